@@ -1,0 +1,1 @@
+"""The game's configuration: heroes, powers, shop, campaign, events and tuning."""
