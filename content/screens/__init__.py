@@ -1,0 +1,1 @@
+"""Interface art: one module for each screen or folder of textures."""

@@ -1,0 +1,1 @@
+"""The content baker. Content modules import their vocabulary from `baker.assets`."""

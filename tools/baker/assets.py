@@ -1,0 +1,131 @@
+"""The vocabulary of content modules. Sizes are in stage units; a scale is pixels per unit."""
+import json
+import math
+from dataclasses import dataclass
+from xml.sax.saxutils import quoteattr
+
+from art.draw import at, document
+from baker import steps
+from baker.packing import pack_rectangles
+from baker.recipe import Asset, BakeError, Recipe
+from baker.sources import CONTENT
+
+SHARP = 2
+
+
+@dataclass(frozen=True)
+class Sprite:
+    """A named drawing whose origin is its top left corner. `body` is SVG from the drawing kit."""
+    name: str
+    width: float
+    height: float
+    body: str
+
+    def pixels(self, scale):
+        return math.ceil(self.width * scale), math.ceil(self.height * scale)
+
+    def render(self, scale=SHARP):
+        """The recipe of its PNG."""
+        width, height = self.pixels(scale)
+        svg = document(width / scale, height / scale, self.body)
+        return Recipe(steps.rasterise, svg, width, height, scale, name=self.name)
+
+
+@dataclass(frozen=True)
+class Page:
+    """One picture of an atlas; `regions` maps each name to (x, y, width, height) in pixels."""
+    name: str
+    picture: Recipe
+    regions: dict
+
+
+def centred(name, width, height, body, zoom=1):
+    """A sprite from art that is drawn around the origin."""
+    return Sprite(name, width, height, at(width / 2, height / 2, body, zoom))
+
+
+def file(path, content):
+    """Any file, from text, bytes, a source `Path` or a recipe."""
+    if not path.startswith(("app/", "host/")) or ".." in path.split("/"):
+        raise BakeError(f"{path} lies outside app/ and host/")
+    return Asset(path, content if isinstance(content, Recipe) else Recipe(steps.verbatim, content))
+
+
+def json_text(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"), allow_nan=False)
+
+
+def json_file(path, value):
+    return file(path, json_text(value))
+
+
+def read_json(path):
+    """A source file, by its path under content/."""
+    return json.loads((CONTENT / path).read_text(encoding="utf-8"))
+
+
+def picture(path, width, height, body, scale=SHARP):
+    """A PNG, or a JPEG. A JPEG cannot record a scale, so it always has one pixel per unit."""
+    sprite = Sprite("", width, height, body)
+    return file(path, Recipe(steps.encode_jpeg, sprite.render(1)) if path.endswith(".jpg") else sprite.render(scale))
+
+
+def pictures(folder, sprites, scale=SHARP):
+    """Each sprite as a PNG of its own."""
+    return [file(f"{folder}/{sprite.name}.png", sprite.render(scale)) for sprite in sprites]
+
+
+def pack(name, sprites, scale=SHARP):
+    """Packs sprites into pages called `name`, `name`_2 and so on."""
+    by_name = {}
+    for sprite in sprites:
+        if by_name.setdefault(sprite.name, sprite) != sprite:
+            raise BakeError(f"{name} holds two sprites called {sprite.name}")
+    pages = []
+    for width, height, regions in pack_rectangles({key: sprite.pixels(scale) for key, sprite in by_name.items()}):
+        placements = [(by_name[key].render(scale), *region) for key, region in regions.items()]
+        pages.append(Page(f"{name}_{len(pages) + 1}" if pages else name,
+                          Recipe(steps.compose, width, height, placements), dict(sorted(regions.items()))))
+    return pages
+
+
+def atlas(path, sprites, scale=SHARP):
+    """`path`.png and `path`.xml, and further pairs when one page is not enough."""
+    folder, _, name = path.rpartition("/")
+    files = []
+    for page in pack(name, sprites, scale):
+        rows = "".join(f'  <SubTexture name={quoteattr(key)} x="{x}" y="{y}" width="{w}" height="{h}"/>\n'
+                       for key, (x, y, w, h) in page.regions.items())
+        xml = f'<TextureAtlas imagePath="{page.name}.png" scale="{scale:g}">\n{rows}</TextureAtlas>\n'
+        files += [file(f"{folder}/{page.name}.png", page.picture), file(f"{folder}/{page.name}.xml", xml)]
+    return files
+
+
+def particles(path, sprite, settings):
+    """`path`.pex and `path`.png. A setting is a number, or a dictionary of attributes."""
+    rows = ""
+    for key, value in {"texture": {"name": f"{path.rpartition('/')[2]}.png"}, **settings}.items():
+        attributes = value if isinstance(value, dict) else {"value": value}
+        rows += f"  <{key} " + " ".join(f'{name}="{item}"' for name, item in attributes.items()) + "/>\n"
+    return [file(f"{path}.pex", f"<particleEmitterConfig>\n{rows}</particleEmitterConfig>\n"),
+            file(f"{path}.png", sprite.render())]
+
+
+def zipped(entries):
+    """The recipe of a zip, from {name: text, bytes, source `Path` or recipe}. Zips may nest."""
+    return Recipe(steps.archive, entries)
+
+
+def bundle(path, entries):
+    """A timeline bundle or a downloadable pack."""
+    return file(path, zipped(entries))
+
+
+def sound(path, wave, kilobits=128):
+    """An MP3 from the recipe of a WAV."""
+    return file(path, Recipe(steps.encode_mp3, wave, kilobits))
+
+
+def video(path, frames, frame_rate, soundtrack=None):
+    """An MP4 from the recipes of its frames (PNG) and of its soundtrack (WAV)."""
+    return file(path, Recipe(steps.encode_video, list(frames), frame_rate, soundtrack))
