@@ -1,0 +1,16 @@
+# Everything comes from the Debian packages in tools/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer glesv2 pangocairo pangoft2 fontconfig libcurl libzip pugixml
+    libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(BACKEND REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libzip)

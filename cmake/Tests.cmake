@@ -1,0 +1,31 @@
+velkaro_precompiled(velkaro_test_pch PrecompiledTests.h)
+
+velkaro_sources(sources tests/support EXCLUDE "/TestMain\\.cpp$")
+add_library(velkaro_test_support STATIC EXCLUDE_FROM_ALL ${sources})
+target_include_directories(velkaro_test_support PUBLIC tests)
+target_compile_definitions(velkaro_test_support PRIVATE
+    VELKARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELKARO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+target_link_libraries(velkaro_test_support PUBLIC velkaro_main GTest::gmock PkgConfig::PLATFORM PkgConfig::BACKEND)
+target_precompile_headers(velkaro_test_support REUSE_FROM velkaro_test_pch)
+set_target_properties(velkaro_test_pch PROPERTIES EXCLUDE_FROM_ALL ON)
+
+velkaro_sources(sources bench)
+add_executable(velkaro-bench EXCLUDE_FROM_ALL ${sources})
+target_link_libraries(velkaro-bench PRIVATE velkaro_test_support benchmark::benchmark_main)
+add_dependencies(velkaro-bench content)
+
+if(NOT VELKARO_TESTS)
+    return()
+endif()
+
+set(VELKARO_TEST_FILTER "" CACHE STRING "Build only the test sources whose path matches this expression")
+velkaro_sources(sources tests EXCLUDE "^tests/(support|fuzz)/")
+if(VELKARO_TEST_FILTER)
+    list(FILTER sources INCLUDE REGEX ${VELKARO_TEST_FILTER})
+endif()
+add_executable(velkaro-tests tests/support/TestMain.cpp ${sources})
+target_link_libraries(velkaro-tests PRIVATE velkaro_test_support)
+target_precompile_headers(velkaro-tests REUSE_FROM velkaro_test_pch)
+
+include(GoogleTest)
+gtest_discover_tests(velkaro-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)

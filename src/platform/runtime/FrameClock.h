@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace velkaro {
+
+/// Something that the frame clock moves on. It leaves the clock when it is disposed.
+///
+/// An interface, so that a display object can be one. Times are in seconds.
+class Animatable {
+public:
+    /// Moves on by `seconds`, and completes whatever ends there.
+    virtual void advanceTime(double seconds) = 0;
+    /// Starts whatever starts now. It runs once every entry has advanced, so it sees what has just completed.
+    virtual void startDue() {}
+    /// The time until the next start, end or call. The clock stops there, however long the frame is.
+    virtual double timeToNextMoment() const { return UNBOUNDED; }
+    /// False while nothing changes before the next moment, which lets the frame loop sleep.
+    virtual bool needsEveryFrame() const { return true; }
+
+protected:
+    ~Animatable() = default;
+};
+
+/// A call that waits on the frame clock. `dispose()` cancels it.
+class DelayedCall final : public Object, public Animatable {
+public:
+    static constexpr int FOR_EVER = 0;
+
+    DelayedCall(double delay, int repeatCount, Callback<> callback);
+
+    void advanceTime(double seconds) override;
+    double timeToNextMoment() const override { return _remaining; }
+    bool needsEveryFrame() const override { return false; }
+
+private:
+    void onDispose() override;
+
+    double _delay;
+    double _remaining;
+    int _repeatCount;
+    Callback<> _callback;
+};
+
+/// The clock of everything that moves. It stands still while the application is deactivated.
+///
+/// It holds each entry and its owner, and disposes the entry when the owner is disposed. An entry without an owner
+/// belongs to the clock and runs to its end. Entries advance in the order added, from the frame after they were added.
+class FrameClock {
+public:
+    /// Moments closer than this are the same moment.
+    static constexpr double TOLERANCE = 1e-9;
+
+    /// Adding an entry twice adds it once.
+    void add(const Ref<Animatable>& entry, Object* owner = nullptr);
+    /// Takes the entry off the clock without disposing it.
+    void remove(const Animatable* entry);
+    bool contains(const Animatable* entry) const;
+
+    Ref<DelayedCall> delayCall(Object* owner, double seconds, Callback<> callback);
+    Ref<DelayedCall> repeatCall(Object* owner, double seconds, Callback<> callback,
+                                int repeatCount = DelayedCall::FOR_EVER);
+
+    /// The seconds that this clock has run.
+    double elapsedTime() const { return _elapsedTime; }
+    /// How long the frame loop may sleep: 0 while anything moves.
+    double idleTime() const;
+
+    void advance(double seconds);
+    void clear();
+
+private:
+    struct Entry {
+        Ref<Animatable> animatable;
+        Ref<Object> owner;
+
+        bool isRunning() const;
+    };
+
+    void advanceSlice(std::size_t count, double seconds);
+    void dropEnded();
+
+    std::vector<Entry> _entries;
+    double _elapsedTime = 0;
+};
+
+/// The running application's frame clock.
+FrameClock& frameClock();
+
+} // namespace velkaro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <string>
+
+namespace velkaro {
+
+/// The one finger, in the window's pixels. `Hover` is a mouse that moves with no button held.
+struct PointerInput {
+    enum class Phase { Began, Moved, Ended, Cancelled, Hover };
+
+    Phase phase;
+    Point position;
+};
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+
+/// What fills the window: the stage, as the runtime sees it.
+class Surface {
+public:
+    virtual void handlePointer(const PointerInput& input) = 0;
+    /// `notches` is positive away from the player.
+    virtual void handleWheel(Point position, Point notches) = 0;
+    /// Typed or pasted text.
+    virtual void handleText(const std::string& text) = 0;
+    virtual void handleEditKey(EditKey key) = 0;
+    /// The window has a new size or lost its picture, so the next frame must be drawn.
+    virtual void handleExposure() = 0;
+    /// Everything on the graphics card is gone.
+    virtual void handleContextLoss() = 0;
+
+    /// The frame's own work, after the clock and input: frame events and deferred layout. It draws nothing.
+    virtual void update(double seconds) = 0;
+    /// Whether `update` or `draw` has anything to do, so that the loop must not sleep.
+    virtual bool needsFrame() const = 0;
+    /// Draws into the window's context, unless nothing changed. True when it drew.
+    virtual bool draw() = 0;
+
+protected:
+    ~Surface() = default;
+};
+
+} // namespace velkaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace velkaro {
+
+class Runtime;
+
+struct WindowOptions {
+    std::string title = "Velkaro";
+    /// Without a size the window is 9:16 and fits the display.
+    std::optional<Size> size;
+    bool fullscreen = false;
+    /// Draws without a display, for tests and benchmarks.
+    bool offscreen = false;
+};
+
+/// The window and its OpenGL ES 3 context, which is current for as long as the window lives.
+class Window {
+public:
+    /// Throws `StartError` when there is no display or no such context.
+    explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    Size pixelSize() const;
+    double dpi() const;
+    /// Takes the bytes of a picture file.
+    void setIcon(const std::string& picture);
+    /// While on, typed text reaches the surface.
+    void setTextInputActive(bool active);
+    void present();
+
+    /// Hands the input that has arrived to the runtime and its surface.
+    void deliverInput(Runtime& runtime);
+    /// Sleeps until input arrives or `wake` is called, for at most `milliseconds`.
+    void waitForInput(double milliseconds);
+    /// Safe on any thread.
+    static void wake();
+
+private:
+    void deliver(const SDL_Event& event, Runtime& runtime);
+    void deliverWindowEvent(int kind, Runtime& runtime);
+    void deliverKey(const SDL_Event& event, Runtime& runtime);
+    Point toPixels(int x, int y) const;
+    [[noreturn]] void fail(const char* what);
+    void close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    Point _pointer;
+    bool _pressed = false;
+};
+
+} // namespace velkaro
