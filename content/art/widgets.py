@@ -47,13 +47,21 @@ def frame(w, h, radius, metal=STEEL, thickness=6):
     return line(outer, INK, 6) + line(inner, INK, 4) + fill(outer + inner, linear(*metal))
 
 
-def panel(w, h):
-    """Nine-slice source: all ornament stays within 44 of a corner."""
-    corner = inked("M-3 36V22Q-3-3 22-3H36L30 11H24Q11 11 11 24V30Z", linear(*GILT), 2.5) + fill(oval(9, 9, 2.6), "#a8500c")
+def panel(w, h, paint=None, inside=""):
+    """Nine-slice source: all ornament stays within 36 of a corner."""
+    corner = inked("M-3 33V22Q-3-3 22-3H33L28 11H24Q11 11 11 24V28Z", linear(*GILT), 2.5) + fill(oval(9, 9, 2.6), "#a8500c")
     corners = "".join(warp(f"translate({x} {y}) scale({-1 if x else 1} {-1 if y else 1})", corner)
                       for x in (0, w) for y in (0, h))
-    return (fill(box(-2, 10, w + 4, h + 2, 26), "#0a0a28", .4) + fill(box(0, 0, w, h, 24), linear(ROYAL, NAVY))
-            + line(box(13, 13, w - 26, h - 26, 14), CYAN, 2, .4) + frame(w, h, 24, thickness=7) + corners)
+    return (fill(box(-2, 10, w + 4, h - 1, 26), "#0a0a28", .4) + fill(box(0, 0, w, h, 24), paint or linear(ROYAL, NAVY))
+            + line(box(13, 13, w - 26, h - 26, 14), CYAN, 2, .4) + inside + frame(w, h, 24, thickness=7) + corners)
+
+
+def popup_panel(w, h, colour=ROYAL, title_tones=(NIGHT, NAVY)):
+    """A panel that fills w by h, with a band for the title from y 44 to 116. It stretches between y 125 and 155."""
+    title = (inked(box(0, 42, w - 12, 78), GOLD, 2) + fill(box(0, 45, w - 12, 72), linear(*title_tones))
+             + fill(box(0, 122, w - 12, 3), INK, .3))
+    paint = linear(light(colour, .12), (.6, dark(colour, .18)), (.84, dark(colour, .18)), dark(colour, .45))
+    return at(6, 6, panel(w - 12, h - 16, paint, at(0, -6, title)))
 
 
 def ribbon(x, y, w, words, tone="red"):
@@ -139,8 +147,8 @@ LETTERS = (  # outline and advance; the ball sits in the O
 )
 
 
-def logo():
-    """The wordmark, centred, about 560 wide."""
+def logo_layers():
+    """The crest, the stars above the name, the band below it and the name, all around the logo's centre."""
     def word(paint):
         x, art = -262, ""
         for d, advance in LETTERS:
@@ -152,12 +160,18 @@ def logo():
         return fill(d, linear("#fffbd0", (.48, "#ffdc3a"), (.5, "#ffb81a"), ORANGE)) + clip(
             d, crescent(d, -2, -3, "#d9560c", .8) + crescent(d, 2, 3, WHITE, .9))
     crest = rounded([(0, -104), (128, -78), (120, 76), (0, 134), (-120, 76), (-128, -78)], 14)
-    shield = (line(crest, INK, 19) + inked(crest, linear(ROYAL, NAVY), 6, GOLD)
-              + clip(crest, rays(0, 0, 200, CYAN, .22)) + stars(0, -76, 3, 32, 3))
-    band = inked(rounded([(-128, 68), (136, 68), (124, 104), (-140, 104)], 5), linear(*TONES["red"]))
+    shield = line(crest, INK, 19) + inked(crest, linear(ROYAL, NAVY), 6, GOLD) + clip(crest, rays(0, 0, 200, CYAN, .22))
+    band = (inked(rounded([(-128, 68), (136, 68), (124, 104), (-140, 104)], 5), linear(*TONES["red"]))
+            + label(0, 85, "PUZZLE SOCCER", 23))
     rim = "".join(at(0, dy, word(lambda d: line(d, paint, width)))
                   for paint, width, steps in ((WHITE, 25, (0, 12)), (INK, 17, (0, 12))) for dy in steps)
     rim += inked(poly([(-230, -34), (200, -34), (200, 54), (-230, 54)]), INK)  # closes slivers between letters
     depth = "".join(at(0, dy, word(lambda d: fill(d, "#b8400c"))) for dy in (11, 7, 3))
-    return at(0, 0, shield + rim + band + depth + word(face) + at(212, 0, football(31)) + sparkle(-236, -52, 20)
-              + sparkle(62, -42, 13) + label(0, 85, "PUZZLE SOCCER", 23), turn=-4)
+    name = rim + depth + word(face) + at(212, 0, football(31)) + sparkle(-236, -52, 20) + sparkle(62, -42, 13)
+    return [at(0, 0, layer, turn=-4) for layer in (shield, stars(0, -76, 3, 32, 3), band, name)]
+
+
+def logo():
+    """The wordmark, centred, about 560 wide."""
+    crest, top, band, name = logo_layers()
+    return crest + top + name + band

@@ -1,0 +1,1 @@
+"""The textures that every screen shares. They are loaded once, at start-up."""
