@@ -1,0 +1,12 @@
+from typing import NamedTuple
+
+from ..text import Text
+
+
+class Chapter(NamedTuple):
+    """The words of one chapter. A line of a scene is the speaker's hero id, the English and the Spanish."""
+    name: Text
+    description: Text
+    opening: list
+    win: list
+    loss: list
