@@ -4,6 +4,7 @@ Each piece is drawn once, around its own pivot, with limbs hanging straight down
 only a set of joint angles (degrees, clockwise), so a timeline can tween between any two.
 """
 from dataclasses import dataclass
+from typing import Callable, NamedTuple
 
 from art import heads
 from art.draw import (GOLD, INK, SKIN_SHADE, WHITE, at, box, brush, cel, dark, fill, inked, label, line, oval, poly,
@@ -11,14 +12,26 @@ from art.draw import (GOLD, INK, SKIN_SHADE, WHITE, at, box, brush, cel, dark, f
 
 BUILDS = {  # half-widths of shoulders, waist and hips; limb thickness
     "slim": (39, 28, 35, .96), "athletic": (49, 34, 37, 1.12), "heavy": (66, 54, 50, 1.45),
+    "round": (56, 66, 54, 1.35), "sturdy": (53, 40, 43, 1.22), "giant": (76, 48, 46, 1.6), "baggy": (44, 46, 46, .86),
 }
 UPPER_ARM, FOREARM, THIGH, SHIN = 50, 46, 72, 68
+SOLE = 186  # below the hips, when standing
 PATTERNS = {
     "stripes": "".join(box(x, -120, 13, 140) for x in (-56, -28, 0, 28, 56)),
     "hoops": "".join(f"M-80 {y}q80 18 160 0v15q-80 18-160 0Z" for y in (-86, -56, -26)),
     "sash": "M-60-104L-34-116L70 0L40 14Z",
     "chevron": "M-70-98L8-62L70-98V-76L8-40L-70-76Z",
     "half": "M6-120Q14-50 6 20H80V-120Z",
+    "quarters": "M6-120H90V-50H6ZM-90-50H6V20H-90Z",
+    "band": "M-90-72q90 18 180 0v26q-90 18-180 0Z",
+    "yoke": "M-90-120H90V-80Q6-56-90-80Z",
+    "pinstripes": "".join(box(x, -120, 3, 140) for x in range(-66, 80, 15)),
+    "peaks": "M-90 20V-14L-46-52L-24-30L6-70L34-32L52-48L90-10V20Z",
+    "sunburst": "".join(poly([(7, 14), (7 + a[0], 14 + a[1]), (7 + b[0], 14 + b[1])])
+                        for a, b in zip(ring(24, 150, turn=-7)[::2], ring(24, 150, turn=8)[::2])),
+    "waves": "M-90-34q15-16 30 0t30 0t30 0t30 0t30 0t30 0V20H-90Z",
+    "diamonds": "".join(f"M{x} -76l16 26l-16 26l-16-26Z" for x in (-57, -25, 7, 39, 71)),
+    "zip": "M4-90h6V20H4ZM-90-76q90 18 180 0v7q-90 18-180 0Z",
     "zigzag": "M-80-50l20-16 20 16 20-16 20 16 20-16 20 16 20-16 20 16v20l-20-16-20 16-20-16-20 16-20-16-20 16-20-16-20 16Z",
 }
 
@@ -27,7 +40,7 @@ PATTERNS = {
 class Hero:
     name: str
     role: str
-    number: int
+    number: int | str
     build: str
     skin: str
     jaw: str
@@ -48,6 +61,7 @@ class Hero:
     earring: bool = False
     marks: str = ""
     underlayer: str = ""  # colour of long sleeves and leggings
+    stature: float = 1  # applied by pictures that show the whole figure
 
 
 @dataclass(frozen=True)
@@ -144,42 +158,86 @@ def torso(hero, mirrored=False):
     return cel(d, hero.shirt, marks, (18, -4)) + cel(neck, hero.skin, "", (4, 31), SKIN_SHADE, 0, 2.4)
 
 
-def head(hero, mood, tail=0):
-    """The head's layers as (behind the body, in front of it), both pivoted at the neck."""
+def head(hero, mood):
+    """All of the head that lies in front of the body, around the middle of the skull."""
     hair = hero.style(hero)
     _, near, far, _ = heads.MOODS[mood]
-    back = at(*hair["tail_pivot"], hair["tail"], turn=tail) if "tail" in hair else ""
     front = (heads.face(hero, hair["hairline"]) + hair.get("beard", "")
              + at(0, 5 if hero.jaw in ("square", "long") else 0, heads.mouth(hero, mood))
              + hair.get("moustache", "") + heads.nose(hero)
              + at(-13, 6, heads.eye(hero, mood)) + at(40, 6, heads.eye(hero, mood, far=True))
              + ("" if hair.get("covers_ear") else heads.ear(hero)) + hair["front"]
              + at(-12, -17 + near[0], heads.brow(hero), turn=near[1])
-             + at(41, -17 + far[0], heads.brow(hero, far=True), turn=-far[1]))
+             + at(41, -17 + far[0], heads.brow(hero, far=True), turn=-far[1]) + hair.get("eyewear", ""))
     if mood == "tired":
         front += at(-42, -6, inked("M0-13Q10 2 8 7Q0 16-8 7Q-10 2 0-13Z", "#8fe3ff", 2) + fill(oval(2, 5, 2, 3), WHITE))
-    return at(-2, -62, back + hair.get("back", "")), at(-2, -62, front)
+    return front
+
+
+class Piece(NamedTuple):
+    """A picture around its pivot. Equal names mean equal pictures; `extent` is (x, y, width, height)."""
+    name: str
+    extent: tuple
+    draw: Callable[[], str]
+
+
+class Joint(NamedTuple):
+    """A pivot in its parent, with the pieces and joints that turn with it, back to front."""
+    x: float
+    y: float
+    turn: float
+    parts: tuple
+
+
+def skeleton(hero, pose, mirrored=False):
+    """The posed footballer as a tree from the hips. Every pose of one hero gives a tree of the same shape."""
+    s, w, h, k = BUILDS[hero.build]
+    hair = hero.style(hero)
+
+    def piece(name, extent, draw):
+        return Piece(f"{hero.name}_{name}", extent, draw)
+
+    def limb(name, length, draw):
+        return piece(name, (-24 * k - 6, -22 * k - 10, 48 * k + 12, length + 38 * k + 16), draw)
+
+    def arm(x, shoulder, elbow, wrist, shape):
+        far = x > 0
+        flip = abs(shoulder + elbow) > 120 and not far  # thumbs stay toward the body
+        end = piece(f"{shape}{'_raised' * flip}", (-46, -16, 92, 106), lambda: at(0, 0, hand(hero, k, shape), flip=flip))
+        lower = Joint(0, UPPER_ARM, elbow, (limb("forearm", FOREARM, lambda: forearm(hero, k)),
+                                            Joint(0, FOREARM + 2, wrist, (end,))))
+        return Joint(x, -83, shoulder, (limb(f"arm{'_far' * far}", UPPER_ARM, lambda: upper_arm(hero, k, far)), lower))
+
+    def leg(x, hip, knee, ankle):
+        foot = Joint(0, SHIN, ankle, (piece("boot", (-32, -14, 112, 64), lambda: boot(hero, k)),))
+        lower = Joint(0, THIGH, knee, (limb("shin", SHIN, lambda: shin(hero, k)), foot))
+        return Joint(x, 14, hip, (limb("thigh", THIGH, lambda: thigh(hero, k)), lower))
+
+    def on_neck(*parts):
+        return Joint(4, -114, pose.head, (Joint(-2, -62, 0, parts),))
+
+    behind = []
+    if "tail" in hair:
+        behind.append(Joint(*hair["tail_pivot"], pose.tail, (piece("tail", (-120, -76, 268, 280), lambda: hair["tail"]),)))
+    if "back" in hair:
+        behind.append(piece("back", (-128, -154, 244, 264), lambda: hair["back"]))
+    reach = max(s, w, h) + 10
+    chest = piece(f"torso{'_mirrored' * mirrored}", (-reach, -138, 2 * reach, 156), lambda: torso(hero, mirrored))
+    face = piece(pose.mood, (-118, -146, 236, 298), lambda: head(hero, pose.mood))
+    return Joint(0, 0, pose.hips, (
+        Joint(0, 0, pose.torso, (on_neck(*behind), arm(s - 6, *pose.far_arm))),
+        piece("pelvis", (-h - 6, -14, 2 * h + 12, 50), lambda: pelvis(hero)),
+        leg(h * .45, *pose.far_leg), leg(-h * .45, *pose.near_leg),
+        Joint(0, 0, pose.torso, (chest, on_neck(face), arm(4 - s, *pose.near_arm)))))
 
 
 def figure(hero, pose, mirrored=False):
-    """The whole footballer, pivoted at the hips; the soles rest near y = 184.
+    """The whole footballer, pivoted at the hips.
 
     `mirrored` faces left and keeps the shirt number readable.
     """
-    s, _, h, k = BUILDS[hero.build]
-
-    def arm(x, shoulder, elbow, wrist, shape):
-        raised = abs(shoulder + elbow) > 120  # thumbs stay toward the body
-        end = at(0, FOREARM + 2, hand(hero, k, shape), turn=wrist, flip=raised and x < 0)
-        lower = at(0, UPPER_ARM, forearm(hero, k) + end, turn=elbow)
-        return at(x, -83, upper_arm(hero, k, far=x > 0) + lower, turn=shoulder)
-
-    def leg(x, hip, knee, ankle):
-        end = at(0, SHIN, boot(hero, k), turn=ankle)
-        return at(x, 14, thigh(hero, k) + at(0, THIGH, shin(hero, k) + end, turn=knee), turn=hip)
-
-    back, front = (at(4, -114, layer, turn=pose.head) for layer in head(hero, pose.mood, pose.tail))
-    behind = at(0, 0, back + arm(s - 6, *pose.far_arm), turn=pose.torso)
-    legs = pelvis(hero) + leg(h * .45, *pose.far_leg) + leg(-h * .45, *pose.near_leg)
-    upper = at(0, 0, torso(hero, mirrored) + front + arm(4 - s, *pose.near_arm), turn=pose.torso)
-    return at(0, 0, at(0, 0, behind + legs + upper, turn=pose.hips), flip=mirrored)
+    def paint(part):
+        if isinstance(part, Piece):
+            return part.draw()
+        return at(part.x, part.y, "".join(map(paint, part.parts)), turn=part.turn)
+    return at(0, 0, paint(skeleton(hero, pose, mirrored)), flip=mirrored)

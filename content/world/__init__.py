@@ -1,0 +1,1 @@
+"""Pictures of the people and places of the game."""
