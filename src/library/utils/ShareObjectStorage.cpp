@@ -1,0 +1,22 @@
+#include "library/utils/ShareObjectStorage.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/Records.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+
+Json ShareObjectStorage::getObject() const {
+    return json::member(runtime().records().read(_key), SHARE_OBJECT_KEY);
+}
+
+void ShareObjectStorage::updateObject(const Json& value) {
+    runtime().records().write(_key, Json::object({{SHARE_OBJECT_KEY, value}}));
+}
+
+void ShareObjectStorage::clear() {
+    runtime().records().remove(_key);
+}
+
+} // namespace velkaro
