@@ -15,4 +15,13 @@ std::string typeName(const std::type_info& type) {
                             "(anonymous namespace)::", "");
 }
 
+const std::type_info* baseType(const std::type_info& type) {
+    // The language keeps a class's bases to itself, but the ABI lists them.
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+        return single->__base_type;
+    if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type))
+        return multiple->__base_info[0].__base_type;
+    return nullptr;
+}
+
 } // namespace velkaro
