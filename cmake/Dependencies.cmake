@@ -14,3 +14,5 @@ pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 pangocairo pangoft2 fontconfig libcurl libzip pugixml
     libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(BACKEND REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libzip)
+# These are only feature macros that our own flags imply, and they would make the compiler refuse the precompiled header.
+set_property(TARGET PkgConfig::PLATFORM PROPERTY INTERFACE_COMPILE_OPTIONS "")

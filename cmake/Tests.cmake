@@ -1,10 +1,12 @@
 velkaro_precompiled(velkaro_test_pch PrecompiledTests.h)
+target_link_libraries(velkaro_test_pch PRIVATE GTest::gmock)
+
+# Tests find the checkout through this file: a path compiled into them would keep work trees from sharing the cache.
+file(WRITE ${PROJECT_BINARY_DIR}/source-folder.txt ${PROJECT_SOURCE_DIR})
 
 velkaro_sources(sources tests/support EXCLUDE "/TestMain\\.cpp$")
 add_library(velkaro_test_support STATIC EXCLUDE_FROM_ALL ${sources})
 target_include_directories(velkaro_test_support PUBLIC tests)
-target_compile_definitions(velkaro_test_support PRIVATE
-    VELKARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELKARO_BINARY_DIR="${PROJECT_BINARY_DIR}")
 target_link_libraries(velkaro_test_support PUBLIC velkaro_main GTest::gmock PkgConfig::PLATFORM PkgConfig::BACKEND)
 target_precompile_headers(velkaro_test_support REUSE_FROM velkaro_test_pch)
 set_target_properties(velkaro_test_pch PROPERTIES EXCLUDE_FROM_ALL ON)

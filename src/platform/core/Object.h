@@ -13,6 +13,8 @@ template <class T, class... Args> Ref<T> make(Args&&... args);
 /// in which its last `Ref` goes. Objects belong to the frame thread.
 class Object {
 public:
+    /// A bare object serves as an owner: disposing it ends whatever was started in its name.
+    Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -51,7 +53,6 @@ public:
     static std::vector<std::string> liveClassNames();
 
 protected:
-    Object();
     virtual ~Object();
 
     /// Runs once the whole object stands, so virtual hooks dispatch. An override calls its base first.

@@ -81,7 +81,7 @@ private:
         bool isRunning() const;
     };
 
-    void advanceSlice(std::size_t count, double seconds);
+    template <class F> void forEachRunning(std::size_t count, F visit);
     void dropEnded();
 
     std::vector<Entry> _entries;

@@ -103,7 +103,13 @@ public:
     /// results through a `std::shared_ptr`. Completions arrive in the order asked.
     void runInBackground(std::function<void()> work, Callback<> done);
     /// Runs `callback`, and reports what it throws as an uncaught error.
-    void runProtected(const Callback<>& callback);
+    template <class F> void runProtected(F&& callback) {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            reportUncaughtError(error.what());
+        }
+    }
     void reportUncaughtError(const std::string& text);
 
     /// Takes http and https addresses only.
@@ -132,7 +138,9 @@ public:
     void waitForWork(double milliseconds);
 
 private:
+    void serve();
     void runPosted();
+    void draw();
     double idleTime() const;
     void tearDown();
 

@@ -46,6 +46,8 @@ public:
 
 private:
     std::vector<Ref<Timer>> _timers;
+    /// Kept between frames so that a steady frame allocates nothing.
+    std::vector<Timer*> _due;
 };
 
 } // namespace velkaro

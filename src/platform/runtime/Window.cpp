@@ -1,0 +1,247 @@
+#include "platform/runtime/Window.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Surface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cmath>
+#include <fmt/core.h>
+#include <link.h>
+
+namespace velkaro {
+
+namespace {
+
+constexpr Size PREFERRED_SIZE{720, 1280};
+constexpr double SHARE_OF_DISPLAY = 0.9;
+constexpr double DEFAULT_DPI = 96;
+
+Size fittedSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return PREFERRED_SIZE;
+    const double sixteenths = std::floor(std::min(usable.h * SHARE_OF_DISPLAY / 16, usable.w * SHARE_OF_DISPLAY / 9));
+    return {9 * sixteenths, 16 * sixteenths};
+}
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return EditKey::Backspace;
+    case SDLK_DELETE:
+        return EditKey::Delete;
+    case SDLK_LEFT:
+        return EditKey::Left;
+    case SDLK_RIGHT:
+        return EditKey::Right;
+    case SDLK_HOME:
+        return EditKey::Home;
+    case SDLK_END:
+        return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EditKey::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string clipboardText() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+// Graphics drivers keep tables for the life of the process; unloaded, they would look like leaks of ours.
+void keepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+} // namespace
+
+Window::Window(const WindowOptions& options) {
+    // Naming the drivers keeps the library from falling back to one that shows nothing. The environment still holds.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,KMSDRM",
+                            options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Size size = options.size ? *options.size : fittedSize();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toInt(size.width),
+                               toInt(size.height), flags);
+    if (!_window)
+        fail("the window cannot be opened");
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context)
+        fail("the graphics driver does not offer OpenGL ES 3");
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    SDL_StopTextInput();
+    keepLoadedLibraries();
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::fail(const char* what) {
+    const std::string message = fmt::format("{} ({})", what, SDL_GetError());
+    close();
+    throw StartError(message);
+}
+
+void Window::close() {
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+double Window::dpi() const {
+    float dpi = 0;
+    const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0 && dpi > 0;
+    return known ? dpi : DEFAULT_DPI;
+}
+
+void Window::setIcon(const std::string& picture) {
+    if (SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(picture.data(), countOf(picture)), SDL_TRUE)) {
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void Window::setTextInputActive(bool active) {
+    active ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::waitForInput(double milliseconds) {
+    SDL_WaitEventTimeout(nullptr, toInt(std::ceil(milliseconds)));
+}
+
+void Window::wake() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+}
+
+void Window::deliverInput(Runtime& runtime) {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        runtime.runProtected([&] { deliver(event, runtime); });
+}
+
+void Window::deliver(const SDL_Event& event, Runtime& runtime) {
+    if (event.type == SDL_QUIT)
+        return runtime.exit();
+    if (event.type == SDL_WINDOWEVENT)
+        return deliverWindowEvent(event.window.event, runtime);
+    if (event.type == SDL_KEYDOWN)
+        return deliverKey(event, runtime);
+
+    Surface* surface = runtime.surface();
+    if (!surface)
+        return;
+    using enum PointerInput::Phase;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && _pressed != (event.button.state == SDL_PRESSED)) {
+            _pressed = !_pressed;
+            _pointer = toPixels(event.button.x, event.button.y);
+            surface->handlePointer({_pressed ? Began : Ended, _pointer});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        _pointer = toPixels(event.motion.x, event.motion.y);
+        surface->handlePointer({_pressed ? Moved : Hover, _pointer});
+        break;
+    case SDL_MOUSEWHEEL:
+        surface->handleWheel(_pointer, {event.wheel.preciseX, event.wheel.preciseY});
+        break;
+    case SDL_TEXTINPUT:
+        surface->handleText(event.text.text);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        surface->handleContextLoss();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::deliverWindowEvent(int kind, Runtime& runtime) {
+    Surface* surface = runtime.surface();
+    switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (std::exchange(_pressed, false) && surface)
+            surface->handlePointer({PointerInput::Phase::Cancelled, _pointer});
+        runtime.deactivate();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        runtime.activate();
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (surface)
+            surface->handleExposure();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::deliverKey(const SDL_Event& event, Runtime& runtime) {
+    const SDL_Keysym key = event.key.keysym;
+    if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) {
+        if (!event.key.repeat)
+            runtime.pressKey(KeyboardEvent::BACK);
+    } else if (Surface* surface = runtime.surface(); surface && SDL_IsTextInputActive()) {
+        if (const auto editKey = editKeyOf(key.sym))
+            surface->handleEditKey(*editKey);
+        else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL))
+            surface->handleText(clipboardText());
+    }
+}
+
+Point Window::toPixels(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const Size pixels = pixelSize();
+    return {x * pixels.width / std::max(width, 1), y * pixels.height / std::max(height, 1)};
+}
+
+} // namespace velkaro
