@@ -1,0 +1,1 @@
+"""Every sound and piece of music, synthesised. `catalogue.TRACKS` lists them."""
