@@ -49,6 +49,7 @@ public:
 protected:
     /// Where a bubbling event goes next.
     virtual EventDispatcher* bubblingParent() const { return nullptr; }
+    virtual void onListenerAdded(std::string_view /*type*/) {}
     void releaseOwned() override;
 
 private:

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/Matrix.h"
+
+#include <memory>
+
+namespace velkaro {
+
+class Texture;
+class TexturePage;
+struct DrawList;
+
+/// What a display object draws through, in its own coordinates. It only takes notes, so it needs no graphics card.
+/// Runs of one texture page and blend mode become one draw call.
+class Painter {
+    struct State {
+        Matrix matrix;
+        /// In the target's pixels.
+        Rectangle clip;
+        double alpha = 1;
+        BlendMode blendMode = BlendMode::Normal;
+        int colorMatrix = -1;
+    };
+
+public:
+    /// Undoes the changes of state made while it lives. Each object's `paint` already runs inside one.
+    class Scope {
+    public:
+        explicit Scope(Painter& painter) : _painter(painter), _saved(painter._state) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { _painter._state = _saved; }
+
+    private:
+        Painter& _painter;
+        State _saved;
+    };
+
+    /// Something drawn apart, to be filtered or masked as a whole before it joins the rest.
+    struct Layer {
+        std::size_t firstCommand;
+        std::size_t firstVertex;
+        State outer;
+    };
+
+    /// Adds to `list`, for a target of that many pixels.
+    Painter(DrawList& list, Size target);
+
+    void transform(const Matrix& matrix) { _state.matrix = _state.matrix * matrix; }
+    void multiplyAlpha(double alpha) { _state.alpha *= alpha; }
+    void setBlendMode(BlendMode mode);
+    /// Under a rotation, the upright rectangle around it clips.
+    void clip(const Rectangle& rectangle);
+    void transformColors(const ColorMatrix& matrix);
+    /// Moves the origin onto a whole pixel unless turned, which keeps text crisp.
+    void snapToPixels();
+
+    void fill(const Rectangle& rectangle, Color color);
+    /// Stretches the texture over `destination`.
+    void draw(const Texture& texture, const Rectangle& destination, Color tint = Colors::WHITE, double alpha = 1);
+    /// Draws the texture at its own size, moved by `placement`.
+    void draw(const Texture& texture, const Matrix& placement, Color tint = Colors::WHITE, double alpha = 1);
+    /// Stretches `source`, in the texture's units, over `destination`.
+    void drawPart(const Texture& texture, const Rectangle& source, const Rectangle& destination, Color tint);
+
+    /// Begins a layer, which one of the calls below must end.
+    [[nodiscard]] Layer beginLayer();
+    /// `spread` is the standard deviation on each axis, in units of the current space.
+    void endBlurred(const Layer& layer, Point spread);
+    void endWithGlow(const Layer& layer, double spread, Color color, double alpha);
+    /// Ends two layers: `mask` was begun inside `content`, after all of that was drawn.
+    void endMasked(const Layer& content, const Layer& mask, bool inverted);
+
+private:
+    void addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
+                 const Rectangle& region, Color tint, double alpha);
+    Point toPixels(Point length) const;
+    Rectangle coveredSince(const Layer& layer, Point spread) const;
+
+    DrawList& _list;
+    State _state;
+    Size _target;
+};
+
+} // namespace velkaro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velkaro {
+
+/// A PNG, JPEG or GIF file that has been checked and measured, on its way to `Texture::fromPicture`.
+struct Picture {
+    static constexpr int MAX_SIDE = 8192;
+
+    /// Nothing for a truncated, malformed or oversized file. Safe on any thread. Pass `Picture::isShown()`, asked on
+    /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels.
+    static std::optional<Picture> read(std::string bytes, bool decodeNow);
+    /// Whether the application has a window.
+    static bool isShown();
+
+    /// In pixels.
+    int width = 0;
+    int height = 0;
+    /// Pixels to a stage unit, from a PNG's "scale" text.
+    double scale = 1;
+    /// Empty unless decoded at once.
+    Bitmap pixels;
+    /// Decodes the file, for the first look or after a lost context.
+    std::function<Bitmap()> decode;
+};
+
+/// An empty bitmap for what is no picture. Safe on any thread.
+Bitmap decodePicture(const std::string& bytes);
+
+} // namespace velkaro
