@@ -1,0 +1,49 @@
+"""Whole-screen backdrops, 640 wide."""
+import random
+
+from art import stadium
+from art.controls import halftone
+from art.draw import CYAN, NIGHT, WHITE, at, blend, blur, box, dark, fill, glow, light, line, linear, oval, rays
+from art.props import GEMS, gem
+
+WIDTH = 640
+STAGE = 1136  # the height of a backdrop that is stretched over the stage
+TALLEST_STAGE = 1600
+
+
+def arena(height, horizon):
+    """The stadium at dusk, seen from the centre circle; the grass begins at `horizon`."""
+    roof = horizon - 180
+    chalk = f"M0 {horizon + 20}H640M320 {horizon + 20}V{height}" + oval(320, horizon + 170, 290, 84)
+    return (stadium.sky(roof) + stadium.floodlight(46, roof - 118, .9) + stadium.floodlight(594, roof - 118, .9, True)
+            + stadium.stands(roof, horizon - 24, 56, 4.6) + stadium.hoardings(horizon - 28, 28)
+            + stadium.turf(horizon, height, 4) + line(chalk, WHITE, 5, .45)
+            + blend("screen", glow(320, horizon - 80, 330, 260, "#ffd88a", .5))
+            + fill(box(0, horizon + 160, WIDTH, height - horizon - 160), linear(NIGHT + "00", NIGHT + "d0")))
+
+
+def veiled(art, colour, alpha, height=STAGE):
+    """Pushes a scene out of focus, so that text can stand on it."""
+    whole = box(0, 0, WIDTH, height)
+    return fill(whole, colour) + blur(3, at(-10, -10, art, 1.03)) + fill(whole, colour, alpha)
+
+
+def sunburst(height, colour, centre=.42):
+    y = height * centre
+    return (fill(box(0, 0, WIDTH, height), linear(dark(colour, .55), (centre, dark(colour, .1)), dark(colour, .75)))
+            + glow(320, y, 460, 520, light(colour, .35), .7) + rays(320, y, height, WHITE, .06, 16)
+            + halftone(WIDTH, height, colour, .25, 14, 26))
+
+
+def drifting_gems(height, alpha):
+    """Faint gems down both sides."""
+    rng, kinds = random.Random(2), [*GEMS, "ball"]
+    gems = "".join(at(320 + (-1) ** i * rng.uniform(215, 310), y, gem(kinds[i % len(kinds)]), rng.uniform(.7, 1.3),
+                      rng.uniform(-30, 30)) for i, y in enumerate(range(50, height, 105)))
+    return f'<g opacity="{alpha}">{gems}</g>'
+
+
+def rain(height):
+    rng = random.Random(4)
+    return line("".join(f"M{rng.uniform(0, 680):.0f} {rng.uniform(-40, height):.0f}l-14 52" for _ in range(170)),
+                CYAN, 1.5, .2)

@@ -1,0 +1,35 @@
+"""The campaign map's strip of chapters, and the chapter panel."""
+from art import icons
+from art.controls import STAGE_WIDTH, band, icon, skin
+from art.draw import LIME, VIOLET, WHITE, at, box, clip, fill, inked, linear, oval, poly, radial, ring, rounded
+from art.props import star
+from art.widgets import GILT, STEEL, TONES
+from baker.assets import Sprite, atlas, centred, picture
+
+FOLDER = "app/assets/campaign"
+BALLS = {"boton1": (TONES["blue"], STEEL), "boton2": (("#9a9ec0", "#6a6e98", "#3c3f66"), ("#9a9ec0", "#55587c")),
+         "boton3": (TONES["gold"], (WHITE, "#fff38a")), "boton4": (TONES["green"], GILT)}
+
+
+def chapter_ball(tones, metal):
+    high, body, low = tones
+    face = oval(0, 0, 30)
+    patches = "".join(at(x, y, fill(poly(ring(5, 11)), low, .4), turn=i * 72 + 180) for i, (x, y) in enumerate(ring(5, 29)))
+    return (inked(oval(0, 0, 36), linear(*metal), 3) + inked(face, radial(high, (.6, body), low, x=.4, y=.3, r=.8), 1.5)
+            + clip(face, patches + fill(oval(-4, -20, 20, 11), WHITE, .3)))
+
+
+def assets():
+    segment = box(2, 3, 48, 10, 5)
+    yield atlas(f"{FOLDER}/campaign_atlas", [
+        *(centred(name, 80, 80, chapter_ball(*look)) for name, look in BALLS.items()),
+        Sprite("avance1", 52, 16, inked(segment, "#39407e", 2)),
+        Sprite("avance2", 52, 16, inked(segment, linear(*GILT[:3]), 2)),
+        skin("back_btn", 76, 76, "violet", art=at(0, -1, icons.double_play(), .54, flip=True)),
+        skin("next_btn", 76, 76, "violet", art=at(0, -1, icons.double_play(), .54)),
+        icon("estrella1", 22, star()), icon("estrella2", 22, star(False)),
+        icon("estrella3", 22, inked(rounded(ring(10, 38, 20), 5), "#6a6e98", 4.5)),
+        icon("candado", 38, icons.padlock()), icon("check", 40, icons.glossy(icons.TICK, LIME)),
+        Sprite("fondoinfo", STAGE_WIDTH, 64, band(64, VIOLET)),
+    ])
+    yield picture(f"{FOLDER}/fondopersonajesprincipales.jpg", STAGE_WIDTH, 310, band(310, "#d8304a"))

@@ -1,0 +1,36 @@
+"""The lineup screen and the reserve screen."""
+from art import icons
+from art.controls import STAGE_WIDTH, icon, lit_ground, plate, skins
+from art.draw import CORAL, CYAN, GOLD, NIGHT, ROYAL, at, blur, box, fill, glow, inked, linear
+from art import scenery
+from baker.assets import Sprite, atlas, centred, picture
+
+ROW_HEIGHT = 224
+
+
+def lineup_ground():
+    """Three pools of light on the pitch, one for each place."""
+    spots = "".join(glow(x, 440, 130, 34, "#fff6c0", .5) for x in (107, 320, 533))
+    return scenery.arena(700, 330) + fill(box(0, 0, STAGE_WIDTH, 568), NIGHT, .25) + spots
+
+
+def reserve_row(colour):
+    return at(6, 2, plate(STAGE_WIDTH - 12, ROW_HEIGHT - 4, colour, inside=glow(110, 110, 150, 130, CYAN, .35)))
+
+
+def assets():
+    yield picture("app/assets/team/fondopersonajesprincipales.jpg", STAGE_WIDTH, 568, lineup_ground())
+    place = box(-122, -166, 244, 332, 30)
+    yield atlas("app/assets/team/team_atlas", [
+        centred("brillo", 310, 400, blur(10, inked(place, "#fff38a", 8, GOLD))),
+        Sprite("mascaradegradado2", 90, 568, fill(box(0, 0, 90, 568), linear(NIGHT + "00", NIGHT + "e0", x=1, y=0))),
+    ], scale=1)
+
+    yield picture("app/assets/team_reserve/fondo.jpg", STAGE_WIDTH, scenery.STAGE, lit_ground(STAGE_WIDTH, scenery.STAGE))
+    yield atlas("app/assets/team_reserve/reserve_atlas", [
+        Sprite("celda1", STAGE_WIDTH, ROW_HEIGHT, reserve_row(ROYAL)),
+        Sprite("celda2", STAGE_WIDTH, ROW_HEIGHT, reserve_row("#5a48d0")),
+        *skins(("boton2", "boton2b"), 340, 84, "gold"),
+        *skins(("boton_comprar_todo_1", "boton_comprar_todo_2"), 320, 84, "red", at(0, 0, icons.heap(3), .5), 42),
+        icon("x", 48, at(0, 0, icons.glossy(icons.PLUS, CORAL), 1.2, 45)),
+    ])
