@@ -1,8 +1,8 @@
 """Ready-made sprites and surfaces that many screens share."""
 import math
 
-from art.draw import (CYAN, GOLD, INK, NAVY, NIGHT, ROYAL, WHITE, at, box, clip, crescent, dark, fill, glow, inked,
-                      light, line, linear, oval, poly, rays, ring, rounded)
+from art.draw import (CYAN, GOLD, INK, NAVY, NIGHT, ORANGE, ROYAL, WHITE, at, box, clip, crescent, dark, fill, glow,
+                      inked, label, light, line, linear, oval, poly, rays, ring, rounded, sticker)
 from art.widgets import GILT, STEEL, button, frame, well
 from baker.assets import Sprite, centred
 
@@ -131,3 +131,9 @@ def lit_ground(w, h, colour=ROYAL):
     return (fill(box(0, 0, w, h), linear(dark(colour, .2), NAVY, NIGHT)) + slashes(w, h, alpha=.025, pitch=120)
             + glow(x, h * .2, w * .9, h * .45, light(colour, .2), .55) + line(chalk, CYAN, 4, .1)
             + halftone(w, h, colour, .16, 14, 26))
+
+
+def headline(words, size, paint=None):
+    """Big lettering around the origin, as on the logo."""
+    paint = paint or linear("#fffbd0", (.5, "#ffdc3a"), (.52, "#ffb81a"), ORANGE)
+    return sticker(WHITE, size / 22, label(0, 0, words, size, paint))

@@ -4,7 +4,7 @@ import random
 
 from art.draw import (CORAL, CREAM, CYAN, GOLD, INK, LIME, NAVY, ORANGE, ROYAL, VIOLET, WHITE, at, box, brush, cel,
                       clip, crescent, dark, fill, glow, inked, label, light, line, linear, oval, poly, ring, rounded,
-                      sparkle)
+                      sparkle, sticker)
 from art.props import coin, premium_coin, shirt
 
 PLUS = rounded([(-9, -28), (9, -28), (9, -9), (28, -9), (28, 9), (9, 9), (9, 28), (-9, 28), (-9, 9), (-28, 9),
@@ -99,9 +99,11 @@ def silhouette(colour):
 
 
 def whistle():
-    d = "M-38-18H10A24 24 0 1 1-13 1L-38-3Z"
-    return (line(oval(33, -12, 6), INK, 8) + line(oval(33, -12, 6), GOLD, 3) + glossy(d, "#b8c8f0", 3.2)
-            + inked(box(-10, -18, 11, 7, 1), INK, .5) + line(oval(10, 6, 12), "#5a6fc0", 2.5) + sparkle(20, -6, 8))
+    """Its mouthpiece is on the origin, and it is being blown."""
+    d = "M-4-9H52A24 24 0 1 1 28 12V8H-4Z"
+    toots = brush("58 -20 62 -34 70 -46, 76 -12 86 -22 96 -28, 44 -22 42 -34 42 -46", 5, WHITE)
+    marks = inked(box(30, -12, 12, 8, 2), INK, 1) + line(oval(52, 15, 12), "#7a8ac8", 3)
+    return cel(d, linear(WHITE, "#b4c4ee"), marks, (-3, -5), rim=0) + sticker(INK, 2, toots) + sparkle(64, 2, 9)
 
 
 def locker():

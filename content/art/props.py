@@ -2,7 +2,7 @@
 import math
 from itertools import combinations, product
 
-from art.draw import (CORAL, CREAM, CYAN, GOLD, INK, LIME, ORANGE, VIOLET, WHITE, at, box, brush, cel, clip, crescent,
+from art.draw import (CORAL, CYAN, GOLD, INK, LIME, ORANGE, VIOLET, WHITE, at, box, brush, cel, clip, crescent,
                       dark, fill, glow, inked, label, light, line, linear, mix, oval, poly, rays, ring, rounded,
                       sparkle)
 
@@ -122,16 +122,17 @@ def drink():
               + cel(box(-12, -30, 24, 10, 3), ORANGE, shade=(-5, -2), rim=0, ink=2.6), turn=14)
 
 
-def pack(colour=VIOLET):
-    """A foil packet, about 110 by 160."""
+def pack(colour=VIOLET, foil=("#fff38a", GOLD, ORANGE), tier=3):
+    """A foil packet, about 110 by 160, with a star for each tier."""
     def crimp(y, step):
         return "".join(f"L{step * x} {y + (3 if i % 2 else -2) * step}" for i, x in enumerate(range(-54, 55, 6)))
     d = "M-54-78" + crimp(-78, 1) + "L54-62Q47 0 54 62" + crimp(78, -1) + "L-54 62Q-47 0-54-62Z"
-    seals = "".join(inked(box(-60, y, 120, 22), linear("#fff38a", GOLD, ORANGE, x=1, y=0), 1.6) for y in (-84, 62))
-    seals += line("".join(f"M{x} -76v10M{x} 66v10" for x in range(-48, 49, 6)), "#b85a0c", 1.2, .6)
+    seals = "".join(inked(box(-60, y, 120, 22), linear(*foil, x=1, y=0), 1.6) for y in (-84, 62))
+    seals += line("".join(f"M{x} -76v10M{x} 66v10" for x in range(-48, 49, 6)), dark(foil[2], .3), 1.2, .6)
+    stars = "".join(at((i - (tier - 1) / 2) * 27, 45, star(), .32) for i in range(tier))
     inside = (rays(0, -8, 120, WHITE, .16, 10) + glow(0, -8, 60, 60, light(colour, .8)) + seals
-              + at(0, -10, inked(rounded(ring(16, 42, 31), 2), linear("#fff38a", ORANGE), 2) + football(25))
-              + label(0, 45, "HEROES", 18, CREAM) + fill("M-60-10L20-90H44L-60 14Z", WHITE, .2)
+              + at(0, -10, inked(rounded(ring(16, 42, 31), 2), linear(foil[0], foil[2]), 2) + football(25))
+              + stars + fill("M-60-10L20-90H44L-60 14Z", WHITE, .2)
               + brush("-44 -56 -38 0 -44 56", 5, WHITE, .6))
     return cel(d, linear(light(colour, .1), dark(colour, .35)), inside, (-9, 0), rim=0, ink=3.5) + sparkle(34, -44, 12)
 

@@ -25,7 +25,8 @@ def arena(height, horizon):
 def veiled(art, colour, alpha, height=STAGE):
     """Pushes a scene out of focus, so that text can stand on it."""
     whole = box(0, 0, WIDTH, height)
-    return fill(whole, colour) + blur(3, at(-10, -10, art, 1.03)) + fill(whole, colour, alpha)
+    return (fill(whole, colour) + blur(3, at(-10, -10, art, 1.03)) + blend("multiply", fill(whole, "#8c9cff", .8))
+            + fill(whole, colour, alpha))
 
 
 def sunburst(height, colour, centre=.42):

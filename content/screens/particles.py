@@ -1,5 +1,5 @@
 """Every particle system. Angles are degrees from +x toward +y; systems that are drawn flipped have +y upward."""
-from art.draw import CYAN, GOLD, ORANGE, WHITE, blur, fill, glow, line, oval, poly, ring, rounded, sparkle
+from art.draw import CYAN, GOLD, ORANGE, WHITE, fill, glow, oval, poly, ring, rounded, sparkle
 from baker.assets import centred, particles
 
 ONE, SOURCE_ALPHA, ONE_MINUS_SOURCE_ALPHA = 1, 770, 771
@@ -7,7 +7,6 @@ ONE, SOURCE_ALPHA, ONE_MINUS_SOURCE_ALPHA = 1, 770, 771
 STAR = glow(0, 0, 16, 16, WHITE, .7) + sparkle(0, 0, 16)
 DOT = glow(0, 0, 16, 16, WHITE) + fill(oval(0, 0, 5), WHITE)
 SHARD = fill(poly([(0, -15), (11, -2), (3, 15), (-10, 4)]), "#d0d0d0") + fill(poly([(0, -15), (11, -2), (-10, 4)]), WHITE)
-RING = blur(1, line(oval(0, 0, 13), WHITE, 2))
 PAPER = fill("M-13-6Q0-12 13-5V7Q0 0-13 6Z", WHITE)
 FIVE_POINTS = fill(rounded(ring(10, 16, 8), 2), WHITE)
 DROP = fill("M0-15Q9 2 8 7A8 8 0 0 1-8 7Q-9 2 0-15Z", WHITE)

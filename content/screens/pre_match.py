@@ -1,8 +1,8 @@
 """The two lineups, face to face."""
 from art import scenery
 from art.controls import STAGE_WIDTH, trim
-from art.draw import (CORAL, CYAN, GOLD, INK, NAVY, NIGHT, ORANGE, ROYAL, VIOLET, WHITE, box, fill, glow, inked, label,
-                      line, linear, poly, rays, ring, rounded)
+from art.draw import (CORAL, CYAN, GOLD, INK, NAVY, NIGHT, ORANGE, ROYAL, VIOLET, WHITE, at, box, clip, fill, glow,
+                      inked, label, line, linear, poly, rays, ring, rounded)
 from art.widgets import STEEL
 from baker.assets import Sprite, atlas, centred, picture
 
@@ -26,11 +26,11 @@ def versus():
 
 
 def assets():
-    yield picture(f"{FOLDER}/fondo.jpg", STAGE_WIDTH, scenery.STAGE, scenery.veiled(scenery.arena(scenery.STAGE, 620), NIGHT, .5))
+    yield picture(f"{FOLDER}/fondo.jpg", STAGE_WIDTH, scenery.STAGE, scenery.veiled(scenery.arena(scenery.STAGE, 620), NAVY, .25))
     yield picture(f"{FOLDER}/fondovs.jpg", STAGE_WIDTH, 2 * BAND_HEIGHT,
                   fill(box(0, 0, STAGE_WIDTH, 2 * BAND_HEIGHT), NAVY) + clash(2 * BAND_HEIGHT)
                   + fill(box(0, 0, STAGE_WIDTH, 2 * BAND_HEIGHT), NIGHT, .45))
-    row = fill(box(0, 20, STAGE_WIDTH, 260), NIGHT, .65) + trim(20, metal=STEEL, thickness=2) + trim(280, metal=STEEL, thickness=2)
+    row = at(0, 20, clip(box(0, 0, STAGE_WIDTH, 260), band(260, ROYAL, STEEL)))
     yield atlas(f"{FOLDER}/pre_match_atlas", [
         Sprite("barravs", STAGE_WIDTH, BAND_HEIGHT, clash(BAND_HEIGHT) + trim(4) + trim(BAND_HEIGHT - 4)),
         Sprite("fondo_layout", STAGE_WIDTH, 300, row),

@@ -1,8 +1,7 @@
 """The lineup screen and the reserve screen."""
-from art import icons
+from art import icons, scenery
 from art.controls import STAGE_WIDTH, icon, lit_ground, plate, skins
 from art.draw import CORAL, CYAN, GOLD, NIGHT, ROYAL, at, blur, box, fill, glow, inked, linear
-from art import scenery
 from baker.assets import Sprite, atlas, centred, picture
 
 ROW_HEIGHT = 224

@@ -28,10 +28,9 @@ def zone_pieces(area):
         for piece in range(1, count + 1):
             start, end = ((count - piece + k) / count if sign > 0 else (piece - k) / count for k in (0, 1))
             ground = poly([point(start, 0), point(end, 0), point(end, ZONE_HEIGHT), point(start, ZONE_HEIGHT)])
-            chevron = poly([point(start + (end - start) * along, y)
-                            for along, y in ((.05, 44), (.5, 44), (.98, 62), (.5, 82), (.05, 82), (.53, 62))])
+            chevron = at(*point((start + end) / 2, 64), fill("M-12-16H1L13 0L1 16H-12L0 0Z", WHITE, .9), flip=sign < 0)
             yield Sprite(f"zona{area + 1}-{word}{piece}", width, ZONE_HEIGHT,
-                         fill(ground, linear(colour + "00", colour + "90")) + fill(chevron, WHITE, .9))
+                         fill(ground, linear(colour + "00", colour + "90")) + chevron)
 
 
 def hit(phase):
