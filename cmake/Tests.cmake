@@ -31,3 +31,5 @@ target_precompile_headers(velkaro-tests REUSE_FROM velkaro_test_pch)
 
 include(GoogleTest)
 gtest_discover_tests(velkaro-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+
+add_test(NAME tools COMMAND Python3::Interpreter -B -m unittest discover -s ${PROJECT_SOURCE_DIR}/tests/tools)

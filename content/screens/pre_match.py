@@ -1,6 +1,6 @@
 """The two lineups, face to face."""
 from art import scenery
-from art.controls import STAGE_WIDTH, trim
+from art.controls import STAGE_WIDTH, band, trim
 from art.draw import (CORAL, CYAN, GOLD, INK, NAVY, NIGHT, ORANGE, ROYAL, VIOLET, WHITE, at, box, clip, fill, glow,
                       inked, label, line, linear, poly, rays, ring, rounded)
 from art.widgets import STEEL
