@@ -1,0 +1,100 @@
+#include "backend/Api.h"
+
+#include "backend/Database.h"
+#include "backend/actions/Actions.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace velkaro::backend {
+
+namespace {
+
+struct Route {
+    std::string_view name;
+    Json (*action)(Call&);
+};
+
+constexpr auto ROUTES = std::to_array<Route>({
+    {"users/newAnonymousUser", actions::newAnonymousUser},
+    {"users/me", actions::me},
+    {"users/setDisplayName", actions::setDisplayName},
+    {"users/login", actions::login},
+    {"accounts/register", actions::registerAccount},
+    {"savegames/createSavegame", actions::createSavegame},
+    {"savegames/get", actions::getSavegame},
+    {"savegames/update", actions::updateSavegame},
+    {"savegames/consumeRewards", actions::consumeRewards},
+    {"game/consumeItem", actions::consumeItem},
+    {"game/refillItem", actions::refillItem},
+    {"game/consumePacket", actions::consumePacket},
+    {"game/levelUpHero", actions::levelUpHero},
+    {"game/upgradeHero", actions::upgradeHero},
+    {"game/sellHero", actions::sellHero},
+    {"game/sellHeroes", actions::sellHeroes},
+    {"game/getPVPEventRival", actions::getPVPEventRival},
+    {"game/resolveGame", actions::resolveGame},
+    {"purchases/purchase", actions::purchase},
+    {"purchases/purchaseInApp", actions::purchaseInApp},
+    {"rankings/rankingWithTarget", actions::rankingWithTarget},
+    {"leaderboards/ranking", actions::leaderboard},
+});
+
+const Route* routeOf(const std::string& callName) {
+    const auto* found = std::ranges::find(ROUTES, callName, &Route::name);
+    return found == ROUTES.end() ? nullptr : found;
+}
+
+} // namespace
+
+/// Waits in line, which a mutex does not: it lets a later call overtake one that is waiting.
+class Api::Turn {
+public:
+    explicit Turn(Api& api) : _api(api) {
+        std::unique_lock lock(_api._queueMutex);
+        const std::uint64_t ticket = _api._nextTicket++;
+        _api._queueMoved.wait(lock, [&] { return _api._nowServing == ticket; });
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    ~Turn() {
+        const std::scoped_lock lock(_api._queueMutex);
+        ++_api._nowServing;
+        _api._queueMoved.notify_all();
+    }
+
+private:
+    Api& _api;
+};
+
+Api::Api(const Catalog& catalog, Database& database, std::string signingKey, std::uint64_t seed,
+         std::function<double()> clock)
+    : _world{catalog, database, std::move(signingKey), seed}, _clock(std::move(clock)) {}
+
+bool Api::knows(const std::string& callName) {
+    return routeOf(callName) != nullptr;
+}
+
+Json Api::apply(const Envelope& envelope) {
+    const Route* route = routeOf(envelope.name);
+    if (!route)
+        throw Refusal(code::NO_PARAMS, "Unknown call");
+
+    const Turn turn(*this);
+    try {
+        SQLite::Transaction transaction = _world.database.transaction();
+        Call call(_world, envelope, toTime(_clock()));
+        Json payload = route->action(call);
+        call.finish();
+        transaction.commit();
+        _world.scoreboard.committed();
+        return payload;
+    } catch (...) {
+        _world.scoreboard.rolledBack();
+        throw;
+    }
+}
+
+} // namespace velkaro::backend

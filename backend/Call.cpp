@@ -1,0 +1,55 @@
+#include "backend/Call.h"
+
+#include "backend/Rewards.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velkaro::backend {
+
+Call::Call(World& shared, const Envelope& envelope, Time time)
+    : world(shared), catalog(shared.catalog), params(*envelope.params), now(time), _envelope(envelope),
+      _user(shared.users.findByToken(envelope.accessToken)) {}
+
+UserId Call::user() const {
+    if (_user)
+        return *_user;
+    if (_envelope.accessToken.empty())
+        throw Refusal(code::UNAUTHORIZED_USER, "Not logged in");
+    throw Refusal(code::INVALID_ACCESS_TOKEN, "Invalid access token");
+}
+
+Savegame& Call::savegame() {
+    const std::string ownId = Savegame::idOf(user());
+    if (params.text("savegameId", code::NO_SAVEGAME_ID) != ownId || !ownSavegame())
+        throw Refusal(code::INVALID_SAVEGAME_ID, "Invalid savegame id");
+    return _savegame.value();
+}
+
+Savegame* Call::ownSavegame() {
+    if (!_savegame)
+        _savegame = Savegame::load(world.database, user());
+    return _savegame ? &*_savegame : nullptr;
+}
+
+void Call::createSavegame() {
+    _savegame = Savegame::create(user(), catalog);
+}
+
+Dice& Call::dice() {
+    if (!_dice)
+        _dice.emplace(world.seed, Savegame::idOf(user()) + " at " + std::to_string(_savegame.value().revision()));
+    return *_dice;
+}
+
+Json Call::document() {
+    rewardEndedEvents(*this, _savegame.value());
+    finish();
+    return _savegame.value().document();
+}
+
+void Call::finish() {
+    if (_savegame)
+        _savegame->store(world.database);
+}
+
+} // namespace velkaro::backend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backend/Catalog.h"
+#include "backend/Envelope.h"
+#include "backend/Params.h"
+#include "backend/Savegame.h"
+#include "backend/Scoreboard.h"
+#include "backend/Users.h"
+
+#include <optional>
+#include <string>
+
+namespace velkaro::backend {
+
+/// What all calls share.
+struct World {
+    const Catalog& catalog;
+    Database& database;
+    std::string signingKey;
+    std::uint64_t seed = 0;
+    Users users{database};
+    Scoreboard scoreboard{database};
+};
+
+/// One call while it is applied, inside its transaction. It is the only way to a savegame, and gives only the caller's.
+class Call {
+public:
+    Call(World& shared, const Envelope& envelope, Time time);
+
+    World& world;
+    const Catalog& catalog;
+    const Params params;
+    const Time now;
+
+    const std::string& providerToken() const { return _envelope.providerToken; }
+
+    /// For the logins, which anyone may call.
+    std::optional<UserId> optionalUser() const { return _user; }
+    /// Refuses the call when nobody is logged in.
+    UserId user() const;
+
+    /// The savegame that "savegameId" names. Refuses the call unless that is the caller's.
+    Savegame& savegame();
+    /// The caller's savegame, or null when there is none yet.
+    Savegame* ownSavegame();
+    void createSavegame();
+
+    /// Rolls for the open savegame, different at each of its revisions.
+    Dice& dice();
+
+    /// The open savegame as a reply: brought up to date, and stored so that it carries its final revision.
+    Json document();
+    /// Stores what the call has changed.
+    void finish();
+
+private:
+    const Envelope& _envelope;
+    std::optional<UserId> _user;
+    std::optional<Savegame> _savegame;
+    std::optional<Dice> _dice;
+};
+
+} // namespace velkaro::backend

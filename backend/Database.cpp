@@ -1,0 +1,92 @@
+#include "backend/Database.h"
+
+#include "platform/core/Settings.h"
+
+#include <array>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace velkaro::backend {
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// Step N turns schema version N into N + 1. Add steps; never change one that has been released.
+constexpr std::array MIGRATIONS = {R"(
+    CREATE TABLE users (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        display_name TEXT NOT NULL,
+        is_guest INTEGER NOT NULL,
+        last_login INTEGER NOT NULL);
+    CREATE TABLE tokens (
+        digest TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
+    CREATE TABLE identities (
+        identity TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
+    CREATE INDEX identities_by_user ON identities (user_id);
+    CREATE TABLE passwords (
+        email TEXT PRIMARY KEY COLLATE NOCASE,
+        username TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        digest TEXT NOT NULL,
+        user_id INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
+    CREATE TABLE savegames (
+        user_id INTEGER PRIMARY KEY REFERENCES users,
+        document TEXT NOT NULL);
+    CREATE TABLE lineups (
+        user_id INTEGER PRIMARY KEY REFERENCES users,
+        level INTEGER NOT NULL,
+        heroes TEXT NOT NULL);
+    CREATE INDEX lineups_by_level ON lineups (level, user_id);
+    CREATE TABLE scores (
+        ranking_key TEXT NOT NULL,
+        user_id INTEGER NOT NULL REFERENCES users,
+        points INTEGER NOT NULL,
+        reached_at INTEGER NOT NULL,
+        PRIMARY KEY (ranking_key, user_id)) WITHOUT ROWID;
+    CREATE TABLE receipts (
+        order_id TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
+    CREATE TABLE revisions (
+        name TEXT PRIMARY KEY,
+        digest TEXT NOT NULL,
+        revision INTEGER NOT NULL) WITHOUT ROWID;
+)"};
+
+// SQLite gives its log files the mode of the database, so the database is made private before SQLite sees it.
+std::filesystem::path privateDatabaseFile(const std::filesystem::path& dataFolder) {
+    std::filesystem::path file = dataFolder / "backend.sqlite";
+    if (const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0)
+        ::close(descriptor);
+    return file;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& dataFolder)
+    : _connection(privateDatabaseFile(dataFolder).string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
+    // The log is as durable as the database itself, so the exit need not wait for a checkpoint.
+    sqlite3_db_config(_connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    migrate();
+}
+
+SQLite::Statement& Database::prepared(const char* sql) {
+    return _statements.try_emplace(sql, _connection, sql).first->second;
+}
+
+void Database::migrate() {
+    SQLite::Transaction migration = transaction();
+    const std::size_t version = _connection.execAndGet("PRAGMA user_version").getUInt();
+    if (version > MIGRATIONS.size())
+        throw StartError(_connection.getFilename() + " was written by a newer version of the backend");
+    for (std::size_t step = version; step < MIGRATIONS.size(); ++step) {
+        _connection.exec(MIGRATIONS[step]);
+        _connection.exec("PRAGMA user_version = " + std::to_string(step + 1));
+    }
+    migration.commit();
+}
+
+} // namespace velkaro::backend

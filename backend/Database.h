@@ -1,0 +1,72 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace velkaro::backend {
+
+/// The rows of one query. It borrows a prepared statement, so the same query cannot run twice at once.
+class Rows {
+public:
+    explicit Rows(SQLite::Statement& statement) : _statement(statement) {}
+    ~Rows() { _statement.tryReset(); }
+
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+
+    [[nodiscard]] bool next() { return _statement.executeStep(); }
+    [[nodiscard]] int integer(int column) const { return _statement.getColumn(column).getInt(); }
+    [[nodiscard]] std::int64_t integer64(int column) const { return _statement.getColumn(column).getInt64(); }
+    [[nodiscard]] std::string text(int column) const { return _statement.getColumn(column).getString(); }
+
+private:
+    SQLite::Statement& _statement;
+};
+
+/// The server's one connection to its database, for one thread at a time. Statements are text literals with bound
+/// values, prepared at their first use.
+class Database {
+public:
+    /// Opens the database of a data folder, creating it or bringing its schema up to date.
+    explicit Database(const std::filesystem::path& dataFolder);
+
+    template <typename... Values> [[nodiscard]] Rows query(const char* sql, const Values&... values) {
+        SQLite::Statement& statement = prepared(sql);
+        SQLite::bind(statement, values...);
+        return Rows(statement);
+    }
+
+    template <typename... Values> [[nodiscard]] bool exists(const char* sql, const Values&... values) {
+        return query(sql, values...).next();
+    }
+
+    /// Gives the number of rows changed.
+    template <typename... Values> int execute(const char* sql, const Values&... values) {
+        static_cast<void>(query(sql, values...).next());
+        return _connection.getChanges();
+    }
+
+    /// Gives the id of the new row.
+    template <typename... Values> std::int64_t insert(const char* sql, const Values&... values) {
+        execute(sql, values...);
+        return _connection.getLastInsertRowid();
+    }
+
+    /// Rolls back unless committed. A commit is on the disk when it returns.
+    [[nodiscard]] SQLite::Transaction transaction() {
+        return SQLite::Transaction(_connection, SQLite::TransactionBehavior::IMMEDIATE);
+    }
+
+private:
+    SQLite::Statement& prepared(const char* sql);
+    void migrate();
+
+    SQLite::Database _connection;
+    std::map<const char*, SQLite::Statement> _statements;
+};
+
+} // namespace velkaro::backend
