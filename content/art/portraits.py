@@ -52,7 +52,7 @@ def bust(billing, width, height, mood=None, shoulders=26):
 
 def face(billing, width, height):
     """The bust on its own backdrop, clear of the frame and the level badge that the game lays over it."""
-    return backdrop(width, height, billing.colour) + sticker(WHITE, 2.5, at(10, 12, bust(billing, width - 14, height - 12, shoulders=34)))
+    return backdrop(width, height, billing.colour) + sticker(WHITE, 2.5, at(10, 12, bust(billing, width - 14, height - 12, shoulders=46)))
 
 
 def _numberless(billing):

@@ -179,6 +179,7 @@ class Piece(NamedTuple):
     name: str
     extent: tuple
     draw: Callable[[], str]
+    sharpness: float = 2  # pixels per unit, once baked
 
 
 class Joint(NamedTuple):

@@ -1,0 +1,1 @@
+"""Animation: timelines as docs/timelines.md describes them, and the parts to build them from."""

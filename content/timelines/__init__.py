@@ -1,0 +1,1 @@
+"""The animated clips and the intro video."""
