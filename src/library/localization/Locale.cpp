@@ -1,6 +1,7 @@
 #include "library/localization/Locale.h"
 
 #include "library/localization/LocaleID.h"
+#include "library/utils/cache/LocalCacheLoader.h"
 #include "platform/core/ApplicationState.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,19 @@ void sortByPreference(Locale::Languages& languages, const std::string& device) {
     std::ranges::stable_sort(languages, {}, [&](const std::string& language) {
         return std::pair(language != device, withoutRegion(language) != withoutRegion(device));
     });
+}
+
+std::string textOf(const Json& value) {
+    if (const auto text = json::text(value))
+        return *text;
+    if (const auto number = json::number(value))
+        return toText(*number);
+    if (!json::isArray(value))
+        return json::write(value);
+    std::vector<std::string> elements;
+    for (const Json& element : json::elements(value))
+        elements.push_back(textOf(element));
+    return text::join(elements, ",");
 }
 
 } // namespace
@@ -123,6 +137,51 @@ std::string Locale::getText(std::string_view key, const TextArguments& arguments
     if (text && !arguments.empty())
         text = fill(*text, arguments);
     return text && text != NULL_TEXT ? *text : MISSING_TEXT;
+}
+
+void Locale::loadJSONTextFile(const std::string& url, const std::string& localeID, Callback<> completeHandler,
+                              Callback<const LCLProgress&> progressHandler) {
+    loadJSONTextFileBundle({url}, {localeID}, std::move(completeHandler), std::move(progressHandler));
+}
+
+void Locale::loadJSONTextFileBundle(const std::vector<std::string>& urls, const Languages& localeIDs,
+                                    Callback<> completeHandler, Callback<const LCLProgress&> progressHandler) {
+    if (urls.empty() || localeIDs.empty())
+        log::warning("---Locale Warning!!urls or localeIDs parameters cannot be null or empty.");
+    else if (urls.size() != localeIDs.size())
+        log::warning("---Locale Warning!!urls and localeIDs length mismatch.");
+    std::ranges::for_each(localeIDs, checkLocaleID);
+    if (urls.empty())
+        return completeHandler();
+
+    const auto onLoaded = [this, urls, localeIDs, completeHandler](const LocalCacheLoader::Documents& documents,
+                                                                   const LocalCacheLoader::Errors& errors) {
+        for (const auto& [url, error] : errors)
+            log::error("ERROR - Locale.onLoaderCompleted(): Couldn't load {}: {}", url, error);
+        if (errors.empty())
+            for (std::size_t index = 0; index < urls.size(); ++index)
+                addTexts(index < localeIDs.size() ? localeIDs[index] : "", *documents.at(urls[index]));
+        completeHandler();
+    };
+    localCacheLoader().loadConfigFileBundle(urls, LocalCacheLoader::LOAD_FILE_TYPE_JSON, {}, {}, {}, onLoaded,
+                                            std::move(progressHandler));
+}
+
+LocalCacheLoader& Locale::localCacheLoader() {
+    if (!_localCacheLoader) {
+        _localCacheLoader = make<LocalCacheLoader>();
+        _localCacheLoader->forceRemote = true;
+        _localCacheLoader->compareErrorAction = LocalCacheLoader::COMPARE_ERROR_ACTION_PREFER_LOCAL;
+    }
+    return *_localCacheLoader;
+}
+
+void Locale::addTexts(const std::string& localeID, const Json& texts) {
+    if (localeID.empty() || !json::isObject(texts))
+        return log::error("ERROR - Locale.onLoaderCompleted(): Parse error or Finding LocaleID error");
+    Bundle& bundle = _bundlesByLocales[localeID];
+    for (const auto& [key, value] : json::members(texts))
+        bundle[key] = textOf(value);
 }
 
 std::optional<std::string> Locale::find(const std::string& localeID, std::string_view key) const {

@@ -2,6 +2,7 @@
 
 #include "library/localization/TextTemplates.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Json.h"
 #include "platform/core/Ref.h"
 
 #include <unordered_map>
@@ -78,6 +79,8 @@ private:
     Locale();
 
     std::string chooseLanguage() const;
+    LocalCacheLoader& localCacheLoader();
+    void addTexts(const std::string& localeID, const Json& texts);
     std::optional<std::string> find(const std::string& localeID, std::string_view key) const;
 
     std::map<std::string, Bundle> _bundlesByLocales;

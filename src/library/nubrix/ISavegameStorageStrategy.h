@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/core/Json.h"
+
+namespace velkaro {
+
+struct UserData;
+
+/// Keeps the player's savegame on the device and on the backend. An operation calls one of its two handlers, once, and
+/// a success hands on the document as it is now stored.
+class ISavegameStorageStrategy {
+public:
+    /// Takes the user's first savegame, or creates one; the second argument of `onSuccess` says that it did.
+    virtual void initFromUserData(const UserData& userData, Callback<const Json&, bool> onSuccess,
+                                  Callback<> onError = {}) = 0;
+    /// Fetches the backend's copy and reconciles it with the local one.
+    virtual void load(Callback<const Json&> onSuccess, Callback<> onError) = 0;
+    /// Stores locally; with `remoteSync` the changes also go to the backend.
+    virtual void update(const Json& savegame, Callback<const Json&> onSuccess, Callback<> onError,
+                        bool remoteSync = false) = 0;
+    /// Takes a document from a backend reply as the last synchronised copy, keeping the local client part.
+    virtual void updateFromServer(const Json& savegame, Callback<const Json&> onSuccess, Callback<> onError) = 0;
+    /// Drops every local copy.
+    virtual void clear() = 0;
+
+protected:
+    ~ISavegameStorageStrategy() = default;
+};
+
+} // namespace velkaro

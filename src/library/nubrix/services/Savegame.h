@@ -1,0 +1,27 @@
+#pragma once
+
+#include "library/nubrix/services/BaseService.h"
+
+namespace velkaro {
+
+class Savegame : public BaseService {
+public:
+    explicit Savegame(Ref<ServiceRequest> serviceRequest);
+
+    void create(JsonCallback onSuccess, ResponseCallback onError = {});
+    void list(JsonCallback onSuccess, ResponseCallback onError = {});
+    /// Both send only the document's "clientData": the rest is the backend's to change.
+    void save(const std::string& id, const Json& savegame, JsonCallback onSuccess, ResponseCallback onError = {});
+    void update(const std::string& id, const Json& savegame, JsonCallback onSuccess, ResponseCallback onError = {});
+    /// Without any savegame, `onError` receives the successful response.
+    void last(JsonCallback onSuccess, ResponseCallback onError = {});
+    void load(const std::string& id, JsonCallback onSuccess, ResponseCallback onError = {});
+    void consumeRewards(const std::string& savegameId, const std::vector<std::string>& rewardsIds,
+                        ResponseCallback onSuccess, Callback<> onError = {});
+
+private:
+    static constexpr const char* CREATE_SAVEGAME = "createSavegame";
+    static constexpr const char* CONSUME_REWARDS = "consumeRewards";
+};
+
+} // namespace velkaro
