@@ -14,7 +14,8 @@ BALLS = {"boton1": (TONES["blue"], STEEL), "boton2": (("#9a9ec0", "#6a6e98", "#3
 def chapter_ball(tones, metal):
     high, body, low = tones
     face = oval(0, 0, 30)
-    patches = "".join(at(x, y, fill(poly(ring(5, 11)), low, .4), turn=i * 72 + 180) for i, (x, y) in enumerate(ring(5, 29)))
+    patches = "".join(at(x, y, fill(poly(ring(5, 11)), low, .4), turn=i * 72 + 180) for i,
+                      (x, y) in enumerate(ring(5, 29)))
     return (inked(oval(0, 0, 36), linear(*metal), 3) + inked(face, radial(high, (.6, body), low, x=.4, y=.3, r=.8), 1.5)
             + clip(face, patches + fill(oval(-4, -20, 20, 11), WHITE, .3)))
 

@@ -20,7 +20,8 @@ def tab(name, art, is_current):
 
 def ranking_row(name, colour):
     d = box(8, 4, STAGE_WIDTH - 16, ROW_HEIGHT - 8, 14)
-    inside = fill(poly([(0, 0), (132, 0), (116, ROW_HEIGHT), (0, ROW_HEIGHT)]), INK, .35) + crescent(d, 0, 2.5, WHITE, .3)
+    inside = fill(poly([(0, 0), (132, 0), (116, ROW_HEIGHT), (0, ROW_HEIGHT)]), INK, .35) + crescent(d, 0, 2.5, WHITE,
+                                                                                                     .3)
     return Sprite(name, STAGE_WIDTH, ROW_HEIGHT, inked(d, linear(colour, dark(colour, .3)), 2.5) + clip(d, inside))
 
 

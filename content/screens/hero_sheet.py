@@ -30,7 +30,8 @@ def sprites():
     yield centred("marcopersonaje", 330, 370, hexagon_frame(170))
     yield centred("pentagono", 330, 370, hexagon_frame(170, GILT))
     yield centred("ejemplotarjeta", 56, 66, at(0, 0, at(-21, -27, plate(42, 54, ROYAL, GILT, 8,
-                                                                        at(21, 50, icons.silhouette(CYAN), .22))), turn=10))
+                                                                        at(21, 50, icons.silhouette(CYAN), .22))),
+                                               turn=10))
 
     yield track("barra_energia_base", 17, 26)
     yield bar_fill("barra_energia_verde", 24, 26, inset=3.5, radius=2.5)

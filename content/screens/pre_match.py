@@ -21,12 +21,14 @@ def clash(height):
 
 def versus():
     letters = linear("#fffbd0", (.5, GOLD), ORANGE)
-    return (glow(0, 0, 110, 85, GOLD) + inked(rounded([(x * 1.25, y) for x, y in ring(20, 76, 52)], 2), linear(VIOLET, NAVY), 3, WHITE)
+    return (glow(0, 0, 110, 85, GOLD) + inked(rounded([(x * 1.25, y) for x, y in ring(20, 76, 52)], 2),
+                                              linear(VIOLET, NAVY), 3, WHITE)
             + label(0, -2, "VS", 92, letters, slant=12))
 
 
 def assets():
-    yield picture(f"{FOLDER}/fondo.jpg", STAGE_WIDTH, scenery.STAGE, scenery.veiled(scenery.arena(scenery.STAGE, 620), NAVY, .25))
+    yield picture(f"{FOLDER}/fondo.jpg", STAGE_WIDTH, scenery.STAGE,
+                  scenery.veiled(scenery.arena(scenery.STAGE, 620), NAVY, .25))
     yield picture(f"{FOLDER}/fondovs.jpg", STAGE_WIDTH, 2 * BAND_HEIGHT,
                   fill(box(0, 0, STAGE_WIDTH, 2 * BAND_HEIGHT), NAVY) + clash(2 * BAND_HEIGHT)
                   + fill(box(0, 0, STAGE_WIDTH, 2 * BAND_HEIGHT), NIGHT, .45))

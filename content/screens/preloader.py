@@ -15,13 +15,15 @@ def logo():
     """Each layer is centred on the height at which the preloader leaves it."""
     crest, stars, band, name = logo_layers()
     return [centred("logo_fondo", 300, 300, crest), centred("logo_text", 600, 200, at(0, 5, name)),
-            centred("logo_text_2", 130, 50, at(0, 76, stars)), centred("logo_text_3", 310, 84, at(0, -80, at(0, 4, band)))]
+            centred("logo_text_2", 130, 50, at(0, 76, stars)),
+            centred("logo_text_3", 310, 84, at(0, -80, at(0, 4, band)))]
 
 
 def bouncing_ball(phase):
     height = 4 * phase * (1 - phase)
     squash = max(0, 1 - height * 4) * .18
-    ball = warp(f"translate(0 {30 - 62 * height + 28 * squash}) scale({1 + squash} {1 - squash})", football(28, phase * 360))
+    ball = warp(f"translate(0 {30 - 62 * height + 28 * squash}) scale({1 + squash} {1 - squash})",
+                football(28, phase * 360))
     return glow(0, 61, 40 - 14 * height, 8, INK, 1 - .5 * height) + ball
 
 
@@ -33,7 +35,8 @@ def side_band():
 
 def assets():
     height = scenery.TALLEST_STAGE
-    yield picture(f"{FOLDER}/fondo.jpg", 640, height, scenery.sunburst(height, ROYAL, .47) + scenery.drifting_gems(height, .2))
+    yield picture(f"{FOLDER}/fondo.jpg", 640, height, scenery.sunburst(height, ROYAL, .47)
+                  + scenery.drifting_gems(height, .2))
     yield atlas(f"{FOLDER}/loading_icon", frames("loading_icon_", 10, 100, 140, bouncing_ball))
     stripes = "".join(poly([(x, 30), (x + 24, 0), (x + 42, 0), (x + 18, 30)]) for x in range(-24, 285, 36))
     bar = box(0, 0, 285, 30, 12)

@@ -17,7 +17,8 @@ GLOOM = "#3c4478"
 
 def banners(win, draw, lose):
     def banner(name, words, tone, paint=None):
-        return centred(name, 620, 140, at(0, 0, ribbon(0, 0, 290, "", tone), 1.5) + at(0, -10, headline(words, 60, paint)))
+        return centred(name, 620, 140, at(0, 0, ribbon(0, 0, 290, "", tone), 1.5)
+                       + at(0, -10, headline(words, 60, paint)))
     pale = linear(WHITE, "#bfd4ff")
     return [banner("win_text", win, "red"), banner("draw", draw, "blue", pale), banner("lose", lose, "violet", pale)]
 

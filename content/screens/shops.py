@@ -62,7 +62,8 @@ def coin_shop():
     yield centred("Pestana_destacado", 210, 74, at(0, 0, icons.glossy(sash, CORAL, 3), turn=-8))
     for name, piece in (("moneda", coin), ("gema", premium_coin)):
         heaps = (icons.heap(3, piece), icons.heap(6, piece), at(0, 0, icons.heap(15, piece), 1.1),
-                 at(0, 0, icons.chest(piece), 1.08), at(0, -22, icons.heap(15, piece)) + at(0, 14, icons.chest(piece), 1.08))
+                 at(0, 0, icons.chest(piece), 1.08), at(0, -22, icons.heap(15, piece))
+                 + at(0, 14, icons.chest(piece), 1.08))
         for number, art in enumerate(heaps, 1):
             yield centred(f"{name}{number}", 170, 180, art)
 

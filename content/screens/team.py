@@ -25,7 +25,8 @@ def assets():
         Sprite("mascaradegradado2", 90, 568, fill(box(0, 0, 90, 568), linear(NIGHT + "00", NIGHT + "e0", x=1, y=0))),
     ], scale=1)
 
-    yield picture("app/assets/team_reserve/fondo.jpg", STAGE_WIDTH, scenery.STAGE, lit_ground(STAGE_WIDTH, scenery.STAGE))
+    yield picture("app/assets/team_reserve/fondo.jpg", STAGE_WIDTH, scenery.STAGE,
+                  lit_ground(STAGE_WIDTH, scenery.STAGE))
     yield atlas("app/assets/team_reserve/reserve_atlas", [
         Sprite("celda1", STAGE_WIDTH, ROW_HEIGHT, reserve_row(ROYAL)),
         Sprite("celda2", STAGE_WIDTH, ROW_HEIGHT, reserve_row("#5a48d0")),

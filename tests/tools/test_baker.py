@@ -44,18 +44,21 @@ class Baking(unittest.TestCase):
         self.write(f"content/fixture/{module}.py", f"{HEADER}def assets():\n    return [{', '.join(assets)}]\n")
 
     def bake(self, *options, cache="cache", is_expected_to_fail=False):
-        result = subprocess.run([sys.executable, "-B", self.root / "tools/bake.py", "--out", self.out, "--jobs=2", *options],
+        result = subprocess.run([sys.executable, "-B", self.root / "tools/bake.py", "--out", self.out, "--jobs=2",
+                                 *options],
                                 env=os.environ | {"XDG_CACHE_HOME": str(self.root / cache)}, capture_output=True,
                                 text=True, check=False)
         self.assertEqual(result.returncode != 0, is_expected_to_fail, result.stderr)
         return result.stderr
 
     def files(self):
-        return {str(path.relative_to(self.out)): path.read_bytes() for path in self.out.glob("*/**/*") if path.is_file()}
+        files = (path for path in self.out.glob("*/**/*") if path.is_file())
+        return {str(path.relative_to(self.out)): path.read_bytes() for path in files}
 
     def test_records_scales_and_bakes_the_same_bytes_twice(self):
         self.declare("a", 'atlas("app/ui/set", [RED])', 'pictures("app", [RED])',
-                     'picture("app/flat.jpg", 16, 16, RED.body)', 'bundle("host/pack.zip", {"in/red.png": RED.render()})')
+                     'picture("app/flat.jpg", 16, 16, RED.body)',
+                     'bundle("host/pack.zip", {"in/red.png": RED.render()})')
         self.bake()
         first = self.files()
         self.assertEqual((png.size(first["app/red.png"]), png.scale_of(first["app/red.png"])), ((20, 12), 2))

@@ -65,5 +65,6 @@ def archive(entries):
             entry = zipfile.ZipInfo(name)
             entry.external_attr = 0o644 << 16
             is_compressed = name.endswith((".png", ".jpg", ".mp3", ".zip"))
-            bundle.writestr(entry, verbatim(entries[name]), zipfile.ZIP_STORED if is_compressed else zipfile.ZIP_DEFLATED)
+            bundle.writestr(entry, verbatim(entries[name]),
+                            zipfile.ZIP_STORED if is_compressed else zipfile.ZIP_DEFLATED)
     return buffer.getvalue()

@@ -23,7 +23,8 @@ def sprites():
     yield Sprite("background_title", 166, 60, fill(ribbon, linear(NIGHT, NAVY)) + clip(
         box(12, 0, 142, 60), trim(4, 166, thickness=2) + trim(56, 166, thickness=2)))
     yield Sprite("text_input_box", 450, 64, inked(box(3, 3, 444, 58, 16), linear("#b8c4ec", (.18, WHITE), WHITE)))
-    yield Sprite("fondoeventosfinalizados", 500, 190, plate(500, 190, VIOLET, GILT, inside=burst(500, 190, VIOLET, 1.6)))
+    yield Sprite("fondoeventosfinalizados", 500, 190, plate(500, 190, VIOLET, GILT,
+                                                            inside=burst(500, 190, VIOLET, 1.6)))
     yield from cup()
 
     yield Sprite("balloon_bg_scale9", 45, 45, inked(box(3, 3, 39, 39, 12), CREAM))

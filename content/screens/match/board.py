@@ -44,7 +44,8 @@ def marker(sign, colour):
     """Brackets in the owner's colour and a badge in one corner, which leave the gem itself in sight."""
     brackets = "M-33-16V-26Q-33-33-26-33H-16M16-33H26Q33-33 33-26V-16M-33 16V26Q-33 33-26 33H-16"
     return (line(brackets, INK, 9) + line(brackets, light(colour, .3), 5)
-            + at(18, 18, line(oval(0, 0, 16), INK, 8) + inked(oval(0, 0, 15), linear(light(colour, .2), colour), 2, WHITE)
+            + at(18, 18, line(oval(0, 0, 16), INK, 8) + inked(oval(0, 0, 15), linear(light(colour, .2), colour), 2,
+                                                              WHITE)
                  + at(0, 0, sign, .33)))
 
 

@@ -76,10 +76,12 @@ def sprites():
     yield Sprite("scoreboard", 225, 75, at(0, 0, scoreboard(), .75))
     yield from skins(("pause_off", "pause_on"), 62, 66, "blue", at(0, -1, icons.pause(), .45))
     yield Sprite("gems_info_bar", STAGE_WIDTH, 70, gem_bar())
-    yield Sprite("gem_info_bar", 90, 40, fill(box(0, 1, 90, 36), linear(WHITE, (.45, "#f0f0f0"), (.5, "#d4d4d4"), "#a0a0a0")))
+    yield Sprite("gem_info_bar", 90, 40, fill(box(0, 1, 90, 36),
+                                              linear(WHITE, (.45, "#f0f0f0"), (.5, "#d4d4d4"), "#a0a0a0")))
     yield Sprite("gem_info_bar_glow", 40, 40, fill(box(0, 1, 40, 36), linear(WHITE + "70", WHITE + "00", x=1, y=0))
                  + fill(box(0, 0, 3, 40), INK))
-    yield Sprite("gem_info_bar_separator", 20, 40, fill(box(0, 0, 20, 40), linear(INK + "00", (.2, INK + "70"), INK, x=1, y=0)))
+    yield Sprite("gem_info_bar_separator", 20, 40, fill(box(0, 0, 20, 40),
+                                                        linear(INK + "00", (.2, INK + "70"), INK, x=1, y=0)))
     yield centred("possession_attacking", 34, 28, icons.glossy(icons.ARROW, LIME, 6), .36)
     yield centred("possession_deffending", 34, 28, at(0, 0, icons.glossy(icons.ARROW, CORAL, 6), flip=True), .36)
     yield Sprite("characters_bg", STAGE_WIDTH, 400, card_band())

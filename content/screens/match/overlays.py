@@ -23,7 +23,8 @@ def picker():
 def beam(phase):
     """Hangs from (0, -75); it is shown at twice its size."""
     spread = 44 + 8 * phase
-    motes = "".join(sparkle(x * (1 + phase * .2), y + 14 * phase, 4) for x, y in ((-14, -8), (18, 14), (-24, 36), (6, 44)))
+    motes = "".join(sparkle(x * (1 + phase * .2), y + 14 * phase, 4) for x,
+                    y in ((-14, -8), (18, 14), (-24, 36), (6, 44)))
     return (blur(2.5, fill(poly([(-8, -75), (8, -75), (spread, 70), (-spread, 70)]),
                            linear(WHITE, (.6, CYAN + "90"), CYAN + "00"), .7 + .3 * phase)) + motes)
 

@@ -54,7 +54,8 @@ def danger(phase):
 
 def gauge():
     pointer = rounded([(0, -15), (16, 13), (-16, 13)], 4)
-    yield Sprite("progress_bg", 400, 34, inked(box(3, 3, 394, 28, 10), linear(*GILT), 2.5) + well(9, 7, 382, 20, 6, "#10123a"))
+    yield Sprite("progress_bg", 400, 34, inked(box(3, 3, 394, 28, 10), linear(*GILT), 2.5)
+                 + well(9, 7, 382, 20, 6, "#10123a"))
     yield centred("separator", 16, 46, inked(box(-4, -19, 8, 38, 4), linear(WHITE, "#bfd4ff"), 2.5))
     yield centred("progress_tab", 40, 36, inked(pointer, linear(*GILT[:3])))
     yield bar_fill("attack_bar", 188, 20)
@@ -68,11 +69,11 @@ def sprites():
     yield centred("ball_shine", 40, 40, at(-6, -9, glow(0, 0, 9, 5, WHITE), turn=-32))
     yield centred("ball_shadow", 48, 16, glow(0, 0, 24, 8, "#0a2a30", .9))
     yield from gauge()
-    for area in range(len(ZONE_X)):
-        yield from zone_pieces(area)
     yield from frames("ball_hit_00", 12, 120, 120, hit)
     yield from frames("ball_danger_00", 12, 84, 104, danger)
 
 
 def assets():
-    return atlas("app/assets/game/match_pitch", sprites())
+    yield atlas("app/assets/game/match_pitch", sprites())
+    zones = [piece for area in range(len(ZONE_X)) for piece in zone_pieces(area)]
+    yield atlas("app/assets/game/match_zones", zones, scale=1.5)
