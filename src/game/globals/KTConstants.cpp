@@ -1,6 +1,7 @@
 #include "game/globals/KTConstants.h"
 
 #include "framework/zngameengine/utils/ZNGEPlatformUtils.h"
+#include "library/localization/Locale.h"
 #include "platform/core/ApplicationState.h"
 #include "platform/runtime/Runtime.h"
 
@@ -106,6 +107,10 @@ int KTConstants::demarcationTypeOrder(std::string_view lineup) {
 
 std::uint32_t KTConstants::demarcationTypeToColor(std::string_view type) {
     return demarcationOf(type).color;
+}
+
+std::string KTConstants::demarcationTypeToAbbrLocaleString(std::string_view type) {
+    return Locale::getInstance().getText(demarcationOf(type).textKey);
 }
 
 int KTConstants::STAGE_HEIGHT() {

@@ -1,5 +1,6 @@
 #include "platform/runtime/Window.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Numbers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Surface.h"
@@ -98,6 +99,8 @@ Window::Window(const WindowOptions& options) {
         fail("the graphics driver does not offer OpenGL ES 3");
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     SDL_StopTextInput();
+    if (!options.offscreen)
+        _audio = std::make_unique<AudioDevice>();
     keepLoadedLibraries();
 }
 

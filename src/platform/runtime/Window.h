@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@ union SDL_Event;
 
 namespace velkaro {
 
+class AudioDevice;
 class Runtime;
 
 struct WindowOptions {
@@ -21,7 +23,8 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-/// The window and its OpenGL ES 3 context, which is current for as long as the window lives.
+/// The window and its OpenGL ES 3 context, which is current for as long as the window lives. A window that is shown
+/// also opens the sound card.
 class Window {
 public:
     /// Throws `StartError` when there is no display or no such context.
@@ -55,6 +58,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::unique_ptr<AudioDevice> _audio;
     Point _pointer;
     bool _pressed = false;
 };

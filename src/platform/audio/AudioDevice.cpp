@@ -1,0 +1,59 @@
+#include "platform/audio/AudioDevice.h"
+
+#include "platform/audio/Sound.h"
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <atomic>
+
+namespace velkaro {
+
+namespace {
+
+/// 23 ms: short enough for a tap to sound at once.
+constexpr int BUFFER_FRAMES = 1024;
+
+std::atomic<Mixer*> openMixer = nullptr;
+
+void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
+    static_cast<Mixer*>(mixer)->mix(
+        {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
+
+} // namespace
+
+AudioDevice::AudioDevice() {
+    SDL_AudioSpec format{};
+    format.freq = SoundData::SAMPLE_RATE;
+    format.format = AUDIO_F32SYS;
+    format.channels = SoundData::CHANNELS;
+    format.samples = BUFFER_FRAMES;
+    format.callback = fillBuffer;
+    format.userdata = &_mixer;
+
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (hasDriver)
+        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (_device == 0) {
+        log::info("Playing without sound: {}", SDL_GetError());
+        if (hasDriver)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    openMixer = &_mixer;
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+AudioDevice::~AudioDevice() {
+    if (_device == 0)
+        return;
+    openMixer = nullptr;
+    SDL_CloseAudioDevice(_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mixer* AudioDevice::mixer() {
+    return openMixer;
+}
+
+} // namespace velkaro
