@@ -4,6 +4,7 @@ import math
 from art.draw import blend, box, clip, define, warp
 
 OVERSHOOT = 1.70158
+UNTINTED = 0xffffff
 
 
 def _bounce(t):
@@ -71,7 +72,7 @@ def still(timelines, root, frame, picture):
             art = draw_timeline(layer["timeline"])
         else:
             art = "".join(draw(child, moment) for child in layer["layers"])
-        if "tint" in layer:
+        if layer.get("tint", UNTINTED) != UNTINTED:
             art = _tinted(layer["tint"], moment, art)
         if "clip" in layer:
             art = clip(box(*layer["clip"]), art)
