@@ -17,7 +17,7 @@ constexpr int HERO_LINE = 1;
 
 void require(bool holds, const std::string& fault) {
     if (!holds)
-        throw StartError("The configuration cannot be used: " + fault);
+        throw StartError("the configuration cannot be used: " + fault);
 }
 
 // In the files a number may be written as a text, and an id as a number.

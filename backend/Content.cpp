@@ -12,7 +12,7 @@ namespace {
 std::string readText(const std::filesystem::path& file) {
     std::optional<std::string> bytes = disk::read(file);
     if (!bytes)
-        throw StartError("Cannot read " + file.string());
+        throw StartError("cannot read " + file.string());
     return std::move(*bytes);
 }
 

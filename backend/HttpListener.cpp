@@ -153,7 +153,7 @@ HttpListener::HttpListener(const ServerOptions& options, const std::function<voi
         _http = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.privateKeyFile.c_str());
         _http->set_keep_alive_timeout(TLS_KEEP_ALIVE.count());
         if (!_http->is_valid())
-            throw StartError("Cannot use the certificate " + options.certificateFile.string() + " with its key");
+            throw StartError("cannot use the certificate " + options.certificateFile.string() + " with its key");
     }
     _http->new_task_queue = [] { return std::make_unique<GrowingPool>().release(); };
     _http->set_keep_alive_max_count(std::numeric_limits<int>::max());
@@ -174,7 +174,7 @@ HttpListener::HttpListener(const ServerOptions& options, const std::function<voi
     else if (_http->bind_to_port(options.host, options.port))
         _port = options.port;
     if (_port <= 0)
-        throw StartError("Cannot listen on " + options.host + ":" + std::to_string(options.port));
+        throw StartError("cannot listen on " + options.host + ":" + std::to_string(options.port));
     // The library's backlog of five makes a burst of new connections wait a second.
     ::listen(*listening, SOMAXCONN);
 

@@ -52,7 +52,7 @@ std::string keptSigningKey(const std::filesystem::path& dataFolder) {
 
     std::string key = makeSecret();
     if (!disk::write(file, key))
-        throw StartError("Cannot write " + file.string());
+        throw StartError("cannot write " + file.string());
     return key;
 }
 

@@ -49,7 +49,7 @@ Server::Server(const ServerOptions& options) {
     try {
         _parts = std::make_unique<Parts>(options);
     } catch (const SQLite::Exception& failure) {
-        throw StartError("Cannot use the database in " + options.dataFolder.string() + ": " + failure.what());
+        throw StartError("cannot use the database in " + options.dataFolder.string() + ": " + failure.what());
     }
 }
 

@@ -28,6 +28,7 @@ endif()
 add_executable(velkaro-tests tests/support/TestMain.cpp ${sources})
 target_link_libraries(velkaro-tests PRIVATE velkaro_test_support)
 target_precompile_headers(velkaro-tests REUSE_FROM velkaro_test_pch)
+add_dependencies(velkaro-tests velkaro-backend)
 
 include(GoogleTest)
 gtest_discover_tests(velkaro-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)

@@ -53,4 +53,10 @@ std::filesystem::path userFolder(const char* variable, std::string_view fallback
     return std::filesystem::path(home ? home : ".") / fallback / "velkaro";
 }
 
+std::filesystem::path installedContentFolder() {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path beside = programFolder / "content";
+    return std::filesystem::is_directory(beside) ? beside : programFolder.parent_path() / "share/velkaro/content";
+}
+
 } // namespace velkaro

@@ -35,4 +35,7 @@ private:
 /// Our folder inside the one that an XDG variable names, or else inside `fallback` below the home folder.
 std::filesystem::path userFolder(const char* variable, std::string_view fallback);
 
+/// The baked content: beside the program in a build tree, or else where it was installed with it.
+std::filesystem::path installedContentFolder();
+
 } // namespace velkaro

@@ -1,0 +1,184 @@
+#include "backend/Database.h"
+#include "backend/Savegame.h"
+#include "backend/Scoreboard.h"
+#include "support/TestBackend.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace velkaro {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int NUM_CLIENTS = 8;
+constexpr int MATCHES_PER_CLIENT = 40;
+constexpr double CALL_BUDGET_MS = 20;
+constexpr double RANKING_BUDGET_RATIO = 2;
+constexpr double START_BUDGET_MS = 50;
+
+template <class Work> double timed(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Milliseconds(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, std::size_t percent) {
+    std::ranges::sort(samples);
+    return samples.at((samples.size() - 1) * percent / 100);
+}
+
+/// The client's part of a player with a full squad.
+Json clientData(int experience) {
+    Json data = {{"level", 5}, {"selectedHeroes", {"hero-0", "hero-1", "hero-2"}}, {"heroes", Json::array()}};
+    for (int index = 0; index < 20; ++index)
+        data["heroes"].push_back(
+            {{"id", "hero-" + std::to_string(index)},
+             {"templateId", "H1"},
+             {"numEvolutions", 1},
+             {"totalXP", experience},
+             {"currentHP", 100},
+             {"turnsParalized", 0},
+             {"behaviorsCollection", {{"elementsByType", Json::object()}}},
+             {"powers", {{{"templateId", "first"}, {"level", 1}}, {{"templateId", "second"}, {"level", 0}}}}});
+    return data;
+}
+
+/// The shipped content with so many players, each with a savegame, a lineup and points in the running event.
+class CrowdedBackend {
+public:
+    explicit CrowdedBackend(int numPlayers) {
+        const Json events = Json::parse(_server.client().get("/config/events_en.json").body);
+        const std::string now = date::toIso(_server.clock().utc());
+        for (const Json& event : events["eventspvp"])
+            if (event["init_date"] <= now && event["end_date"] > now)
+                _event = {{"eventKey", event["key"]}, {"rankingKey", event["ranking"]}};
+        join();
+        _server.stop();
+        cloneFirstPlayer(numPlayers);
+        _server.restart();
+    }
+
+    BackendClient join() const {
+        BackendClient player = _server.client();
+        player.signUp();
+        playMatch(player, 0);
+        return player;
+    }
+
+    /// Gives the time of each call.
+    std::vector<double> playMatch(BackendClient& player, int number) const {
+        std::vector<double> times;
+        Json reply;
+        const auto call = [&](const char* name, const Json& params) {
+            times.push_back(timed([&] { reply = player.call(name, params); }));
+        };
+        Json result = {
+            {"stageType", "eventspvp"}, {"isWinner", 1}, {"userRes", 2}, {"rivalRes", 1}, {"noDailyReward", false}};
+        result.update(_event);
+
+        call("game/getPVPEventRival", _event);
+        call("game/resolveGame", result);
+        call("savegames/update", {{"savegame", {{"clientData", clientData(200 + number)}}}});
+        Json pending = Json::array();
+        for (const Json& reward : reply["rewards"])
+            pending.push_back(reward["_id"]);
+        call("savegames/consumeRewards", {{"rewards", pending}});
+        call("savegames/update", {{"savegame", {{"clientData", {{"version", number}}}}}});
+        return times;
+    }
+
+    double timeRanking(BackendClient& player) const {
+        Json params = {{"stageType", "eventspvp"}, {"numElemsRanking", 9}, {"numElemsTarget", 3}};
+        params.update(_event);
+        return timed([&] { player.call("rankings/rankingWithTarget", params); });
+    }
+
+private:
+    void cloneFirstPlayer(int numPlayers) const {
+        backend::Database database(_server.dataFolder());
+        backend::Users users(database);
+        backend::Scoreboard scoreboard(database);
+        SQLite::Transaction transaction = database.transaction();
+        for (int index = 1; index < numPlayers; ++index) {
+            const backend::UserId user = users.create(backend::Users::Origin::Guest, {});
+            users.setDisplayName(user, "Player" + std::to_string(index));
+            static_cast<void>(users.logIn(user, {}));
+            database.execute("INSERT INTO savegames SELECT ?, document FROM savegames WHERE user_id = 1", user);
+            database.execute("INSERT INTO lineups SELECT ?, ?, heroes FROM lineups WHERE user_id = 1", user,
+                             index % 30);
+            scoreboard.record(_event["rankingKey"], user, index * 37 % 1500, {});
+        }
+        transaction.commit();
+    }
+
+    TestBackend _server;
+    Json _event;
+};
+
+void backendMatchCalls(benchmark::State& state) {
+    const CrowdedBackend backend(10'000);
+    std::vector<BackendClient> players;
+    while (players.size() < NUM_CLIENTS)
+        players.push_back(backend.join());
+
+    std::mutex mutex;
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::vector<std::jthread> threads;
+        for (BackendClient& player : players)
+            threads.emplace_back([&] {
+                for (int match = 1; match <= MATCHES_PER_CLIENT; ++match) {
+                    const std::vector<double> taken = backend.playMatch(player, match);
+                    const std::scoped_lock lock(mutex);
+                    times.insert(times.end(), taken.begin(), taken.end());
+                }
+            });
+    }
+    state.counters["median_ms"] = percentile(times, 50);
+    state.counters["p99_ms"] = percentile(times, 99);
+    if (percentile(times, 99) > CALL_BUDGET_MS)
+        state.SkipWithError(fmt::format("1% of calls took over {:.1f} ms", percentile(times, 99)).c_str());
+}
+BENCHMARK(backendMatchCalls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void backendRanking(benchmark::State& state) {
+    const CrowdedBackend few(100);
+    const CrowdedBackend many(10'000);
+    BackendClient amongFew = few.join();
+    BackendClient amongMany = many.join();
+    std::vector<double> fewTimes;
+    std::vector<double> manyTimes;
+    for ([[maybe_unused]] auto iteration : state) {
+        fewTimes.push_back(few.timeRanking(amongFew));
+        manyTimes.push_back(many.timeRanking(amongMany));
+    }
+    state.counters["among_100_ms"] = percentile(fewTimes, 50);
+    state.counters["among_10000_ms"] = percentile(manyTimes, 50);
+    if (percentile(manyTimes, 50) > RANKING_BUDGET_RATIO * percentile(fewTimes, 50))
+        state.SkipWithError("A ranking among 10,000 costs over twice one among 100");
+}
+BENCHMARK(backendRanking)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void backendFirstStartAndStop(benchmark::State& state) {
+    std::vector<double> starts;
+    std::vector<double> stops;
+    for ([[maybe_unused]] auto iteration : state) {
+        const TemporaryFolder data;
+        std::optional<backend::Server> server;
+        starts.push_back(timed([&] { server.emplace(backend::ServerOptions{contentFolder() / "host", data.path()}); }));
+        BackendClient connected(server->baseUrl(), server->signingKey());
+        connected.signUp();
+        stops.push_back(timed([&] { server.reset(); }));
+    }
+    state.counters["start_ms"] = percentile(starts, 50);
+    state.counters["stop_ms"] = percentile(stops, 50);
+    if (percentile(starts, 50) > START_BUDGET_MS)
+        state.SkipWithError(fmt::format("The start took {:.1f} ms", percentile(starts, 50)).c_str());
+}
+BENCHMARK(backendFirstStartAndStop)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velkaro

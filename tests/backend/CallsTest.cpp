@@ -1,0 +1,506 @@
+#include "platform/core/Date.h"
+#include "platform/core/Disk.h"
+#include "support/TestBackend.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace velkaro {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+constexpr const char* KEY = TestBackend::SIGNING_KEY;
+constexpr const char* RUN = "cup_ranking_0";
+
+Json parsed(const char* text) {
+    return Json::parse(text);
+}
+
+template <class T> std::vector<T> column(const Json& rows, const char* key) {
+    std::vector<T> values;
+    for (const Json& row : rows)
+        values.push_back(row.at(key));
+    return values;
+}
+
+Json chapterResult(const char* act, const char* chapter, int numCompleted, bool won = true, bool daily = false) {
+    return {{"stageType", "campaign"}, {"campaignKey", "main"},   {"actKey", act},
+            {"chapterKey", chapter},   {"isWinner", won ? 1 : 0}, {"numCompleted", numCompleted},
+            {"noDailyReward", !daily}};
+}
+
+Json cupResult(int goals, int rivalGoals) {
+    return {{"stageType", "eventspvp"},
+            {"eventKey", "cup"},
+            {"isWinner", goals > rivalGoals ? 1 : 0},
+            {"giveUp", 0},
+            {"userRes", goals},
+            {"rivalRes", rivalGoals},
+            {"noDailyReward", true}};
+}
+
+Json askRival(BackendClient& client) {
+    return client.call("game/getPVPEventRival", {{"eventKey", "cup"}, {"rankingKey", RUN}})["events"][RUN]["rival"];
+}
+
+void playCup(BackendClient& client, int goals, int rivalGoals) {
+    askRival(client);
+    client.call("game/resolveGame", cupResult(goals, rivalGoals));
+}
+
+Json ranking(BackendClient& client, const char* event = "cup") {
+    return client.call(
+        "rankings/rankingWithTarget",
+        {{"stageType", "eventspvp"}, {"eventKey", event}, {"numElemsRanking", 9}, {"numElemsTarget", 3}});
+}
+
+Json save(BackendClient& client, const Json& changes) {
+    return client.call("savegames/update", {{"savegame", {{"clientData", changes}}}});
+}
+
+class BackendCalls : public testing::Test {
+protected:
+    Json document() { return player.call("savegames/get"); }
+    int coins(const char* coin = "coins") { return document()["coins"][coin]; }
+
+    BackendClient newPlayer() {
+        BackendClient client = server.client();
+        client.signUp();
+        return client;
+    }
+
+    TestBackend server{{.contentFolder = sourceFolder() / "tests/backend/fixture"}};
+    BackendClient player = newPlayer();
+};
+
+TEST_F(BackendCalls, AGuestStartsWithoutASavegameAndGetsOnlyOne) {
+    BackendClient guest = server.client();
+    guest.call("users/newAnonymousUser");
+    Json me = guest.call("users/me", {{"device", {{"token", "push"}}}});
+    EXPECT_THAT(me["user"]["displayName"], StartsWith("Anonymous"));
+    EXPECT_EQ(me["user"]["providers"], parsed(R"(["Anonymous"])"));
+    EXPECT_EQ(me["savegames"], Json::array());
+
+    Json created = guest.call("savegames/createSavegame");
+    EXPECT_EQ(created["coins"], parsed(R"({"coins": 500, "premium": 20})"));
+    EXPECT_EQ(created["items"], parsed(R"({"energy_drink": 3, "slot": 0})"));
+    EXPECT_EQ(created["clientData"], parsed(R"({"version": 0})"));
+    EXPECT_EQ(created["rewards"][0]["type"], "default");
+    EXPECT_EQ(created["rewards"][0]["elems"]["heroes"][0]["key"], "H1");
+    EXPECT_EQ(guest.call("savegames/createSavegame"), created);
+
+    EXPECT_EQ(guest.call("users/setDisplayName", {{"displayName", " Ñandú ñññññññññññ"}})["displayName"],
+              " Ñandú ñññññññññññ");
+    me = guest.call("users/me");
+    EXPECT_EQ(me["user"]["displayName"], " Ñandú ñññññññññññ");
+    EXPECT_EQ(me["savegames"], Json::array({created}));
+}
+
+TEST_F(BackendCalls, OnlyASignedCallWithTheOwnersTokenReachesASavegame) {
+    BackendClient forger(server.url(), "another key");
+    forger.accessToken = player.accessToken;
+    EXPECT_EQ(forger.errorOf("users/me"), "300");
+
+    const Json theirs = {{"savegameId", player.savegameId}, {"keyItem", "trios"}};
+    BackendClient stranger = server.client();
+    EXPECT_EQ(stranger.errorOf("purchases/purchase", theirs), "300");
+    stranger.accessToken = "made up";
+    EXPECT_EQ(stranger.errorOf("purchases/purchase", theirs), "205");
+    stranger.signUp();
+    EXPECT_EQ(stranger.errorOf("purchases/purchase", theirs), "402");
+    EXPECT_EQ(stranger.errorOf("savegames/get", theirs), "402");
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(BackendCalls, ARefusedCallHasItsCodeAndChangesNothing) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"gifts/list", "{}", "600"},
+        {"users/setDisplayName", R"({"displayName": "  "})", "301"},
+        {"users/setDisplayName", R"({"displayName": "nineteen characters"})", "301"},
+        {"users/login", R"({"provider": "facebook"})", "306"},
+        {"users/login", R"({"provider": "Google"})", "609.3"},
+        {"accounts/register", R"({"email": "a@b", "password": "p"})", "301"},
+        {"accounts/register", R"({"username": "u", "password": "p"})", "302"},
+        {"accounts/register", R"({"username": "u", "email": "a@b", "password": 5})", "303"},
+        {"savegames/get", R"({"savegameId": null})", "400"},
+        {"savegames/get", R"({"savegameId": "s1' OR '1'='1"})", "402"},
+        {"savegames/update", R"({"savegame": {"clientData": []}})", "401"},
+        {"savegames/consumeRewards", R"({"rewards": ["r1", "r1"]})", "608.2"},
+        {"savegames/consumeRewards", R"({"rewards": "r1"})", "608.2"},
+        {"game/consumeItem", R"({"itemId": "energy_drink", "amount": 4})", "605.3"},
+        {"game/consumeItem", R"({"itemId": "energy_drink", "amount": -1})", "608.1"},
+        {"game/consumeItem", R"({"itemId": "energy_drink", "amount": 4294967297})", "608.1"},
+        {"game/consumeItem", R"({"itemId": "sword", "amount": 1})", "608.0"},
+        {"game/refillItem", R"({"itemId": "slot", "amount": 1})", "608.0"},
+        {"game/consumePacket", R"({"packetId": "p9"})", "608.3"},
+        {"game/levelUpHero", R"({"heroKey": "H1", "heroNewLevel": 5})", "605.2"},
+        {"game/levelUpHero", R"({"heroKey": "star", "heroNewLevel": 3})", "607.3"},
+        {"game/levelUpHero", R"({"heroKey": "H1", "heroNewLevel": 6})", "607.3"},
+        {"game/levelUpHero", R"({"heroKey": "H1", "heroNewLevel": 2.5})", "607.3"},
+        {"game/levelUpHero", R"({"heroKey": "H1"})", "607.1"},
+        {"game/levelUpHero", R"({"heroKey": "nobody", "heroNewLevel": 2})", "607.0"},
+        {"game/upgradeHero", R"({"heroKey": "H1", "maxLevelStretch": 2})", "607.5"},
+        {"game/upgradeHero", R"({"heroKey": "H1", "maxLevelStretch": 5})", "605.2"},
+        {"game/sellHero", R"({"heroKey": "star", "heroLevel": 2})", "607.3"},
+        {"game/sellHeroes", R"({"heroesInfo": [{"heroKey": "H1", "heroLevel": 1}, {"heroKey": "H1", "heroLevel": 9}]})",
+         "607.3"},
+        {"game/resolveGame", R"({"stageType": "divisions"})", "606.0"},
+        {"game/resolveGame", R"({"stageType": "campaign", "isWinner": 2})", "606.4"},
+        {"game/getPVPEventRival", R"({"eventKey": "tale", "rankingKey": "tale_ranking"})", "606.1"},
+        {"game/getPVPEventRival", R"({"eventKey": "cup", "rankingKey": "cup_ranking_77"})", "604.1"},
+        {"purchases/purchase", R"({"keyItem": "nothing"})", "605.1"},
+        {"purchases/purchaseInApp", R"({"inAppId": "nothing", "platform": "desktop", "receipt": "x"})", "605.7"},
+        {"purchases/purchaseInApp", R"({"inAppId": "bag", "platform": "desktop", "receipt": "x"})", "605.8"},
+        {"purchases/purchaseInApp", R"({"inAppId": "bag", "platform": "console", "receipt": "x"})", "605.10"},
+        {"rankings/rankingWithTarget", R"({"eventKey": "cup", "numElemsRanking": 1e9, "numElemsTarget": 3})", "600"},
+        {"leaderboards/ranking", R"({"rankingKey": "nothing", "numElems": 50, "page": 1})", "604.1"},
+    };
+    const Json before = player.call("users/me");
+    for (const auto& [name, params, code] : cases) {
+        EXPECT_EQ(player.errorOf(name, parsed(params)), code) << name << params;
+        EXPECT_EQ(player.call("users/me"), before) << name << params;
+    }
+}
+
+TEST_F(BackendCalls, ASocialLoginLinksAsksAndMoves) {
+    const Json social = {{"provider", "facebook"}};
+    const auto choosing = [](const char* account) {
+        return Json{{"provider", "facebook"}, {"chosenAccount", account}};
+    };
+    const auto savegameOf = [](BackendClient& client) -> std::string {
+        return client.call("users/me")["savegames"][0]["_id"];
+    };
+    const auto newDevice = [&](BackendClient client) {
+        client.providerToken = player.providerToken;
+        return client;
+    };
+
+    player.providerToken = socialToken("another key", "id-1", "Mara");
+    EXPECT_EQ(player.errorOf("users/login", social), "306");
+
+    const std::string guestToken = player.accessToken;
+    player.providerToken = socialToken(KEY, "id-1", "Mara");
+    player.call("users/login", social);
+    player.accessToken = guestToken;
+    EXPECT_EQ(player.call("users/me")["user"],
+              parsed(R"({"displayName": "Mara", "providers": ["Anonymous", "facebook"]})"));
+
+    BackendClient loggedOut = newDevice(server.client());
+    loggedOut.call("users/login", social);
+    EXPECT_EQ(savegameOf(loggedOut), player.savegameId);
+
+    BackendClient yielding = newDevice(newPlayer());
+    EXPECT_EQ(yielding.errorOf("users/login", social), "307");
+    yielding.call("users/login", choosing("facebook"));
+    EXPECT_EQ(savegameOf(yielding), player.savegameId);
+
+    BackendClient keeping = newDevice(newPlayer());
+    keeping.call("users/login", choosing("Anonymous"));
+    EXPECT_EQ(savegameOf(keeping), keeping.savegameId);
+    EXPECT_EQ(player.call("users/me")["user"]["providers"], parsed(R"(["Anonymous"])"));
+
+    BackendClient newcomer = server.client();
+    newcomer.providerToken = socialToken(KEY, "id-2", "Teo");
+    newcomer.call("users/login", social);
+    EXPECT_EQ(newcomer.call("users/me")["savegames"], Json::array());
+}
+
+TEST_F(BackendCalls, PasswordsAndTokensAreCheckedButNeverStored) {
+    BackendClient client = server.client();
+    client.call("accounts/register", {{"username", "Teo"}, {"email", "teo@example.org"}, {"password", "open sesame"}});
+    EXPECT_EQ(client.accessToken, "");
+    EXPECT_EQ(
+        client.errorOf("accounts/register", {{"username", "Other"}, {"email", "TEO@example.org"}, {"password", "x"}}),
+        "305");
+    EXPECT_EQ(client.errorOf("users/login", {{"email", "teo@example.org"}, {"password", "open barley"}}), "304");
+    client.call("users/login", {{"email", "teo@example.org"}, {"password", "open sesame"}});
+    EXPECT_EQ(client.call("users/me")["user"]["displayName"], "Teo");
+
+    server.stop();
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(server.dataFolder()))
+        stored += disk::read(file).value();
+    EXPECT_TRUE(stored.find("teo@example.org") != std::string::npos);
+    EXPECT_TRUE(stored.find("open sesame") == std::string::npos);
+    EXPECT_TRUE(stored.find(client.accessToken) == std::string::npos);
+}
+
+TEST_F(BackendCalls, AnUpdateReplacesTheMembersSentAndEchoesThemExactly) {
+    Json clientData = parsed(R"({"version": 1, "stamp": 1772625600123, "unset": 1.7976931348623157e+308, "part": 0.1,
+                                 "heroes": [], "match": {"turn": 3, "board": {}}, "odd \"key\"": "ñ+&=%"})");
+    clientData["long"] = std::string(50'000, 'x');
+    const Json first = save(player, clientData);
+    EXPECT_EQ(first["clientData"].dump(), clientData.dump());
+
+    const Json second = save(player, parsed(R"({"version": 0, "match": {"turn": 4}, "heroes": null})"));
+    clientData.update(parsed(R"({"version": 0, "match": {"turn": 4}, "heroes": null})"));
+    EXPECT_EQ(second["clientData"], clientData);
+    EXPECT_GT(second["__v"], first["__v"]);
+    EXPECT_EQ(document(), second);
+
+    const Json filler = std::string(700'000, 'x');
+    save(player, {{"one", filler}});
+    EXPECT_EQ(player.errorOf("savegames/update", {{"savegame", {{"clientData", {{"two", filler}}}}}}), "401");
+}
+
+TEST_F(BackendCalls, HeroesCostAndFetchWhatTheirTierSays) {
+    EXPECT_EQ(player.call("game/levelUpHero", {{"heroKey", "H1"}, {"heroNewLevel", 3}})["coins"]["coins"], 300);
+    EXPECT_EQ(player.call("game/upgradeHero", {{"heroKey", "H1"}, {"maxLevelStretch", 4}})["coins"]["premium"], 12);
+    player.call("game/sellHero", {{"heroKey", "ana"}, {"heroLevel", 4}});
+    EXPECT_EQ(coins(), 500);
+    player.call("game/sellHeroes",
+                parsed(R"({"heroesInfo": [{"heroKey": "star", "heroLevel": 3}, {"heroKey": "bo", "heroLevel": 1}]})"));
+    EXPECT_EQ(coins(), 750);
+}
+
+TEST_F(BackendCalls, DrinksRefillOnlyUpToTheirLimitButCanBeBoughtBeyondIt) {
+    const auto drinksAfter = [&](const char* call, double amount) -> int {
+        return player.call(call, {{"itemId", "energy_drink"}, {"amount", amount}})["items"]["energy_drink"];
+    };
+    EXPECT_EQ(drinksAfter("game/consumeItem", 1), 2);
+    EXPECT_EQ(drinksAfter("game/refillItem", 1), 3);
+    EXPECT_EQ(drinksAfter("game/refillItem", -4), 3);
+    EXPECT_EQ(drinksAfter("game/refillItem", 1e15), 5);
+    player.call("purchases/purchase", {{"keyItem", "drinks"}});
+    EXPECT_EQ(drinksAfter("game/refillItem", 1), 10);
+    EXPECT_EQ(document()["items"]["slot"], 1);
+    EXPECT_EQ(coins("premium"), 5);
+    EXPECT_EQ(player.errorOf("purchases/purchase", {{"keyItem", "drinks"}}), "605.2");
+}
+
+TEST_F(BackendCalls, PacketsAreRolledWhenBoughtWithinTheirLinesLimits) {
+    server.editSavegame([](Json& savegame) { savegame["coins"]["coins"] = 2000; });
+    for (int count = 0; count < 10; ++count)
+        player.call("purchases/purchase", {{"keyItem", "trios"}});
+    const Json packets = document()["packets"];
+    ASSERT_EQ(packets.size(), 20);
+    std::set<Json> rolls;
+    for (const Json& packet : packets) {
+        EXPECT_EQ(packet["key"], "trio_item");
+        EXPECT_THAT(json::texts(packet["heroes"]),
+                    UnorderedElementsAre("star", AnyOf("ana", "bo"), AnyOf("ana", "bo")));
+        rolls.insert(packet["heroes"]);
+    }
+    EXPECT_GT(rolls.size(), 4);
+
+    player.call("game/consumePacket", {{"packetId", packets[0]["_id"]}});
+    EXPECT_EQ(document()["packets"][0], packets[1]);
+    EXPECT_EQ(player.errorOf("game/consumePacket", {{"packetId", packets[0]["_id"]}}), "608.3");
+}
+
+TEST_F(BackendCalls, AReceiptIsCreditedOnceAndOnlyForItsProduct) {
+    const auto redeem = [](BackendClient& client, const char* product, const std::string& receipt) {
+        return client.errorOf("purchases/purchaseInApp",
+                              {{"inAppId", product}, {"platform", "desktop"}, {"receipt", receipt}});
+    };
+    const std::string receipt = storeReceipt(KEY, "sku.bag", "order-1");
+    EXPECT_EQ(redeem(player, "bag", storeReceipt("another key", "sku.bag", "order-1")), "605.8");
+    EXPECT_EQ(redeem(player, "hoard", receipt), "605.8");
+    EXPECT_EQ(redeem(player, "bag", receipt), "");
+    server.restart();
+    EXPECT_EQ(redeem(player, "bag", receipt), "");
+    EXPECT_EQ(coins("premium"), 140);
+
+    BackendClient other = newPlayer();
+    redeem(other, "bag", receipt);
+    EXPECT_EQ(other.call("savegames/get")["coins"]["premium"], 20);
+
+    for (const char* order : {"order-2", "order-3"})
+        redeem(player, "hoard", storeReceipt(KEY, "sku.hoard", order));
+    EXPECT_EQ(coins(), std::numeric_limits<int>::max());
+}
+
+TEST_F(BackendCalls, ChaptersAreWonInOrderAndARepeatedResultCountsOnce) {
+    const Json fresh = document();
+    for (const Json& idle : {chapterResult("a1", "c1", 0, false), chapterResult("a1", "c2", 0, true, true),
+                             chapterResult("a2", "c3", 4), chapterResult("a2", "c1", 0)})
+        player.call("game/resolveGame", idle);
+    EXPECT_EQ(document(), fresh);
+
+    server.fail("game/resolveGame", {.stage = backend::RequestStage::Applied});
+    EXPECT_EQ(player.errorOf("game/resolveGame", chapterResult("a1", "c1", 0)), "no reply");
+    EXPECT_EQ(player.errorOf("game/resolveGame", chapterResult("a1", "c1", 0)), "606.13");
+    for (const Json& win : {chapterResult("a1", "c1", 1), chapterResult("a1", "c2", 0), chapterResult("a2", "c3", 0)})
+        player.call("game/resolveGame", win);
+
+    Json won = document();
+    EXPECT_EQ(won["campaign"], parsed(R"({"main": {"a1": {"c1": {"numCompleted": 2}, "c2": {"numCompleted": 1}},
+                                                   "a2": {"c3": {"numCompleted": 1}}}})"));
+    ASSERT_THAT(column<std::string>(won["rewards"], "type"), ElementsAre("default", "campaign"));
+    EXPECT_EQ(won["rewards"][1]["info"],
+              parsed(R"({"stageKey": "main", "actKey": "a1", "chapterKey": "c1", "numCompleted": 1})"));
+    EXPECT_EQ(won["rewards"][1]["elems"]["packets"][0]["key"], "trio_item");
+    EXPECT_EQ(won["coins"], fresh["coins"]);
+
+    const Json pending = {{"rewards", column<std::string>(won["rewards"], "_id")}};
+    player.call("savegames/consumeRewards", pending);
+    EXPECT_EQ(player.errorOf("savegames/consumeRewards", pending), "608.2");
+    won = document();
+    EXPECT_EQ(won["coins"]["coins"], 600);
+    EXPECT_EQ(won["items"], parsed(R"({"energy_drink": 3, "slot": 2})"));
+    EXPECT_EQ(won["packets"].size(), 2);
+    EXPECT_EQ(won["rewards"], Json::array());
+}
+
+TEST_F(BackendCalls, ADailyRewardComesOnceForEachUtcDayPlayed) {
+    const auto loseAfter = [&](double hours) {
+        server.clock().advance(hours * date::HOUR);
+        player.call("game/resolveGame", chapterResult("a1", "c1", 0, false, true));
+        return document()["dailyReward"];
+    };
+    EXPECT_EQ(loseAfter(0)["lastDate"], "2026-03-04T12:00:00.000Z");
+    EXPECT_EQ(loseAfter(11.9)["lastReward"], 1);
+    EXPECT_EQ(loseAfter(0.2)["lastReward"], 2);
+    EXPECT_EQ(loseAfter(-24)["lastReward"], 2);
+    Json history = loseAfter(24 * 9)["history"];
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_EQ(history[0]["elems"]["coins"][0]["key"], "premium");
+    EXPECT_EQ(history[1]["elems"]["coins"][0]["numElems"], 70);
+    EXPECT_EQ(history[2]["info"]["rewardDay"], 3);
+    EXPECT_EQ(document()["rewards"].back(), history[2]);
+}
+
+TEST_F(BackendCalls, ARivalIsFreeUntilTheFreeRefreshesAreUsed) {
+    save(player, {{"level", 4}});
+    const Json first = askRival(player);
+    EXPECT_THAT(column<std::string>(first["rivals"], "templateId"), UnorderedElementsAre("H1", "ana", "bo"));
+    for (const Json& hero : first["rivals"])
+        EXPECT_THAT(std::pair(hero["totalXP"].get<int>(), hero["numEvolutions"].get<int>()),
+                    AnyOf(std::pair(300, 2), std::pair(600, 2), std::pair(1500, 3)));
+
+    EXPECT_NE(askRival(player)["rivalSavegameId"], first["rivalSavegameId"]);
+    EXPECT_EQ(coins(), 500);
+    askRival(player);
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(player.errorOf("game/getPVPEventRival", {{"eventKey", "cup"}, {"rankingKey", RUN}}), "605.2");
+
+    player.call("game/resolveGame", cupResult(0, 1));
+    askRival(player);
+    EXPECT_EQ(document()["events"][RUN]["refreshRival"], 2);
+    EXPECT_EQ(coins(), 200);
+}
+
+TEST_F(BackendCalls, PlayersMeetEachOthersLineupsWithinWhatTheTemplatesAllow) {
+    const Json lineup = parsed(R"({"level": 2, "selectedHeroes": ["x", "y", "z"], "heroes": [
+        {"id": "benched", "templateId": "bo"},
+        {"id": "x", "templateId": "H1", "numEvolutions": 1, "totalXP": 999999,
+         "powers": [{"templateId": "dash", "level": 99}, {"templateId": "wall", "level": 3}]},
+        {"id": "y", "templateId": "ana", "numEvolutions": -5, "totalXP": "much"},
+        {"id": "z", "templateId": "star", "numEvolutions": 40, "totalXP": 400}]})");
+    save(player, lineup);
+    player.call("users/setDisplayName", {{"displayName", "Mara"}});
+    EXPECT_NE(askRival(player)["rivalSavegameId"], player.savegameId);
+
+    BackendClient other = newPlayer();
+    save(other, {{"level", 3}});
+    Json rival = askRival(other);
+    EXPECT_EQ(rival["rivalUser"], "Mara");
+    EXPECT_THAT(column<int>(rival["rivals"], "totalXP"), ElementsAre(100, 0, 400));
+    EXPECT_THAT(column<int>(rival["rivals"], "numEvolutions"), ElementsAre(1, 1, 1));
+    EXPECT_THAT(column<int>(rival["rivals"][0]["powers"], "level"), ElementsAre(1, 0));
+    const auto ids = column<std::string>(rival["rivals"], "id");
+    EXPECT_EQ((std::set<std::string>{ids[0], ids[1], ids[2], "x", "y", "z"}).size(), 6);
+    EXPECT_NE(askRival(other)["rivalUser"], "Mara");
+}
+
+TEST_F(BackendCalls, EventMatchesGivePointsAndEachBandOnce) {
+    playCup(player, 9, 0);
+    const Json won = document();
+    EXPECT_EQ(won["events"][RUN], parsed(R"({"refreshRival": 0, "numRivals": 1, "rankingPoints": 16,
+                                              "rewards": {"12": true, "16": true}, "rival": null})"));
+    player.call("game/resolveGame", cupResult(9, 0));
+    EXPECT_EQ(document(), won);
+
+    playCup(player, 2, 2);
+    playCup(player, 2, 1);
+    EXPECT_EQ(document()["events"][RUN]["rankingPoints"], 28);
+    EXPECT_THAT(column<std::string>(document()["rewards"], "type"),
+                ElementsAre("default", "eventspvp", "eventspvp", "eventspvp"));
+}
+
+TEST_F(BackendCalls, AnEndedRunRewardsTheFinalRankOnce) {
+    BackendClient onlooker = newPlayer();
+    askRival(onlooker);
+    for (int match = 0; match < 7; ++match)
+        playCup(player, 3, 0);
+    askRival(player);
+
+    server.clock().advance(36 * date::HOUR);
+    player.call("game/resolveGame", cupResult(3, 0));
+    const Json ended = document();
+    EXPECT_EQ(ended["events"][RUN]["rankingPoints"], 112);
+    const Json& reward = ended["rewards"].back();
+    EXPECT_EQ(reward["type"], "eventended");
+    EXPECT_EQ(reward["info"]["eventInfo"]["en"]["name"], "Cup");
+    EXPECT_EQ(reward["info"]["eventRank"]["rank"], 1);
+    EXPECT_EQ(reward["elems"]["heroes"][0]["key"], "star");
+    EXPECT_EQ(ranking(player)["rankingTarget"], Json::array());
+
+    server.clock().advance(30 * date::DAY);
+    EXPECT_EQ(document(), ended);
+    EXPECT_EQ(onlooker.call("savegames/get")["rewards"].size(), 1);
+}
+
+TEST_F(BackendCalls, ARankingShowsTheNeighboursAndTheNextBand) {
+    Json reply = ranking(player);
+    EXPECT_THAT(column<int>(reply["actualRanking"]["ranking"], "rank"),
+                ElementsAre(113, 114, 115, 116, 117, 118, 119, 120, 0));
+    EXPECT_THAT(column<int>(reply["rankingTarget"], "rank"), ElementsAre(98, 99, 100));
+    EXPECT_EQ(ranking(player, "tale")["actualRanking"]["userRanking"]["rank"], 0);
+
+    BackendClient namesake = newPlayer();
+    for (BackendClient* client : {&namesake, &player}) {
+        client->call("users/setDisplayName", {{"displayName", "Mara"}});
+        playCup(*client, 1, 0);
+        server.clock().advance(1);
+    }
+    reply = ranking(player);
+    const Json rows = reply["actualRanking"]["ranking"];
+    EXPECT_EQ(rows[4], reply["actualRanking"]["userRanking"]);
+    EXPECT_EQ(rows[4]["isCurrentUser"], true);
+    EXPECT_EQ(rows[3]["user"], "Mara (2)");
+    EXPECT_THAT(column<int>(reply["rankingTarget"], "rank"), ElementsAre(8, 9, 10));
+    server.restart();
+    EXPECT_EQ(ranking(player), reply);
+
+    Json everyone = Json::array();
+    for (const int page : {1, 2, 3, 4})
+        for (const Json listed =
+                 player.call("leaderboards/ranking", {{"rankingKey", RUN}, {"numElems", 50}, {"page", page}});
+             const Json& row : listed["ranking"])
+            everyone.push_back(row);
+    ASSERT_EQ(everyone.size(), 122);
+    EXPECT_EQ(everyone[rows[4]["rank"].get<int>() - 1], rows[4]);
+    EXPECT_TRUE(std::ranges::is_sorted(column<int>(everyone, "points"), std::greater()));
+    const auto names = column<std::string>(everyone, "user");
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 122);
+}
+
+TEST_F(BackendCalls, OverlappingCallsLoseNothing) {
+    constexpr int NUM_DEVICES = 12;
+    constexpr int NUM_SALES = 5;
+    std::atomic<int> numWins = 0;
+    std::vector<std::jthread> devices;
+    for (int index = 0; index < NUM_DEVICES; ++index)
+        devices.emplace_back([&, index] {
+            BackendClient device = server.client();
+            device.accessToken = player.accessToken;
+            device.savegameId = player.savegameId;
+            numWins += device.errorOf("game/resolveGame", chapterResult("a1", "c1", 0)).empty() ? 1 : 0;
+            for (int sale = 0; sale < NUM_SALES; ++sale)
+                device.call("game/sellHero", {{"heroKey", "bo"}, {"heroLevel", 1}});
+            save(device, {{"device " + std::to_string(index), true}});
+        });
+    devices.clear();
+    EXPECT_EQ(numWins, 1);
+    EXPECT_EQ(coins(), 500 + NUM_DEVICES * NUM_SALES * 50);
+    EXPECT_EQ(document()["clientData"].size(), NUM_DEVICES + 1);
+}
+
+} // namespace
+} // namespace velkaro

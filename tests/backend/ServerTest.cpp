@@ -1,0 +1,291 @@
+#include "platform/core/Crypto.h"
+#include "platform/core/Date.h"
+#include "platform/core/Disk.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Text.h"
+#include "support/TestBackend.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace velkaro {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+constexpr const char* API = "/api/zerbalu/v1/";
+constexpr const char* VIDEO = "/nubrix/videos/Intro.mp4";
+
+std::filesystem::path fixture() {
+    return sourceFolder() / "tests/backend/fixture";
+}
+
+/// Fetches a file as the game does: by its pattern in the application configuration.
+BackendClient::Reply fetch(TestBackend& server, const std::string& key, const std::vector<std::string>& values) {
+    BackendClient client = server.client();
+    std::string url = Json::parse(client.get("/config_lang.json").body).at("urls").at(key);
+    for (std::size_t index = 0; index < values.size(); ++index)
+        url = text::replaceAll(url, "&" + std::to_string(index + 1), values[index]);
+    EXPECT_THAT(url, StartsWith(server.url()));
+    return client.get(url.substr(server.url().size()));
+}
+
+Json fetchJson(TestBackend& server, const std::string& key, const std::vector<std::string>& values = {"en"}) {
+    return Json::parse(fetch(server, key, values).body);
+}
+
+class BackendHost : public testing::Test {
+protected:
+    std::filesystem::path copyOfFixture() {
+        std::filesystem::copy(fixture(), content.path(), std::filesystem::copy_options::recursive);
+        return content.path();
+    }
+
+    void put(const std::string& file, const std::string& bytes) {
+        ASSERT_TRUE(disk::write(content.path() / file, bytes));
+    }
+
+    void replaceIn(const std::string& file, const char* from, const char* to) {
+        put(file, text::replaceAll(disk::read(content.path() / file).value(), from, to));
+    }
+
+    TemporaryFolder content;
+    TestBackend server{{.contentFolder = copyOfFixture()}};
+    BackendClient client = server.client();
+};
+
+TEST_F(BackendHost, VersionsRiseOnlyWithWhatTheClientCaches) {
+    const auto versionsAfterRestart = [&] {
+        server.restart();
+        return Json::parse(client.get("/config_lang.json").body)["versions"].dump();
+    };
+    replaceIn("config/en/gameVars.json", "100", "120");
+    EXPECT_EQ(versionsAfterRestart(), R"(["1.6.0"])");
+    replaceIn("config/en/game.json", ": 200,", ": 250,");
+    EXPECT_EQ(versionsAfterRestart(), R"(["1.6.0","1.6.1"])");
+    EXPECT_EQ(versionsAfterRestart(), R"(["1.6.0","1.6.1"])");
+    replaceIn("config/en/game.json", ": 250,", ": 200,");
+    EXPECT_EQ(versionsAfterRestart(), R"(["1.6.0","1.6.2"])");
+    EXPECT_EQ(fetchJson(server, "game", {"1.6.2", "en"})["packs"]["trios"]["cost"], 200);
+    EXPECT_EQ(crypto::toHex(fetch(server, "assets", {"1.6.2", "en"}).body), "504b0506" + std::string(36, '0'));
+
+    EXPECT_EQ(fetchJson(server, "events")["eventspvp"]["cup"]["assets_version"], "1.0.0");
+    put("event_packs/cup.zip", "new art");
+    server.restart();
+    EXPECT_EQ(fetchJson(server, "events")["eventspvp"]["cup"]["assets_version"], "1.0.1");
+    EXPECT_EQ(fetch(server, "events_assets", {"cup", "ios", "en"}).body, "new art");
+    EXPECT_EQ(fetch(server, "events_assets", {"tale", "ios", "en"}).status, 200);
+}
+
+TEST_F(BackendHost, EventDatesRollWithTheClock) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"2026-03-04T00:00Z", "cup_ranking_0", "2026-03-04"},  {"2026-03-06T23:59Z", "cup_ranking_0", "2026-03-04"},
+        {"2026-03-07T00:00Z", "cup_ranking_1", "2026-03-08"},  {"2026-04-14T00:00Z", "cup_ranking_10", "2026-04-13"},
+        {"2026-03-01T00:00Z", "cup_ranking_-1", "2026-02-28"},
+    };
+    for (const auto& [now, rankingKey, start] : cases) {
+        server.clock().setUtc(date::parseIso(now));
+        Json events = fetchJson(server, "events");
+        Json& cup = events["eventspvp"]["cup"];
+        EXPECT_EQ(cup["ranking"], rankingKey) << now;
+        EXPECT_EQ(cup["init_date"], date::toIso(date::parseIso(start))) << now;
+        EXPECT_EQ(cup["end_date"], date::toIso(date::parseIso(start) + 2 * date::DAY)) << now;
+        EXPECT_EQ(fetchJson(server, "rankings")[rankingKey]["key"], rankingKey) << now;
+        EXPECT_EQ(events["events"]["tale"]["ranking"], "tale_ranking");
+    }
+}
+
+TEST_F(BackendHost, TheVideoComesInRanges) {
+    EXPECT_EQ(client.get(VIDEO).status, 404);
+    put("videos/Intro.mp4", "0123456789");
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"bytes=2-4", 206, "234"},  {"bytes=7-", 206, "789"}, {"bytes=-2", 206, "89"},
+        {"bytes=8-999", 206, "89"}, {"bytes=10-", 416, ""},   {"bytes=0-1,5-900", 200, "0123456789"},
+    };
+    for (const auto& [range, status, bytes] : cases) {
+        const BackendClient::Reply reply = client.get(VIDEO, {{"Range", range}});
+        EXPECT_EQ(reply.status, status) << range;
+        EXPECT_EQ(reply.body, bytes) << range;
+    }
+}
+
+TEST_F(BackendHost, NothingElseIsServed) {
+    for (const char* path : {"/server.json", "/config/../server.json", "/config/en/game.json", "/../../../etc/passwd",
+                             "/packs/event_..%2F..%2Fserver_ios_en.zip", "/", API})
+        EXPECT_EQ(client.get(path).status, 404) << path;
+    EXPECT_THAT(client.get("/config_lang.json", {{"Host", "play.example.org:81"}}).body,
+                HasSubstr("http://play.example.org:81/config/"));
+    EXPECT_THAT(client.get("/config_lang.json", {{"Host", "evil/&1"}}).body, Not(HasSubstr("evil")));
+}
+
+TEST_F(BackendHost, MalformedRequestsGetAnErrorReply) {
+    const auto signedForm = [](const std::string& params) {
+        const std::string data = R"({"controller": "users", "action": "newAnonymousUser", "params": )" + params + "}";
+        return "data=" + text::replaceAll(crypto::toBase64(data), "+", "%2b") +
+               "&hash=" + crypto::hmacSha256Hex(TestBackend::SIGNING_KEY, "usersnewAnonymousUser");
+    };
+    std::string crowded = "{";
+    for (int index = 0; index < 5000; ++index)
+        crowded += "\"" + std::to_string(index) + "\": 0,";
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "10"},
+        {"data=%&hash=%z", "10"},
+        {"data=" + crypto::toBase64("[1]"), "600"},
+        {signedForm("7"), "600"},
+        {signedForm(R"({"a": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}"), "10"},
+        {signedForm(crowded + R"("last": 0})"), "10"},
+        {signedForm("{}") + "0", "300"},
+        {signedForm("{}") + "&padding=" + std::string(3'000'000, 'x'), "600"},
+    };
+    for (const auto& [form, code] : cases)
+        EXPECT_EQ(Json::parse(client.post(API, form).body)["error"]["code"], code) << form.substr(0, 80);
+    EXPECT_THAT(client.post(std::string("/") + API, signedForm("{}")).body, HasSubstr("accessToken"));
+}
+
+TEST_F(BackendHost, UnusableContentStopsTheStartByName) {
+    replaceIn("config/en/campaign.json", "ana", "ghost");
+    EXPECT_THAT([&] { server.restart(); }, ThrowsMessage<StartError>(HasSubstr("ghost")));
+    put("config/en/heroes.json", "{");
+    EXPECT_THAT([&] { server.restart(); }, ThrowsMessage<StartError>(HasSubstr("heroes.json")));
+}
+
+TEST(BackendServer, KeepsItsKeyAndItsPlayersAndStopsWithoutWaitingForThem) {
+    const TemporaryFolder data;
+    std::optional<backend::Server> server(std::in_place, backend::ServerOptions{fixture(), data.path()});
+    const std::string key = server->signingKey();
+    const int port = server->port();
+    BackendClient player(server->baseUrl(), key);
+    const Json document = player.signUp();
+
+    const TemporaryFolder otherData;
+    EXPECT_THROW(backend::Server({fixture(), data.path()}), StartError);
+    EXPECT_THROW(backend::Server({.contentFolder = fixture(), .dataFolder = otherData.path(), .port = port}),
+                 StartError);
+    EXPECT_NE(backend::Server({fixture(), otherData.path()}).signingKey(), key);
+
+    const auto start = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+
+    server.emplace(backend::ServerOptions{.contentFolder = fixture(), .dataFolder = data.path(), .port = port});
+    EXPECT_EQ(player.call("savegames/get"), document);
+    for (const auto& file : std::filesystem::directory_iterator(data.path()))
+        EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file;
+}
+
+TEST(BackendServer, TheShippedContentAlwaysHasAnEventToPlayAndEveryPackCanBeBought) {
+    TestBackend server;
+    BackendClient player = server.client();
+    player.signUp();
+    server.editSavegame([](Json& savegame) { savegame["coins"] = {{"coins", 1'000'000}, {"premium", 1'000'000}}; });
+    for (const Json game = fetchJson(server, "game", {"1.6.0", "es"}); const auto& pack : game["packs"].items())
+        player.call("purchases/purchase", {{"keyItem", pack.key()}});
+
+    for (int step = 0; step < 30; ++step, server.clock().advance(13 * date::HOUR)) {
+        int numRunning = 0;
+        for (const Json events = fetchJson(server, "events"); const Json& event : events["eventspvp"]) {
+            const std::string now = date::toIso(server.clock().utc());
+            if (event["init_date"] > now || event["end_date"] <= now)
+                continue;
+            ++numRunning;
+            player.call("game/getPVPEventRival", {{"eventKey", event["key"]}, {"rankingKey", event["ranking"]}});
+            player.call("game/resolveGame", {{"stageType", "eventspvp"},
+                                             {"eventKey", event["key"]},
+                                             {"isWinner", 1},
+                                             {"userRes", 1},
+                                             {"rivalRes", 0},
+                                             {"noDailyReward", false}});
+        }
+        EXPECT_EQ(numRunning, 1);
+    }
+    const Json rewards = player.call("savegames/get")["rewards"];
+    const auto ended = std::ranges::find_if(rewards, [](const Json& reward) { return reward["type"] == "eventended"; });
+    ASSERT_NE(ended, rewards.end());
+    EXPECT_TRUE((*ended)["info"]["eventInfo"].contains("es"));
+}
+
+/// The server as a program of its own, with its output in a file.
+class BackendProgram : public testing::Test {
+protected:
+    ~BackendProgram() override { stop(SIGKILL); }
+
+    void launch(const std::string& key, const std::string& options = "") {
+        std::filesystem::remove(folder.path() / "log");
+        std::string command = fmt::format("cd '{}' && VELKARO_SIGNING_KEY={} XDG_CONFIG_HOME=$PWD exec '{}' --listen 0 "
+                                          "--data-dir data --content-dir '{}' {} 2>log",
+                                          folder.path().string(), key, (buildFolder() / "velkaro-backend").string(),
+                                          fixture().string(), options);
+        std::string shell = "sh";
+        std::string flag = "-c";
+        char* arguments[] = {shell.data(), flag.data(), command.data(), nullptr};
+        ASSERT_EQ(posix_spawnp(&_process, "sh", nullptr, nullptr, arguments, environ), 0);
+    }
+
+    std::string awaitUrl() const {
+        for (int attempt = 0; attempt < 2000 && !text::contains(output(), "\n"); ++attempt)
+            std::this_thread::sleep_for(10ms);
+        const std::string line = text::split(output(), "\n").at(0);
+        return line.substr(line.find("http"));
+    }
+
+    /// Gives the exit status. Signal 0 only waits.
+    int stop(int signal) {
+        int status = 0;
+        if (_process != 0 && kill(_process, signal) == 0)
+            waitpid(std::exchange(_process, 0), &status, 0);
+        return status;
+    }
+
+    std::string output() const { return disk::read(folder.path() / "log").value_or(""); }
+
+    TemporaryFolder folder;
+
+private:
+    pid_t _process = 0;
+};
+
+TEST_F(BackendProgram, RefusesToStartWithoutAKey) {
+    launch("");
+    EXPECT_NE(stop(0), 0);
+    EXPECT_THAT(output(), HasSubstr("VELKARO_SIGNING_KEY"));
+}
+
+TEST_F(BackendProgram, AnAnsweredCallSurvivesAKill) {
+    launch("secret");
+    BackendClient player(awaitUrl(), "secret");
+    player.signUp();
+    player.call("purchases/purchase", {{"keyItem", "trios"}});
+    stop(SIGKILL);
+
+    launch("secret");
+    BackendClient returning(awaitUrl(), "secret");
+    returning.accessToken = player.accessToken;
+    EXPECT_EQ(returning.call("users/me")["savegames"][0]["packets"].size(), 2);
+    EXPECT_EQ(stop(SIGTERM), 0);
+    EXPECT_THAT(output(), HasSubstr("users/me ok"));
+    EXPECT_THAT(output(), Not(HasSubstr(player.accessToken)));
+}
+
+TEST_F(BackendProgram, SpeaksHttpsWithACertificate) {
+    const std::string makeCertificate = fmt::format(
+        "cd '{}' && openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout key.pem -out cert.pem 2>/dev/null",
+        folder.path().string());
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    launch("secret", "--certificate cert.pem --private-key key.pem");
+    const std::string url = awaitUrl();
+    EXPECT_THAT(url, StartsWith("https://127.0.0.1:"));
+    BackendClient player(url, "secret");
+    player.signUp();
+    EXPECT_THAT(player.get("/config_lang.json").body, HasSubstr(url + "/config/"));
+}
+
+} // namespace
+} // namespace velkaro
