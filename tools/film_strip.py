@@ -48,7 +48,8 @@ def main():
         for i, frame in enumerate(frames):
             view = clip(cell, fill(cell, NAVY) + still(timelines, root, frame, picture))
             row, column = divmod(i, options.columns)
-            art += at(column * width * zoom, row * height * zoom, at(0, 0, view, zoom * .99) + label(8, 14, frame, 16, anchor="start"))
+            art += at(column * width * zoom, row * height * zoom, at(0, 0, view, zoom * .99)
+                      + label(8, 14, frame, 16, anchor="start"))
         rows = math.ceil(len(frames) / options.columns)
         (folder / "strip.svg").write_text(document(SHEET_WIDTH, math.ceil(rows * height * zoom), art))
         options.png.write_bytes(run("rsvg-convert", "--unlimited", "-b", INK, folder / "strip.svg"))

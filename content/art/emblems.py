@@ -1,7 +1,8 @@
 """What the powers look like. Each drawing is centred on the origin and about 100 across."""
 import math
 
-from art.draw import (CORAL, CREAM, CYAN, GOLD, INK, LIME, ORANGE, VIOLET, WHITE, at, box, brush, cel, clip, fill, inked,
+from art.draw import (CORAL, CREAM, CYAN, GOLD, INK, LIME, ORANGE, VIOLET, WHITE, at, box, brush, cel,
+                      clip, fill, inked,
                       line, linear, oval, poly, ring, rounded, sparkle, sticker)
 from art.props import BOLT, football
 
@@ -21,7 +22,8 @@ def flame():
 
 def boot(colour):
     d = "M-38-30Q-20-18-2-30Q6-8 30-4Q52 0 48 20H-40Q-48-8-38-30Z"
-    studs = "".join(inked(poly([(x - 6, 24), (x + 6, 24), (x + 3.5, 36), (x - 3.5, 36)]), STEEL, 2.5) for x in (-31, -13, 17, 35))
+    studs = "".join(inked(poly([(x - 6, 24), (x + 6, 24), (x + 3.5, 36), (x - 3.5, 36)]), STEEL, 2.5)
+                    for x in (-31, -13, 17, 35))
     marks = fill("M-42-6L-16-2L-19-10L18 8L-8 6L-5 13Z", WHITE) + line("M4-18l-6 7M14-10l-5 7", INK, 3)
     return studs + _solid(d, colour, marks, (0, -6)) + inked(box(-42, 18, 92, 7, 3), WHITE, 2.5)
 
@@ -31,21 +33,24 @@ def blaze_run():
 
 
 def firecracker():
-    stick = _solid(box(-17, -30, 34, 76, 6), CORAL, fill("M-20-14L20-26v12L-20-2ZM-20 22L20 10v12L-20 34Z", CREAM), (-8, 0))
+    stick = _solid(box(-17, -30, 34, 76, 6), CORAL,
+                   fill("M-20-14L20-26v12L-20-2ZM-20 22L20 10v12L-20 34Z", CREAM), (-8, 0))
     fuse = line("M0-30Q0-46 14-46", INK, 8) + line("M0-30Q0-46 14-46", CREAM, 3.5)
     return at(-4, 6, fuse + stick + at(18, -46, inked(poly(ring(16, 17, 8)), GOLD, 2) + sparkle(0, 0, 10)), .92, 22)
 
 
 def war_cry():
     horn = (_solid(box(-30, 6, 15, 32, 5), "#3a3566") + _solid(box(-48, -13, 20, 26, 6), CORAL)
-            + _solid("M-32-14Q0-18 16-36V36Q0 18-32 14Z", WHITE, fill(box(-12, -40, 11, 80), CORAL)) + _solid(oval(18, 0, 9, 37), GOLD))
+            + _solid("M-32-14Q0-18 16-36V36Q0 18-32 14Z", WHITE, fill(box(-12, -40, 11, 80), CORAL))
+            + _solid(oval(18, 0, 9, 37), GOLD))
     return at(0, 0, horn + sticker(INK, 2, brush("34 -16 44 0 34 16,42 -30 60 0 42 30", 6, WHITE)), turn=-12)
 
 
 def bulldozer():
     horn = _solid("M26-2Q56-6 48-48Q42-24 20-24Z", CREAM)
     rivets = fill("".join(oval(x, 20, 2.6) for x in range(-28, 29, 14)), INK)
-    return at(0, 4, horn + at(0, 0, horn, flip=True) + _solid("M-35 16C-38-42 38-42 35 16Z", STEEL, inked(box(-6, -40, 12, 60), GOLD, 2))
+    return at(0, 4, horn + at(0, 0, horn, flip=True)
+              + _solid("M-35 16C-38-42 38-42 35 16Z", STEEL, inked(box(-6, -40, 12, 60), GOLD, 2))
               + _solid(box(-40, 12, 80, 16, 5), GOLD, rivets) + _solid("M-7 26H7L5 42H-5Z", STEEL))
 
 
@@ -62,7 +67,8 @@ def earthquake():
     def slab(d):
         return _solid(d, "#b07848", inked(box(-60, -20, 120, 28), LIME, 2))
     return (fill(poly([(-16, 0), (16, 0), (4, 42), (-6, 42)]), linear(GOLD, CORAL))
-            + at(-4, 4, slab("M-46-4H-4L-12 12L-2 22L-8 38H-38Z"), turn=-10) + at(4, 4, slab("M46-4H6L-2 12L8 22L2 38H38Z"), turn=12)
+            + at(-4, 4, slab("M-46-4H-4L-12 12L-2 22L-8 38H-38Z"), turn=-10)
+            + at(4, 4, slab("M46-4H6L-2 12L8 22L2 38H38Z"), turn=12)
             + at(-20, -28, rock(), .3, 20) + at(6, -38, rock(), .24) + at(28, -22, rock(), .22, 80))
 
 
@@ -77,7 +83,8 @@ def bolt():
 
 def battery(charge=3):
     cells = "".join(fill(box(-19, 20 - 20 * i, 38, 16, 4), LIME) for i in range(charge))
-    return _solid(box(-10, -44, 20, 14, 3), STEEL) + _solid(box(-27, -34, 54, 78, 9), STEEL, inked(box(-22, -24, 44, 63, 5), "#27306e", 1) + cells)
+    return (_solid(box(-10, -44, 20, 14, 3), STEEL)
+            + _solid(box(-27, -34, 54, 78, 9), STEEL, inked(box(-22, -24, 44, 63, 5), "#27306e", 1) + cells))
 
 
 def spark_plug():
@@ -85,7 +92,8 @@ def spark_plug():
 
 
 def dazzle():
-    shades = inked("M-24-10H24Q24 8 12 8Q3 8 2-3H-2Q-3 8-12 8Q-24 8-24-10Z", "#3a2a70", 1.5) + line("M-18-5l5 5M8-5l5 5", WHITE, 2.5)
+    shades = (inked("M-24-10H24Q24 8 12 8Q3 8 2-3H-2Q-3 8-12 8Q-24 8-24-10Z", "#3a2a70", 1.5)
+              + line("M-18-5l5 5M8-5l5 5", WHITE, 2.5))
     return (inked(rounded(ring(24, 53, 35), 2), linear(GOLD, ORANGE)) + _solid(oval(0, 0, 30), "#ffe860") + shades
             + brush("-12 14 0 26 13 13", 4))
 
@@ -108,7 +116,8 @@ def coil():
 
 
 def whirlwind():
-    return "".join(at(x, y, coil(), size) for x, y, size in ((2, 42, .26), (9, 30, .44), (6, 14, .62), (-3, -6, .84), (0, -28, 1.04)))
+    return "".join(at(x, y, coil(), size) for x, y,
+                   size in ((2, 42, .26), (9, 30, .44), (6, 14, .62), (-3, -6, .84), (0, -28, 1.04)))
 
 
 def team_spirit():
@@ -128,12 +137,14 @@ def wall():
 
 
 def sea_wall():
-    return at(-20, 12, high_tide(), .68) + at(24, 0, wall(), .92) + inked(oval(-12, -36, 5) + oval(-28, -30, 3), WHITE, 2)
+    return (at(-20, 12, high_tide(), .68) + at(24, 0, wall(), .92)
+            + inked(oval(-12, -36, 5) + oval(-28, -30, 3), WHITE, 2))
 
 
 def deep_freeze():
     arm = "M0 0V-46M-12-38L0-27L12-38M-9-20L0-13L9-20"
-    arms = "".join(at(0, 0, line(arm, paint, width), turn=60 * i) for paint, width in ((INK, 13), (CYAN, 7.5), (WHITE, 3)) for i in range(6))
+    arms = "".join(at(0, 0, line(arm, paint, width), turn=60 * i)
+                   for paint, width in ((INK, 13), (CYAN, 7.5), (WHITE, 3)) for i in range(6))
     return arms + inked(poly(ring(6, 9)), WHITE, 2)
 
 
@@ -159,7 +170,8 @@ def cloud_catch():
 def mask():
     holes = "M-34-4Q-22-14-9 2Q-24 12-34-4ZM34-4Q22-14 9 2Q24 12 34-4Z"
     return _solid("M0-12Q30-32 52-18Q48 24 18 20Q6 18 0 10Q-6 18-18 20Q-48 24-52-18Q-30-32 0-12Z", "#4a3a88",
-                  inked(holes, WHITE, 1.5) + fill(oval(-16, 0, 4.5) + oval(27, -1, 4.5), INK) + brush("-44 -16 -28 -24 -10 -13", 4, "#9a88e0"))
+                  inked(holes, WHITE, 1.5) + fill(oval(-16, 0, 4.5) + oval(27, -1, 4.5), INK)
+                  + brush("-44 -16 -28 -24 -10 -13", 4, "#9a88e0"))
 
 
 def pickpocket():
@@ -167,7 +179,8 @@ def pickpocket():
 
 
 def spiral():
-    turns = (f"{t * 1.25 * math.cos(t * .5):.1f} {t * 1.25 * math.sin(t * .5):.1f}" for t in (i / 3 for i in range(118)))
+    turns = (f"{t * 1.25 * math.cos(t * .5):.1f} {t * 1.25 * math.sin(t * .5):.1f}"
+             for t in (i / 3 for i in range(118)))
     return inked(oval(0, 0, 46), VIOLET) + clip(oval(0, 0, 46), line("M" + "L".join(turns), "#ffd0fa", 7))
 
 
@@ -190,7 +203,8 @@ def snowball():
 
 
 def avalanche():
-    return at(-28, -12, icicle(), .6, -58) + at(-8, -28, icicle(), .56, -22) + at(-32, 14, icicle(), .44, -92) + at(8, 8, snowball(), .9)
+    return (at(-28, -12, icicle(), .6, -58) + at(-8, -28, icicle(), .56, -22) + at(-32, 14, icicle(), .44, -92)
+            + at(8, 8, snowball(), .9))
 
 
 def magnet():
@@ -205,5 +219,6 @@ def ball_magnet():
 
 EMBLEMS = {draw.__name__: draw for draw in (
     blaze_run, firecracker, war_cry, bulldozer, crunch_tackle, earthquake, golden_pass, spark_plug, dazzle, second_wind,
-    whirlwind, team_spirit, sea_wall, deep_freeze, high_tide, cloud_catch, pickpocket, mind_games, comet_shot, avalanche,
+    whirlwind, team_spirit, sea_wall, deep_freeze, high_tide, cloud_catch, pickpocket, mind_games,
+    comet_shot, avalanche,
     ball_magnet)}

@@ -70,9 +70,11 @@ def mohawk(hero):
              "Q56 102 44 110L40 102Q32 118 16 124L10 112L-4 118Q-18 108-22 98L-34 100Q-46 86-48 76"
              "L-58 74Q-64 40-56-2Z")
     return dict(hairline=crest,
-                beard=_mass(beard, hero.hair, "-34 54 -34 74 -22 98,10 112 4 96 6 80,40 102 44 88 42 74,56 50 60 66 60 84",
+                beard=_mass(beard, hero.hair,
+                            "-34 54 -34 74 -22 98,10 112 4 96 6 80,40 102 44 88 42 74,56 50 60 66 60 84",
                             "-16 72 -14 88 -6 100,22 78 26 92 22 106"),
-                front=stubble + _mass(crest, hero.hair, "-38 -94 -22 -78 -8 -60,-10 -102 2 -82 8 -56,20 -102 26 -80 24 -56",
+                front=stubble + _mass(crest, hero.hair,
+                                      "-38 -94 -22 -78 -8 -60,-10 -102 2 -82 8 -56,20 -102 26 -80 24 -56",
                                       "-28 -110 -18 -88 -6 -74,8 -114 12 -92 15 -74,38 -100 36 -84 37 -68"))
 
 
@@ -143,13 +145,15 @@ def _scallops(points, bulge=.58):
 
 
 def _curls(points, colour, width=4):
-    return "".join(at(x, y, brush("-11 4 -4 -14 11 -2", width, colour), turn=(x * 7 + y * 3) % 70 - 35) for x, y in points)
+    return "".join(at(x, y, brush("-11 4 -4 -14 11 -2", width, colour), turn=(x * 7 + y * 3) % 70 - 35)
+                   for x, y in points)
 
 
 def _plait(points, colour, size):
     """Overlapping lobes along a path; the first lies on top."""
     lobe = cel("M-15-8Q0-18 15-8Q18 8 0 18Q-18 8-15-8Z", colour,
-               brush("-9 -6 -6 4 0 10", 4, sheen(colour)) + brush("12 -8 6 6 -2 16", 2.5, dark(colour)), (4, -4), rim=0, ink=3)
+               brush("-9 -6 -6 4 0 10", 4, sheen(colour)) + brush("12 -8 6 6 -2 16", 2.5, dark(colour)),
+               (4, -4), rim=0, ink=3)
     links = [at(*a, lobe, size, degrees(atan2(b[1] - a[1], b[0] - a[0])) - 90) for a, b in zip(points, points[1:])]
     return "".join(reversed(links))
 
@@ -162,7 +166,8 @@ def cloud(hero):
     d = _scallops([(-52, 10), (-84, -6), (-96, -44), (-80, -82), (-44, -106), (0, -114), (44, -104), (78, -78),
                    (88, -42), (66, -18), (44, -38), (14, -38), (-16, -36), (-44, -22)])
     return dict(hairline=d, front=_mass(d, hero.hair, extra=_curls(
-        ((-66, -40), (-48, -74), (-8, -88), (34, -80), (62, -52), (-20, -56), (20, -56), (-70, -8)), dark(hero.hair, .3))))
+        ((-66, -40), (-48, -74), (-8, -88), (34, -80), (62, -52), (-20, -56), (20, -56), (-70, -8)),
+        dark(hero.hair, .3))))
 
 
 def long_straight(hero):
@@ -216,7 +221,8 @@ def bandana(hero):
                                                      (36, -70), (48, -50))), CREAM)
     lock = "M-48-30Q-10-58 40-48Q20-26-6-26Q-2-32-2-38Q-22-22-42-18L-46 16L-58 6Z"
     braid = ((0, 0), (-12, 22), (-24, 44), (-32, 68), (-36, 92), (-36, 116), (-34, 140))
-    tuft = at(-35, 134, _mass("M-8 0Q-20 20-6 40Q-2 30 4 36Q18 18 8 0Z", hero.hair) + inked(box(-10, -4, 20, 8, 3), hero.accent, 2))
+    tuft = at(-35, 134, _mass("M-8 0Q-20 20-6 40Q-2 30 4 36Q18 18 8 0Z", hero.hair)
+              + inked(box(-10, -4, 20, 8, 3), hero.accent, 2))
     return dict(hairline=lock, tail_pivot=(-54, 16), tail=tuft + _plait(braid, hero.hair, 1.1),
                 back=cel(knot, hero.accent, shade=(2, -6)),
                 front=_mass(lock, hero.hair) + cel(cloth, hero.accent, spots, (8, -4)))
@@ -229,7 +235,8 @@ def ringlets(hero):
                         (48, -42), (22, -52), (-4, -40), (-30, -30), (-46, -2)], .62)
     return dict(hairline=fringe, covers_ear=True,
                 back=_mass(mane, dark(hero.hair, .14), extra=_curls(
-                    ((-88, 52), (-92, 14), (-86, -28), (-58, -76), (82, -20), (82, 22), (76, 56), (-66, 76)), sheen(hero.hair))),
+                    ((-88, 52), (-92, 14), (-86, -28), (-58, -76), (82, -20), (82, 22), (76, 56), (-66, 76)),
+                    sheen(hero.hair))),
                 front=_mass(fringe, hero.hair, extra=_curls(
                     ((-58, -20), (-42, -52), (-10, -66), (24, -70), (52, -54), (-60, 14)), sheen(hero.hair), 5)))
 
@@ -259,7 +266,8 @@ def pixie(hero):
     d = ("M-56 2Q-72 16-88 12Q-76 2-74-12Q-88-14-96-28Q-82-30-76-38C-72-80-30-98 8-92Q16-110 36-112Q28-102 28-90"
          "C66-82 84-50 80-18Q88-8 96-8Q80 6 64-4Q62-22 54-32Q52-20 42-12Q38-34 14-44Q16-36 20-30Q-12-34-26-54"
          "Q-40-36-42-14Q-40 8-34 24Q-52 16-56 2Z")
-    slide = at(-50, -40, inked(box(-12, -3, 24, 6, 3), hero.accent, 2) + at(2, 11, inked(box(-12, -3, 24, 6, 3), hero.accent, 2)), turn=24)
+    slide = at(-50, -40, inked(box(-12, -3, 24, 6, 3), hero.accent, 2)
+               + at(2, 11, inked(box(-12, -3, 24, 6, 3), hero.accent, 2)), turn=24)
     return dict(hairline=d, front=_mass(
         d, hero.hair, "-26 -54 -22 -72 -8 -86,14 -44 -4 -54 -12 -68,54 -32 44 -62 14 -76",
         "0 -70 24 -62 36 -42,24 -80 56 -70 66 -40,-58 -54 -50 -72 -32 -80") + slide)
@@ -270,12 +278,14 @@ def waves(hero):
             "Q-16 152 4 116Q60 140 104 124Q122 130 140 112Q122 108 124 90Q142 64 122 40Q110 20 112-10Z")
     d = ("M-62 10C-90-30-62-94-2-92Q18-102 40-88C78-76 80-36 72-6Q82 22 62 46Q62 20 57 0Q52-34 26-54Q14-28-22-22"
          "Q-42-16-40 10Q-34 34-46 52Q-50 66-38 78Q-74 74-68 44Q-60 28-62 10Z")
-    petals = "".join(at(0, 0, cel(oval(0, -14, 10, 13), hero.accent, shade=(0, -5), rim=0, ink=2.2), turn=72 * i) for i in range(5))
+    petals = "".join(at(0, 0, cel(oval(0, -14, 10, 13), hero.accent, shade=(0, -5), rim=0, ink=2.2), turn=72 * i)
+                     for i in range(5))
     return dict(hairline=d, covers_ear=True, tail_pivot=(-44, -30),
                 tail=_mass(mane, dark(hero.hair, .06), "-30 20 -60 50 -40 80,-24 80 -20 104 -40 124",
                            "-46 34 -64 52 -54 68,-40 84 -46 102 -62 108,116 50 128 66 118 84"),
                 front=_mass(d, hero.hair, "26 -54 26 -72 16 -90,-22 -34 4 -48 10 -74,-54 0 -48 30 -58 54",
-                            "-36 -46 -14 -56 -6 -78,42 -70 62 -56 66 -24") + at(-56, -52, petals + inked(oval(0, 0, 6), GOLD, 2)))
+                            "-36 -46 -14 -56 -6 -78,42 -70 62 -56 66 -24")
+                + at(-56, -52, petals + inked(oval(0, 0, 6), GOLD, 2)))
 
 
 def topknot(hero):
@@ -283,18 +293,23 @@ def topknot(hero):
     tuft = "M-10 2Q-40-2-54-26Q-36-22-28-26Q-40-38-36-58Q-24-42-12-42Q-10-60 8-68Q4-50 12-38Q24-46 40-40Q16-26 10 2Z"
     strand = "M30-52Q70-50 74-4Q62-34 28-42Z"
     return dict(hairline=top, tail_pivot=(-16, -86),
-                tail=_mass(tuft, hero.hair, "0 0 -8 -20 -12 -42,-4 0 -16 -14 -28 -26", "-28 -42 -18 -28 -8 -20,2 -52 0 -34 4 -22"),
+                tail=_mass(tuft, hero.hair, "0 0 -8 -20 -12 -42,-4 0 -16 -14 -28 -26",
+                           "-28 -42 -18 -28 -8 -20,2 -52 0 -34 4 -22"),
                 beard=fill("M9 68H25L18 80Z", "#5a3828"),
-                front=_shaved(hero, "#4a2c28", .6) + at(-16, -86, inked(box(-14, -6, 28, 11, 4), hero.accent, 2.5), turn=-12)
-                + _mass(top, hero.hair, "16 -48 8 -68 -12 -82,-20 -50 -24 -66 -18 -80,44 -48 30 -72 -4 -82") + _mass(strand, hero.hair))
+                front=_shaved(hero, "#4a2c28", .6)
+                + at(-16, -86, inked(box(-14, -6, 28, 11, 4), hero.accent, 2.5), turn=-12)
+                + _mass(top, hero.hair, "16 -48 8 -68 -12 -82,-20 -50 -24 -66 -18 -80,44 -48 30 -72 -4 -82")
+                + _mass(strand, hero.hair))
 
 
 def flat_top(hero):
     d = "M-60-16L-72-114Q0-132 68-120L62-30L54-46Q14-52-30-44L-42-22Z"
     crown = fill("M-72-114Q0-132 68-120Q4-102-72-114Z", sheen(hero.hair), .8)
     razor = line("M-64-46L-44-54M-66-58L-40-68", hero.skin, 3)
-    beard = "M-54-14L-44-18Q-44 34-20 48Q-12 30 16 33Q40 30 46 46Q60 38 63 18Q70 66 48 88Q20 98-8 90L-48 66Q-60 30-54-14Z"
-    return dict(hairline=d, beard=cel(beard + oval(14, 54, 27, 15), hero.hair, brush("2 80 18 88 36 80", 5, "#b9b4d0"), (5, -4), rim=0, ink=1.5),
+    beard = ("M-54-14L-44-18Q-44 34-20 48Q-12 30 16 33Q40 30 46 46Q60 38 63 18Q70 66 48 88Q20 98-8 90L-48 66"
+             "Q-60 30-54-14Z")
+    return dict(hairline=d, beard=cel(beard + oval(14, 54, 27, 15), hero.hair, brush("2 80 18 88 36 80", 5, "#b9b4d0"),
+                                      (5, -4), rim=0, ink=1.5),
                 front=_shaved(hero, hero.hair, .6) + _mass(d, hero.hair, extra=crown + razor))
 
 
@@ -338,7 +353,8 @@ def sage(hero):
     return dict(hairline="", back=_mass(tufts[1], hero.hair), eyewear=_spectacles(GOLD, WHITE, 2.5, 20),
                 beard=_mass(beard, hero.hair, "-34 60 -32 84 -24 104,12 126 4 102 6 82,40 110 46 92 44 76"),
                 moustache=cel(whiskers, hero.hair, shade=(0, -5), rim=0, ink=2.4),
-                front=_mass(tufts[0], hero.hair, "-78 -44 -64 -36 -56 -26") + wrinkles + brush("14 -68 34 -66 46 -54", 5, WHITE, .6))
+                front=_mass(tufts[0], hero.hair, "-78 -44 -64 -36 -56 -26") + wrinkles
+                + brush("14 -68 34 -66 46 -54", 5, WHITE, .6))
 
 
 def crop(hero):
@@ -355,5 +371,6 @@ REACH = {
     long_straight: (104, 80, 92), bowl: (80, 78, 140), beanie: (80, 76, 144), quiff: (80, 112, 130),
     bandana: (118, 70, 92), ringlets: (124, 110, 114), bald: (80, 68, 78), goggles: (88, 82, 106),
     pixie: (100, 100, 116), waves: (132, 100, 100), topknot: (80, 78, 158), flat_top: (80, 74, 130),
-    plait_crown: (94, 86, 110), high_bun: (80, 70, 150), slick: (108, 70, 106), sage: (110, 100, 78), crop: (80, 70, 108),
+    plait_crown: (94, 86, 110), high_bun: (80, 70, 150), slick: (108, 70, 106), sage: (110, 100, 78),
+    crop: (80, 70, 108),
 }

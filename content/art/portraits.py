@@ -26,7 +26,7 @@ def signature(billing):
 
 def _sidestep(hero):
     """How far right a figure moves so that hair which trails behind it stays in the frame."""
-    return 16 if "tail" in hero.style(hero) else 0
+    return 16 if REACH[hero.style][0] > 125 else 0
 
 
 def standing(billing, x, ground, zoom, mirrored=False):
@@ -52,7 +52,8 @@ def bust(billing, width, height, mood=None, shoulders=26):
 
 def face(billing, width, height):
     """The bust on its own backdrop, clear of the frame and the level badge that the game lays over it."""
-    return backdrop(width, height, billing.colour) + sticker(WHITE, 2.5, at(10, 12, bust(billing, width - 14, height - 12, shoulders=46)))
+    return (backdrop(width, height, billing.colour)
+            + sticker(WHITE, 2.5, at(10, 12, bust(billing, width - 14, height - 12, shoulders=46))))
 
 
 def _numberless(billing):

@@ -32,7 +32,8 @@ PATTERNS = {
     "waves": "M-90-34q15-16 30 0t30 0t30 0t30 0t30 0t30 0V20H-90Z",
     "diamonds": "".join(f"M{x} -76l16 26l-16 26l-16-26Z" for x in (-57, -25, 7, 39, 71)),
     "zip": "M4-90h6V20H4ZM-90-76q90 18 180 0v7q-90 18-180 0Z",
-    "zigzag": "M-80-50l20-16 20 16 20-16 20 16 20-16 20 16 20-16 20 16v20l-20-16-20 16-20-16-20 16-20-16-20 16-20-16-20 16Z",
+    "zigzag": ("M-80-50l20-16 20 16 20-16 20 16 20-16 20 16 20-16 20 16v20"
+               "l-20-16-20 16-20-16-20 16-20-16-20 16-20-16-20 16Z"),
 }
 
 
@@ -134,7 +135,8 @@ def boot(hero, k):
                     for x in (-9, 2, 26, 39))
     marks = (fill("M-16 8L2 11L0 6L24 17L6 16L8 20Z", WHITE) + brush("30 12 42 12 46 18", 3, WHITE, .7)
              + line("M16 1l-3 5M23 5l-3 5", INK, 2))
-    return at(0, 0, studs + cel(d, hero.boots, marks, (2, -5)) + inked(box(-16, 23, 67, 4, 2), WHITE, 2), 1.08 * k ** .5)
+    return at(0, 0, studs + cel(d, hero.boots, marks, (2, -5)) + inked(box(-16, 23, 67, 4, 2), WHITE, 2),
+              1.08 * k ** .5)
 
 
 def pelvis(hero):
@@ -204,7 +206,8 @@ def skeleton(hero, pose, mirrored=False):
     def arm(x, shoulder, elbow, wrist, shape):
         far = x > 0
         flip = abs(shoulder + elbow) > 120 and not far  # thumbs stay toward the body
-        end = piece(f"{shape}{'_raised' * flip}", (-46, -16, 92, 106), lambda: at(0, 0, hand(hero, k, shape), flip=flip))
+        end = piece(f"{shape}{'_raised' * flip}", (-46, -16, 92, 106),
+                    lambda: at(0, 0, hand(hero, k, shape), flip=flip))
         lower = Joint(0, UPPER_ARM, elbow, (limb("forearm", FOREARM, lambda: forearm(hero, k)),
                                             Joint(0, FOREARM + 2, wrist, (end,))))
         return Joint(x, -83, shoulder, (limb(f"arm{'_far' * far}", UPPER_ARM, lambda: upper_arm(hero, k, far)), lower))
@@ -219,7 +222,8 @@ def skeleton(hero, pose, mirrored=False):
 
     behind = []
     if "tail" in hair:
-        behind.append(Joint(*hair["tail_pivot"], pose.tail, (piece("tail", (-120, -76, 268, 280), lambda: hair["tail"]),)))
+        behind.append(Joint(*hair["tail_pivot"], pose.tail,
+                            (piece("tail", (-120, -76, 268, 280), lambda: hair["tail"]),)))
     if "back" in hair:
         behind.append(piece("back", (-128, -154, 244, 264), lambda: hair["back"]))
     reach = max(s, w, h) + 10

@@ -10,12 +10,14 @@ HAZE = "#2e2a80"
 
 
 def sky(height):
-    clouds = "".join(at(x, height * y, fill("M-90 0Q-86-16-62-14Q-54-38-24-30Q-4-52 22-30Q48-36 56-14Q84-18 92 0Q0 14-90 0Z",
-                                            linear("#ffd0c8", "#ffb08a00"), .5), size)
+    clouds = "".join(at(x, height * y,
+                        fill("M-90 0Q-86-16-62-14Q-54-38-24-30Q-4-52 22-30Q48-36 56-14Q84-18 92 0Q0 14-90 0Z",
+                             linear("#ffd0c8", "#ffb08a00"), .5), size)
                      for x, y, size in ((70, .66, 1.3), (560, .6, 1.5), (330, .82, 1.1), (470, .36, .7)))
     rng = random.Random(3)
     twinkle = "".join(sparkle(rng.uniform(0, 640), rng.uniform(0, height * .5), rng.uniform(2, 5)) for _ in range(26))
-    return fill(box(0, 0, 640, height + 80), linear("#16186a", "#4a34b8", "#c850b8", "#ff9a6a", "#ffd88a")) + twinkle + clouds
+    return (fill(box(0, 0, 640, height + 80), linear("#16186a", "#4a34b8", "#c850b8", "#ff9a6a", "#ffd88a"))
+            + twinkle + clouds)
 
 
 def stands(top, bottom, bow, size):
@@ -60,12 +62,14 @@ def hoardings(y, height):
 
 def turf(top, bottom, spread):
     """Mown stripes that fan out toward the viewer by the factor `spread`."""
-    stripes = "".join(poly([(320 + x, top), (366 + x, top), (320 + (x + 46) * spread, bottom), (320 + x * spread, bottom)])
+    stripes = "".join(poly([(320 + x, top), (366 + x, top), (320 + (x + 46) * spread, bottom),
+                            (320 + x * spread, bottom)])
                       for x in range(-368, 368, 92))
     rng = random.Random(5)
     tufts = "".join(f"M{rng.uniform(0, 640):.0f} {rng.uniform(top + 20, bottom):.0f}l-2-5m5 5l1-7m3 7l3-4"
                     for _ in range(int((bottom - top) / 4)))
-    return (fill(box(0, top, 640, bottom - top), linear("#2a9a4a", (.35, "#58c836"), "#2f9e3a")) + fill(stripes, "#d8ff7a", .16)
+    return (fill(box(0, top, 640, bottom - top), linear("#2a9a4a", (.35, "#58c836"), "#2f9e3a"))
+            + fill(stripes, "#d8ff7a", .16)
             + line(tufts, "#1c7a38", 1.5, .35) + fill(box(0, top, 640, 16), linear(INK + "80", INK + "00")))
 
 

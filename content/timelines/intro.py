@@ -1,7 +1,8 @@
 """The intro video: Tavo shoots from the quay, and the ball flies over the sierra into the cup's stadium."""
 from art.cast import DARA, TAVO, VALEN, YUKI
 from art.draw import GOLD, WHITE, at, document, linear, warp
-from art.motion.effects import (BALL, CONFETTO, SHADOW, SPARK, burst, cover, falling, fireball, flash, hops, impact, pop,
+from art.motion.effects import (BALL, CONFETTO, SHADOW, SPARK, burst, cover, falling, fireball, flash,
+                                hops, impact, pop,
                                 shockwave, speed_lines, tremor)
 from art.motion.puppet import pose, puppet, running
 from art.motion.still import still
@@ -27,7 +28,8 @@ def setting(place, length):
     """A place seen by a camera that tracks to the right."""
     name = place.__name__.rpartition(".")[2]
     far = Piece(f"{name}_far", (-400, -540, 800, 920), lambda: band(-540, 620, linear(*place.SKY)) + place.far(), .95)
-    near = Piece(f"{name}_near", (-460, -460, 920, 780), lambda: grass(place.GRASS, 320, place.PATCHES) + place.near(), .95)
+    near = Piece(f"{name}_near", (-460, -460, 920, 780), lambda: grass(place.GRASS, 320, place.PATCHES)
+                 + place.near(), .95)
     return group(show(far, x=[(1, 390), (length, 250)], y=538), show(near, x=[(1, 456), (length, 184)], y=822))
 
 
@@ -36,38 +38,47 @@ def onlooker(hero, moves, x, mirrored=False):
 
 
 def quay():
-    moves = [*running(1, 40), (46, "wind_up", "quadIn"), (STRIKE, "kick"), (60, "volley"), (QUAY, pose("volley", mood="roar"))]
+    moves = [*running(1, 40), (46, "wind_up", "quadIn"), (STRIKE, "kick"), (60, "volley"),
+             (QUAY, pose("volley", mood="roar"))]
     tavo = group(show(SHADOW, y=GROUND, scale=2), puppet(TAVO, moves, .84, y=[
         *hops(862, 846, 7, 43, -2.5), (STRIKE, 850, "quadOut"), (QUAY, 810)]), x=[(1, -90, "quadOut"), (STRIKE, 250)])
     ball = show(BALL, frames=(1, STRIKE - 1), x=[(1, 60, "quadOut"), (STRIKE, 420)], rotation=[(1, 0), (STRIKE, 1100)],
                 y=[*hops(976, 930, 14, 29), (42, 760, "quadIn"), (STRIKE, 860)])
-    shot = fireball(QUAY, -62, frames=(STRIKE, QUAY), x=[(STRIKE, 420), (QUAY, 740)], y=[(STRIKE, 860), (QUAY, 200)], scale=1.2)
+    shot = fireball(QUAY, -62, frames=(STRIKE, QUAY), x=[(STRIKE, 420), (QUAY, 740)],
+                    y=[(STRIKE, 860), (QUAY, 200)], scale=1.2)
     return [group(setting(harbour, QUAY), tavo, ball, impact(STRIKE, 430, 850, 2), shot, x=tremor(STRIKE, 8)),
             cover(VIEW, tint="#000000", alpha=[(1, 1), (12, 0)])]
 
 
 def sierra():
     def awe(mood):
-        return [(1, "stand"), (12, "stand"), (22, pose("idle", mood="shock", head=-20)), (34, pose("idle", mood="shock", head=-24, tail=30)),
+        return [(1, "stand"), (12, "stand"), (22, pose("idle", mood="shock", head=-20)),
+                (34, pose("idle", mood="shock", head=-24, tail=30)),
                 (46, pose("cheer", mood=mood, head=-12))]
-    flight = fireball(SIERRA, [(1, -34), (SIERRA, 14)], x=[(1, -80, "quadOut"), (24, 300), (38, 380, "quadIn"), (SIERRA, 820)],
+    flight = fireball(SIERRA, [(1, -34), (SIERRA, 14)],
+                      x=[(1, -80, "quadOut"), (24, 300), (38, 380, "quadIn"), (SIERRA, 820)],
                       y=[(1, 520, "quadOut"), (34, 240, "quadIn"), (SIERRA, 290)], scale=1.5)
-    return [setting(highland, SIERRA), speed_lines((0, 80, 640, 420), SIERRA), onlooker(DARA, awe("roar"), [(1, 230), (SIERRA, 110)]),
+    return [setting(highland, SIERRA), speed_lines((0, 80, 640, 420), SIERRA),
+            onlooker(DARA, awe("roar"), [(1, 230), (SIERRA, 110)]),
             onlooker(YUKI, awe("sly"), [(1, 540), (SIERRA, 420)], True), flight, flash(1, VIEW)]
 
 
 def city():
-    moves = [(1, pose("akimbo", mood="cocky")), (22, pose("akimbo", mood="sly", head=-14)), (32, pose("guard", mood="shock", head=-20)),
+    moves = [(1, pose("akimbo", mood="cocky")), (22, pose("akimbo", mood="sly", head=-14)),
+             (32, pose("guard", mood="shock", head=-20)),
              (CITY, pose("tumble", hips=-10))]
-    dive = fireball(CITY, 48, x=[(1, -60), (34, 210, "quadIn"), (CITY, 320)], y=[(1, 40), (34, 360, "quadIn"), (CITY, 560)],
+    dive = fireball(CITY, 48, x=[(1, -60), (34, 210, "quadIn"), (CITY, 320)],
+                    y=[(1, 40), (34, 360, "quadIn"), (CITY, 560)],
                     scale=[(1, .5), (34, 1.5, "quadIn"), (CITY, 9)])
     return [setting(capital, CITY), onlooker(VALEN, moves, [(1, 520), (CITY, 420)], True), dive, flash(1, VIEW),
             cover(VIEW, alpha=[(CITY - 7, 0), (CITY, 1)])]
 
 
 def title():
-    players = (landing(12 + 4 * i, x, ground + 90, size, layer) for i, (x, ground, size, layer) in enumerate(squad(TITLE + 24)))
-    return [delayed(setting(capital, 4 * TITLE), -1.5 * TITLE), burst(GEM_PIECES, 2, 320, 250, 18, 520, 1.1, frames=44, fall=160),
+    players = (landing(12 + 4 * i, x, ground + 90, size, layer)
+               for i, (x, ground, size, layer) in enumerate(squad(TITLE + 24)))
+    return [delayed(setting(capital, 4 * TITLE), -1.5 * TITLE),
+            burst(GEM_PIECES, 2, 320, 250, 18, 520, 1.1, frames=44, fall=160),
             shockwave(3, 320, 250, 420, frames=14), show(LOGO, x=320, y=250, scale=pop(1, .98, 12)), *players,
             burst([SPARK], 8, 320, 250, 16, 330, 1.3, frames=24),
             falling(CONFETTO, VIEW, TITLE, TITLE, 24, (GOLD, WHITE)), flash(1, VIEW, 1, 10),
@@ -95,7 +106,8 @@ def frames(film):
 
 
 def assets():
-    film = reel("intro", VIEW, {"quay": (QUAY, quay()), "sierra": (SIERRA, sierra()), "city": (CITY, city()), "title": (TITLE, title())})
+    film = reel("intro", VIEW, {"quay": (QUAY, quay()), "sierra": (SIERRA, sierra()), "city": (CITY, city()),
+                                "title": (TITLE, title())})
     powers = "app/assets/firstLaunch/powers"
     cues = ((f"{powers}/power_comet_shot/comet_shot_power_sound.mp3", STRIKE - 9),
             (f"{powers}/power_blaze_run/blaze_run_power_sound.mp3", QUAY + 8),

@@ -29,7 +29,8 @@ WORDS = {
     "ko": ("CAMPAIGN", "EVENTS"), "zh": ("故事", "活動"), "de": ("KAMPAGNE", "EVENTS"), "it": ("CAMPAGNA", "EVENTI"),
     "fr": ("CAMPAGNE", "DÉFIS"), "pt": ("CAMPANHA", "EVENTOS"),
 }
-HEXES = (("liv", 500, 178), ("bram", 560, 292), ("yuki", 566, 478), ("mio", 74, 482), ("kofi", 80, 668), ("kumo", 140, 782))
+HEXES = (("liv", 500, 178), ("bram", 560, 292), ("yuki", 566, 478), ("mio", 74, 482), ("kofi", 80, 668),
+         ("kumo", 140, 782))
 
 
 def per_language(name, layer):
@@ -48,8 +49,9 @@ def card(name, tone, metal, scene):
 def lettering(name, column, tone):
     def word(language):
         words = WORDS[language][column]
-        return piece(f"{name}_{language}", 340, 64, lambda: label(0, 0, words, 44, ink=dark(TONES[tone][2], .5)))
-    return per_language(f"{name}_label", show([(i + 1, word(language)) for i, language in enumerate(WORDS)], y=LABEL_Y - 6))
+        return piece(f"{name}_{language}", 340, 80, lambda: label(0, 0, words, 44, ink=dark(TONES[tone][2], .5)))
+    return per_language(f"{name}_label", show([(i + 1, word(language)) for i, language in enumerate(WORDS)],
+                                              y=LABEL_Y - 6))
 
 
 def decoration(name, *layers):
@@ -59,7 +61,8 @@ def decoration(name, *layers):
 
 
 def harbour_scene():
-    offing = (band(-120, 90, linear(*harbour.SKY)) + cloud(-10, -76, .5) + cloud(130, -60, .4) + band(-36, 36, "#28aae8")
+    offing = (band(-120, 90, linear(*harbour.SKY)) + cloud(-10, -76, .5) + cloud(130, -60, .4)
+              + band(-36, 36, "#28aae8")
               + at(44, -22, harbour.rocks() + harbour.lighthouse(), .24))
     return at(192, 116, offing + at(16, 0, harbour.near(), .46) + grass(harbour.GRASS, 90))
 
@@ -74,7 +77,8 @@ def hexagon(number, hero):
 
     def side(mood):
         def draw():
-            portrait = at(-60, -60, backdrop(120, 120, billing.colour)) + at(-58, -52, bust(billing, 116, 108, mood, 40))
+            portrait = (at(-60, -60, backdrop(120, 120, billing.colour))
+                        + at(-58, -52, bust(billing, 116, 108, mood, 40)))
             return clip(outline, portrait) + line(outline, INK, 12) + line(outline, linear(*STEEL), 6)
         return piece(f"{hero}_{mood}", 120, 134, draw)
 
@@ -110,7 +114,8 @@ def choice(name, place, side, parts):
     x, y = place
     away = x + side * 640
     tracks = dict(x=either([(0, away, "backOut"), (15, x)], forward(x, x, 320), [(0, x, "backIn"), (11, away)]),
-                  y=either([(0, y)], forward(y, y, 480), [(0, y)]), scale=either([(0, 1)], forward(1, .92, 1.35), [(0, 1)]))
+                  y=either([(0, y)], forward(y, y, 480), [(0, y)]),
+                  scale=either([(0, 1)], forward(1, .92, 1.35), [(0, 1)]))
     return [nest(part, name=f"{name}{suffix}", **tracks) for suffix, part in zip(("Btn", "MC", "Lbl"), parts)]
 
 

@@ -5,7 +5,8 @@ from art import stadium
 from art.cast import KEEPER, RIVAL, STOPPER, TAVO, WINGER
 from art.draw import (CORAL, CYAN, GOLD, INK, NIGHT, ROYAL, SKIN_SHADE, WHITE, box, brush, cel, clip, fill,
                       inked, label, line, linear, oval, sticker)
-from art.motion.effects import (BALL, CONFETTO, PUFF, SHADOW, SPARK, burst, cover, falling, fireball, flash, hops, impact,
+from art.motion.effects import (BALL, CONFETTO, PUFF, SHADOW, SPARK, burst, cover, falling, fireball,
+                                flash, hops, impact,
                                 pop, speed_lines, sway, tremor, turning_rays)
 from art.motion.puppet import pose, puppet, running
 from art.motion.timeline import bundle_entries, delayed, group, piece, reel, show
@@ -28,7 +29,8 @@ def _terraces():
 
 def _net():
     d = "M0-196L92-176L140 0H0L-44 30V-176Z"
-    mesh = "".join(f"M{x} -200v240" for x in range(-44, 150, 13)) + "".join(f"M-50 {y}h200" for y in range(-190, 40, 13))
+    mesh = ("".join(f"M{x} -200v240" for x in range(-44, 150, 13))
+            + "".join(f"M-50 {y}h200" for y in range(-190, 40, 13)))
     return fill(d, NIGHT, .3) + clip(d, line(mesh, WHITE, 1.6, .8)) + line(d, WHITE, 3)
 
 
@@ -68,16 +70,20 @@ def strides(last):
 
 def save():
     length, parry = 46, 16
-    keeper = player(KEEPER, [(1, pose("guard", mood="stern")), (6, pose("crouch", mood="stern"), "quadOut"), (13, "dive"),
+    keeper = player(KEEPER, [(1, pose("guard", mood="stern")),
+                             (6, pose("crouch", mood="stern"), "quadOut"), (13, "dive"),
                              (22, "dive"), (31, "crouch"), (38, pose("cheer", mood="roar"))],
                     [(6, 470, "quadOut"), (30, 396)],
-                    [(1, HIPS + 6), (6, HIPS + 16, "quadOut"), (parry, 160, "quadIn"), (31, HIPS + 16), (38, HIPS)], True,
+                    [(1, HIPS + 6), (6, HIPS + 16, "quadOut"), (parry, 160, "quadIn"), (31, HIPS + 16), (38, HIPS)],
+                    True,
                     rotation=[(6, 0, "quadOut"), (parry, -34), (22, -40, "quadInOut"), (31, 0)])
     shot = fireball(parry, -8, x=[(3, -90), (parry, 296)], y=[(3, 170), (parry, 112)], scale=.66, frames=(1, parry - 1))
     rebound = loose_ball([(parry, 296), (36, -50)], [(parry, 112, "quadOut"), (28, 24, "quadIn"), (40, 110)], length,
                          frames=(parry, length))
-    return length, camera(length, 90, speed_lines(VIEW, length, 8, alpha=[(parry, .5), (parry + 4, 0)]), goalmouth(560), keeper,
-                          impact(parry, 300, 112, 1.1), shot, rebound, burst([SPARK], parry, 300, 112, 10, 170, 1, (WHITE, GOLD)),
+    return length, camera(length, 90, speed_lines(VIEW, length, 8, alpha=[(parry, .5), (parry + 4, 0)]),
+                          goalmouth(560), keeper,
+                          impact(parry, 300, 112, 1.1), shot, rebound,
+                          burst([SPARK], parry, 300, 112, 10, 170, 1, (WHITE, GOLD)),
                           burst([PUFF], 31, 396, GROUND, 5, 90, .6, arc=(-100, 100)), jolt=parry)
 
 
@@ -87,13 +93,16 @@ def great_pass():
                              *running(27, length, 12, "warm")],
                     [(1, 40, "quadOut"), (touch, 160), (26, 190, "quadIn"), (length, 560)], strides(length))
     marker = player(STOPPER, [(1, pose("guard", mood="stern")), (touch, pose("guard", mood="stern")),
-                              (22, pose("crouch", mood="shock", head=-26)), (32, pose("crouch", mood="shock", head=-34)), (42, pose("slump", mood="shock"))],
+                              (22, pose("crouch", mood="shock", head=-26)),
+                              (32, pose("crouch", mood="shock", head=-34)), (42, pose("slump", mood="shock"))],
                     [(1, 560, "quadOut"), (touch, 430), (26, 390, "quadIn"), (length, 110)],
                     [(touch, HIPS + 6, "quadOut"), (22, HIPS + 18), (32, HIPS + 18), (42, HIPS + 4)], True)
     flight = dict(x=[(1, 130), (touch, 262), (40, 700)],
                   y=[(1, 262), (touch - 1, 250, "quadOut"), (23, 22, "quadIn"), (42, 200)])
-    trail = (delayed(show(SPARK, tint=GOLD, scale=1.4 - lag * .16, frames=(touch, 42), **flight), lag) for lag in range(1, 8))
-    return length, camera(length, 900, speed_lines(VIEW, length, 10, tint=GOLD), marker, winger, impact(touch, 262, 232, .7),
+    trail = (delayed(show(SPARK, tint=GOLD, scale=1.4 - lag * .16, frames=(touch, 42), **flight), lag)
+             for lag in range(1, 8))
+    return length, camera(length, 900, speed_lines(VIEW, length, 10, tint=GOLD), marker, winger,
+                          impact(touch, 262, 232, .7),
                           *trail, loose_ball(length=length, **flight))
 
 
@@ -103,11 +112,14 @@ def steal():
     dribbler = player(WINGER, [*running(1, 16, 12), (hit + 3, "tumble"), (34, pose("tumble", hips=50)), (42, "slump")],
                       [(1, 60), (hit, 230, "quadOut"), (42, 480)],
                       [*strides(16), (hit, HIPS, "quadOut"), (28, 156, "quadIn"), (40, HIPS + 4)])
-    tackler = player(STOPPER, [*running(1, 7, 12, "fierce"), (13, "slide"), (30, "slide"), *running(37, length + 3, 12, "cocky")],
+    tackler = player(STOPPER, [*running(1, 7, 12, "fierce"), (13, "slide"), (30, "slide"),
+                               *running(37, length + 3, 12, "cocky")],
                      [(1, 720), (hit, 420, "quadOut"), (35, 240, "quadIn"), (length, 130)],
                      [(7, HIPS, "quadIn"), (13, GROUND - 40), (30, GROUND - 40, "quadOut"), (37, HIPS)], True)
-    dust = (burst([PUFF], frame, x, GROUND - 6, 3, 70, .7, arc=(10, 90)) for frame, x in ((13, 540), (16, 490), (20, 430), (25, 360)))
-    ball = loose_ball([(1, 150), (hit, 306, "quadOut"), (length, 30)], [(hit, 260, "quadOut"), (25, 190, "bounceOut"), (44, 260)], length)
+    dust = (burst([PUFF], frame, x, GROUND - 6, 3, 70, .7, arc=(10, 90))
+            for frame, x in ((13, 540), (16, 490), (20, 430), (25, 360)))
+    ball = loose_ball([(1, 150), (hit, 306, "quadOut"), (length, 30)],
+                      [(hit, 260, "quadOut"), (25, 190, "bounceOut"), (44, 260)], length)
     return length, camera(length, 380, speed_lines(VIEW, length, 9, tint=CYAN), dribbler, *dust, tackler,
                           impact(hit, 306, 250), ball, jolt=hit)
 
@@ -118,21 +130,28 @@ def goal(scorer, colour, mirrored):
     run_up = player(scorer, [*running(1, 4, 12, "fierce"), (9, "wind_up", "quadIn"), (strike, "kick"), (cut, "volley")],
                     [(1, 90, "quadOut"), (cut, 250)], [(9, HIPS, "quadOut"), (cut, HIPS - 22)])
     shot = group(run_up, loose_ball(330, [(1, 110, "quadIn"), (strike, 200)], strike, frames=(1, strike - 1)),
-                 impact(strike, 340, 196), fireball(cut, -8, x=[(strike, 340), (cut, 760)], y=[(strike, 200), (cut, 140)],
+                 impact(strike, 340, 196), fireball(cut, -8, x=[(strike, 340), (cut, 760)],
+                                                    y=[(strike, 200), (cut, 140)],
                                                     scale=.7, frames=(strike, cut)), frames=(1, cut - 1))
-    keeper = player(KEEPER, [(cut, pose("crouch", mood="stern")), (26, "dive"), (SCORED + 3, pose("dive", mood="shock"))],
-                    [(cut, 420, "quadOut"), (party, 300)], [(cut, HIPS + 12, "quadOut"), (26, 206, "quadIn"), (38, 250)], True,
+    keeper = player(KEEPER, [(cut, pose("crouch", mood="stern")), (26, "dive"),
+                             (SCORED + 3, pose("dive", mood="shock"))],
+                    [(cut, 420, "quadOut"), (party, 300)],
+                    [(cut, HIPS + 12, "quadOut"), (26, 206, "quadIn"), (38, 250)], True,
                     rotation=[(cut, -10, "quadOut"), (31, -78)])
     net = group(goalmouth(470, [(SCORED - 1, 1, "quadOut"), (SCORED + 2, 1.4, "elasticOut"), (party + 8, 1)]), keeper,
-                fireball(SCORED, -2, x=[(cut, -60), (SCORED, 560)], y=[(cut, 70), (SCORED, 104)], scale=.66, frames=(cut, SCORED - 1)),
+                fireball(SCORED, -2, x=[(cut, -60), (SCORED, 560)], y=[(cut, 70), (SCORED, 104)], scale=.66,
+                         frames=(cut, SCORED - 1)),
                 impact(SCORED, 570, 108, 1.2),
-                loose_ball([(SCORED, 570, "quadOut"), (party, 540)], [(SCORED, 104, "bounceOut"), (party + 6, 244)], party,
+                loose_ball([(SCORED, 570, "quadOut"), (party, 540)],
+                           [(SCORED, 104, "bounceOut"), (party + 6, 244)], party,
                            frames=(SCORED, party)), frames=(cut, party - 1))
     cheer = group(cover((0, -20, 640, 340), tint=colour, alpha=.8), turning_rays(140, 150, 620, GOAL_FRAMES, notches=4),
-                  puppet(scorer, [(party, "crouch"), (party + 8, "hooray"), (party + 17, "crouch"), (party + 26, "celebrate"),
+                  puppet(scorer, [(party, "crouch"), (party + 8, "hooray"), (party + 17, "crouch"),
+                                  (party + 26, "celebrate"),
                                   (party + 36, "crouch")], .6, x=140, y=hops(246, 200, 18, GOAL_FRAMES, party)),
                   frames=(party, GOAL_FRAMES))
-    scene = camera(GOAL_FRAMES, 500, speed_lines(VIEW, party, 10, alpha=[(SCORED, .55), (SCORED + 3, 0)]), shot, net, cheer,
+    scene = camera(GOAL_FRAMES, 500, speed_lines(VIEW, party, 10, alpha=[(SCORED, .55), (SCORED + 3, 0)]),
+                   shot, net, cheer,
                    flash(cut, VIEW, .5, 3), flash(party, VIEW), jolt=SCORED)
     return GOAL_FRAMES, [group(*scene, x=640, scaleX=-1)] if mirrored else scene
 
@@ -148,8 +167,10 @@ def fan(side, number, shirt):
         scarf = cel("M-52-44Q0-54 52-44V-26Q0-36-52-26Z", shirt, stripes, (0, -3), rim=0, ink=2.4) if number % 2 else ""
         face = (fill("M-24 2Q-26-26 0-26Q26-26 24 2Q16-14 4-12Q-14-14-24 2Z", locks)
                 + brush("-14 3 -9 -4 -4 3,4 3 9 -4 14 3", 3.4) + inked("M-8 9H8Q7 19 0 19Q-7 19-8 9Z", "#8a1838", 1.2))
-        return (line(arms, INK, 18) + line(arms, skin, 13) + scarf + inked(oval(-40, -26, 8) + oval(40, -26, 8), skin, 2.4)
-                + cel("M-28 100V40Q-28 24 0 24Q28 24 28 40V100Z", shirt, fill(box(-7, 20, 14, 90), WHITE), rim=0, ink=2.6)
+        return (line(arms, INK, 18) + line(arms, skin, 13) + scarf
+                + inked(oval(-40, -26, 8) + oval(40, -26, 8), skin, 2.4)
+                + cel("M-28 100V40Q-28 24 0 24Q28 24 28 40V100Z", shirt, fill(box(-7, 20, 14, 90), WHITE),
+                      rim=0, ink=2.6)
                 + cel(oval(0, 2, 22, 23), skin, face, (4, -3), SKIN_SHADE, 0, 2.6))
     return Piece(f"fan_{side}_{number}", (-58, -56, 116, 160), draw)
 
@@ -166,7 +187,8 @@ def supporters(side, shirt, paint):
     rise = [(SCORED, 130, "backOut"), (SCORED + 10, 0), (GOAL_FRAMES - 7, 0, "quadIn"), (GOAL_FRAMES, 130)]
     letters = []
     for i, (letter, x) in enumerate(zip("GOAL!", (300, 388, 474, 546, 600))):
-        glyph = piece(f"{side}_{i}", 130, 140, lambda letter=letter: sticker(WHITE, 4, label(0, -4, letter, 108, paint)))
+        glyph = piece(f"{side}_{i}", 130, 140, lambda letter=letter: sticker(WHITE, 4,
+                                                                             label(0, -4, letter, 108, paint)))
         letters.append(show(glyph, x=x if side == "user" else x - 240, y=sway(112, 128, 14, GOAL_FRAMES, -2 * i),
                             scale=[*pop(SCORED + 14 + 2 * i), (GOAL_FRAMES - 6, 1, "backIn"), (GOAL_FRAMES, 0)]))
     confetti = group(falling(CONFETTO, (0, -20, 640, 340), 42, GOAL_FRAMES, 28, (shirt, WHITE, GOLD)),

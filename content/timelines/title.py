@@ -4,7 +4,7 @@ from art.draw import GOLD
 from art.motion.effects import (BALL, CONFETTO, PUFF, SHADOW, SPARK, burst, falling, hops, pop, shockwave, sway,
                                 turning_rays, twinkles)
 from art.motion.puppet import alternating, pose, puppet
-from art.motion.timeline import AN_HOUR, Timeline, bundle_entries, group, nest, piece, show
+from art.motion.timeline import VERY_LONG, Timeline, bundle_entries, group, nest, piece, show
 from art.props import GEMS, gem
 from art.rig import SOLE
 from art.widgets import logo
@@ -37,7 +37,8 @@ def team_mate(hero, zoom, period, poses, mirrored=False, last=LOOP):
 
 def squad(last=LOOP):
     """Each player's x, ground line, shadow size and layer, back to front."""
-    flexing = pose("flex", mood="roar"), pose("flex", mood="roar", near_arm=(78, 96, 20, "fist"), far_arm=(-78, -96, -20, "fist"), head=-4)
+    flexing = pose("flex", mood="roar"), pose("flex", mood="roar", near_arm=(78, 96, 20, "fist"),
+                                              far_arm=(-78, -96, -20, "fist"), head=-4)
     grooving = pose("proud", head=6, torso=3), pose("proud", far_arm=(-78, -84, 0, "fist"), head=-7, torso=-6)
     waving = pose("wave"), pose("wave", far_arm=(-70, -62, 14, "open"), head=-2, tail=10)
     poised = pose("akimbo", mood="calm"), pose("akimbo", mood="calm", torso=-1, head=1, tail=9)
@@ -52,7 +53,7 @@ def landing(frame, x, ground, size, player):
     """The player drops onto the pitch, reaching it at `frame`."""
     start = frame - 7
     return group(show(SHADOW, x=8, scale=[(start, 0), (frame, size)]),
-                 group(player, frames=(start, AN_HOUR), y=[(start, -260, "quadIn"), (frame, 0)],
+                 group(player, frames=(start, VERY_LONG), y=[(start, -260, "quadIn"), (frame, 0)],
                        alpha=[(start, 0), (start + 3, 1)],
                        scaleY=[(frame - 1, 1.1), (frame + 1, .84, "backOut"), (frame + 9, 1)]),
                  burst([PUFF], frame, 0, 0, 3, 80 * size, .7, arc=(70, 100)),
@@ -64,15 +65,17 @@ def assets():
         return nest(Timeline(name, LOOP, STAGE, list(layers)), **fields)
 
     spots = ((84, 86, -16), (556, 70, 14), (70, 420, 10), (574, 404, -12), (176, 440, -8), (470, 446, 16))
-    gems = loop("gems", *(show(part, x=x - 320, y=sway(y - 246, y - 234, 60, LOOP + 1, 1 - 11 * i), scale=.85 if i < 4 else .6,
+    gems = loop("gems", *(show(part, x=x - 320, y=sway(y - 246, y - 234, 60, LOOP + 1, 1 - 11 * i), scale=.85
+                               if i < 4 else .6,
                                rotation=sway(turn, -turn, LOOP, LOOP + 1))
-                          for i, (part, (x, y, turn)) in enumerate(zip(GEM_PIECES, spots))), x=320, y=240, scale=pop(8, frames=12))
+                          for i, (part, (x, y, turn)) in enumerate(zip(GEM_PIECES, spots))), x=320, y=240,
+                scale=pop(8, frames=12))
     wordmark = loop("logo", group(show(LOGO), twinkles(((-226, -36, 1.7), (40, -46, 1.2), (236, -56, 1.5)), 60, LOOP),
                                   y=sway(0, -8, LOOP, LOOP + 1)),
                     x=320, y=240, scale=[(1, .92, "quadOut"), (6, .8, "elasticOut"), (36, .92)])
     players = [landing(12 + 4 * i, x, ground, size, loop(f"player_{i}", layer))
                for i, (x, ground, size, layer) in enumerate(squad())]
-    title = Timeline("title", AN_HOUR, STAGE, [
+    title = Timeline("title", VERY_LONG, STAGE, [
         loop("rays", turning_rays(320, 240, 400, LOOP, GOLD, .45, 1), alpha=[(4, 0), (16, 1)]),
         shockwave(7, 320, 240, 380, frames=14), gems, wordmark, burst([SPARK], 7, 320, 240, 18, 340, 1.4, frames=22),
         *players, loop("confetti", falling(CONFETTO, (0, 0, 640, 1000), LOOP, LOOP, 30), alpha=[(20, 0), (34, 1)])])

@@ -23,11 +23,13 @@ def featured(ids):
     left, middle, right = (BILLINGS[hero] for hero in ids)
     shadows = portraits.shadow(142, 428, 84) + portraits.shadow(498, 428, 84) + portraits.shadow(326, 460, 96)
     return (glow(320, 250, 310, 230, WHITE, .45) + shadows
-            + sticker(WHITE, 3, portraits.standing(left, 136, 428, .74) + portraits.standing(right, 504, 428, .74, True))
+            + sticker(WHITE, 3, portraits.standing(left, 136, 428, .74)
+                      + portraits.standing(right, 504, 428, .74, True))
             + sticker(WHITE, 4, portraits.standing(middle, 320, 460, .87)))
 
 
 def assets():
     yield [hero_pictures(hero) for hero in roster.HEROES]
     for section, ids in roster.FEATURED_HEROES.items():
-        yield picture(f"{ROOT}/pack_sections/section_{section}/{section}_featured_characters.png", 640, 480, featured(ids))
+        yield picture(f"{ROOT}/pack_sections/section_{section}/{section}_featured_characters.png", 640,
+                      480, featured(ids))

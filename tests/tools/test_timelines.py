@@ -53,7 +53,8 @@ class ClipsTest(unittest.TestCase):
         for number in range(1, 7):
             self.assertIn("loop", timelines[children[f"hex{number}"]["timeline"]]["sequences"])
         for name in ("campaignBtn", "campaignLbl", "campaignMC", "eventsBtn", "eventsLbl", "eventsMC"):
-            self.assertEqual(list(timelines[children[name]["timeline"]]["labels"]), "en es ja ko zh de it fr pt".split())
+            self.assertEqual(list(timelines[children[name]["timeline"]]["labels"]),
+                             "en es ja ko zh de it fr pt".split())
 
         def edges(name, stage_height):
             x, y = (resting(children[name][axis], inner["sequences"]["opening"][1]) for axis in "xy")

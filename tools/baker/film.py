@@ -18,5 +18,6 @@ def soundtrack(music, effects, seconds):
     inputs = [word for path in (music, *(path for path, _ in effects)) for word in ("-i", path)]
     cues = "".join(f"[{i}]adelay={round(start * 1000)}:all=1[cue{i}];" for i, (_, start) in enumerate(effects, 1))
     labels = "".join(f"[cue{i}]" for i in range(1, len(effects) + 1))
-    mix = f"{cues}[0]{labels}amix={len(effects) + 1}:normalize=0,afade=out:st={seconds - 1}:d=1,alimiter=limit=0.8:level=0"
+    mix = (f"{cues}[0]{labels}amix={len(effects) + 1}:normalize=0,"
+           f"afade=out:st={seconds - 1}:d=1,alimiter=limit=0.8:level=0")
     return ffmpeg(".wav", *inputs, "-filter_complex", mix, "-t", seconds, "-ac", 2)

@@ -96,7 +96,8 @@ def burst(pieces, frame, x, y, count, reach, size=1, tints=(), frames=16, fall=0
                            x=[(frame, 0, "quadOut"), (last, distance * math.sin(angle))],
                            y=[(frame, 0, "quadOut"), (last, -distance * math.cos(angle))],
                            rotation=[(frame, rng.uniform(-40, 40)), (last, rng.uniform(-220, 220))],
-                           scale=[(frame, scale * .4), (frame + 3, scale), (last - frames * .4, scale, "quadIn"), (last, 0)]))
+                           scale=[(frame, scale * .4), (frame + 3, scale),
+                                  (last - frames * .4, scale, "quadIn"), (last, 0)]))
     return group(*debris, x=x, y=[(frame, y, "quadIn"), (last, y + fall)], frames=(frame, last))
 
 

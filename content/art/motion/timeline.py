@@ -11,7 +11,7 @@ from baker.assets import Sprite, json_text, pack
 
 FPS = 30
 TRACKS = ("x", "y", "rotation", "scaleX", "scaleY", "alpha", "tint")
-AN_HOUR = 3600 * FPS  # the length of a clip that must not start over while its nested loops run
+VERY_LONG = 3000 * FPS  # the length of a clip that must not start over while its nested loops run
 
 
 @dataclass

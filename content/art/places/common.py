@@ -48,11 +48,13 @@ def grass(colours, depth, patches=None):
     art = band(0, depth, linear(*colours)) + fill(stripes, "#f0ffb0", .14)
     for _ in range(12 if patches else 0):
         x, y, r = rng.uniform(-HALF, HALF), rng.uniform(24, depth), rng.uniform(20, 46)
-        art += fill(oval(x, y, r, r * .17), patches, .4) + fill(oval(x + r * .7, y + r * .14, r * .6, r * .11), patches, .4)
+        art += (fill(oval(x, y, r, r * .17), patches, .4)
+                + fill(oval(x + r * .7, y + r * .14, r * .6, r * .11), patches, .4))
     return art + line(tufts, dark(colours[0], .25), 1.5, .4) + band(0, 18, linear(INK + "70", INK + "00"))
 
 
 def windows(x, y, columns, rows, size, paint=CREAM, alpha=1, rng=None):
     """A grid of panes; with `rng`, only some are lit."""
-    panes = (box(x + c * size * 2, y + r * size * 2.4, size, size * 1.3, 1) for c in range(columns) for r in range(rows))
+    panes = (box(x + c * size * 2, y + r * size * 2.4, size, size * 1.3, 1) for c in range(columns)
+             for r in range(rows))
     return fill("".join(pane for pane in panes if not rng or rng.random() < .55), paint, alpha)
