@@ -39,7 +39,9 @@ struct TestHttpServer::State {
         if (reply.manner == Reply::Manner::Whole || reply.manner == Reply::Manner::Stalled)
             return response.set_content(reply.body, reply.contentType);
         response.set_content_provider(reply.body.size(), reply.contentType,
-                                      [this, reply](size_t, size_t, httplib::DataSink& sink) {
+                                      [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (reply.manner == Reply::Manner::Trickled)
+                                              return sendByte(reply.body[offset], sink);
                                           const std::size_t half = reply.body.size() / 2;
                                           sink.write(reply.body.data(), half);
                                           if (reply.manner == Reply::Manner::CutShort)
@@ -47,6 +49,14 @@ struct TestHttpServer::State {
                                           released.wait(false);
                                           return sink.write(reply.body.data() + half, reply.body.size() - half);
                                       });
+    }
+
+    bool sendByte(char byte, httplib::DataSink& sink) {
+        byteWanted.wait(false);
+        const bool sent = !released && sink.write(&byte, 1);
+        byteWanted = false;
+        byteWanted.notify_all();
+        return sent && !released;
     }
 
     Reply replyTo(const Request& request) {
@@ -63,6 +73,7 @@ struct TestHttpServer::State {
     std::map<std::string, std::function<Reply(const Request&)>> replies;
     std::vector<Request> requests;
     std::atomic<bool> released = false;
+    std::atomic<bool> byteWanted = false;
     std::jthread thread;
 };
 
@@ -94,6 +105,8 @@ TestHttpServer::TestHttpServer(Security security) : _state(std::make_unique<Stat
 
 TestHttpServer::~TestHttpServer() {
     release();
+    _state->byteWanted = true;
+    _state->byteWanted.notify_all();
     _state->server->stop();
     _state->thread.join();
 }
@@ -118,6 +131,12 @@ void TestHttpServer::answer(const std::string& path, Reply reply) {
 void TestHttpServer::release() {
     _state->released = true;
     _state->released.notify_all();
+}
+
+void TestHttpServer::trickle() {
+    _state->byteWanted = true;
+    _state->byteWanted.notify_all();
+    _state->byteWanted.wait(true);
 }
 
 std::vector<TestHttpServer::Request> TestHttpServer::requests() const {

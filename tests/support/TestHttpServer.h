@@ -27,6 +27,8 @@ public:
             StalledInBody,
             /// Sends half of the body and hangs up.
             CutShort,
+            /// Sends one byte of the body for each `trickle`.
+            Trickled,
         };
 
         std::string body;
@@ -50,6 +52,8 @@ public:
     void answer(const std::string& path, Reply reply);
     /// Lets the stalled replies go on, now and from now on.
     void release();
+    /// Returns once the trickled reply, which must have been asked for, has sent its next byte.
+    void trickle();
     std::vector<Request> requests() const;
 
 private:

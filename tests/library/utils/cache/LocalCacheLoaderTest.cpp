@@ -144,15 +144,15 @@ TEST_F(LocalCacheLoaderTest, ADamagedIndexOnlyCostsADownload) {
 
 TEST_F(LocalCacheLoaderTest, UnpacksAnArchiveAndFetchesItAgainOnlyWhenAFileIsGone) {
     const std::string large(3 << 20, 'x');
-    server.answer("/pack.zip", {zipArchive({{"a/", ""}, {"a/b.png", large}, {"c.xml", "text"}})});
+    server.answer("/pack.zip", {makeZip({{"a/", ""}, {"a/b.png", large}, {"c.xml", "text"}})});
     const LCLURL pack(server.url("/pack.zip"), "sub");
     const FileList unpacked{STORED + "sub/a/", STORED + "sub/a/b.png", STORED + "sub/c.xml"};
     loadFiles({pack});
     EXPECT_EQ(files[pack.sourceURL], unpacked);
     EXPECT_TRUE(runtime().files().read(unpacked[1]) == large);
-    EXPECT_EQ(steps, (Cache::Texts{"downloadingStep ", "uncompressingStep a/", "uncompressingStep a/b.png",
-                                   "uncompressingStep c.xml", "writingStep a/", "writingStep a/b.png",
-                                   "writingStep c.xml"}));
+    EXPECT_EQ(steps,
+              (Cache::Texts{"downloadingStep ", "uncompressingStep a/", "uncompressingStep a/b.png",
+                            "uncompressingStep c.xml", "writingStep a/", "writingStep a/b.png", "writingStep c.xml"}));
 
     restart();
     loadFiles({pack});
@@ -167,12 +167,12 @@ TEST_F(LocalCacheLoaderTest, UnpacksAnArchiveAndFetchesItAgainOnlyWhenAFileIsGon
 }
 
 TEST_F(LocalCacheLoaderTest, WritesNothingOutsideTheStorageDirectoryAndGoesOnAfterAFailure) {
-    server.answer("/up.zip", {zipArchive({{"early", "x"}, {"../escaped", "x"}})});
-    server.answer("/absolute.zip", {zipArchive({{"early", "x"}, {"/escaped", "x"}})});
-    server.answer("/sound.zip", {zipArchive({{"escaped", "x"}})});
+    server.answer("/up.zip", {makeZip({{"early", "x"}, {"../escaped", "x"}})});
+    server.answer("/absolute.zip", {makeZip({{"early", "x"}, {"/escaped", "x"}})});
+    server.answer("/sound.zip", {makeZip({{"escaped", "x"}})});
     server.answer("/escaped", {"x"});
     server.answer("/junk.zip", {"not an archive"});
-    server.answer("/blocked.zip", {zipArchive({{"file", "x"}, {"file/below", "x"}, {"late", "x"}})});
+    server.answer("/blocked.zip", {makeZip({{"file", "x"}, {"file/below", "x"}, {"late", "x"}})});
     ASSERT_TRUE(runtime().files().write("app-storage:/local.png", "picture"));
     loadFiles({server.url("/up.zip"),
                server.url("/absolute.zip"),
@@ -202,6 +202,18 @@ TEST_F(LocalCacheLoaderTest, AnItemThatNeverOpensTimesOutWithTheFailedOnes) {
     EXPECT_TRUE(documents.contains(server.url("/good")));
     EXPECT_EQ(errors, (Cache::Errors{{server.url("/missing"), "TIMEOUT"}, {server.url("/silent"), "TIMEOUT"}}));
     EXPECT_EQ(cache->loadedError().value().errorID, 408);
+}
+
+TEST_F(LocalCacheLoaderTest, ASlowButLiveDownloadIsNotGivenUp) {
+    server.answer("/slow", {"[42]", 200, Manner::Trickled});
+    startConfigs({server.url("/slow")});
+    ASSERT_TRUE(app.waitUntil([&] { return !server.requests().empty(); }));
+    for (int byte = 0; byte < 4 && completions == 0; ++byte) {
+        app.advanceWithoutWaiting(15);
+        server.trickle();
+    }
+    app.settle();
+    EXPECT_EQ(documents.at(server.url("/slow"))->dump(), "[42]");
 }
 
 TEST_F(LocalCacheLoaderTest, ANewLoadSilencesTheRunningOneButBadArgumentsDoNot) {
