@@ -1,0 +1,92 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/core/ApplicationState.h"
+#include "support/TestRuntime.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Runtime, ALongFrameKeepsTheOrderOfTimeAndACallFromACallbackWaitsItsWholeDelay) {
+    TestRuntime test;
+    std::vector<int> order;
+    frameClock().delayCall(nullptr, 0.3, [&] { order.push_back(3); });
+    frameClock().repeatCall(
+        nullptr, 0.2, [&] { order.push_back(2); }, 2);
+    frameClock().delayCall(nullptr, 0.1, [&] { frameClock().delayCall(nullptr, 0.1, [&] { order.push_back(0); }); });
+    test.leap(0.9);
+    test.leap(0.09);
+    EXPECT_THAT(order, ElementsAre(2, 3, 2));
+    test.leap(0.01);
+    EXPECT_EQ(order.back(), 0);
+    EXPECT_EQ(frameClock().idleTime(), UNBOUNDED);
+}
+
+TEST(Runtime, WhileDeactivatedTheFrameClockStandsStillAndTimersGoOn) {
+    TestRuntime test;
+    int calls = 0;
+    int firings = 0;
+    frameClock().delayCall(nullptr, 0.5, [&] { ++calls; });
+    Timer::repeating(nullptr, 50, [&] { ++firings; });
+    runtime().deactivate();
+    test.advance(1);
+    EXPECT_EQ(firings, 20);
+    test.leap(60);
+    EXPECT_EQ(firings, 21) << "missed firings are not replayed";
+
+    runtime().activate();
+    test.advance(0.45);
+    EXPECT_EQ(calls, 0);
+    test.advance(0.05);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Runtime, BackgroundWorkCompletesInOrderBeforeVirtualTimeMovesOn) {
+    TestRuntime test;
+    std::vector<double> order;
+    runtime().runInBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); },
+                              [&] { order.push_back(runtime().uptime()); });
+    runtime().runInBackground([] {}, [&] { order.push_back(1); });
+    test.advance(1);
+    EXPECT_THAT(order, ElementsAre(0, 1));
+}
+
+TEST(Runtime, ARestartBeginsAfreshFromTheSeed) {
+    struct State {
+        Ref<Object> held = make<Object>();
+        int uses = 0;
+    };
+    TestRuntime test({.seed = 7});
+    const double first = runtime().random();
+    ++applicationState<State>().uses;
+    frameClock().repeatCall(applicationState<State>().held.get(), 1, [held = make<Object>()] {});
+    test.restart();
+    EXPECT_EQ(runtime().random(), first);
+    EXPECT_EQ(applicationState<State>().uses, 0);
+}
+
+TEST(Runtime, TheBackKeyExitsUnlessItIsClaimed) {
+    TestRuntime test;
+    const auto owner = make<Object>();
+    runtime().application().addEventListener(
+        ApplicationEvent::KEY_DOWN, owner, [](Event& event) { dynamic_cast<KeyboardEvent&>(event).preventDefault(); });
+    runtime().pressKey(KeyboardEvent::BACK);
+    EXPECT_FALSE(runtime().isExiting());
+    owner->dispose();
+    runtime().pressKey(KeyboardEvent::BACK);
+    EXPECT_TRUE(runtime().isExiting());
+}
+
+TEST(Runtime, OpensWebAddressesOnly) {
+    TestRuntime test;
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", "https://example.org/?a=$(b)"})
+        runtime().openUrl(url);
+    EXPECT_THAT(test.openedUrls(), ElementsAre("https://example.org/?a=$(b)"));
+}
+
+} // namespace
+} // namespace velkaro

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Installs a build in a temporary folder and plays it as a person would: in a real window, with the mouse."""
+
+import argparse
+import contextlib
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 640, 1136
+PATIENCE = 90
+
+
+class Failure(Exception):
+    pass
+
+
+@contextlib.contextmanager
+def virtual_display():
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", "-noreset"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
+        try:
+            yield ":" + server.stdout.readline().strip()
+        finally:
+            server.terminate()
+
+
+class Game:
+    """The installed game, with a home folder of its own."""
+
+    def __init__(self, program, home, display):
+        self.program = program
+        self.home = home
+        self.log = home / "game.log"
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(home), "DISPLAY": display, "LANG": "C.UTF-8"}
+        self.process = None
+
+    @contextlib.contextmanager
+    def running(self):
+        command = [self.program, "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--debug"]
+        with self.log.open("w") as log:
+            self.process = subprocess.Popen(command, env=self.environment, stdout=log, stderr=log)
+        try:
+            self.wait_for("a window", lambda: self.xdotool("search", "--name", "Velkaro"))
+            yield
+            self.process.send_signal(signal.SIGTERM)
+            if self.process.wait(PATIENCE) != 0 or "Uncaught error" in self.log.read_text():
+                raise Failure("the game did not end cleanly")
+        finally:
+            self.process.kill()
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True).stdout
+
+    def wait_for(self, what, condition):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                raise Failure(f"waited in vain for {what}")
+            time.sleep(0.2)
+
+    def expect_refusal(self, reason, *arguments, **environment):
+        result = subprocess.run([self.program, *arguments], env=self.environment | environment, capture_output=True,
+                                text=True, timeout=PATIENCE)
+        ours = [line for line in result.stderr.splitlines() if line.startswith("velkaro: ")]
+        if result.returncode <= 0 or len(ours) != 1 or reason not in ours[0]:
+            raise Failure(f"expected one line about '{reason}', got status {result.returncode}: {result.stderr}")
+
+
+def check_refusals(game):
+    game.expect_refusal("--nonsense", "--nonsense")
+    game.expect_refusal("no display", DISPLAY="")
+    game.expect_refusal("cannot be written", "--data-dir", "/proc/velkaro")
+    settings = game.home / "broken/velkaro/settings.json"
+    settings.parent.mkdir(parents=True)
+    settings.write_text("{")
+    game.expect_refusal("settings file", XDG_CONFIG_HOME=str(game.home / "broken"))
+    if (game.home / ".local").exists():
+        raise Failure("a refused start left files behind")
+
+
+def play(game):
+    with game.running():
+        game.wait_for("the data folder", lambda: any(game.home.glob(".local/share/velkaro/*/lock")))
+        game.expect_refusal("in use")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path, help="the build folder")
+    build = parser.parse_args().build
+    with tempfile.TemporaryDirectory() as folder, virtual_display() as display:
+        home = Path(folder)
+        subprocess.run(["cmake", "--install", build, "--prefix", home / "installed"], check=True, capture_output=True)
+        game = Game(home / "installed/bin/velkaro", home, display)
+        try:
+            check_refusals(game)
+            play(game)
+        except Failure as failure:
+            sys.exit(f"{game.log.read_text()[-4000:] if game.log.exists() else ''}\nFAILED: {failure}")
+    print("The installed game ran in a window.")
+
+
+if __name__ == "__main__":
+    main()
