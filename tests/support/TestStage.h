@@ -27,7 +27,8 @@ bool isShowing(const Ref<DisplayObject>& object);
 /// units, and touches go through real hit testing.
 class TestStage : public TestRuntime {
 public:
-    explicit TestStage(RuntimeOptions options = {}) : TestRuntime(std::move(options)) {}
+    explicit TestStage(RuntimeOptions options = {});
+    ~TestStage();
 
     /// The application's stage; when it has none, one is made that is 640 units wide and fills the screen.
     Stage& stage();
@@ -80,6 +81,7 @@ private:
     void stroke(Point from, Point to, double seconds);
     const Bitmap& look();
 
+    std::unique_ptr<Window> _window;
     Point _finger;
     Bitmap _seen;
 };

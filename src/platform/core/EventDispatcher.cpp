@@ -17,6 +17,7 @@ void EventDispatcher::addListener(std::string_view type, Owner owner, MethodId m
     };
     if (method == MethodId{} || std::ranges::none_of(listeners, isSame))
         listeners.push_back({std::string(type), std::move(owner), method, std::move(call)});
+    onListenerAdded(type);
 }
 
 void EventDispatcher::removeListener(std::string_view type, const Object* owner, MethodId method) {

@@ -101,8 +101,8 @@ protected:
     virtual void paint(Painter& painter) = 0;
     /// `hitTest` for an object that is visible and touchable. By default the whole of its bounds is hit.
     virtual DisplayObject* hitContent(Point point);
-    /// These run before the listeners of `ADDED_TO_STAGE` and `REMOVED_FROM_STAGE`, every time. An override calls its
-    /// base.
+    /// These run before the listeners of `ADDED_TO_STAGE` and `REMOVED_FROM_STAGE`, every time, but never on a
+    /// disposed object. An override calls its base.
     virtual void onEnterStage() {}
     virtual void onLeaveStage() {}
 

@@ -60,9 +60,13 @@ protected:
     /// Gives an object this sprite as its parent and coordinate space without listing it among the children.
     void attach(DisplayObject& part);
     void detach(DisplayObject& part);
+    /// `detach` for a destructor: it sends no events.
+    void orphan(DisplayObject& part);
 
 private:
     void setOnStage(bool onStage) override;
+    void passStageOn(DisplayObject& part);
+    void childrenChanged();
 
     std::vector<Ref<DisplayObject>> _children;
     std::optional<Rectangle> _clipRect;

@@ -65,7 +65,7 @@ public:
 
     /// Held weakly; null for nobody.
     void setFocus(const Ref<KeyboardTarget>& target);
-    KeyboardTarget* focus() const { return _focus.get(); }
+    KeyboardTarget* focus() const { return _focus && !_focus.object()->isDisposed() ? _focus.get() : nullptr; }
     /// Where the pointer was last, in stage units; the centre at first.
     Point pointerPosition() const { return _pointer; }
     /// What a touch at that point of the stage would begin on: the stage itself where nothing takes it.

@@ -13,6 +13,11 @@ struct Colors {
     static constexpr Color WHITE = 0xFFFFFF;
 };
 
+/// Red, green and blue, from 0 to 1.
+std::array<float, 3> channelsOf(Color color);
+/// The colour as a pixel of a `Bitmap`. `alpha` is kept within 0 and 1.
+std::uint32_t premultiplied(Color color, double alpha);
+
 enum class BlendMode : std::uint8_t {
     /// The parent's.
     Inherit,
@@ -27,6 +32,8 @@ enum class BlendMode : std::uint8_t {
 /// Three rows, for red, green and blue: the weights of the old red, green and blue, then an offset from 0 to 1.
 struct ColorMatrix {
     std::array<float, 12> rows{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+
+    Color apply(Color color) const;
 
     /// `inner` first, then `outer`.
     friend ColorMatrix operator*(const ColorMatrix& outer, const ColorMatrix& inner);

@@ -9,6 +9,7 @@ namespace velkaro {
 
 class Texture;
 class TexturePage;
+struct DrawCommand;
 struct DrawList;
 
 /// What a display object draws through, in its own coordinates. It only takes notes, so it needs no graphics card.
@@ -75,12 +76,12 @@ public:
 private:
     void addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
                  const Rectangle& region, Color tint, double alpha);
+    void endLayer(const Layer& layer, DrawCommand end);
     Point toPixels(Point length) const;
     Rectangle coveredSince(const Layer& layer, Point spread) const;
 
     DrawList& _list;
     State _state;
-    Size _target;
 };
 
 } // namespace velkaro

@@ -15,6 +15,7 @@ struct Picture {
     /// Nothing for a truncated, malformed or oversized file. Safe on any thread. Pass `Picture::isShown()`, asked on
     /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels.
     static std::optional<Picture> read(std::string bytes, bool decodeNow);
+    static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
     static bool isShown();
 

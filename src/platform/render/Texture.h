@@ -53,9 +53,15 @@ protected:
     void onDispose() override;
     /// Empty once the whole texture is disposed.
     const std::shared_ptr<TexturePage>& page() const { return _whole ? _whole.get()->_page : _page; }
+    /// Has the page uploaded or rendered again, and the screen redrawn.
+    void pageChanged();
+    static int pixelsFor(double length, double scale);
 
 private:
     friend class Painter;
+
+    /// From this texture's units to shares of the page.
+    Rectangle onPage(const Rectangle& area) const;
 
     std::shared_ptr<TexturePage> _page;
     Ref<Texture> _whole;

@@ -1,0 +1,182 @@
+#include "platform/display/Sprite.h"
+
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+#include <stdexcept>
+
+namespace velkaro {
+
+Sprite::~Sprite() {
+    for (const Ref<DisplayObject>& child : _children)
+        orphan(*child);
+}
+
+void Sprite::addChild(const Ref<DisplayObject>& child) {
+    addChildAt(child, std::numeric_limits<int>::max());
+}
+
+void Sprite::addChildAt(const Ref<DisplayObject>& child, int index) {
+    if (child->_parent == this && childIndex(child) >= 0)
+        return setChildIndex(child, index);
+    for (const Sprite* ancestor = this; ancestor; ancestor = ancestor->_parent)
+        if (child == ancestor)
+            throw std::invalid_argument("An object cannot be added below itself");
+
+    // The argument may be an element of the list that it is about to leave.
+    const Ref<DisplayObject> added = child;
+    added->removeFromParent();
+    _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), added);
+    added->_parent = this;
+    childrenChanged();
+    added->dispatchEventWith(Event::ADDED, true);
+    passStageOn(*added);
+}
+
+void Sprite::removeChild(const Ref<DisplayObject>& child) {
+    const int index = childIndex(child);
+    if (index < 0)
+        return;
+    const Ref<DisplayObject> removed = child;
+    _children.erase(_children.begin() + index);
+    childrenChanged();
+
+    // Listeners still see its parent and its stage, and may give it a new place.
+    const auto isStillLeaving = [&] { return removed->_parent == this && childIndex(removed) < 0; };
+    removed->dispatchEventWith(Event::REMOVED, true);
+    if (removed->_onStage && isStillLeaving())
+        removed->setOnStage(false);
+    if (isStillLeaving())
+        removed->_parent = nullptr;
+}
+
+void Sprite::removeChildren() {
+    for (const Ref<DisplayObject>& child : std::vector(_children))
+        removeChild(child);
+}
+
+void Sprite::disposeChildren() {
+    for (const Ref<DisplayObject>& child : std::vector(_children))
+        if (child->_parent == this) {
+            removeChild(child);
+            child->dispose();
+        }
+}
+
+Ref<DisplayObject> Sprite::childAt(int index) const {
+    return _children.at(index);
+}
+
+Ref<DisplayObject> Sprite::childByName(std::string_view name) const {
+    const auto found = std::ranges::find(_children, name, [](const auto& child) -> auto& { return child->name(); });
+    return found == _children.end() ? nullptr : *found;
+}
+
+int Sprite::childIndex(const Ref<DisplayObject>& child) const {
+    const auto found = std::find(_children.begin(), _children.end(), child);
+    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+}
+
+void Sprite::setChildIndex(const Ref<DisplayObject>& child, int index) {
+    const int from = childIndex(child);
+    if (from < 0)
+        throw std::invalid_argument("The object is no child of this sprite");
+    const int to = std::clamp(index, 0, numChildren() - 1);
+    if (from == to)
+        return;
+    const Ref<DisplayObject> moved = child;
+    _children.erase(_children.begin() + from);
+    _children.insert(_children.begin() + to, moved);
+    childrenChanged();
+}
+
+void Sprite::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& isBehind) {
+    std::stable_sort(_children.begin(), _children.end(),
+                     [&](const auto& left, const auto& right) { return isBehind(*left, *right); });
+    childrenChanged();
+}
+
+bool Sprite::contains(const Ref<DisplayObject>& object) const {
+    const DisplayObject* ancestor = object.get();
+    while (ancestor && ancestor != this)
+        ancestor = ancestor->_parent;
+    return ancestor != nullptr;
+}
+
+Rectangle Sprite::boundsUnder(const Matrix& matrix) const {
+    std::optional<Rectangle> all;
+    // By index, because measuring a control may validate it.
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        const DisplayObject& child = *_children[index];
+        const Rectangle bounds = child.boundsUnder(matrix * child.matrix());
+        all = all ? unite(*all, bounds) : bounds;
+    }
+    if (!all)
+        return matrix.apply(Rectangle{});
+    return _clipRect ? intersect(*all, matrix.apply(*_clipRect)) : *all;
+}
+
+void Sprite::paint(Painter& painter) {
+    if (_clipRect)
+        painter.clip(*_clipRect);
+    for (std::size_t index = 0; index < _children.size(); ++index)
+        _children[index]->render(painter);
+}
+
+DisplayObject* Sprite::hitContent(Point point) {
+    if (_clipRect && !_clipRect->contains(point))
+        return nullptr;
+    for (const Ref<DisplayObject>& child : _children | std::views::reverse)
+        if (const std::optional<Matrix> inward = child->matrix().inverted())
+            if (DisplayObject* hit = child->hitTest(inward->apply(point)))
+                return hit;
+    return nullptr;
+}
+
+void Sprite::releaseOwned() {
+    removeFromParent();
+    disposeChildren();
+    DisplayObject::releaseOwned();
+}
+
+void Sprite::attach(DisplayObject& part) {
+    part.removeFromParent();
+    part._parent = this;
+    requestRedraw();
+    passStageOn(part);
+}
+
+void Sprite::detach(DisplayObject& part) {
+    if (part._parent != this)
+        return;
+    if (part._onStage)
+        part.setOnStage(false);
+    orphan(part);
+    requestRedraw();
+}
+
+void Sprite::orphan(DisplayObject& part) {
+    if (part._parent == this)
+        part._parent = nullptr;
+}
+
+void Sprite::passStageOn(DisplayObject& part) {
+    if (part._parent == this && part._onStage != _onStage)
+        part.setOnStage(_onStage);
+}
+
+void Sprite::setOnStage(bool onStage) {
+    DisplayObject::setOnStage(onStage);
+    for (const Ref<DisplayObject>& child : std::vector(_children))
+        passStageOn(*child);
+}
+
+void Sprite::childrenChanged() {
+    requestRedraw();
+    if (!isDisposed())
+        onChildrenChanged();
+}
+
+} // namespace velkaro

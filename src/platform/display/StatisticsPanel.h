@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+namespace velkaro {
+
+/// The frames drawn in a second, the draw calls of the last one, and the megabytes in use. It has a font of its own, so
+/// that it works before anything is loaded.
+class StatisticsPanel final : public DisplayObject {
+public:
+    Rectangle localBounds() const override;
+
+private:
+    void construct() override;
+    void paint(Painter& painter) override;
+    void measure();
+
+    std::array<std::string, 3> _lines{"FPS", "DRW", "MEM"};
+    int _frames = 0;
+};
+
+} // namespace velkaro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/render/Color.h"
+
+#include <memory>
+#include <vector>
+
+namespace velkaro {
+
+class TexturePage;
+
+struct Vertex {
+    float x;
+    float y;
+    float u;
+    float v;
+    /// Premultiplied 0xAARRGGBB.
+    std::uint32_t color;
+};
+
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Quads, BeginLayer, EndBlurred, EndWithGlow, EndMasked, EndMaskedInverted };
+
+    /// How many standard deviations a blur carries.
+    static constexpr double BLUR_REACH = 3;
+
+    Kind kind = Kind::Quads;
+    BlendMode blendMode = BlendMode::Normal;
+    /// The whole pixels that it may touch.
+    Rectangle area;
+
+    /// Plain colour without a page, and then there is no colour matrix.
+    std::shared_ptr<TexturePage> page;
+    int colorMatrix = -1;
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+
+    /// Of the layer that ends.
+    double alpha = 1;
+    Point spread;
+    Color glowColor = Colors::BLACK;
+    double glowAlpha = 0;
+};
+
+/// A drawing in the target's pixels, as a `Painter` notes it down and the `Renderer` carries it out.
+struct DrawList {
+    /// Keeps the memory, so that a steady frame allocates nothing.
+    void clear() {
+        vertices.clear();
+        commands.clear();
+        colorMatrices.clear();
+    }
+
+    /// Four to a quad: top left, top right, bottom left, bottom right.
+    std::vector<Vertex> vertices;
+    std::vector<DrawCommand> commands;
+    std::vector<ColorMatrix> colorMatrices;
+};
+
+} // namespace velkaro

@@ -1,0 +1,176 @@
+#include "platform/render/Painter.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+/// The matrix that takes one rectangle onto another.
+Matrix stretching(const Rectangle& from, const Rectangle& to) {
+    return Matrix::placement({to.x, to.y}, {to.width / from.width, to.height / from.height}, 0, {from.x, from.y});
+}
+
+Rectangle between(double left, double top, double right, double bottom) {
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+Painter::Painter(DrawList& list, Size target) : _list(list) {
+    _state.clip = {0, 0, target.width, target.height};
+}
+
+void Painter::setBlendMode(BlendMode mode) {
+    if (mode != BlendMode::Inherit)
+        _state.blendMode = mode;
+}
+
+void Painter::clip(const Rectangle& rectangle) {
+    const Rectangle area = _state.matrix.apply(rectangle);
+    _state.clip = intersect(_state.clip, between(std::round(area.x), std::round(area.y), std::round(area.right()),
+                                                 std::round(area.bottom())));
+}
+
+// A colour matrix is linear in premultiplied colour, so applying it to each quad equals applying it to their sum.
+void Painter::transformColors(const ColorMatrix& matrix) {
+    auto& matrices = _list.colorMatrices;
+    const ColorMatrix combined = _state.colorMatrix < 0 ? matrix : matrices[_state.colorMatrix] * matrix;
+    if (matrices.empty() || matrices.back() != combined)
+        matrices.push_back(combined);
+    _state.colorMatrix = countOf(matrices) - 1;
+}
+
+void Painter::snapToPixels() {
+    if (Matrix& matrix = _state.matrix; matrix.b == 0 && matrix.c == 0) {
+        matrix.tx = std::round(matrix.tx);
+        matrix.ty = std::round(matrix.ty);
+    }
+}
+
+void Painter::fill(const Rectangle& rectangle, Color color) {
+    const Scope scope(*this);
+    if (const int index = std::exchange(_state.colorMatrix, -1); index >= 0)
+        color = _list.colorMatrices[index].apply(color);
+    addQuad(nullptr, _state.matrix, rectangle, {}, color, 1);
+}
+
+void Painter::draw(const Texture& texture, const Rectangle& destination, Color tint, double alpha) {
+    if (!texture.page() || texture._content.isEmpty())
+        return;
+    const Rectangle& content = texture._content;
+    const double across = destination.width / texture.width();
+    const double down = destination.height / texture.height();
+    addQuad(texture.page(), _state.matrix,
+            {destination.x + content.x * across, destination.y + content.y * down, content.width * across,
+             content.height * down},
+            texture._region, tint, alpha);
+}
+
+void Painter::draw(const Texture& texture, const Matrix& placement, Color tint, double alpha) {
+    if (texture.page())
+        addQuad(texture.page(), _state.matrix * placement, texture._content, texture._region, tint, alpha);
+}
+
+void Painter::drawPart(const Texture& texture, const Rectangle& source, const Rectangle& destination, Color tint) {
+    const Rectangle drawn = intersect(source, texture._content);
+    if (texture.page() && !drawn.isEmpty() && !destination.isEmpty())
+        addQuad(texture.page(), _state.matrix, stretching(source, destination).apply(drawn), texture.onPage(drawn),
+                tint, 1);
+}
+
+void Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
+                      const Rectangle& region, Color tint, double alpha) {
+    if (_state.clip.isEmpty())
+        return;
+    auto& commands = _list.commands;
+    const auto continues = [&](const DrawCommand& last) {
+        return last.kind == Kind::Quads && last.page == page && last.blendMode == _state.blendMode &&
+               last.colorMatrix == _state.colorMatrix && last.area == _state.clip;
+    };
+    if (commands.empty() || !continues(commands.back()))
+        commands.push_back({.blendMode = _state.blendMode,
+                            .area = _state.clip,
+                            .page = page,
+                            .colorMatrix = _state.colorMatrix,
+                            .firstQuad = _list.vertices.size() / 4});
+    ++commands.back().quadCount;
+
+    const std::uint32_t color = premultiplied(tint, _state.alpha * alpha);
+    const auto addCorner = [&](double x, double y, double u, double v) {
+        const Point at = matrix.apply(Point{x, y});
+        _list.vertices.push_back(
+            {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v), color});
+    };
+    addCorner(destination.x, destination.y, region.x, region.y);
+    addCorner(destination.right(), destination.y, region.right(), region.y);
+    addCorner(destination.x, destination.bottom(), region.x, region.bottom());
+    addCorner(destination.right(), destination.bottom(), region.right(), region.bottom());
+}
+
+Painter::Layer Painter::beginLayer() {
+    const Layer layer{_list.commands.size(), _list.vertices.size(), _state};
+    _list.commands.push_back({.kind = Kind::BeginLayer});
+    _state.alpha = 1;
+    _state.blendMode = BlendMode::Normal;
+    return layer;
+}
+
+void Painter::endBlurred(const Layer& layer, Point spread) {
+    _state = layer.outer;
+    const Point pixels = toPixels(spread);
+    endLayer(layer, {.kind = Kind::EndBlurred, .area = coveredSince(layer, pixels), .spread = pixels});
+}
+
+void Painter::endWithGlow(const Layer& layer, double spread, Color color, double alpha) {
+    _state = layer.outer;
+    const Point pixels = toPixels({spread, spread});
+    endLayer(layer, {.kind = Kind::EndWithGlow,
+                     .area = coveredSince(layer, pixels),
+                     .spread = pixels,
+                     .glowColor = color,
+                     .glowAlpha = alpha});
+}
+
+void Painter::endMasked(const Layer& content, const Layer& mask, bool inverted) {
+    _state = content.outer;
+    // Nothing shows beyond a plain mask, so that part need not be cleared, masked or copied.
+    const Rectangle area = coveredSince(inverted ? content : mask, {});
+    _list.commands[mask.firstCommand].area = area;
+    endLayer(content, {.kind = inverted ? Kind::EndMaskedInverted : Kind::EndMasked, .area = area});
+}
+
+void Painter::endLayer(const Layer& layer, DrawCommand end) {
+    _list.commands[layer.firstCommand].area = end.area;
+    end.alpha = _state.alpha;
+    end.blendMode = _state.blendMode == BlendMode::None ? BlendMode::Normal : _state.blendMode;
+    _list.commands.push_back(std::move(end));
+}
+
+Point Painter::toPixels(Point length) const {
+    const Matrix& matrix = _state.matrix;
+    return {length.x * std::hypot(matrix.a, matrix.b), length.y * std::hypot(matrix.c, matrix.d)};
+}
+
+Rectangle Painter::coveredSince(const Layer& layer, Point spread) const {
+    std::optional<Rectangle> covered;
+    const auto cover = [&](const Rectangle& area) { covered = covered ? unite(*covered, area) : area; };
+    for (std::size_t index = layer.firstVertex; index < _list.vertices.size(); ++index)
+        cover({_list.vertices[index].x, _list.vertices[index].y, 0, 0});
+    for (std::size_t index = layer.firstCommand; index < _list.commands.size(); ++index)
+        if (const DrawCommand& inner = _list.commands[index]; inner.kind != Kind::Quads && !inner.area.isEmpty())
+            cover(inner.area);
+    if (!covered)
+        return {};
+    const Point reach = spread * DrawCommand::BLUR_REACH;
+    return intersect(_state.clip, between(std::floor(covered->x - reach.x), std::floor(covered->y - reach.y),
+                                          std::ceil(covered->right() + reach.x), std::ceil(covered->bottom() + reach.y)));
+}
+
+} // namespace velkaro

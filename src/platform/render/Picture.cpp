@@ -1,0 +1,122 @@
+#include "platform/render/Picture.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/render/Color.h"
+#include "platform/runtime/Runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <mutex>
+
+namespace velkaro {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view PNG_SCALE_KEYWORD = "scale\0"sv;
+/// A chunk's length, type and checksum.
+constexpr std::size_t PNG_CHUNK_OVERHEAD = 12;
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes)
+        number = number << 8 | byte;
+    return number;
+}
+
+std::optional<Picture> measured(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > Picture::MAX_SIDE || height > Picture::MAX_SIDE)
+        return std::nullopt;
+    return Picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+}
+
+std::optional<Picture> measurePng(std::string_view chunks) {
+    std::optional<Picture> picture;
+    while (chunks.size() >= PNG_CHUNK_OVERHEAD) {
+        const std::size_t length = bigEndian(chunks.substr(0, 4));
+        if (length > chunks.size() - PNG_CHUNK_OVERHEAD)
+            break;
+        const std::string_view type = chunks.substr(4, 4);
+        const std::string_view data = chunks.substr(8, length);
+        if (!picture) {
+            if (type == "IHDR" && length >= 8)
+                picture = measured(bigEndian(data.substr(0, 4)), bigEndian(data.substr(4, 4)));
+            if (!picture)
+                break;
+        } else if (type == "tEXt" && data.starts_with(PNG_SCALE_KEYWORD)) {
+            if (const double scale = toNumber(data.substr(PNG_SCALE_KEYWORD.size())); Picture::isValidScale(scale))
+                picture->scale = scale;
+        } else if (type == "IEND") {
+            return picture;
+        }
+        chunks.remove_prefix(length + PNG_CHUNK_OVERHEAD);
+    }
+    return std::nullopt;
+}
+
+std::optional<Picture> measureJpeg(std::string_view segments) {
+    constexpr std::size_t FRAME_HEADER = 9;
+    while (segments.size() >= FRAME_HEADER && segments[0] == '\xFF') {
+        const auto marker = static_cast<unsigned char>(segments[1]);
+        // The start of a baseline, extended or progressive frame; the end marker must follow somewhere.
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return segments.rfind("\xFF\xD9") == std::string_view::npos
+                       ? std::nullopt
+                       : measured(bigEndian(segments.substr(7, 2)), bigEndian(segments.substr(5, 2)));
+        const std::size_t length = marker == 0xFF ? 1 : 2 + bigEndian(segments.substr(2, 2));
+        segments.remove_prefix(std::min(length, segments.size()));
+    }
+    return std::nullopt;
+}
+
+std::optional<Picture> measure(std::string_view bytes) {
+    if (bytes.starts_with(PNG_SIGNATURE))
+        return measurePng(bytes.substr(PNG_SIGNATURE.size()));
+    if (bytes.starts_with("\xFF\xD8"))
+        return measureJpeg(bytes.substr(2));
+    if (bytes.starts_with("GIF8") && bytes.size() > 10 && bytes.ends_with(';'))
+        return measured(bigEndian(std::string{bytes[7], bytes[6]}), bigEndian(std::string{bytes[9], bytes[8]}));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Picture> Picture::read(std::string bytes, bool decodeNow) {
+    std::optional<Picture> picture = measure(bytes);
+    if (!picture)
+        return std::nullopt;
+    if (decodeNow) {
+        picture->pixels = decodePicture(bytes);
+        if (picture->pixels.width != picture->width || picture->pixels.height != picture->height)
+            return std::nullopt;
+    }
+    picture->decode = [file = std::make_shared<const std::string>(std::move(bytes))] { return decodePicture(*file); };
+    return picture;
+}
+
+bool Picture::isShown() {
+    return Runtime::exists() && runtime().window();
+}
+
+Bitmap decodePicture(const std::string& bytes) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    // The library would set its decoders up at first use, which two threads must not do at once.
+    static std::once_flag prepared;
+    std::call_once(prepared, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+    if (!measure(bytes))
+        return {};
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), countOf(bytes)), SDL_TRUE), SDL_FreeSurface);
+    const Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                            SDL_FreeSurface);
+    if (!converted)
+        return {};
+    Bitmap bitmap(converted->w, converted->h);
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, converted->pixels, converted->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+    return bitmap;
+}
+
+} // namespace velkaro

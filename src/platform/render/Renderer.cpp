@@ -1,0 +1,342 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/ApplicationState.h"
+#include "platform/core/Numbers.h"
+#include "platform/render/TexturePage.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+constexpr GLuint WINDOW_FRAMEBUFFER = 0;
+/// Deeper levels would mix the neighbours of an atlas.
+constexpr int DEEPEST_MIPMAP = 2;
+constexpr int MOST_BLUR_TAPS = 16;
+constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
+
+static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
+
+void applyBlendMode(BlendMode mode) {
+    if (mode == BlendMode::None)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    if (mode == BlendMode::Add)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(mode == BlendMode::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GLuint createTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void fillTexture(GLuint texture, int width, int height, const void* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void drawInto(GLuint framebuffer, GLuint texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+std::array<float, 4> faded(Color color, double alpha) {
+    const auto [red, green, blue] = channelsOf(color);
+    const auto opacity = static_cast<float>(alpha);
+    return {red * opacity, green * opacity, blue * opacity, opacity};
+}
+
+} // namespace
+
+TexturePage::~TexturePage() {
+    if (!_context.expired())
+        glDeleteTextures(1, &_name);
+}
+
+Renderer& Renderer::current() {
+    return applicationState<Renderer>();
+}
+
+Renderer::~Renderer() {
+    if (!_context)
+        return;
+    for (const Target& layer : _layers) {
+        glDeleteFramebuffers(1, &layer.framebuffer);
+        glDeleteTextures(1, &layer.texture);
+    }
+    glDeleteFramebuffers(1, &_pageFramebuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    _shaders.release();
+}
+
+void Renderer::forgetContext() {
+    _context.reset();
+    _layers.clear();
+    _indexedQuads = 0;
+}
+
+void Renderer::setUp() {
+    if (_context)
+        return;
+    _shaders = Shaders::compile();
+    glGenFramebuffers(1, &_pageFramebuffer);
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDisable(GL_DITHER);
+    _context = std::make_shared<char>();
+}
+
+int Renderer::drawToWindow(const DrawList& list, Size window) {
+    setUp();
+    _drawCalls = 0;
+    preparePages(list);
+    execute(list, WINDOW_FRAMEBUFFER, window);
+    return _drawCalls;
+}
+
+Bitmap Renderer::readWindow(Size window) {
+    Bitmap upsideDown(toInt(window.width), toInt(window.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
+    glReadPixels(0, 0, upsideDown.width, upsideDown.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
+    Bitmap picture(upsideDown.width, upsideDown.height);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t pixel = upsideDown.at(x, picture.height - 1 - y);
+            picture.at(x, y) = 0xFF000000 | (pixel & 0xFF) << 16 | (pixel & 0xFF00) | (pixel >> 16 & 0xFF);
+        }
+    return picture;
+}
+
+void Renderer::prepare(TexturePage& page) {
+    setUp();
+    if (page._context.expired()) {
+        page._name = createTexture();
+        page._context = _context;
+        page.stale = true;
+    }
+    if (!std::exchange(page.stale, false))
+        return;
+    if (page.drawing)
+        renderInto(page);
+    else if (!page.paint)
+        upload(page, page.pixels);
+    else
+        upload(page, page.pixels.pixels.empty() ? page.paint() : std::exchange(page.pixels, {}));
+}
+
+void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
+    if (pixels.pixels.empty())
+        return upload(page, Bitmap(1, 1));
+    fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    if (page.mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DEEPEST_MIPMAP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void Renderer::renderInto(TexturePage& page) {
+    preparePages(*page.drawing);
+    fillTexture(page._name, page.width, page.height, nullptr);
+    drawInto(_pageFramebuffer, page._name);
+    execute(*page.drawing, _pageFramebuffer, {static_cast<double>(page.width), static_cast<double>(page.height)});
+    drawInto(_pageFramebuffer, 0);
+}
+
+void Renderer::preparePages(const DrawList& list) {
+    for (const DrawCommand& command : list.commands)
+        if (command.page)
+            prepare(*command.page);
+}
+
+void Renderer::execute(const DrawList& list, unsigned framebuffer, Size size) {
+    const bool isWindow = framebuffer == WINDOW_FRAMEBUFFER;
+    _target = {.framebuffer = framebuffer, .size = size};
+    _depth = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, toInt(size.width), toInt(size.height));
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, isWindow ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    glEnable(GL_SCISSOR_TEST);
+
+    // A window's first row is its lowest, a texture's its highest.
+    const float downward = isWindow ? -1 : 1;
+    for (const Program& program : {_shaders.textured, _shaders.plain, _shaders.recolored}) {
+        program.use();
+        glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width),
+                    static_cast<float>(downward * 2 / size.height), -1, -downward);
+    }
+    uploadVertices(list);
+
+    for (const DrawCommand& command : list.commands) {
+        scissor(command.area);
+        switch (command.kind) {
+        case Kind::Quads:
+            drawQuads(list, command);
+            break;
+        case Kind::BeginLayer:
+            beginLayer();
+            break;
+        case Kind::EndBlurred:
+        case Kind::EndWithGlow:
+            endBlurred(command);
+            break;
+        case Kind::EndMasked:
+        case Kind::EndMaskedInverted:
+            endMasked(command);
+            break;
+        }
+    }
+}
+
+void Renderer::uploadVertices(const DrawList& list) {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)}, list.vertices.data(),
+                 GL_STREAM_DRAW);
+    if (list.vertices.size() / 4 <= _indexedQuads)
+        return;
+    _indexedQuads = std::bit_ceil(list.vertices.size() / 4);
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < _indexedQuads; ++quad)
+        for (const GLuint corner : QUAD_CORNERS)
+            indices.push_back(quad * 4 + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLuint)}, indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
+    if (command.colorMatrix >= 0) {
+        _shaders.recolored.use();
+        glUniformMatrix3x4fv(_shaders.recolored.uniform("rows"), 1, GL_FALSE,
+                             list.colorMatrices[command.colorMatrix].rows.data());
+    } else {
+        (command.page ? _shaders.textured : _shaders.plain).use();
+    }
+    if (command.page)
+        glBindTexture(GL_TEXTURE_2D, command.page->_name);
+    applyBlendMode(command.blendMode);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(command.firstQuad * sizeof(QUAD_CORNERS)));
+    ++_drawCalls;
+}
+
+void Renderer::beginLayer() {
+    if (_depth == _layers.size()) {
+        _layers.push_back({.texture = createTexture()});
+        glGenFramebuffers(1, &_layers.back().framebuffer);
+    }
+    Target& layer = _layers[_depth++];
+    if (layer.size.width < _target.size.width || layer.size.height < _target.size.height) {
+        layer.size = {std::max(layer.size.width, _target.size.width), std::max(layer.size.height, _target.size.height)};
+        fillTexture(layer.texture, toInt(layer.size.width), toInt(layer.size.height), nullptr);
+        drawInto(layer.framebuffer, layer.texture);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Renderer::Target Renderer::leaveLayer() {
+    const Target left = _layers[--_depth];
+    glBindFramebuffer(GL_FRAMEBUFFER, (_depth > 0 ? _layers[_depth - 1] : _target).framebuffer);
+    return left;
+}
+
+void Renderer::endBlurred(const DrawCommand& command) {
+    const Target content = _layers[_depth - 1];
+    beginLayer();
+    applyBlendMode(BlendMode::None);
+    blur(content, {command.spread.x, 0}, false, faded(Colors::WHITE, 1));
+    const Target blurredAcross = leaveLayer();
+
+    if (command.kind == Kind::EndBlurred) {
+        leaveLayer();
+        applyBlendMode(command.blendMode);
+        return blur(blurredAcross, {0, command.spread.y}, false, faded(Colors::WHITE, command.alpha));
+    }
+    // The halo goes beneath the content inside its layer, so that the two fade as one.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    blur(blurredAcross, {0, command.spread.y}, true, faded(command.glowColor, command.glowAlpha));
+    applyBlendMode(command.blendMode);
+    copy(leaveLayer(), command.alpha);
+}
+
+void Renderer::endMasked(const DrawCommand& command) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, command.kind == Kind::EndMasked ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA);
+    copy(leaveLayer(), 1);
+    applyBlendMode(command.blendMode);
+    copy(leaveLayer(), command.alpha);
+}
+
+// One axis of a Gaussian blur. A wide one skips pixels instead of taking more samples.
+void Renderer::blur(const Target& source, Point spread, bool silhouette, const std::array<float, 4>& color) {
+    const double deviation = spread.x + spread.y;
+    const double reach = deviation * DrawCommand::BLUR_REACH;
+    const int stride = std::max(1, toInt(std::ceil(reach / MOST_BLUR_TAPS)));
+    const int taps = toInt(reach / stride);
+
+    const Program& program = _shaders.blur;
+    program.use();
+    glUniform4fv(program.uniform("color"), 1, color.data());
+    glUniform4iv(program.uniform("area"), 1, _scissorBox.data());
+    glUniform2i(program.uniform("stride"), spread.x > 0 ? stride : 0, spread.y > 0 ? stride : 0);
+    glUniform1i(program.uniform("taps"), taps);
+    glUniform1f(program.uniform("falloff"), taps > 0 ? static_cast<float>(std::pow(stride / deviation, 2) / 2) : 0);
+    glUniform1i(program.uniform("silhouette"), silhouette);
+    cover(source);
+}
+
+void Renderer::copy(const Target& source, double alpha) {
+    _shaders.copy.use();
+    glUniform4fv(_shaders.copy.uniform("color"), 1, faded(Colors::WHITE, alpha).data());
+    cover(source);
+}
+
+void Renderer::cover(const Target& source) {
+    glBindTexture(GL_TEXTURE_2D, source.texture);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(_vertexArray);
+    ++_drawCalls;
+}
+
+void Renderer::scissor(const Rectangle& area) {
+    const double y = _target.framebuffer == WINDOW_FRAMEBUFFER ? _target.size.height - area.bottom() : area.y;
+    _scissorBox = {toInt(area.x), toInt(y), toInt(area.width), toInt(area.height)};
+    glScissor(_scissorBox[0], _scissorBox[1], _scissorBox[2], _scissorBox[3]);
+}
+
+} // namespace velkaro

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Shaders.h"
+
+namespace velkaro {
+
+struct Bitmap;
+
+/// Carries out draw lists in the current OpenGL ES 3 context, which it first touches when asked to draw or upload.
+class Renderer {
+public:
+    static Renderer& current();
+
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Draws over black, and gives the number of draw calls.
+    int drawToWindow(const DrawList& list, Size window);
+    Bitmap readWindow(Size window);
+    /// Brings the page's copy on the card up to date.
+    void prepare(TexturePage& page);
+    /// The context has gone, and all that it held. Everything is made again when next needed.
+    void forgetContext();
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        Size size;
+    };
+
+    void setUp();
+    void upload(TexturePage& page, const Bitmap& pixels);
+    void renderInto(TexturePage& page);
+    void preparePages(const DrawList& list);
+    void execute(const DrawList& list, unsigned framebuffer, Size size);
+    void uploadVertices(const DrawList& list);
+    void drawQuads(const DrawList& list, const DrawCommand& command);
+    /// Clears the scissor box of a new layer, and draws there from now on.
+    void beginLayer();
+    void endBlurred(const DrawCommand& command);
+    void endMasked(const DrawCommand& command);
+    void blur(const Target& source, Point spread, bool silhouette, const std::array<float, 4>& color);
+    void copy(const Target& source, double alpha);
+    void cover(const Target& source);
+    /// Goes back to the layer below, or to the target itself, and gives the layer left.
+    Target leaveLayer();
+    void scissor(const Rectangle& area);
+
+    /// Pages watch this to learn that their copies are gone.
+    std::shared_ptr<const void> _context;
+    Shaders _shaders;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _pageFramebuffer = 0;
+    std::size_t _indexedQuads = 0;
+    /// One for each depth of nesting. They share the target's coordinates, so only the area in use costs time.
+    std::vector<Target> _layers;
+
+    Target _target;
+    std::size_t _depth = 0;
+    std::array<int, 4> _scissorBox{};
+    int _drawCalls = 0;
+};
+
+} // namespace velkaro

@@ -1,0 +1,132 @@
+#include "platform/render/Shaders.h"
+
+#include <GLES3/gl3.h>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace velkaro {
+
+namespace {
+
+// The bias keeps art sharp at half its size, where the next mipmap would otherwise have taken over.
+constexpr const char* PRELUDE = R"(#version 300 es
+precision highp float;
+precision highp int;
+const float MIPMAP_BIAS = -0.7;
+)";
+
+constexpr const char* QUAD_VERTEX = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pagePosition;
+layout(location = 2) in vec4 color;
+uniform vec4 projection;
+out vec2 place;
+flat out vec4 tint;
+void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    place = pagePosition;
+    tint = color.bgra;
+})";
+
+constexpr const char* TEXTURED = R"(
+uniform sampler2D page;
+in vec2 place;
+flat in vec4 tint;
+out vec4 result;
+void main() { result = texture(page, place, MIPMAP_BIAS) * tint; })";
+
+constexpr const char* PLAIN = R"(
+flat in vec4 tint;
+out vec4 result;
+void main() { result = tint; })";
+
+constexpr const char* RECOLORED = R"(
+uniform sampler2D page;
+uniform mat3x4 rows;
+in vec2 place;
+flat in vec4 tint;
+out vec4 result;
+void main() {
+    vec4 color = texture(page, place, MIPMAP_BIAS) * tint;
+    result = vec4(clamp(color * rows, 0.0, color.a), color.a);
+})";
+
+constexpr const char* COVER_VERTEX = R"(
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
+
+constexpr const char* COPY = R"(
+uniform sampler2D layer;
+uniform vec4 color;
+out vec4 result;
+void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy), 0) * color; })";
+
+constexpr const char* BLUR = R"(
+uniform sampler2D layer;
+uniform vec4 color;
+uniform ivec4 area;
+uniform ivec2 stride;
+uniform int taps;
+uniform float falloff;
+uniform bool silhouette;
+out vec4 result;
+void main() {
+    vec4 sum = vec4(0.0);
+    float weights = 0.0;
+    for (int tap = -taps; tap <= taps; ++tap) {
+        ivec2 at = ivec2(gl_FragCoord.xy) + stride * tap;
+        float weight = exp(-falloff * float(tap * tap));
+        weights += weight;
+        if (all(greaterThanEqual(at, area.xy)) && all(lessThan(at, area.xy + area.zw)))
+            sum += texelFetch(layer, at, 0) * weight;
+    }
+    sum /= weights;
+    result = (silhouette ? vec4(min(2.0 * sum.a, 1.0)) : sum) * color;
+})";
+
+void attach(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    const std::array pieces{PRELUDE, source};
+    glShaderSource(shader, pieces.size(), pieces.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+} // namespace
+
+Program::Program(const char* vertexSource, const char* fragmentSource) : _name(glCreateProgram()) {
+    attach(_name, GL_VERTEX_SHADER, vertexSource);
+    attach(_name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> message{};
+        glGetProgramInfoLog(_name, message.size(), nullptr, message.data());
+        throw std::runtime_error(std::string("A shader does not compile: ") + message.data());
+    }
+}
+
+void Program::use() const {
+    glUseProgram(_name);
+}
+
+int Program::uniform(const char* uniformName) const {
+    return glGetUniformLocation(_name, uniformName);
+}
+
+Shaders Shaders::compile() {
+    return {.textured = {QUAD_VERTEX, TEXTURED},
+            .plain = {QUAD_VERTEX, PLAIN},
+            .recolored = {QUAD_VERTEX, RECOLORED},
+            .copy = {COVER_VERTEX, COPY},
+            .blur = {COVER_VERTEX, BLUR}};
+}
+
+void Shaders::release() const {
+    for (const Program& program : {textured, plain, recolored, copy, blur})
+        glDeleteProgram(program.name());
+}
+
+} // namespace velkaro

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace velkaro {
+
+/// A linked program of the current context. Every one samples texture unit 0.
+class Program {
+public:
+    Program() = default;
+    /// Throws with the driver's message when it does not compile.
+    Program(const char* vertexSource, const char* fragmentSource);
+
+    unsigned name() const { return _name; }
+    void use() const;
+    int uniform(const char* uniformName) const;
+
+private:
+    unsigned _name = 0;
+};
+
+struct Shaders {
+    static Shaders compile();
+    void release() const;
+
+    /// These take `Vertex`es, and `projection`: the scale and the offset from pixels to clip space.
+    Program textured;
+    Program plain;
+    /// Also `rows`, a `ColorMatrix`.
+    Program recolored;
+
+    /// These fill the scissor box from a layer, with three vertices and no attributes. They multiply by `color`.
+    Program copy;
+    /// Also `area`, outside which the layer counts as empty; `stride` and `taps`, to each side; `falloff`; and
+    /// `silhouette`, which spreads the alpha alone.
+    Program blur;
+};
+
+} // namespace velkaro

@@ -1,0 +1,130 @@
+#include "platform/render/Texture.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TexturePage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Surface.h"
+#include "platform/storage/FileSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double SHAPE_SCALE = 2;
+
+void redrawScreen() {
+    if (Runtime::exists() && runtime().surface())
+        runtime().surface()->handleExposure();
+}
+
+Ref<Texture> wholeTexture(const std::shared_ptr<TexturePage>& page, double scale) {
+    return make<Texture>(page, Size{page->width / scale, page->height / scale}, scale);
+}
+
+Bitmap paintRoundedRectangle(int columns, int rows, double radius, Color color) {
+    Bitmap bitmap(columns, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const double intoCornerX = std::max(0.0, std::abs(x + 0.5 - columns / 2.0) - (columns / 2.0 - radius));
+            const double intoCornerY = std::max(0.0, std::abs(y + 0.5 - rows / 2.0) - (rows / 2.0 - radius));
+            const bool inCorner = intoCornerX > 0 && intoCornerY > 0;
+            bitmap.at(x, y) = premultiplied(color, inCorner ? radius + 0.5 - std::hypot(intoCornerX, intoCornerY) : 1);
+        }
+    return bitmap;
+}
+
+} // namespace
+
+Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) {
+    const double density = scale.value_or(picture.scale);
+    const auto page = std::make_shared<TexturePage>(picture.width, picture.height);
+    page->mipmapped = density > 1;
+    page->pixels = std::move(picture.pixels);
+    page->paint = std::move(picture.decode);
+    // Uploading now frees the pixels, and spares the first frame of a screen all of its pages at once.
+    if (Picture::isShown() && !page->pixels.pixels.empty())
+        Renderer::current().prepare(*page);
+    return wholeTexture(page, density);
+}
+
+Ref<Texture> Texture::fromFile(const std::string& url) {
+    if (auto picture = Picture::read(runtime().files().read(url).value_or(""), Picture::isShown()))
+        return fromPicture(std::move(*picture));
+    log::warning("Cannot read the picture {}", url);
+    return nullptr;
+}
+
+Ref<Texture> Texture::fromBitmap(Bitmap bitmap, double scale) {
+    const auto page = std::make_shared<TexturePage>(bitmap.width, bitmap.height);
+    page->pixels = std::move(bitmap);
+    return wholeTexture(page, scale);
+}
+
+Ref<Texture> Texture::fromPainter(int columns, int rows, double scale, std::function<Bitmap()> paint) {
+    const auto page = std::make_shared<TexturePage>(columns, rows);
+    page->paint = std::move(paint);
+    return wholeTexture(page, scale);
+}
+
+Ref<Texture> Texture::fromColor(double width, double height, Color color, double alpha) {
+    const auto page = std::make_shared<TexturePage>(1, 1);
+    page->pixels = Bitmap(1, 1, premultiplied(color, alpha));
+    return make<Texture>(page, Size{width, height}, 1);
+}
+
+Ref<Texture> Texture::roundedRectangle(double width, double height, double cornerDiameter, Color color) {
+    const auto page = std::make_shared<TexturePage>(pixelsFor(width, SHAPE_SCALE), pixelsFor(height, SHAPE_SCALE));
+    const double radius = std::min({cornerDiameter, width, height}) / 2 * SHAPE_SCALE;
+    page->paint = std::bind_front(paintRoundedRectangle, page->width, page->height, radius, color);
+    return make<Texture>(page, Size{width, height}, SHAPE_SCALE);
+}
+
+Texture::Texture(std::shared_ptr<TexturePage> page, Size size, double scale)
+    : _page(std::move(page)), _content{0, 0, size.width, size.height}, _size(size), _scale(scale) {}
+
+Texture::Texture(Ref<Texture> whole, const Rectangle& region, const Rectangle& content, Size size)
+    : _whole(std::move(whole)), _region(region), _content(content), _size(size), _scale(_whole->_scale) {}
+
+Ref<Texture> Texture::part(const Rectangle& region, const std::optional<Rectangle>& frame) {
+    const Rectangle outline = frame.value_or(Rectangle{0, 0, region.width, region.height});
+    return make<Texture>(_whole ? _whole : Ref(this), onPage(region),
+                         Rectangle{-outline.x, -outline.y, region.width, region.height},
+                         Size{outline.width, outline.height});
+}
+
+void Texture::setPixels(Bitmap bitmap) {
+    if (!_page)
+        return;
+    _page->pixels = std::move(bitmap);
+    _page->paint = nullptr;
+    pageChanged();
+}
+
+void Texture::onDispose() {
+    if (std::exchange(_page, nullptr))
+        redrawScreen();
+    Object::onDispose();
+}
+
+int Texture::pixelsFor(double length, double scale) {
+    return std::clamp(toInt(std::ceil(length * scale)), 1, Picture::MAX_SIDE);
+}
+
+void Texture::pageChanged() {
+    _page->stale = true;
+    redrawScreen();
+}
+
+Rectangle Texture::onPage(const Rectangle& area) const {
+    const double acrossOneUnit = _region.width / _content.width;
+    const double downOneUnit = _region.height / _content.height;
+    return {_region.x + (area.x - _content.x) * acrossOneUnit, _region.y + (area.y - _content.y) * downOneUnit,
+            area.width * acrossOneUnit, area.height * downOneUnit};
+}
+
+} // namespace velkaro

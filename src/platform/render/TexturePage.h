@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+
+#include <functional>
+#include <optional>
+
+namespace velkaro {
+
+/// The pixels behind a texture and its parts: a copy on the graphics card, and the means to make that copy again.
+class TexturePage {
+public:
+    TexturePage(int columns, int rows) : width(columns), height(rows) {}
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+    ~TexturePage();
+
+    const int width;
+    const int height;
+    bool mipmapped = false;
+    /// The copy on the card is out of date.
+    bool stale = true;
+
+    /// Dropped after the upload when `paint` can give them again.
+    Bitmap pixels;
+    std::function<Bitmap()> paint;
+    /// What a render texture shows, in place of pixels.
+    std::optional<DrawList> drawing;
+
+private:
+    friend class Renderer;
+
+    unsigned _name = 0;
+    /// Expires with the context that `_name` belongs to.
+    std::weak_ptr<const void> _context;
+};
+
+} // namespace velkaro
