@@ -19,16 +19,24 @@ ColorMatrix operator*(const ColorMatrix& outer, const ColorMatrix& inner) {
     ColorMatrix product;
     for (std::size_t row = 0; row < 12; row += 4)
         for (std::size_t column = 0; column < 4; ++column)
-            product.rows[row + column] = outer.rows[row] * inner.rows[column] +
-                                         outer.rows[row + 1] * inner.rows[4 + column] +
-                                         outer.rows[row + 2] * inner.rows[8 + column] +
-                                         (column == 3 ? outer.rows[row + 3] : 0);
+            product.rows[row + column] =
+                outer.rows[row] * inner.rows[column] + outer.rows[row + 1] * inner.rows[4 + column] +
+                outer.rows[row + 2] * inner.rows[8 + column] + (column == 3 ? outer.rows[row + 3] : 0);
     return product;
 }
 
 std::array<float, 3> channelsOf(Color color) {
     const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 255; };
     return {channel(16), channel(8), channel(0)};
+}
+
+Color mixColors(Color from, Color to, double share) {
+    Color mixed = 0;
+    for (const int shift : {16, 8, 0}) {
+        const double channel = std::lerp(from >> shift & 0xFF, to >> shift & 0xFF, share);
+        mixed |= static_cast<Color>(std::lround(std::clamp(channel, 0.0, 255.0))) << shift;
+    }
+    return mixed;
 }
 
 std::uint32_t premultiplied(Color color, double alpha) {

@@ -15,6 +15,8 @@ struct Colors {
 
 /// Red, green and blue, from 0 to 1.
 std::array<float, 3> channelsOf(Color color);
+/// The colour `share` of the way from one to the other, channel by channel.
+Color mixColors(Color from, Color to, double share);
 /// The colour as a pixel of a `Bitmap`. `alpha` is kept within 0 and 1.
 std::uint32_t premultiplied(Color color, double alpha);
 

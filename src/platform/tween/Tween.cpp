@@ -1,7 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/core/ApplicationState.h"
-#include "platform/core/Color.h"
+#include "platform/render/Color.h"
 
 #include <algorithm>
 #include <cmath>

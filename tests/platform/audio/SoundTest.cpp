@@ -1,0 +1,78 @@
+#include "platform/audio/AudioDevice.h"
+#include "platform/storage/FileSystem.h"
+#include "support/PlayedSounds.h"
+#include "support/TestRuntime.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+std::shared_ptr<const SoundData> dataOf(double length, std::vector<std::int16_t> samples = {}) {
+    return std::make_shared<SoundData>(SoundData{length, std::move(samples)});
+}
+
+TEST(Sounds, CompleteAfterTheirLoopsUnlessStopped) {
+    TestRuntime test;
+    const PlayedSounds played;
+    const auto whistle = make<Sound>("whistle", dataOf(1000));
+    const auto looping = whistle->play(200, 2);
+    const auto stopped = whistle->play();
+    int completions = 0;
+    for (const auto& channel : {looping, stopped})
+        channel->addEventListener(SoundChannel::SOUND_COMPLETE, nullptr, [&] { ++completions; });
+
+    test.leap(0.9);
+    stopped->stop();
+    EXPECT_EQ(looping->position(), 300);
+    test.leap(0.6);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(stopped->position(), 900);
+    test.leap(0.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(played.count("whistle"), 2);
+    EXPECT_FALSE(played.isPlaying("whistle"));
+}
+
+TEST(Sounds, AreDecodedOnlyForASoundCardAndRefusedWhenDamaged) {
+    TestRuntime test;
+    const std::string file = runtime().files().read("app:/assets/gui/sound_success.mp3").value();
+    const auto refusesDamage = [&] {
+        for (const std::string& bytes : {std::string(), std::string(4000, 'x'), file.substr(0, file.size() / 2)})
+            EXPECT_FALSE(SoundData::decode(bytes)) << bytes.size();
+    };
+    const auto measured = SoundData::decode(file);
+    ASSERT_TRUE(measured);
+    EXPECT_TRUE(measured->samples.empty());
+    refusesDamage();
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice card;
+    const auto decoded = SoundData::decode(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_NEAR(decoded->length, measured->length, 60);
+    EXPECT_GT(std::ranges::max(decoded->samples), 3000);
+    refusesDamage();
+}
+
+TEST(Sounds, AreMixedLoopedAndLimited) {
+    Mixer mixer;
+    std::vector<float> output(6);
+    mixer.start(dataOf(0, {8192, -8192}), 0, 2, 1);
+    const int endless = mixer.start(dataOf(0, {8192, 0}), 0, 9999, 0.5);
+    mixer.mix(output);
+    EXPECT_EQ(output, (std::vector<float>{0.375, -0.25, 0.375, -0.25, 0.125, 0}));
+
+    mixer.stop(endless);
+    mixer.mix(output);
+    EXPECT_GT(output[0], output[4]);
+    for (int voice = 0; voice < 4; ++voice)
+        mixer.start(dataOf(0, {30000, 0}), 0, 1, 1);
+    mixer.mix(output);
+    EXPECT_NEAR(output[0], 1, 0.01);
+    EXPECT_EQ(output[2], 0);
+}
+
+} // namespace
+} // namespace velkaro
