@@ -23,6 +23,8 @@ public:
     /// Its data is the URL.
     static constexpr const char* IO_ERROR = "ioError";
 
+    ~AssetManager() override;
+
     /// Both leave out the query and read "%20" as a blank. The extension has no dot, and may be empty.
     static std::string getBasenameFromUrl(std::string_view url);
     static std::string getExtensionFromUrl(std::string_view url);
@@ -88,6 +90,9 @@ private:
     };
 
     void download(const std::string& url, Callback<double> onProgress, Callback<RawAsset> onComplete);
+    void decodePicture(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete);
+    void decodeSound(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete);
+    void fail(const std::string& url, std::string_view reason, const Callback<RawAsset>& onComplete);
     void finishLoads();
 
     std::vector<Queued> _queue;
