@@ -1,0 +1,148 @@
+#include "platform/display/Image.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Window.h"
+#include "support/TestStage.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr Size SCREEN{640, 1136};
+constexpr int ATLAS_SIDE = 512;
+constexpr int SPRITE_SIDE = 32;
+constexpr int SPRITES_IN_A_ROW = ATLAS_SIDE / SPRITE_SIDE;
+constexpr int CROWD = 5000;
+constexpr int TYPICAL_LAYERS = 3;
+constexpr int TYPICAL_SPRITES = 300;
+
+Bitmap pattern(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.at(x, y) = premultiplied(static_cast<Color>(x * 977 + y * 65599), 0.8);
+    return bitmap;
+}
+
+SDL_Rect regionOf(int sprite) {
+    return {sprite % SPRITES_IN_A_ROW * SPRITE_SIDE, sprite / SPRITES_IN_A_ROW % SPRITES_IN_A_ROW * SPRITE_SIDE,
+            SPRITE_SIDE, SPRITE_SIDE};
+}
+
+Point placeOf(int sprite, int frame) {
+    return {std::fmod(sprite * 37.3 + frame, SCREEN.width), std::fmod(sprite * 91.7 + frame, SCREEN.height)};
+}
+
+double angleOf(int sprite, int frame) {
+    return sprite * 0.1 + frame * 0.02;
+}
+
+/// Full-screen layers beneath moving, turning sprites of one atlas.
+class Scene {
+public:
+    Scene(int layers, int sprites) {
+        for (int layer = 0; layer < layers; ++layer)
+            _app.add<Image>(Texture::fromBitmap(pattern(toInt(SCREEN.width), toInt(SCREEN.height))));
+        const auto atlas = Texture::fromBitmap(pattern(ATLAS_SIDE, ATLAS_SIDE));
+        for (int sprite = 0; sprite < sprites; ++sprite) {
+            const SDL_Rect region = regionOf(sprite);
+            _sprites.push_back(
+                _app.add<Image>(atlas->part({1.0 * region.x, 1.0 * region.y, SPRITE_SIDE, SPRITE_SIDE})));
+            _sprites.back()->alignPivot();
+        }
+        drawFrame();
+    }
+
+    Stage& stage() { return _app.stage(); }
+
+    void drawFrame() {
+        ++_frame;
+        for (int sprite = 0; sprite < countOf(_sprites); ++sprite) {
+            _sprites[sprite]->setPosition(placeOf(sprite, _frame));
+            _sprites[sprite]->setRotation(angleOf(sprite, _frame));
+        }
+        stage().update(TestRuntime::FRAME);
+        stage().draw();
+        glFinish();
+    }
+
+private:
+    TestStage _app{{.window = std::make_shared<Window>(WindowOptions{.size = SCREEN, .offscreen = true})}};
+    std::vector<Ref<Image>> _sprites;
+    int _frame = 0;
+};
+
+void countFrames(benchmark::State& state) {
+    state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+
+void throughTheDisplayList(benchmark::State& state, int layers, int sprites) {
+    Scene scene(layers, sprites);
+    for ([[maybe_unused]] auto frame : state)
+        scene.drawFrame();
+    countFrames(state);
+    state.counters["draws"] = scene.stage().drawCalls();
+}
+
+/// The quads of a typical frame, noted down once and handed straight to the card.
+void typicalFrameAsABareBatch(benchmark::State& state) {
+    Scene scene(TYPICAL_LAYERS, TYPICAL_SPRITES);
+    DrawList list;
+    Painter painter(list, SCREEN);
+    scene.stage().render(painter);
+    for ([[maybe_unused]] auto frame : state) {
+        Renderer::current().drawToWindow(list, SCREEN);
+        glFinish();
+    }
+    countFrames(state);
+}
+
+void crowdThroughSdlRenderer(benchmark::State& state) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, toInt(SCREEN.width), toInt(SCREEN.height), SDL_WINDOW_OPENGL);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer)
+        state.SkipWithError(SDL_GetError());
+    SDL_Texture* atlas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIDE, ATLAS_SIDE);
+    SDL_UpdateTexture(atlas, nullptr, pattern(ATLAS_SIDE, ATLAS_SIDE).pixels.data(), ATLAS_SIDE * 4);
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+
+    for (int frame = 0; state.KeepRunning(); ++frame) {
+        SDL_RenderClear(renderer);
+        for (int sprite = 0; sprite < CROWD; ++sprite) {
+            const SDL_Rect region = regionOf(sprite);
+            const Point corner = placeOf(sprite, frame) - Point{SPRITE_SIDE, SPRITE_SIDE} * 0.5;
+            const SDL_FRect place{static_cast<float>(corner.x), static_cast<float>(corner.y), SPRITE_SIDE, SPRITE_SIDE};
+            SDL_RenderCopyExF(renderer, atlas, &region, &place, angleOf(sprite, frame) * 180 / PI, nullptr,
+                              SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer);
+        glFinish();
+    }
+    countFrames(state);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+BENCHMARK_CAPTURE(throughTheDisplayList, crowd, 0, CROWD)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(crowdThroughSdlRenderer)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(throughTheDisplayList, typicalFrame, TYPICAL_LAYERS, TYPICAL_SPRITES)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(typicalFrameAsABareBatch)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace velkaro

@@ -1,0 +1,139 @@
+#include "platform/assets/AssetManager.h"
+
+#include "platform/display/Image.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/Xml.h"
+#include "support/TestStage.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+namespace velkaro {
+
+namespace {
+
+constexpr const char* ATLAS = R"(<TextureAtlas scale="2">
+    <SubTexture name="run_B" x="0" y="0" width="16" height="8"/>
+    <SubTexture name="run_a" x="16" y="0" width="8" height="8"/></TextureAtlas>)";
+
+/// Swaps one file for another and refuses a third.
+class ChoosyManager : public AssetManager {
+    std::optional<std::string> transformData(std::string bytes, const std::string& url) override {
+        return url.ends_with("refused.bin") ? std::nullopt : std::optional(bytes + "!");
+    }
+    void getAlternativeAsset(const std::string& url, const RawAsset&, Callback<std::string> onComplete) override {
+        onComplete(url.ends_with("old.bin") ? "app-storage:/new.bin" : "");
+    }
+};
+
+class Assets : public testing::Test {
+protected:
+    static void write(const std::string& path, const std::string& bytes) {
+        ASSERT_TRUE(runtime().files().write(FileSystem::STORAGE + path, bytes));
+    }
+
+    /// An orange picture of 32 by 16 pixels.
+    static std::string picture(bool jpeg = false) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, 0xFFFF8000);
+        std::string bytes(4096, '\0');
+        SDL_RWops* stream = SDL_RWFromMem(bytes.data(), countOf(bytes));
+        jpeg ? IMG_SaveJPG_RW(surface, stream, 0, 95) : IMG_SavePNG_RW(surface, stream, 0);
+        bytes.resize(SDL_RWtell(stream));
+        SDL_RWclose(stream);
+        SDL_FreeSurface(surface);
+        return bytes;
+    }
+
+    void load(const std::string& url) {
+        ratios.clear();
+        assets->enqueue(url);
+        assets->loadQueue([this](double ratio) { ratios.push_back(ratio); });
+        EXPECT_TRUE(ratios.empty());
+        app.settle();
+        EXPECT_TRUE(std::ranges::is_sorted(ratios));
+        EXPECT_EQ(std::ranges::count(ratios, 1), 1);
+    }
+
+    TestStage app;
+    Ref<AssetManager> assets = make<AssetManager>();
+    std::vector<double> ratios;
+};
+
+TEST_F(Assets, LoadsEveryKindBeneathAFolder) {
+    write("pack/sheet.png", picture());
+    write("pack/sheet.xml", ATLAS);
+    write("pack/deep/photo.JPG", picture(true));
+    write("pack/spark.png", picture());
+    write("pack/spark.pex", "<particleEmitterConfig/>");
+    write("pack/rules.json", R"({"lives": 3})");
+    write("pack/bundle.zip", "PK");
+    load("app-storage:/pack");
+
+    EXPECT_THAT(assets->getTextures("run_"),
+                testing::ElementsAre(assets->getTexture("run_a"), assets->getTexture("run_B")));
+    EXPECT_EQ(assets->getTexture("run_B")->size(), (Size{8, 4}));
+    EXPECT_EQ(assets->getTexture("spark")->size(), (Size{32, 16}));
+    EXPECT_FALSE(assets->getTexture("run_b"));
+    EXPECT_EQ(assets->getXml("spark")->name, "particleEmitterConfig");
+    EXPECT_EQ(json::integer(*assets->getObject("rules"), "lives"), 3);
+    EXPECT_EQ(*assets->getByteArray("bundle"), "PK");
+
+    app.add<Image>(assets->getTexture("run_B"));
+    app.add<Image>(assets->getTexture("photo"))->setX(100);
+    EXPECT_EQ(app.pixel({4, 2}), 0xFF8000U);
+    EXPECT_TRUE(isNear(app.pixel({110, 5}), 0xFF8000));
+    assets->purge();
+    EXPECT_EQ(app.pixel({4, 2}), 0U);
+}
+
+TEST_F(Assets, NamesEachBadFileAndGoesOn) {
+    const std::vector<std::pair<std::string, std::string>> bad{{"cut.png", picture().substr(0, 60)},
+                                                               {"cut.jpg", picture(true).substr(0, 400)},
+                                                               {"huge.png", picture().replace(16, 1, "\x7F")},
+                                                               {"empty.gif", ""},
+                                                               {"noise.mp3", "noise"},
+                                                               {"open.pex", "<a>"},
+                                                               {"open.json", "{"},
+                                                               {"outside.png", picture()}};
+    for (const auto& [name, bytes] : bad)
+        write("pack/" + name, bytes);
+    write("pack/outside.xml", R"(<TextureAtlas><SubTexture name="far" x="30" width="9" height="9"/></TextureAtlas>)");
+    write("pack/sound.png", picture());
+    load("app-storage:/pack");
+
+    for (const auto& [name, bytes] : bad)
+        EXPECT_TRUE(app.log().contains("IO error: app-storage:/pack/" + name)) << name;
+    EXPECT_EQ(assets->getTextures("").size(), 1U);
+    load("app-storage:/missing");
+}
+
+TEST_F(Assets, ASubclassTransformsRefusesAndReplaces) {
+    assets = make<ChoosyManager>();
+    write("pack/old.bin", "old");
+    write("pack/refused.bin", "refused");
+    write("new.bin", "new");
+    load("app-storage:/pack");
+    EXPECT_EQ(*assets->getByteArray("old"), "new!");
+    EXPECT_FALSE(assets->getByteArray("refused"));
+}
+
+TEST_F(Assets, LoadsEndInOrderAndAPurgeSilencesThem) {
+    write("slow.png", picture());
+    assets->enqueue("app-storage:/slow.png");
+    assets->loadQueue([] { ADD_FAILURE(); });
+    runtime().step();
+    assets->purge();
+    app.settle();
+
+    bool sawTexture = false;
+    assets->enqueue("app-storage:/slow.png");
+    assets->loadQueue({});
+    assets->loadQueue([&] { sawTexture = static_cast<bool>(assets->getTexture("slow")); });
+    app.settle();
+    EXPECT_TRUE(sawTexture);
+}
+
+} // namespace
+
+} // namespace velkaro

@@ -1,0 +1,144 @@
+#include "platform/display/FrameClip.h"
+#include "platform/display/ImageButton.h"
+#include "platform/display/TouchEvent.h"
+#include "support/TestStage.h"
+
+#include <gmock/gmock.h>
+
+namespace velkaro {
+
+namespace {
+
+using testing::ElementsAre;
+
+class DisplayList : public testing::Test {
+protected:
+    void note(const Ref<DisplayObject>& object, const char* type, const std::string& label) {
+        object->addEventListener(type, nullptr, [this, label] { heard.push_back(label); });
+    }
+
+    TestStage app;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DisplayList, MeasuresAndConvertsOffTheStage) {
+    const auto group = make<Sprite>();
+    EXPECT_EQ(group->width(), 0);
+    const auto quad = group->add<Quad>(40, 20);
+    quad->alignPivot();
+    quad->setPosition(100, 50);
+    quad->setRotation(PI / 2);
+    group->setScale(2);
+    EXPECT_NEAR(group->width(), 40, 1e-9);
+    EXPECT_NEAR(group->height(), 80, 1e-9);
+    EXPECT_NEAR(quad->localToGlobal().x, 220, 1e-9);
+    EXPECT_NEAR(quad->globalToLocal({220, 60}).y, 0, 1e-9);
+
+    const auto sibling = group->add<Quad>(10, 10);
+    sibling->setPosition(90, 30);
+    group->setScale(0);
+    EXPECT_NEAR(quad->boundsIn(sibling.get()).x, 0, 1e-9);
+
+    sibling->setScaleX(-1);
+    sibling->setWidth(0);
+    sibling->setWidth(30);
+    EXPECT_EQ(sibling->scaleX(), -3);
+}
+
+TEST_F(DisplayList, TellsEachObjectOnceWhenListenersRebuildTheTree) {
+    const auto view = make<Sprite>();
+    const auto early = view->add<Quad>(1, 1);
+    const auto late = make<Quad>(1, 1);
+    note(early, Event::ADDED_TO_STAGE, "early");
+    note(late, Event::ADDED_TO_STAGE, "late");
+    view->addEventListener(Event::ADDED_TO_STAGE, view, [&] { view->addChild(late); });
+    app.stage().addChild(view);
+    EXPECT_THAT(heard, ElementsAre("late", "early"));
+
+    heard.clear();
+    note(early, Event::REMOVED_FROM_STAGE, "left");
+    view->addEventListener(Event::REMOVED_FROM_STAGE, view, [&] { view->dispose(); });
+    view->removeFromParent();
+    EXPECT_THAT(heard, ElementsAre("left"));
+    EXPECT_TRUE(late->isDisposed());
+    EXPECT_EQ(view->parent(), nullptr);
+}
+
+TEST_F(DisplayList, HitsTheTopmostObjectThatTakesTouches) {
+    const auto back = app.add<Quad>(200, 200);
+    const auto group = app.add<Sprite>();
+    const auto front = group->add<Quad>(100, 100);
+    group->add<Quad>(10, 10)->setPosition(190, 190);
+    const auto hit = [&](Point point) { return app.stage().objectAt(point); };
+
+    front->setAlpha(0);
+    EXPECT_EQ(hit({50, 50}), front.get());
+    EXPECT_EQ(hit({150, 150}), back.get());
+    group->setClipRect(Rectangle{0, 0, 40, 40});
+    EXPECT_EQ(hit({50, 50}), back.get());
+    group->setTouchable(false);
+    EXPECT_EQ(hit({5, 5}), back.get());
+    back->setVisible(false);
+    EXPECT_EQ(hit({5, 5}), &app.stage());
+}
+
+TEST_F(DisplayList, ATouchStaysWithItsObjectAndThenWithItsAncestors) {
+    const auto group = app.add<Sprite>();
+    const auto first = group->add<Quad>(100, 100);
+    const auto second = group->add<Quad>(100, 100);
+    second->setX(100);
+    note(first, TouchEvent::TOUCH, "first");
+    note(second, TouchEvent::TOUCH, "second");
+    note(group, TouchEvent::TOUCH, "group");
+    note(&app.stage(), TouchEvent::ANY_TOUCH, "any");
+
+    app.press({50, 50});
+    heard.clear();
+    app.moveTo({150, 50});
+    first->dispose();
+    app.release();
+    EXPECT_THAT(heard, ElementsAre("any", "first", "group", "any", "group"));
+}
+
+TEST_F(DisplayList, AButtonTriggersOnlyWhenReleasedNearItAndEnabled) {
+    const auto button = app.add<ImageButton>(Texture::fromColor(80, 40));
+    note(&app.stage(), Event::TRIGGERED, "triggered");
+    app.swipe(button, {300, 0});
+    app.press({10, 10});
+    app.stage().stop();
+    app.stage().start();
+    app.release();
+    button->setEnabled(false);
+    app.tap(button);
+    EXPECT_THAT(heard, ElementsAre());
+
+    button->setEnabled(true);
+    app.tap(button);
+    EXPECT_THAT(heard, ElementsAre("triggered"));
+    EXPECT_EQ(button->width(), 80);
+}
+
+TEST_F(DisplayList, FramesAndClipsRunOnlyOnTheStage) {
+    const std::vector frames{Texture::fromColor(1, 1), Texture::fromColor(1, 1), Texture::fromColor(1, 1)};
+    const auto clip = make<FrameClip>(frames, 10);
+    int frameEvents = 0;
+    clip->addEventListener(Event::ENTER_FRAME, clip, [&] { ++frameEvents; });
+    note(clip, Event::COMPLETE, "round");
+    app.advance(1);
+    EXPECT_EQ(frameEvents, 0);
+
+    app.stage().addChild(clip);
+    app.leap(0.75);
+    EXPECT_EQ(heard.size(), 2U);
+    EXPECT_EQ(clip->texture(), frames[1]);
+    EXPECT_GT(frameEvents, 0);
+
+    clip->setLoop(false);
+    app.advance(2);
+    EXPECT_EQ(heard.size(), 3U);
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+} // namespace
+
+} // namespace velkaro

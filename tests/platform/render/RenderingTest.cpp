@@ -1,0 +1,201 @@
+#include "platform/display/Filters.h"
+#include "platform/display/MaskedSprite.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/runtime/Window.h"
+#include "support/TestStage.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+
+struct Sight {
+    Point point;
+    Color color;
+};
+
+void expectSights(TestStage& app, const std::vector<Sight>& sights) {
+    for (const auto& [point, color] : sights)
+        EXPECT_TRUE(isNear(app.pixel(point), color))
+            << fmt::format("({}, {}) is {:06X}, not {:06X}", point.x, point.y, app.pixel(point), color);
+}
+
+/// 30 units square, at scale 2: a red border 10 wide around a green middle.
+Ref<Texture> framedTexture() {
+    Bitmap bitmap(60, 60, premultiplied(RED, 1));
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            bitmap.at(x, y) = premultiplied(GREEN, 1);
+    return Texture::fromBitmap(bitmap, 2);
+}
+
+class Rendering : public testing::Test {
+protected:
+    Ref<Quad> addQuad(const Rectangle& area, Color color) {
+        const auto quad = app.add<Quad>(area.width, area.height, color);
+        quad->setPosition(area.x, area.y);
+        return quad;
+    }
+    void expect(const std::vector<Sight>& sights) { expectSights(app, sights); }
+
+    TestStage app;
+};
+
+TEST_F(Rendering, OrdersPlacesBlendsAndClips) {
+    addQuad({0, 0, 400, 100}, RED);
+    addQuad({0, 0, 100, 100}, BLUE)->setAlpha(0.5);
+    addQuad({100, 0, 100, 100}, BLUE)->setBlendMode(BlendMode::Add);
+    app.add<Image>(Texture::fromColor(50, 50, GREEN, 0.5))->setBlendMode(BlendMode::None);
+    const auto turned = addQuad({300, 300, 100, 20}, GREEN);
+    turned->setPivot(10, 10);
+    turned->setRotation(PI / 2);
+    const auto clipped = app.add<Sprite>();
+    clipped->add<Quad>(100, 100, BLUE);
+    clipped->setY(500);
+    clipped->setClipRect(Rectangle{0, 50, 100, 50});
+
+    expect({{{70, 70}, 0x7F0080},
+            {{150, 50}, 0xFF00FF},
+            {{20, 20}, 0x008000},
+            {{300, 380}, GREEN},
+            {{350, 300}, 0},
+            {{50, 549}, 0},
+            {{50, 550}, BLUE}});
+}
+
+TEST_F(Rendering, SlicesKeepTheirBordersAndTrimmedPartsTheirPlace) {
+    const auto texture = framedTexture();
+    app.add<NineSliceImage>(texture, Rectangle{10, 10, 10, 10})->setSize(100, 100);
+    const auto bar = app.add<ThreeSliceImage>(texture, 10, 10);
+    bar->setY(200);
+    bar->setSize(200, 60);
+    const auto trimmed = app.add<Image>(texture->part({10, 10, 10, 10}, Rectangle{-30, -5, 50, 50}));
+    trimmed->setY(400);
+
+    EXPECT_EQ(trimmed->width(), 50);
+    expect({{{8, 50}, RED},
+            {{14, 14}, GREEN},
+            {{85, 85}, GREEN},
+            {{92, 92}, RED},
+            {{18, 230}, RED},
+            {{26, 230}, GREEN},
+            {{182, 230}, RED},
+            {{35, 410}, GREEN},
+            {{25, 410}, 0}});
+}
+
+TEST_F(Rendering, ColorStepsApplyInOrderToPicturesAndQuads) {
+    const auto group = app.add<Sprite>();
+    group->add<Image>(Texture::fromColor(50, 50, RED));
+    group->add<Quad>(50, 50, RED)->setX(50);
+    const auto filter = saturationFilter(-1);
+    group->setFilter(filter);
+    const auto expectBoth = [&](Color color) { expect({{{25, 25}, color}, {{75, 25}, color}, {{125, 25}, 0}}); };
+
+    expectBoth(0x4C4C4C);
+    filter->adjustBrightness(0.2).tint(GREEN);
+    expectBoth(0x007F00);
+    filter->reset().adjustBrightness(1);
+    group->setAlpha(0.5);
+    expectBoth(0x808080);
+}
+
+TEST_F(Rendering, BlurSpreadsAlongItsAxisAndGlowLiesBehind) {
+    addQuad({100, 100, 50, 50}, RED)->setFilter(make<BlurFilter>(3, 0));
+    addQuad({300, 100, 50, 50}, RED)->setFilter(make<GlowFilter>(GREEN));
+
+    expect({{{125, 100}, RED}, {{125, 99}, 0}, {{80, 125}, 0}, {{301, 101}, RED}, {{285, 125}, 0}});
+    EXPECT_TRUE(isNear(app.pixel({99, 125}), 0x780000, 16));
+    EXPECT_TRUE(isNear(app.pixel({298, 125}), 0x009000, 48));
+    EXPECT_TRUE(isNear(app.pixel({325, 151}), 0x009000, 48));
+}
+
+TEST_F(Rendering, MasksFollowTheirShapeInvertAndNest) {
+    addQuad({0, 0, 400, 400}, BLUE);
+    const auto shape = make<Image>(Texture::roundedRectangle(100, 100, 60));
+    const auto masked = app.add<MaskedSprite>(shape);
+    masked->setPosition(50, 50);
+    masked->add<Quad>(300, 300, RED);
+    expect({{{100, 100}, RED}, {{52, 52}, BLUE}, {{200, 100}, BLUE}});
+
+    shape->setX(100);
+    expect({{{100, 100}, BLUE}, {{200, 100}, RED}});
+
+    masked->setInverted(true);
+    app.add<MaskedSprite>(make<Quad>(400, 120))->addChild(masked);
+    expect({{{100, 100}, RED}, {{200, 100}, BLUE}, {{100, 130}, BLUE}});
+}
+
+TEST_F(Rendering, ARenderTextureOutlivesWhatWasDrawnAndALostContext) {
+    addQuad({0, 0, 100, 100}, BLUE);
+    const auto canvas = make<RenderTexture>(60, 60);
+    const auto source = make<Image>(framedTexture());
+    source->setScale(2);
+    canvas->draw(source);
+    const auto eraser = make<Quad>(60, 10);
+    eraser->setBlendMode(BlendMode::Erase);
+    canvas->draw(eraser);
+    source->texture()->dispose();
+    app.add<Image>(canvas);
+    const std::vector<Sight> drawn{{{30, 5}, BLUE}, {{30, 30}, GREEN}, {{30, 55}, RED}};
+    expect(drawn);
+
+    app.stage().handleContextLoss();
+    expect(drawn);
+    canvas->clear();
+    expect({{{30, 30}, BLUE}});
+}
+
+TEST_F(Rendering, DrawsOnlyWhatChangedInOneCallForOnePage) {
+    int paintings = 0;
+    const auto page = Texture::fromPainter(4, 4, 1, [&] { return Bitmap(4, 4, premultiplied(RED, ++paintings)); });
+    const auto group = app.add<Sprite>();
+    for (int index = 0; index < 100; ++index)
+        group->add<Image>(page->part({0, 0, 2, 2}))->setX(index);
+    const auto hidden = group->add<Sprite>();
+    hidden->setVisible(false);
+    app.advance(1);
+    EXPECT_EQ(paintings, 0);
+
+    expect({{{50, 1}, RED}});
+    EXPECT_EQ(app.stage().drawCalls(), 1);
+    group->setX(0);
+    hidden->add<Quad>(10, 10, GREEN)->setY(20);
+    EXPECT_FALSE(app.stage().needsFrame());
+    EXPECT_FALSE(app.stage().draw());
+
+    hidden->setVisible(true);
+    expect({{{5, 25}, GREEN}});
+    page->dispose();
+    expect({{{50, 1}, 0}});
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {
+    TestStage app({.device = {.screenSize = {400, 400}},
+                   .window = std::make_shared<Window>(WindowOptions{.size = Size{400, 200}, .offscreen = true})});
+    const auto stage = make<Stage>(Size{100, 200}, Rectangle{100, 0, 200, 400});
+    stage->add<Quad>(500, 500, RED)->setX(-200);
+    const auto corner = stage->add<Quad>(10, 10, GREEN);
+    stage->screenLayer().add<Quad>(100, 400, BLUE);
+
+    const Bitmap window = app.screenshot();
+    for (const auto& [x, color] : {std::pair{99, Color{0}}, {100, BLUE}, {150, GREEN}, {249, RED}, {250, 0}})
+        EXPECT_EQ(window.at(x, 5) & Colors::WHITE, color) << x;
+
+    bool touched = false;
+    corner->addEventListener(TouchEvent::TOUCH, corner, [&] { touched = true; });
+    stage->handlePointer({PointerInput::Phase::Began, {155, 5}});
+    EXPECT_TRUE(touched);
+}
+
+} // namespace
+
+} // namespace velkaro
