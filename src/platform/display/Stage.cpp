@@ -54,8 +54,8 @@ void Stage::sendFramesTo(DisplayObject& listener) {
 Stage::Stage(Size size, const std::optional<Rectangle>& viewport)
     : _size(size), _screen(runtime().device().screenSize),
       _viewport(viewport.value_or(Rectangle{0, 0, _screen.width, _screen.height})), _screenLayer(make<Sprite>()),
-      _touches(std::make_unique<TouchRouter>(*this)), _drawList(std::make_unique<DrawList>()),
-      _pointer{size.width / 2, size.height / 2} {
+      _touches(std::make_unique<TouchRouter>(*this)),
+      _drawList(std::make_unique<DrawList>()), _pointer{size.width / 2, size.height / 2} {
     _onStage = true;
 }
 
@@ -105,7 +105,8 @@ void Stage::showStatistics() {
         return;
     _statistics = _screenLayer->add<StatisticsPanel>();
     _statistics->alignPivot(1, 0);
-    _statistics->setScale(_viewport.width / _size.width);
+    // Its dots are legible only as whole pixels.
+    _statistics->setScale(std::max(1.0, std::round(_viewport.width / _size.width)));
     _statistics->setPosition(_viewport.right(), _viewport.y);
 }
 
