@@ -18,6 +18,8 @@ struct ZNGEPlatformUtils {
     static std::string searchPlatformByCapabilities();
     static bool isIOS() { return platform() == IOS_ID; }
     static bool isAndroid() { return platform() == ANDROID_ID; }
+    /// The platform whose store products and start messages apply: the desktop takes those of Android.
+    static std::string contentPlatform() { return isIOS() ? IOS_ID : ANDROID_ID; }
 
     static std::string appID();
     static std::string appVersion();
