@@ -29,11 +29,16 @@ def big_frame(colour, metal, is_empty=False):
     return tag + foot + well(30, 264, 160, 22, 11, "#10123a") + border + at(37, 35, level_shield(), 1.08)
 
 
-def small_frame(colour, metal):
-    """162 by 150, drawn under a portrait that stands on y 110. Stars go down x 143; the name lies around y 128."""
-    inside = (burst(126, 110, colour) + fill(box(126, 0, 40, 110), INK, .45)
-              + inked(box(0, 112, 162, 40), linear(NAVY, NIGHT), 2))
+def small_frame(colour, metal, has_stars=True):
+    """162 by 150, drawn under a portrait that stands on y 98. Stars go up x 141; the foot has rows around y 111 and 131."""
+    inside = (burst(162, 100, colour) + (fill(box(126, 0, 40, 100), INK, .45) if has_stars else "")
+              + inked(box(0, 100, 162, 52), linear(NAVY, NIGHT), 2))
     return plate(162, 150, colour, metal, 16, inside)
+
+
+def nobody():
+    """A face like the heroes', with a backdrop of its own."""
+    return clip(box(3, 7, 192, 210, 12), burst(198, 204, NAVY) + at(99, 204, icons.silhouette(EMPTY), 1.05))
 
 
 def aura(phase):
@@ -55,12 +60,13 @@ def sprites():
     for name, look in zip(("moduloinfo2", "moduloinfo2b", "modulopotenciado2"), LOOKS):
         yield Sprite(name, 162, 150, small_frame(*look))
     yield Sprite("moduloinfo1_anonymous", 220, 300, big_frame(EMPTY, STEEL, is_empty=True))
-    yield Sprite("anonymous_face", 198, 204, at(99, 204, icons.silhouette(EMPTY), 1.12))
-    yield Sprite("nuevo_hueco_1", 162, 150, small_frame(NAVY, STEEL))
-    yield Sprite("nuevo_hueco_2", 96, 104, at(48, 104, icons.silhouette(EMPTY), .6))
+    yield Sprite("anonymous_face", 198, 204, nobody())
+    yield Sprite("nuevo_hueco_1", 162, 150, small_frame(NAVY, STEEL, has_stars=False))
+    yield Sprite("escudo_nivel_pequeno", 54, 60, at(27, 30, level_shield(), .84))
+    yield Sprite("nuevo_hueco_2", 96, 104, at(48, 104, icons.silhouette(EMPTY), .5))
     yield from skins(("nuevo_hueco_boton1", "nuevo_hueco_boton2"), 54, 58, "green",
                      at(0, -1, icons.glyph(icons.PLUS), .46))
-    yield Sprite("tired_background", 190, 76, plate(190, 76, CORAL, RUST, 14))
+    yield Sprite("tired_background", 156, 68, plate(156, 68, CORAL, RUST, 14))
     yield track("plantilla_drag_bar_2", 110, 22)
     yield Sprite("plantilla_drag_bar_1", 104, 14, fill(box(0, 0, 104, 14, 5), linear(CREAM, GOLD, ORANGE)))
     yield track("barra_energia_base", 17, 26)

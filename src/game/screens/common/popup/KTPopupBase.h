@@ -5,8 +5,9 @@
 namespace velkaro {
 
 class Button;
+class IAnimation;
 class KTButton;
-class Tween;
+class LayoutGroup;
 class ZNGETextField;
 
 /// The look that the game's popups share: a title, a close button, a centred row of buttons at the foot, and the
@@ -25,6 +26,7 @@ protected:
     void initializeContent() override;
     /// Makes room for the row of buttons under the content.
     void updateSize() override;
+    void onDispose() override;
 
     /// For a title in another format: call it before the base builds its content.
     void setTitleTextField(const Ref<ZNGETextField>& textField);
@@ -43,17 +45,19 @@ protected:
     virtual void hideFunction(Callback<> callback);
 
 private:
+    static constexpr double DEFAULT_BUTTONS_GAP = 10;
+
     void addCloseButton();
     void layOutButtons();
-    void animate(double seconds, double alpha, std::string_view easing, Callback<> callback);
 
     std::string _title;
     Ref<ZNGETextField> _titleTextField;
     Ref<Button> _closeButton;
     bool _closeButtonEnabled = true;
-    Ref<Sprite> _buttonsContainer;
-    double _buttonsGap = 0;
-    Ref<Tween> _animation;
+    Ref<LayoutGroup> _buttonsContainer;
+    double _buttonsGap = DEFAULT_BUTTONS_GAP;
+    Ref<IAnimation> _showAnimation;
+    Ref<IAnimation> _hideAnimation;
 };
 
 } // namespace velkaro

@@ -21,7 +21,6 @@ protected:
     virtual void onAcceptButton();
 
 private:
-    Ref<ZNGETextField> addLine(const char* format, const std::string& text, Rectangle place);
     void fill();
     void loadPictures();
     void showTiles();

@@ -34,6 +34,7 @@ protected:
 class KTPopupLoading : public KTPopupInfo {
 protected:
     void construct() override;
+    void initializeContent() override;
 };
 
 } // namespace velkaro

@@ -10,6 +10,8 @@ public:
     /// Its data is the provider's name.
     static constexpr const char* LOGIN_FACEBOOK_EVENT = "UseFacebookLoginEvent";
     static constexpr const char* LOGIN_ANONYMOUS_EVENT = "useAnonymousLoginEvent";
+    /// From the middle of the stage.
+    static constexpr double OFFSET_Y = -180;
 
 protected:
     void construct() override;

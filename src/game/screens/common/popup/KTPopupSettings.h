@@ -19,11 +19,14 @@ private:
     void addSwitchRow(int row, const char* textKey, bool isOn, Callback<> onChange);
     void addAccountDetails();
     void addLoginBand();
+    void drawGameServices();
     void refreshGameServices();
     void onGameServicesButton();
     void onSocialButton();
 
     Ref<Sprite> _achievementsRow;
+    /// Everything under the rows, which makes way for the achievements.
+    Ref<Sprite> _account;
     Ref<Button> _gameServicesButton;
 };
 

@@ -76,6 +76,10 @@ protected:
     /// Shows the stored stamina plus what has been regained since it was stored.
     void updateHP();
     void updatePowerEffect();
+    /// Writes the hero's name, level and position.
+    void updateLabels();
+    /// The hero's field position.
+    std::string lineup() const;
 
     /// The tile's look, which takes the taps and swipes.
     Ref<Sprite> _container;
@@ -95,7 +99,7 @@ private:
     void addGestures();
     void startDrag(Point position);
     void startPressTiming();
-    void updateDragIndicator();
+    void updateDragIndicator(Event& frame);
     void endPressTiming();
 
     Ref<ZNGEHeroVO> _hero;
@@ -108,7 +112,7 @@ private:
 
     Ref<LongPressGesture> _longPress;
     /// The seconds for which the press being timed has lasted.
-    std::optional<double> _pressStart;
+    double _pressTime = 0;
     Ref<Sprite> _dragIndicatorContainer;
     Ref<KTHeroListItemDragger> _dragIndicator;
 };

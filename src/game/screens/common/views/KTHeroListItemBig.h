@@ -9,6 +9,8 @@ class KTHeroListItemBig : public KTHeroListItem {
 public:
     static constexpr double WIDTH = 220;
     static constexpr double HEIGHT = 300;
+    /// The opening of the frame, on whose lower edge the face stands.
+    static constexpr Rectangle FACE_WINDOW{14, 8, 192, 197};
 
     void disposeColorFilter();
 

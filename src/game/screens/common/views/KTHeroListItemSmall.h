@@ -28,6 +28,7 @@ private:
     void updateLook();
 
     std::string _state = NORMAL_STATE;
+    Color _restedColor = Colors::WHITE;
     Ref<Image> _face;
     Ref<Sprite> _stars;
     Ref<Image> _lock;

@@ -6,6 +6,7 @@
 namespace velkaro {
 
 class AssetManager;
+class TextField;
 
 /// A banner that names one element of a reward and shows its picture. It builds itself when it reaches the stage.
 class KTRewardElementComponent : public Sprite {
@@ -23,8 +24,8 @@ private:
     void drawCoins();
     void drawItem();
     void addPicture(const std::string& name, Size room);
-    /// Gives the right edge of the value.
-    double addTexts(const char* titleFormat, const char* titleKey, const std::string& value);
+    /// Gives the value's field.
+    Ref<TextField> addTexts(const char* titleFormat, const char* titleKey, const std::string& value);
 
     Prize _item;
     bool _isBuilt = false;

@@ -2,12 +2,11 @@
 
 #include "game/screens/common/views/component/KTRewardListItem.h"
 
-#include <map>
 #include <memory>
 
 namespace velkaro {
 
-class TweenTimeline;
+class ZNGEDailyRewardProgressVO;
 struct ZNGERewardTemplate;
 
 /// One day of the reward calendar. While today's reward is pending its tile pulses, reveals a surprise, and then sends
@@ -30,17 +29,17 @@ protected:
 
 private:
     void pulse();
-    void stopPulse();
     void onCompleteAnimation();
+    void revealSurprise();
 
     Day _day;
-    /// These three are as they stood when the tile was made: the reward is consumed while the tile pulses.
+    // These are as they stood when the tile was made: the reward is consumed while the tile pulses.
+    Ref<ZNGEDailyRewardProgressVO> _dailyRewardProgress;
     int _lastRewardDay = 0;
-    bool _hasPendingRewards = false;
-    std::map<int, Prize> _grantedByDay;
-    std::optional<Prize> _pendingToday;
+    std::vector<Ref<ZNGERewardsVO>> _dailyRewards;
+
     bool _animate = true;
-    Ref<TweenTimeline> _pulse;
+    bool _isPulsing = false;
 };
 
 } // namespace velkaro

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velkaro {
 
-class ZNGERewardItemVO;
+class ZNGERewardsVO;
 struct ZNGERewardItemTemplate;
+struct ZNGERewardItemVO;
 
 /// One thing to be won, as tiles and rows show it, whether it comes from a template or from the savegame.
 struct Prize {
@@ -18,6 +18,7 @@ struct Prize {
     static Kind kindOf(std::string_view type);
     static Prize of(const ZNGERewardItemTemplate& item);
     static Prize of(const ZNGERewardItemVO& item);
+    static std::vector<Prize> allOf(const ZNGERewardsVO& reward);
 
     /// The pattern that `key` fills to give the picture's path. None for a kind without a picture of its own, and for a
     /// key that could lead out of its folder.

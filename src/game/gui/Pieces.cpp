@@ -1,0 +1,84 @@
+#include "game/gui/Pieces.h"
+
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/text/ZNGETextManager.h"
+#include "library/localization/Locale.h"
+#include "platform/core/Log.h"
+#include "platform/display/FrameClip.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+namespace {
+
+constexpr const char* SPINNER_FRAMES = "loadingAnim";
+constexpr double SPINNER_FRAME_RATE = 20;
+
+} // namespace
+
+Ref<Texture> guiTexture(std::string_view name) {
+    return textureOf(&uiAssetManager(), name);
+}
+
+Ref<Texture> textureOf(const AssetManager* assets, std::string_view name) {
+    Ref<Texture> texture = assets ? assets->getTexture(name) : nullptr;
+    if (!texture)
+        log::warning("Missing texture {}", name);
+    return texture;
+}
+
+void showTexture(Image& image, const Ref<Texture>& texture) {
+    image.setVisible(static_cast<bool>(texture));
+    if (!texture)
+        return;
+    image.setTexture(texture);
+    image.readjustSize();
+}
+
+Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner) {
+    const auto image = parent.add<Image>();
+    showTexture(*image, guiTexture(name));
+    image->setPosition(corner);
+    return image;
+}
+
+Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point center, Size room) {
+    const auto image = parent.add<Image>();
+    showTexture(*image, texture);
+    image->alignPivot();
+    image->setPosition(center);
+    if (texture)
+        image->setScale(std::min({1.0, room.width / image->width(), room.height / image->height()}));
+    return image;
+}
+
+void showStars(Sprite& holder, std::string_view starName, int count, Point step) {
+    holder.disposeChildren();
+    for (int star = 0; star < count; ++star)
+        addCenteredImage(holder, guiTexture(starName), step * star);
+}
+
+Ref<FrameClip> addSpinner(Sprite& parent, Point center) {
+    const auto spinner = parent.add<FrameClip>(uiAssetManager().getTextures(SPINNER_FRAMES), SPINNER_FRAME_RATE);
+    spinner->alignPivot();
+    spinner->setPosition(center);
+    spinner->setTouchable(false);
+    return spinner;
+}
+
+Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text,
+                           HAlign align) {
+    const auto field =
+        ZNGETextManager::getTextfield(formatId, {}, ZNGETextFormat::VALIGN_CENTER, 0, 0,
+                                      {.text = text, .x = box.x, .y = box.y, .width = box.width, .height = box.height});
+    field->setHAlign(align);
+    parent.addChild(field);
+    return field;
+}
+
+std::string textOf(std::string_view key) {
+    return Locale::getInstance().getText(key);
+}
+
+} // namespace velkaro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/zngameengine/text/ZNGETextField.h"
+#include "game/text/KTTextFormatConstants.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+
+namespace velkaro {
+
+class AssetManager;
+class FrameClip;
+
+// The small steps from which popups, tiles and rows are put together. A missing picture is logged, and drawn as
+// nothing.
+
+Ref<Texture> guiTexture(std::string_view name);
+Ref<Texture> textureOf(const AssetManager* assets, std::string_view name);
+/// At the texture's own size; empty for none.
+void showTexture(Image& image, const Ref<Texture>& texture);
+
+/// A picture of the GUI with its corner at `corner`.
+Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner = {});
+/// Pivoted on its centre, and made smaller if it does not fit `room`.
+Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point center,
+                            Size room = {UNBOUNDED, UNBOUNDED});
+/// Replaces the children of `holder` with a line of stars, the first centred on its origin.
+void showStars(Sprite& holder, std::string_view starName, int count, Point step);
+Ref<FrameClip> addSpinner(Sprite& parent, Point center);
+
+/// A text in the vertical middle of `box`, drawn smaller if it does not fit.
+Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text = {},
+                           HAlign align = HAlign::Center);
+/// The text of a key in the current language.
+std::string textOf(std::string_view key);
+
+} // namespace velkaro

@@ -1,0 +1,31 @@
+#include "game/screens/common/popup/KTPopupLogin.h"
+
+#include "game/gui/Pieces.h"
+#include "library/nubrix/auth/AuthProviders.h"
+
+namespace velkaro {
+
+void KTPopupLogin::construct() {
+    KTPopupInfo::construct();
+    positionOffsetY = OFFSET_Y;
+    setCloseButtonEnabled(false);
+    closeOnOverlayTouch = false;
+}
+
+void KTPopupLogin::initializeContent() {
+    KTPopupInfo::initializeContent();
+    setTitle(textOf("login_popup_title"));
+    setMessage(textOf("login_popup_message"));
+    addPictureButton("fb", "fb2", [this] { onFbButton(); });
+    addPictureButton("guest", "guest2", guard(&KTPopupLogin::onAnonButton), textOf("login_popup_anon_btn"));
+}
+
+void KTPopupLogin::onFbButton() {
+    dispatchEventWith(LOGIN_FACEBOOK_EVENT, false, AuthProviders::FACEBOOK);
+}
+
+void KTPopupLogin::onAnonButton() {
+    dispatchEventWith(LOGIN_ANONYMOUS_EVENT);
+}
+
+} // namespace velkaro
