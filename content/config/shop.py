@@ -5,7 +5,7 @@ from . import roster
 from .heroes import tier_id
 from .text import Text
 
-COINS = {"coins": Text("Coins", "Monedas"), "premium": Text("Gems", "Gemas")}
+COINS = {"coins": Text("Coins", "Monedas"), "premium": Text("Premium", "Premium")}
 
 GEM_NAMES = {
     "red": Text("Flair", "Regate"),
@@ -57,9 +57,9 @@ PRODUCTS = [
     Product("basic", Text("Handful of coins", "Puñado de monedas"), "coins", 2000, 1.99),
     Product("amateur", Text("Bag of coins", "Bolsa de monedas"), "coins", 5500, 4.99, "most_popular"),
     Product("champion", Text("Chest of coins", "Cofre de monedas"), "coins", 65000, 49.99, "best_value"),
-    Product("junior", Text("Handful of gems", "Puñado de gemas"), "premium", 40, 1.99),
-    Product("trainer", Text("Bag of gems", "Bolsa de gemas"), "premium", 110, 4.99, "most_popular"),
-    Product("president", Text("Chest of gems", "Cofre de gemas"), "premium", 500, 19.99, "best_value"),
+    Product("junior", Text("Handful of premium", "Puñado de premium"), "premium", 40, 1.99),
+    Product("trainer", Text("Bag of premium", "Bolsa de premium"), "premium", 110, 4.99, "most_popular"),
+    Product("president", Text("Chest of premium", "Cofre de premium"), "premium", 500, 19.99, "best_value"),
 ]
 
 PLATFORM_SUFFIXES = {"android": "and", "ios": "ios"}
@@ -84,9 +84,9 @@ def packet_entry(identifier, grade, heroes):
 
 def packet_description(grade):
     """The shop draws each ":star:" as a star."""
-    wording = Text("{stars}or better", "{stars}o mejor") if len(grade.weights) > 1 else Text("{stars}guaranteed",
-                                                                                           "{stars}garantizado")
-    return wording.format(stars=":star:" * grade.tier)
+    can_be_better = len(grade.weights) > 1
+    wording = Text("or better", "o mejor") if can_be_better else Text("guaranteed", "garantizado")
+    return Text("{stars}{wording}", "{stars}{wording}").format(stars=":star:" * grade.tier, wording=wording)
 
 
 def item_entries():
