@@ -1,6 +1,7 @@
 #include "platform/display/ImageButton.h"
 
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 
 namespace velkaro {
@@ -37,28 +38,34 @@ void ImageButton::setEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) == enabled)
         return;
     _picture->setAlpha(enabled ? 1 : DISABLED_ALPHA);
-    _held = false;
-    showPressed(false);
+    letGo();
 }
 
 void ImageButton::onLeaveStage() {
-    _held = false;
-    showPressed(false);
+    letGo();
     Sprite::onLeaveStage();
 }
 
 void ImageButton::onTouch(TouchEvent& touch) {
-    if (touch.phase() == TouchPhase::Began)
+    if (touch.phase() == TouchPhase::Began && stage()) {
         _held = _enabled;
+        stage()->addEventListener(TouchEvent::TAKEN, this, &ImageButton::letGo);
+    }
     if (!_held)
         return;
     const Rectangle area = stageBounds();
     const bool isNear =
-        Rectangle{area.x - SLACK, area.y - SLACK, area.width + 2 * SLACK, area.height + 2 * SLACK}.contains(touch.position());
+        Rectangle{area.x - SLACK, area.y - SLACK, area.width + 2 * SLACK, area.height + 2 * SLACK}.contains(
+            touch.position());
     _held = touch.phase() == TouchPhase::Began || touch.phase() == TouchPhase::Moved;
     showPressed(_held && isNear);
     if (touch.phase() == TouchPhase::Ended && isNear)
         dispatchEventWith(Event::TRIGGERED, true);
+}
+
+void ImageButton::letGo() {
+    _held = false;
+    showPressed(false);
 }
 
 void ImageButton::showPressed(bool pressed) {

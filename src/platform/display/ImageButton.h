@@ -26,6 +26,7 @@ protected:
 
 private:
     void onTouch(TouchEvent& touch);
+    void letGo();
     void showPressed(bool pressed);
 
     Ref<Texture> _upState;

@@ -13,6 +13,8 @@ public:
     static constexpr const char* TOUCH = "touch";
     /// Sent by the stage alone, for every step of every touch and before `TOUCH`: nothing can hide a touch from it.
     static constexpr const char* ANY_TOUCH = "anyTouch";
+    /// A plain event of the stage: a scroll has taken the touch, which is then no tap, press or swipe.
+    static constexpr const char* TAKEN = "touchTaken";
 
     TouchEvent(std::string_view type, TouchPhase phase, Point position, Point start, Ref<DisplayObject> touched)
         : Event(type, true), _phase(phase), _position(position), _start(start), _touched(std::move(touched)) {}

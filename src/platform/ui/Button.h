@@ -45,6 +45,7 @@ protected:
     void arrange(Size size) override;
     DisplayObject* hitContent(Point point) override;
     void onLeaveStage() override;
+    void releaseOwned() override;
     virtual void trigger();
 
 private:

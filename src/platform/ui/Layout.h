@@ -7,6 +7,8 @@
 
 namespace velkaro {
 
+class DisplayObject;
+
 enum class Axis { Horizontal, Vertical };
 
 constexpr Axis crossing(Axis axis) {
@@ -44,5 +46,10 @@ struct Anchors {
     std::optional<double> centerX = {};
     std::optional<double> centerY = {};
 };
+
+/// The size of the object's bounds.
+Size sizeInParent(const DisplayObject& object);
+/// Moves the object so that its bounds begin at `corner`, wherever its pivot is.
+void placeCorner(DisplayObject& object, Point corner);
 
 } // namespace velkaro

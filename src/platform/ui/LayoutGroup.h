@@ -22,7 +22,7 @@ public:
     const Ref<DisplayObject>& background() const { return _background; }
     /// It is no child. It is stretched over the group, which measures at least its first size, and disposed with it.
     void setBackground(const Ref<DisplayObject>& background);
-    void setClipContent(bool clips) { changeLayout(_clipsContent, clips); }
+    void setClipContent(bool clips);
 
 protected:
     Size measure() override;
@@ -43,7 +43,7 @@ private:
     void setLine(Axis axis, const LineLayout& layout);
     Placement& placementFor(const Ref<DisplayObject>& child);
     Placement placementOf(const Ref<DisplayObject>& child) const;
-    std::vector<Ref<DisplayObject>> freeChildren() const;
+    std::vector<Ref<DisplayObject>> childrenInLine() const;
     double lengthOf(const std::vector<Ref<DisplayObject>>& line) const;
 
     std::optional<Axis> _axis;

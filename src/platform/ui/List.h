@@ -42,8 +42,9 @@ private:
     /// Gives the items that a view of that size shows a renderer each, and takes them from the others.
     void fill(Size view);
     void retireOutside(int first, int last);
-    const Ref<ItemRenderer>& rendererFor(int index);
+    void showItem(int index);
     void measureItem(const Ref<ItemRenderer>& renderer);
+    double leadingPadding() const;
     double lengthOf(int index) const;
     double offsetOf(int index) const;
     double totalLength() const;

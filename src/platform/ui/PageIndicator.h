@@ -5,6 +5,8 @@
 
 namespace velkaro {
 
+class Gesture;
+
 /// A row of dots, one for each page. It sends `CHANGE` when the player taps another dot, and not when code selects one.
 class PageIndicator : public Control {
 public:
@@ -31,7 +33,7 @@ private:
     double _gap;
     int _pageCount = 1;
     int _selectedIndex = 0;
-    Ref<Object> _tap;
+    Ref<Gesture> _tap;
 };
 
 } // namespace velkaro

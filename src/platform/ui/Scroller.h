@@ -53,6 +53,8 @@ protected:
     virtual void onViewChanged() {}
     /// `destination` is asked once the content is laid out.
     void scrollTo(std::function<Point()> destination, double seconds);
+    /// For content that finds its true size while it scrolls.
+    void setContentSize(Size size) { _contentSize = size; }
     Size viewSize() const { return _view; }
     const Ref<Sprite>& scrolledContent() const { return _content; }
 
@@ -89,6 +91,7 @@ private:
     void serveRequest();
     void setScrolling(bool scrolling);
     bool playerScrolls(Axis axis) const;
+    Point onPlayerAxes(Point vector) const;
     Point limit() const;
     Point withinEnds(Point position) const;
     Point pagePosition(int page) const;

@@ -1,0 +1,97 @@
+#include "platform/text/GlyphMask.h"
+
+#include "platform/core/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+/// An effect strong enough to be an outline is this much bolder than its blur, to match the lettering of the art.
+constexpr double OUTLINE_SPREAD = 1.2;
+
+double radiusOf(const TextEffect& effect) {
+    return effect.blur / 2 + (effect.strength > 1 ? OUTLINE_SPREAD : 0);
+}
+
+std::uint32_t toByte(float share) {
+    return static_cast<std::uint32_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
+}
+
+} // namespace
+
+double GlyphMask::reachOf(const TextEffect& effect) {
+    return std::abs(effect.distance) + radiusOf(effect);
+}
+
+GlyphMask::GlyphMask(const unsigned char* coverage, int stride, int columns, int rows)
+    : _columns(columns), _rows(rows), _values(static_cast<std::size_t>(columns) * rows) {
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            _values[y * columns + x] = coverage[y * stride + x] / 255.0F;
+}
+
+void GlyphMask::smear(bool alongRows, double radius, double shift) {
+    const int length = alongRows ? _columns : _rows;
+    const int lines = alongRows ? _rows : _columns;
+    const int step = alongRows ? 1 : _columns;
+    const auto half = static_cast<float>(std::max(radius, 0.5));
+    const auto centre = static_cast<float>(0.5 - shift);
+
+    // The running sum of a line, read between its entries, gives the mean of any stretch of it.
+    std::vector<float> sums(length + 2);
+    const auto sumUpTo = [&](float place) {
+        const float kept = std::clamp(place, 0.0F, static_cast<float>(length));
+        const auto index = static_cast<int>(kept);
+        return sums[index] + (sums[index + 1] - sums[index]) * (kept - index);
+    };
+    for (int line = 0; line < lines; ++line) {
+        float* values = &_values[alongRows ? line * _columns : line];
+        for (int index = 0; index < length; ++index)
+            sums[index + 1] = sums[index] + values[index * step];
+        if (sums[length] == 0)
+            continue;
+        for (int index = 0; index < length; ++index)
+            values[index * step] = (sumUpTo(index + centre + half) - sumUpTo(index + centre - half)) / (2 * half);
+    }
+}
+
+Bitmap GlyphMask::colored(Color color, const TextEffects& effects, double density) const {
+    using Channels = std::array<float, 3>;
+    GlyphMask covered = *this;
+    std::vector<Channels> paint(_values.size());
+    const auto addPaint = [&paint](std::size_t index, const Channels& channels, float amount) {
+        for (std::size_t channel = 0; channel < channels.size(); ++channel)
+            paint[index][channel] += channels[channel] * amount;
+    };
+
+    const Channels ink = channelsOf(color);
+    for (std::size_t index = 0; index < _values.size(); ++index)
+        addPaint(index, ink, _values[index]);
+
+    for (const TextEffect& effect : effects) {
+        const double angle = degreesToRadians(effect.degrees);
+        GlyphMask shadow = covered;
+        shadow.smear(true, radiusOf(effect) * density, std::cos(angle) * effect.distance * density);
+        shadow.smear(false, radiusOf(effect) * density, std::sin(angle) * effect.distance * density);
+        const Channels tint = channelsOf(effect.color);
+        for (std::size_t index = 0; index < _values.size(); ++index) {
+            const double alpha = std::clamp(shadow._values[index] * effect.strength, 0.0, 1.0) * effect.alpha;
+            const auto showing = static_cast<float>(alpha * (1 - covered._values[index]));
+            addPaint(index, tint, showing);
+            covered._values[index] += showing;
+        }
+    }
+
+    Bitmap bitmap(_columns, _rows);
+    for (std::size_t index = 0; index < _values.size(); ++index) {
+        const auto [red, green, blue] = paint[index];
+        bitmap.pixels[index] =
+            toByte(covered._values[index]) << 24 | toByte(red) << 16 | toByte(green) << 8 | toByte(blue);
+    }
+    return bitmap;
+}
+
+} // namespace velkaro

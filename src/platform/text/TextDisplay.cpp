@@ -1,0 +1,99 @@
+#include "platform/text/TextDisplay.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Picture.h"
+#include "platform/text/Typesetting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double SHRINK_STEP = 0.94;
+constexpr double SMALLEST_SHARE = 0.5;
+
+/// One line may be higher than its box, since most of a line's height is air.
+bool fits(const Typesetting& lines, Size box) {
+    const Size size = lines.size();
+    return (box.width <= 0 || size.width <= box.width + 1) &&
+           (box.height <= 0 || lines.lineCount() == 1 || size.height <= box.height + 1);
+}
+
+Typesetting typesetWithin(const std::string& text, TextStyle style, Size box, bool wraps) {
+    const double smallest = style.fontSize * SMALLEST_SHARE;
+    while (true) {
+        const Typesetting lines(text, style, wraps ? box.width : UNBOUNDED);
+        style.fontSize *= SHRINK_STEP;
+        style.leading *= SHRINK_STEP;
+        if (fits(lines, box) || !(style.fontSize > smallest))
+            return lines;
+    }
+}
+
+int pixelsAcross(double length, double density) {
+    return std::clamp(toInt(std::ceil(length * density)) + 1, 1, Picture::MAX_SIDE);
+}
+
+} // namespace
+
+void TextDisplay::setText(const std::string& text) {
+    if (_text == text)
+        return;
+    _text = text;
+    changed();
+}
+
+void TextDisplay::setStyle(const TextStyle& style) {
+    if (_style == style)
+        return;
+    _style = style;
+    changed();
+}
+
+void TextDisplay::changed() {
+    _measurement.reset();
+    releaseTexture();
+    onTextChanged();
+}
+
+void TextDisplay::releaseTexture() {
+    disposeAndClear(_texture);
+}
+
+Size TextDisplay::measureText(double wrapWidth) const {
+    if (!_measurement || _measurement->wrapWidth != wrapWidth)
+        _measurement = Measurement{wrapWidth, Typesetting(_text, _style, wrapWidth).size()};
+    return _measurement->size;
+}
+
+void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
+    if (_text.empty())
+        return;
+    const double density = Stage::contentScaleFactor();
+    if (const Fit fit{box, wraps, density}; !_texture || fit != _fit) {
+        _fit = fit;
+        const Typesetting lines = typesetWithin(_text, _style, box, wraps);
+        const Size size = lines.size();
+        const Point corner{(box.width - size.width) * shareOf(_style.hAlign),
+                           (box.height - size.height) * shareOf(_style.vAlign)};
+        const Rectangle ink = lines.inkBounds();
+        const Point firstPixel{std::floor((corner.x + ink.x) * density), std::floor((corner.y + ink.y) * density)};
+        const int columns = pixelsAcross(ink.width, density);
+        const int rows = pixelsAcross(ink.height, density);
+        releaseTexture();
+        _textureCorner = firstPixel * (1 / density);
+        _texture = Texture::fromPainter(columns, rows, density, [=] {
+            return lines.rasterize(columns, rows, corner * density - firstPixel, density);
+        });
+    }
+    const Painter::Scope scope(painter);
+    painter.transform(Matrix::translation(_textureCorner.x, _textureCorner.y));
+    painter.snapToPixels();
+    painter.draw(*_texture, Matrix{});
+}
+
+} // namespace velkaro

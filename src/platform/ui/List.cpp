@@ -1,0 +1,157 @@
+#include "platform/ui/List.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+void List::setLine(Axis axis, const LineLayout& layout) {
+    _axis = axis;
+    _line = layout;
+    requestLayout();
+}
+
+void List::setItems(std::vector<Value> items) {
+    retireOutside(0, -1);
+    _items = std::move(items);
+    _lengths.assign(_items.size(), std::nullopt);
+    _typicalLength.reset();
+    _breadth = 0;
+    requestLayout();
+}
+
+std::vector<Ref<ItemRenderer>> List::renderers() {
+    validate();
+    std::vector<Ref<ItemRenderer>> renderers;
+    for (const auto& [index, renderer] : _active)
+        renderers.push_back(renderer);
+    return renderers;
+}
+
+void List::scrollToDisplayIndex(int index, double seconds) {
+    scrollTo(
+        [this, index] {
+            if (_items.empty())
+                return Point{};
+            const int item = std::clamp(index, 0, countOf(_items) - 1);
+            const double place = leadingPadding() + offsetOf(item) + (lengthOf(item) - along(_axis, viewSize())) / 2;
+            return _axis == Axis::Horizontal ? Point{place, 0} : Point{0, place};
+        },
+        seconds);
+}
+
+double List::leadingPadding() const {
+    return _axis == Axis::Horizontal ? _line.padding.left : _line.padding.top;
+}
+
+double List::lengthOf(int index) const {
+    return _lengths[index].value_or(_typicalLength.value_or(0));
+}
+
+double List::offsetOf(int index) const {
+    double offset = 0;
+    for (int before = 0; before < index; ++before)
+        offset += lengthOf(before) + _line.gap;
+    return offset;
+}
+
+double List::totalLength() const {
+    return _items.empty() ? 0 : offsetOf(countOf(_items)) - _line.gap;
+}
+
+Size List::measureContent(Size /*view*/) {
+    for (const auto& [index, renderer] : std::map(_active))
+        measureItem(renderer);
+    if (!_items.empty() && !_typicalLength)
+        showItem(0);
+    fill(sizeFor({UNBOUNDED, UNBOUNDED}));
+    return _line.sizeOf(_axis, totalLength(), _breadth);
+}
+
+void List::onViewChanged() {
+    const double former = totalLength();
+    fill(viewSize());
+    const double length = totalLength();
+    if (!_active.empty()) {
+        double offset = offsetOf(_active.begin()->first);
+        for (const auto& [index, renderer] : _active) {
+            placeCorner(*renderer, _line.cornerOf(_axis, sizeInParent(*renderer), offset, length, viewSize()));
+            offset += lengthOf(index) + _line.gap;
+        }
+    }
+    if (length != former)
+        setContentSize(_line.sizeOf(_axis, length, _breadth));
+}
+
+void List::fill(Size view) {
+    const double start = _virtual ? along(_axis, scrollPosition()) - leadingPadding() : -UNBOUNDED;
+    const double end = _virtual ? start + along(_axis, view) : UNBOUNDED;
+    int first = 0;
+    double offset = 0;
+    while (first < countOf(_items) - 1 && offset + lengthOf(first) <= start)
+        offset += lengthOf(first++) + _line.gap;
+
+    // Those that the lengths known so far put out of view go first, to be reused.
+    int last = first;
+    for (double edge = offset; last < countOf(_items) - 1 && (edge += lengthOf(last) + _line.gap) < end;)
+        ++last;
+    retireOutside(first, last);
+
+    int next = first;
+    for (; next < countOf(_items) && (next == first || offset < end); ++next) {
+        showItem(next);
+        offset += lengthOf(next) + _line.gap;
+    }
+    retireOutside(first, next - 1);
+}
+
+void List::retireOutside(int first, int last) {
+    std::erase_if(_active, [&](const auto& entry) {
+        const auto& [index, renderer] = entry;
+        if (index >= first && index <= last)
+            return false;
+        renderer->removeFromParent();
+        renderer->_index = -1;
+        _spare.push_back(renderer);
+        return true;
+    });
+}
+
+void List::showItem(int index) {
+    if (_active.contains(index))
+        return;
+    Ref<ItemRenderer> renderer;
+    if (_spare.empty()) {
+        renderer = _factory();
+        renderer->_owner = this;
+        renderer->addEventListener(Event::RESIZE, this, &List::requestLayout);
+    } else {
+        renderer = _spare.back();
+        _spare.pop_back();
+    }
+    renderer->_index = index;
+    renderer->setData(_items[index]);
+    const auto entry = _active.emplace(index, renderer).first;
+    scrolledContent()->addChildAt(renderer, static_cast<int>(std::distance(_active.begin(), entry)));
+    measureItem(renderer);
+}
+
+void List::measureItem(const Ref<ItemRenderer>& renderer) {
+    renderer->validate();
+    if (renderer->index() < 0)
+        return;
+    const Size size = sizeInParent(*renderer);
+    _lengths[renderer->index()] = along(_axis, size);
+    _breadth = std::max(_breadth, along(crossing(_axis), size));
+    if (!(_typicalLength > 0))
+        _typicalLength = along(_axis, size);
+}
+
+void List::releaseOwned() {
+    _active.clear();
+    _items.clear();
+    for (const Ref<ItemRenderer>& renderer : std::exchange(_spare, {}))
+        renderer->dispose();
+    Scroller::releaseOwned();
+}
+
+} // namespace velkaro
