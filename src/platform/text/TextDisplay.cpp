@@ -78,8 +78,10 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
         _fit = fit;
         const Typesetting lines = typesetWithin(_text, _style, box, wraps);
         const Size size = lines.size();
+        // A line that has shrunk keeps its middle.
+        const double slot = lines.lineCount() == 1 ? measureText(UNBOUNDED).height : size.height;
         const Point corner{(box.width - size.width) * shareOf(_style.hAlign),
-                           (box.height - size.height) * shareOf(_style.vAlign)};
+                           (box.height - slot) * shareOf(_style.vAlign) + (slot - size.height) / 2};
         const Rectangle ink = lines.inkBounds();
         const Point firstPixel{std::floor((corner.x + ink.x) * density), std::floor((corner.y + ink.y) * density)};
         const int columns = pixelsAcross(ink.width, density);
