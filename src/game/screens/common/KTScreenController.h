@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/zngameengine/screens/ZNGEScreenController.h"
+#include "game/screens/common/KTScreenView.h"
+
+namespace velkaro {
+
+/// The base of the game's screens: it fades its view in and out, answers the settings button, and holds the flows that
+/// several screens share. A flow locks input while the backend works, shows its own failures, and calls nobody back
+/// once the screen has gone.
+class KTScreenController : public ZNGEScreenController {
+public:
+    bool headerHasBG = true;
+    bool hasSettingsBtn = false;
+
+protected:
+    void construct() override;
+    Ref<ZNGEScreenView> createView() override { return make<KTScreenView>(); }
+    void initializeViewEvents() override;
+    void enterAnimation(Callback<> onComplete) override;
+    void exitAnimation(Callback<> onComplete) override;
+
+    virtual void onTutorialStarted();
+    /// The event's data is the tutorial's key.
+    virtual void onTutorialFinished(Event& event);
+
+    /// Offers to buy drinks when there is none. `onError` hears only of a failed purchase.
+    void giveEnergyDrink(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError = {});
+    void buyEnergyDrinks(Callback<> onSuccess, ErrorCallback onError);
+    void buySpace(Callback<> onSuccess, Callback<> onError = {});
+    /// The popup for a failed purchase: the way to the store when coins are short, else the error popup.
+    void showPurchaseFailure(const ErrorText& code);
+
+    /// `onError` hears only of the social network's own failure, once its popup has been closed.
+    void login(const std::string& authProvider, Callback<> onSuccess = {}, Callback<> onError = {});
+    void logout();
+    void setDisplayName(const std::string& name, Callback<> onSuccess = {}, Callback<> onError = {});
+
+    void checkEventsEnabledWarning();
+    void showEventsEnabledWarning();
+    static void deselectCampaignEventValues();
+
+private:
+    KTScreenView& screenView() const { return viewAs<KTScreenView>(); }
+    void onSettings();
+    void drink(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError);
+    void offerDrinks(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError);
+    void loginWithToken(const std::string& accessToken, std::optional<std::string> chosenAccount, Callback<> onSuccess);
+    void askWhichAccount(const std::string& accessToken, Callback<> onSuccess);
+};
+
+} // namespace velkaro
