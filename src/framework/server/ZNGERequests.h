@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkaro {
+
+// The backend knows a hero only by its template: every `heroId` here is a template id.
+
+struct ZNGEConsumeItemRequest {
+    std::string savegameId;
+    std::string itemId;
+    double amount = 0;
+};
+
+struct ZNGEConsumePacketRequest {
+    std::string packetId;
+    std::string savegameId;
+};
+
+struct ZNGELevelUpHeroRequest {
+    std::string savegameId;
+    std::string heroId;
+    int heroNewLevel = 0;
+};
+
+struct ZNGEPurchaseInAppRequest {
+    std::string savegameId;
+    std::string inAppItemID;
+    std::string receipt;
+    std::string platform;
+};
+
+struct ZNGEPurchasePacketRequest {
+    std::string savegameId;
+    /// The id of the pack.
+    std::string itemId;
+};
+
+struct ZNGERefillItemRequest {
+    std::string savegameId;
+    std::string itemId;
+    double amount = 0;
+};
+
+struct ZNGEResolveGameCampaignRequest {
+    std::string savegameId;
+    std::string campaignId;
+    std::string actId;
+    std::string chapterId;
+    bool isWinner = false;
+    /// The wins before this match, by which the backend recognises a repeated request.
+    int numCompleted = 0;
+    std::optional<std::string> dailyRewardType = std::nullopt;
+    bool noDailyReward = false;
+};
+
+struct ZNGEResolveGamePVPEventRequest {
+    std::string savegameId;
+    std::string eventId;
+    bool isWinner = false;
+    bool giveUp = false;
+    int userRes = 0;
+    int rivalRes = 0;
+    std::optional<std::string> dailyRewardType = std::nullopt;
+    bool noDailyReward = false;
+};
+
+struct ZNGESellHeroRequest {
+    std::string savegameId;
+    std::string heroId;
+    int level = 0;
+};
+
+struct SellHeroInfo {
+    std::string heroKey;
+    int heroLevel = 0;
+};
+
+struct ZNGESellHeroesRequest {
+    std::string savegameId;
+    std::vector<SellHeroInfo> heroesInfo = {};
+
+    void addHeroInfo(std::string heroId, int heroLevel) { heroesInfo.push_back({std::move(heroId), heroLevel}); }
+};
+
+struct ZNGEUpgradeHeroRequest {
+    std::string savegameId;
+    std::string heroId;
+    /// The maximum level of the stretch that the hero evolves into.
+    int heroNewMaxLevelStretch = 0;
+};
+
+} // namespace velkaro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Fields.h"
+#include "platform/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace velkaro {
+
+class ZNGEGameVO;
+
+/// The match in progress. It is saved from the kick-off until the backend has resolved it, so that a match which the
+/// player leaves is settled at the next start.
+class ZNGECurrentMatch : public Object {
+public:
+    struct Score {
+        int userRes = 0;
+        int rivalRes = 0;
+        bool abandoned = false;
+    };
+
+    /// One of `ZNGEGameMode`. The ids that the mode does not use are empty.
+    std::string gameMode;
+    std::string campaignId;
+    std::string actId;
+    std::string chapterId;
+    std::string eventId;
+    std::vector<std::string> selectedHeroIds;
+    /// One of `ZNGEGameResult`.
+    std::string result;
+
+    virtual Fields fields();
+
+    /// Takes the global model's selection and the current lineup.
+    virtual void init();
+    virtual void update(const ZNGEGameVO&) {}
+    virtual void finish(const ZNGEGameVO&) {}
+    /// What a stored event match is settled with.
+    virtual Score score() const { return {.userRes = 1}; }
+};
+
+} // namespace velkaro
