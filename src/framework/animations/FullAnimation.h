@@ -45,10 +45,7 @@ public:
                   double delay = 0);
 
 private:
-    void onAnimationsEnd();
-    void onDispose() override;
-
-    Callback<> _callback;
+    void onAnimationsEnd(const Callback<>& callback);
 };
 
 } // namespace velkaro

@@ -7,9 +7,8 @@
 
 namespace velkaro {
 
-class DelayedCall;
+class Accelerometer;
 class DisplayObject;
-class Stage;
 
 /// Lets the layers of a backdrop glide against a displacement, level 0 furthest and fastest. Register the layers, then
 /// start it in one of its two modes. It runs for as long as it is held, or until it is disposed.
@@ -48,6 +47,7 @@ public:
 
 private:
     void onDispose() override;
+    void followPointer();
     void aimAt(double shareX, double shareY);
     void update();
     /// Whether the layer is still on its way.
@@ -64,7 +64,7 @@ private:
     double _accelerationFactor = 0.9;
     bool _automatic = false;
     bool _updating = false;
-    Ref<Object> _accelerometer;
+    Ref<Accelerometer> _accelerometer;
 };
 
 } // namespace velkaro

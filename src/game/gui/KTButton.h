@@ -41,7 +41,7 @@ public:
     void setText(std::string text);
     void setLabelFormat(std::string formatId);
     /// A disabled button is grey.
-    bool enabled() const { return _isButtonEnabled; }
+    bool enabled() const { return isEnabled(); }
     void setEnabled(bool enabled);
     /// The width without the icon. At 0 the skin and the label decide.
     double customWidth() const { return _customWidth; }
@@ -72,9 +72,10 @@ protected:
     void onDispose() override;
 
 private:
+    void build();
     void refresh();
     void updateButton();
-    void updateLabel();
+    void updateLabelFormat();
     void updateEnabled();
     void updateIcon();
     void updatePrice();
@@ -88,7 +89,6 @@ private:
     std::string _type;
     std::string _text;
     std::string _labelFormat;
-    bool _isButtonEnabled = true;
     double _customWidth = 0;
     Ref<DisplayObject> _icon;
     std::optional<double> _price;

@@ -39,7 +39,8 @@ public:
 private:
     void initialize() override;
     void draw() override;
-    void placePointer();
+    Size measure() override;
+    void placePointer(Size size);
 
     std::string _text;
     std::string _pointPos = POINT_POSITION_BOTTOM;

@@ -22,6 +22,8 @@ public:
 
     virtual void show();
     virtual void hide();
+    /// A disabled button shows its second texture.
+    void setEnabled(bool enabled);
 
     int horizontalPadding() const { return _horizontalPadding; }
     int verticalPadding() const { return _verticalPadding; }

@@ -23,9 +23,9 @@ public:
 
 protected:
     struct Amounts {
-        double drinks;
-        double premiumCoins;
-        double coins;
+        int drinks;
+        int premiumCoins;
+        int coins;
     };
 
     /// An icon and the number beside it.

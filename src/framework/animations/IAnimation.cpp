@@ -1,0 +1,37 @@
+#include "framework/animations/IAnimation.h"
+
+#include "platform/tween/Tween.h"
+
+#include <stdexcept>
+
+namespace velkaro {
+
+Transition::Transition(const std::string& name) {
+    const std::optional<Easing> named = Easing::named(name.empty() ? LINEAR : name);
+    if (!named)
+        throw std::invalid_argument("Unknown transition: " + name);
+    easing = *named;
+}
+
+IAnimation::IAnimation() = default;
+IAnimation::~IAnimation() = default;
+
+Tween& IAnimation::animate(const Ref<DisplayObject>& target, double duration, Transition transition, int runs,
+                           double pause) {
+    const Ref<Object> owner = runs == FOR_EVER ? target.object() : this;
+    Tween& started = tween(owner, target, duration).ease(transition.easing).repeat(runs, pause).sideBySide();
+    _parts.emplace_back(&started);
+    return started;
+}
+
+void IAnimation::include(Ref<IAnimation> part) {
+    _parts.emplace_back(part);
+}
+
+void IAnimation::onDispose() {
+    for (const Ref<Object>& part : std::exchange(_parts, {}))
+        part->dispose();
+    Object::onDispose();
+}
+
+} // namespace velkaro

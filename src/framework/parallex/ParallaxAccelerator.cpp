@@ -1,0 +1,104 @@
+#include "framework/parallex/ParallaxAccelerator.h"
+
+#include "framework/zngameengine/utils/StageLayoutUtils.h"
+#include "platform/display/Stage.h"
+#include "platform/gestures/Accelerometer.h"
+#include "platform/runtime/FrameClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr Point DISPLACEMENT_LIMIT{200, 50};
+/// What the vertical axis reads while the device is held as usual.
+constexpr double RESTING_TILT = 0.7;
+constexpr double SECONDS_BETWEEN_PASSES = 0.03;
+constexpr double SMALLEST_MOVE = 0.5;
+/// A layer this near to its goal stays, so that a screen at rest is not drawn again.
+constexpr double CLOSE_ENOUGH = 0.05;
+
+double stepTowards(double goal, double position, double rate) {
+    return std::abs(goal - position) < CLOSE_ENOUGH ? 0 : (goal - position) * rate;
+}
+
+} // namespace
+
+void ParallaxAccelerator::registerObjectAtLevel(const Ref<DisplayObject>& target, int level) {
+    const auto index = static_cast<std::size_t>(level);
+    if (index >= _levels.size())
+        _levels.resize(index + 1);
+    _levels.at(index).push_back({target, target->position()});
+}
+
+void ParallaxAccelerator::initWithAccelerometer() {
+    _automatic = true;
+    _displacement = {};
+    const Ref<Stage> stage = Stage::current();
+    if (Accelerometer::isSupported())
+        _accelerometer = make<Accelerometer>(guard([this](Point tilt) { aimAt(tilt.x, RESTING_TILT - tilt.y); }));
+    else
+        stage->addEventListener(Stage::POINTER_MOVE, this, &ParallaxAccelerator::followPointer);
+    stage->addEventListener(Event::ENTER_FRAME, this, &ParallaxAccelerator::update);
+}
+
+void ParallaxAccelerator::init() {
+    _automatic = false;
+    _displacement = {};
+}
+
+void ParallaxAccelerator::followPointer() {
+    const Point centre = StageLayoutUtils::stageCenter().value();
+    const Point offset = Stage::current()->pointerPosition() - centre;
+    aimAt(offset.x / centre.x, offset.y / centre.y);
+}
+
+void ParallaxAccelerator::aimAt(double shareX, double shareY) {
+    _displacement = {std::clamp(shareX * _factorX, -DISPLACEMENT_LIMIT.x, DISPLACEMENT_LIMIT.x),
+                     std::clamp(shareY * _factorY, -DISPLACEMENT_LIMIT.y, DISPLACEMENT_LIMIT.y)};
+}
+
+void ParallaxAccelerator::updateDisplacement(double dx, double dy) {
+    _displacement = {static_cast<double>(toInt(dx)), static_cast<double>(toInt(dy))};
+    if (!_updating)
+        update();
+}
+
+void ParallaxAccelerator::update() {
+    _updating = false;
+    int depth = countOf(_levels);
+    for (const std::vector<Layer>& level : _levels) {
+        for (const Layer& layer : level)
+            _updating |= glide(layer, depth);
+        --depth;
+    }
+    if (_updating && !_automatic)
+        frameClock().delayCall(this, SECONDS_BETWEEN_PASSES, [this] { update(); });
+}
+
+bool ParallaxAccelerator::glide(const Layer& layer, int depth) const {
+    DisplayObject& object = *layer.object;
+    const Point goal = layer.home - _displacement * ((depth + 1) * _displacementFactor);
+    const double rate = _accelerationBase * _accelerationFactor * depth;
+    Point step;
+    if (_horizontalEnabled) {
+        step.x = stepTowards(goal.x, object.x(), rate);
+        // Its left edge never comes into view.
+        object.setX(std::min(object.x() + step.x, object.pivotX()));
+    }
+    if (_verticalEnabled) {
+        step.y = stepTowards(goal.y, object.y(), rate);
+        object.setY(object.y() + step.y);
+    }
+    return !object.isDisposed() && std::max(std::abs(step.x), std::abs(step.y)) >= SMALLEST_MOVE;
+}
+
+void ParallaxAccelerator::onDispose() {
+    disposeAndClear(_accelerometer);
+    _levels.clear();
+    Object::onDispose();
+}
+
+} // namespace velkaro
