@@ -29,6 +29,8 @@ constexpr double ICON_LABEL_OVERLAP = 8;
 constexpr double PRICE_INSET = 15;
 constexpr Color DISABLED_TINT = 0x808080;
 constexpr const char* GLOW_MASK = "blue_button_off";
+/// A pressed skin is drawn this much lower than the face that the glow lights.
+constexpr double GLOW_MASK_LIFT = 6;
 
 constexpr double PULSE_SCALE = 1.05;
 constexpr double PULSE_DURATION = 0.6;
@@ -244,6 +246,7 @@ void KTButton::updateGlow() {
     if (!_glow) {
         const Ref<Image> shape = skinOf(GLOW_MASK);
         shape->setSize(_button->width(), _button->height());
+        shape->setY(-GLOW_MASK_LIFT);
         _glow = _buttonContainer->add<KTButtonGlow>(shape, _glowLeftToRight);
     }
     _glow->setX(_button->x());
