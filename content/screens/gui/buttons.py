@@ -37,11 +37,11 @@ def sprites():
     yield from skins(("accept_boton_1a", "accept_boton_1b"), 256, 80, "gold")
     yield from skins(("cancel_boton_2a", "cancel_boton_2b"), 256, 80, "green")
     yield from skins(("error_boton1", "error_boton1b"), 275, 76, "red")
-    yield from skins(("guest", "guest2"), 220, 76, "violet")
-    yield from skins(("fb", "fb2"), 220, 76, "blue", at(-66, 0, icons.friends(), .6) + label(28, 0, "SOCIAL", 28))
-    yield from skins(("ggsBtn", "ggsBtn2"), 220, 76, "green",
+    yield from skins(("guest", "guest2"), 206, 76, "violet")
+    yield from skins(("fb", "fb2"), 206, 76, "blue", at(-62, 0, icons.friends(), .58) + label(27, 0, "SOCIAL", 26))
+    yield from skins(("ggsBtn", "ggsBtn2"), 206, 76, "green",
                      at(-28, 0, icons.gamepad(), .8) + at(40, 0, icons.glyph(icons.TICK), .5))
-    yield from skins(("ggsBtnOff", "ggsBtnOff2"), 220, 76, "violet", at(0, 0, icons.gamepad("#b9bdd6"), .8))
+    yield from skins(("ggsBtnOff", "ggsBtnOff2"), 206, 76, "violet", at(0, 0, icons.gamepad("#b9bdd6"), .8))
     yield toggle("toggle_on", True)
     yield toggle("toggle_off", False)
     yield from page_dots("punto1", "punto2")

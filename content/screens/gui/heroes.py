@@ -29,10 +29,11 @@ def big_frame(colour, metal, is_empty=False):
     return tag + foot + well(30, 264, 160, 22, 11, "#10123a") + border + at(37, 35, level_shield(), 1.08)
 
 
-def small_frame(colour, metal, has_stars=True):
+def small_frame(colour, metal, has_hero=True):
     """162 by 150, drawn under a portrait that stands on y 98. Stars go up x 141; the foot has rows around y 111 and 131."""
-    inside = (burst(162, 100, colour) + (fill(box(126, 0, 40, 100), INK, .45) if has_stars else "")
-              + inked(box(0, 100, 162, 52), linear(NAVY, NIGHT), 2))
+    inside = (burst(162, 100, colour) + inked(box(0, 100, 162, 52), linear(NAVY, NIGHT), 2))
+    if has_hero:
+        inside += fill(box(126, 0, 40, 99), INK, .45) + inked("M109 122H162V150H102Z", CREAM, 1.5)
     return plate(162, 150, colour, metal, 16, inside)
 
 
@@ -61,8 +62,9 @@ def sprites():
         yield Sprite(name, 162, 150, small_frame(*look))
     yield Sprite("moduloinfo1_anonymous", 220, 300, big_frame(EMPTY, STEEL, is_empty=True))
     yield Sprite("anonymous_face", 198, 204, nobody())
-    yield Sprite("nuevo_hueco_1", 162, 150, small_frame(NAVY, STEEL, has_stars=False))
-    yield Sprite("escudo_nivel_pequeno", 54, 60, at(27, 30, level_shield(), .84))
+    yield Sprite("nuevo_hueco_1", 162, 150, small_frame(NAVY, STEEL, has_hero=False))
+    yield Sprite("escudo_nivel_pequeno", 54, 60, at(27, 30, level_shield(), .84)
+                 + fill(box(8, 6, 38, 15, 3), NIGHT))
     yield Sprite("nuevo_hueco_2", 96, 104, at(48, 104, icons.silhouette(EMPTY), .5))
     yield from skins(("nuevo_hueco_boton1", "nuevo_hueco_boton2"), 54, 58, "green",
                      at(0, -1, icons.glyph(icons.PLUS), .46))

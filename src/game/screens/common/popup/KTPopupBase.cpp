@@ -13,8 +13,10 @@ constexpr double TITLE_Y = 45;
 constexpr double TITLE_HEIGHT = 69;
 /// Keeps a long title off the panel's frame.
 constexpr double TITLE_MARGIN = 30;
+/// The panel's lower frame and its shadow.
+constexpr double FRAME_HEIGHT = 18;
 constexpr double BUTTONS_BOTTOM_MARGIN = 15;
-constexpr Rectangle PICTURE_BUTTON_LABEL{16, 12, 188, 44};
+constexpr Rectangle PICTURE_BUTTON_LABEL{16, 10, 174, 44};
 
 constexpr double SHOW_SECONDS = 0.1;
 constexpr double SHOW_START_SCALE_Y = 0.5;
@@ -83,8 +85,8 @@ void KTPopupBase::updateSize() {
     if (_buttonsContainer->numChildren() == 0)
         return;
     const double rowHeight = _buttonsContainer->height();
-    setPopUpHeight(_contentContainer->height() + rowHeight);
-    _buttonsContainer->setY(popUpHeight() - rowHeight - BUTTONS_BOTTOM_MARGIN);
+    setPopUpHeight(_contentContainer->height() + rowHeight + FRAME_HEIGHT);
+    _buttonsContainer->setY(popUpHeight() - FRAME_HEIGHT - rowHeight - BUTTONS_BOTTOM_MARGIN);
 }
 
 void KTPopupBase::setTitleTextField(const Ref<ZNGETextField>& textField) {

@@ -11,9 +11,9 @@ namespace velkaro {
 namespace {
 
 constexpr double CARDS_MARGIN = 28;
-constexpr double CARDS_Y = 205;
+constexpr double CARDS_Y = 208;
 constexpr double CARDS_HEIGHT = 215;
-constexpr double CARDS_GAP = 40;
+constexpr double CARDS_GAP = 20;
 constexpr double CARD_RATIO = 0.6;
 
 } // namespace

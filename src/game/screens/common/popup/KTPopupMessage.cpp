@@ -9,7 +9,7 @@ namespace {
 
 constexpr Rectangle PANEL_GRID{40, 125, 86, 30};
 constexpr double MESSAGE_MARGIN = 50;
-constexpr double MESSAGE_Y = 130;
+constexpr double MESSAGE_Y = 136;
 
 } // namespace
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rectangle NAME_BOX{16, 274, 205, 47};
 constexpr Rectangle LEVEL_BOX{14, 6, 72, 54};
-constexpr Rectangle POSITION_BOX{18, 226, 100, 44};
+constexpr Rectangle POSITION_BOX{14, 232, 62, 32};
 constexpr Point FIRST_STAR{38, 103};
 constexpr Point STAR_STEP{0, 36};
 
@@ -30,7 +30,7 @@ void KTHeroCardItem::construct() {
     _stars = card->add<Sprite>();
     _stars->setPosition(FIRST_STAR);
     _levelLabel = addText(*card, KTTextFormatConstants::FORMAT_ID_22_2, LEVEL_BOX);
-    _demarcationLabel = addText(*card, KTTextFormatConstants::FORMAT_ID_DEMAR, POSITION_BOX, {}, HAlign::Left);
+    _demarcationLabel = addText(*card, KTTextFormatConstants::FORMAT_ID_DEMAR, POSITION_BOX);
 }
 
 void KTHeroCardItem::setData(Ref<ZNGEHeroTemplate> data) {

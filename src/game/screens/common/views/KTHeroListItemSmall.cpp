@@ -13,12 +13,13 @@ namespace {
 
 using Formats = KTTextFormatConstants;
 
-constexpr Point FACE_FOOT{80, 98};
-constexpr Rectangle NAME_BOX{12, 99, 138, 24};
-constexpr Rectangle HP_BOX{15, 120, 90, 22};
-constexpr Rectangle POSITION_BOX{106, 120, 42, 22};
-constexpr Rectangle LEVEL_TITLE_BOX{8, 3, 38, 17};
-constexpr Rectangle LEVEL_BOX{10, 17, 34, 30};
+constexpr Point FACE_FOOT{84, 98};
+constexpr Rectangle NAME_BOX{12, 98, 138, 24};
+constexpr Rectangle HP_BOX{15, 120, 86, 22};
+constexpr Rectangle POSITION_BOX{108, 122, 40, 19};
+constexpr Rectangle LEVEL_TITLE_BOX{9, 6, 36, 15};
+constexpr Rectangle LEVEL_BOX{13, 21, 28, 26};
+constexpr double LEVEL_FONT_SIZE = 23;
 /// They stack upward, away from the drink.
 constexpr Point FIRST_STAR{141, 84};
 constexpr Point STAR_STEP{0, -20};
@@ -51,6 +52,7 @@ void KTHeroListItemSmall::construct() {
     _restedColor = _hpLabel->color();
     addText(*_container, Formats::FORMAT_ID_23, LEVEL_TITLE_BOX, textOf("level"));
     _levelLabel = addText(*_container, Formats::FORMAT_ID_22, LEVEL_BOX, "0");
+    _levelLabel->setFontSize(LEVEL_FONT_SIZE);
     _demarcationLabel = addText(*_container, Formats::FORMAT_ID_DEMAR, POSITION_BOX);
 
     _lock = addCenteredImage(*this, guiTexture("candado"), LOCK_CENTER);
