@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/zngameengine/models/vo/ZNGEGameVO.h"
+#include "platform/display/Sprite.h"
+
+namespace velkaro {
+
+class KTGemInfoPanelComponent;
+class ZNGECustomAssetManager;
+
+/// One coloured segment for each gem type, as wide as its share of the user's strength, the weakest on the left. It
+/// belongs at the origin of the gem bar.
+class KTGemsInfoPanel final : public Sprite {
+public:
+    explicit KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager);
+
+    /// The first table fixes the number of segments; later ones move them.
+    void update(const GemsDamageTable& gemDamages);
+    /// Pulses the segment of that type, if there is one.
+    void showAnim(const std::string& type);
+
+private:
+    struct GemDamage {
+        std::string type;
+        int damage;
+        double size = 0;
+    };
+
+    void recalculateComponentsSizes();
+    void updateValues(bool animated);
+
+    Ref<ZNGECustomAssetManager> _assetManager;
+    std::vector<GemDamage> _gemDamages;
+    /// Component i shows entry i.
+    std::vector<Ref<KTGemInfoPanelComponent>> _components;
+};
+
+} // namespace velkaro
