@@ -10,13 +10,15 @@ class ZNGEGameVO;
 class ZNGETemplatesModel;
 class ZNGETimingService;
 struct ZNGERankingWithTargetVO;
+struct ZNGEResolveGameCampaignRequest;
+struct ZNGEResolveGamePVPEventRequest;
 
 /// The rules: every operation by which the player changes the game's state. It checks the rule, calls the backend for
 /// what the backend owns, mirrors the change in the savegame and saves.
 ///
 /// An operation fails with one of the three error codes; a refusal comes before it returns. The manager holds no
 /// state, and each step looks the savegame up again, since any save replaces it. Each group of operations below has a
-/// source file of its own.
+/// source file of its own in `rules/`.
 class ZNGEGameManager : public Object {
 public:
     using HeroCallback = Callback<Ref<ZNGEHeroVO>>;
@@ -181,16 +183,52 @@ protected:
     void setCurrentMatchAsComplete();
 
 private:
+    using GetHero = decltype(&getHeroById);
+    using SetHero = decltype(&setHeroWithParams);
+    using RemoveHero = decltype(&removeHero);
+    using GetPendingHero = decltype(&getPendingHero);
+    using RemovePendingHero = decltype(&removePendingHero);
+    using Test = bool (ZNGEGameManager::*)(std::string_view) const;
+    using AddHero = decltype(&ZNGEGameManager::addHeroToTemplateInSavegame);
+    using ConsumeHero = decltype(&ZNGEGameManager::consumeRewardHeroById);
+
+    // The workers hold the rules. They reach the savegame through the accessors that the public entries pass.
+    void consumeRewardsWithHeroesOrShips(const IdList& rewardsId, Callback<> onSuccess, ErrorCallback onError,
+                                         ConsumeHero consumeHero, const std::string& reason);
+    static Ref<ZNGEPackTemplate> getCurrentSlotHeroOrShipPack(std::string_view sectionType, std::string_view slotKey,
+                                                              int slots);
+    void addHeroOrShipToTemplate(const std::string& pendingHeroId, HeroCallback onSuccess, ErrorCallback onError,
+                                 GetPendingHero getPending, int slotsAvailable, AddHero addHeroInSavegame);
+    void sellPendingHeroOrShip(const std::string& pendingHeroId, Callback<> onSuccess, ErrorCallback onError,
+                               GetPendingHero getPending, RemovePendingHero removePending);
+    void resolveGameHeroOrShipCampaign(const ZNGEResolveGameCampaignRequest& request, Callback<> onSuccess,
+                                       ErrorCallback onError);
+    void resolveGameHeroOrShipEventPVP(const ZNGEResolveGamePVPEventRequest& request, Callback<> onSuccess,
+                                       ErrorCallback onError);
+    void levelUpHeroOrShip(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError, GetHero getHero,
+                           SetHero setHero, bool nextLevel);
+    void upgrateHeroOrShip(const std::string& heroID, HeroCallback onSuccess, ErrorCallback onError, GetHero getHero,
+                           Test hasCard, SetHero setHero, RemovePendingHero removeCard);
+    void upgradeHeroOrShipFromEvolveCard(const std::string& pendingHeroId, HeroCallback onSuccess,
+                                         ErrorCallback onError, GetPendingHero getCard, Test isExpired,
+                                         GetHero getByTemplate, SetHero setHero, RemovePendingHero removeCard,
+                                         GetHero getHero);
+    void increasePowerLevelHeroOrShip(const std::string& heroID, const std::string& templatePowerID,
+                                      Callback<> onSuccess, ErrorCallback onError, GetHero getHero);
+    void sellHeroOrShip(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError, GetHero getHero,
+                        RemoveHero remove);
+
     static Callback<> serviceError(ErrorCallback onError);
     /// The last step of most operations.
     void save(Callback<> onSuccess, ErrorCallback onError, bool remoteSync = true);
 
     void onDrinkConsumed(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError);
     /// True when any of them holds heroes.
-    bool grantRewards(const RewardList& rewards, const std::string& reason);
-    Ref<ZNGEHeroVO> recruit(const std::string& pendingHeroId);
-    void evolve(const std::string& heroID, int numEvolutions, bool withCard, HeroCallback onSuccess,
-                ErrorCallback onError);
+    bool grantRewards(const RewardList& rewards, ConsumeHero consumeHero, const std::string& reason);
+    /// None for a missing or expired reserve hero.
+    Ref<ZNGEHeroVO> recruit(const Ref<ZNGEPendingHeroVO>& pendingHero, AddHero addHeroInSavegame);
+    void saveEvolution(const std::string& heroID, GetHero getHero, HeroCallback onSuccess, ErrorCallback onError);
+    static void reportSale(const std::string& templateId, int coins, Ref<Object> sold);
 };
 
 ZNGEGameManager& gameManager();

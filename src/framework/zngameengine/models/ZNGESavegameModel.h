@@ -22,7 +22,7 @@ public:
 };
 
 /// The one owner of the saved state. Register the backend facade before making it, and load the templates before a
-/// login.
+/// login. The document's readers and writers have their sources in `savegame/`.
 class ZNGESavegameModel : public EventDispatcher, public IZNGEStoryProgress {
 public:
     /// None before the first login. It outlasts a logout.
