@@ -7,6 +7,8 @@
 
 namespace velkaro {
 
+class AuthFacade;
+
 /// A guest who is logged in to the real backend, on the shipped configuration and without a screen.
 ///
 ///     TestRuntime app;
@@ -33,7 +35,7 @@ public:
     /// Starts an operation and waits for its end: `SUCCEEDED`, its error code or `UNANSWERED`.
     std::string run(const Operation& operation);
 
-    // Each of these leaves the device and the backend in step.
+    // Each of these leaves the device and the backend in step, and the backend's list of requests empty.
 
     /// Changes the backend's members of the document.
     void editSavegame(const std::function<void(Json&)>& edit);
@@ -56,11 +58,13 @@ public:
     void save();
 
 private:
-    void registerModels();
+    void start(bool logsIn);
     void require(const Operation& operation);
 
     TestRuntime& _app;
     TestBackend _backend;
+    JsonBox _configuration;
+    Ref<AuthFacade> _auth;
     int _user = 0;
 };
 

@@ -37,6 +37,8 @@ protected:
     void setHealthOfHeroesWhenMatchNotEnded(const ZNGECurrentMatch& currentMatch) override;
 
 private:
+    static bool canExpire(const ZNGEPendingHeroVO& hero);
+
     void scheduleFullStamina();
     void scheduleReserveExpiry();
     void enqueScreenNotification(int id, double delay, const char* titleKey, const char* bodyKey,

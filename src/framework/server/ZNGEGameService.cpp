@@ -1,0 +1,109 @@
+#include "framework/server/ZNGEGameService.h"
+
+#include "framework/zngameengine/models/ZNGESavegameModel.h"
+#include "library/nubrix/ErrorCode.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+
+ZNGEGameService::ZNGEGameService(Ref<ServiceRequest> serviceRequest, Weak<EventDispatcher> eventDispatcher)
+    : ZNGEBaseService(std::move(serviceRequest), "game", std::move(eventDispatcher)) {}
+
+void ZNGEGameService::resolveGameCampaign(const ZNGEResolveGameCampaignRequest& request, Callback<> onSuccess,
+                                          ErrorCallback onError) {
+    const Json params = {
+        {"savegameId", request.savegameId},     {"stageType", STAGE_CAMPAIGN},
+        {"campaignKey", request.campaignId},    {"actKey", request.actId},
+        {"chapterKey", request.chapterId},      {"isWinner", request.isWinner ? 1 : 0},
+        {"numCompleted", request.numCompleted}, {"noDailyReward", request.noDailyReward},
+    };
+    resolveGame(params, request.dailyRewardType, onSuccess, onError);
+}
+
+void ZNGEGameService::resolveEventPVP(const ZNGEResolveGamePVPEventRequest& request, Callback<> onSuccess,
+                                      ErrorCallback onError) {
+    const Json params = {
+        {"savegameId", request.savegameId},     {"stageType", STAGE_EVENT_PVP},           {"eventKey", request.eventId},
+        {"isWinner", request.isWinner ? 1 : 0}, {"giveUp", request.giveUp ? 1 : 0},       {"userRes", request.userRes},
+        {"rivalRes", request.rivalRes},         {"noDailyReward", request.noDailyReward},
+    };
+    resolveGame(params, request.dailyRewardType, onSuccess, onError);
+}
+
+void ZNGEGameService::resolveGame(Json params, const std::optional<std::string>& dailyRewardType, Callback<> onSuccess,
+                                  ErrorCallback onError) {
+    if (dailyRewardType)
+        params["dailyRewardType"] = *dailyRewardType;
+    makeRequest("resolveGame", passOutcome(onSuccess, onError), params);
+}
+
+void ZNGEGameService::consumePacket(const ZNGEConsumePacketRequest& request, Callback<> onSuccess,
+                                    ErrorCallback onError) {
+    makeRequest("consumePacket", passOutcome(onSuccess, onError),
+                {{"savegameId", request.savegameId}, {"packetId", request.packetId}});
+}
+
+void ZNGEGameService::sellHero(const ZNGESellHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
+    makeRequest("sellHero", passOutcome(onSuccess, onError),
+                {{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroLevel", request.level}});
+}
+
+void ZNGEGameService::sellHeroes(const ZNGESellHeroesRequest& request, Callback<> onSuccess, ErrorCallback onError) {
+    Json heroes = Json::array();
+    for (const SellHeroInfo& hero : request.heroesInfo)
+        heroes.push_back({{"heroKey", hero.heroKey}, {"heroLevel", hero.heroLevel}});
+    makeRequest("sellHeroes", passOutcome(onSuccess, onError),
+                {{"savegameId", request.savegameId}, {"heroesInfo", heroes}});
+}
+
+void ZNGEGameService::consumeItem(const ZNGEConsumeItemRequest& request, Callback<> onSuccess, ErrorCallback onError) {
+    makeRequest("consumeItem", mergeReply(onSuccess, onError),
+                {{"savegameId", request.savegameId}, {"itemId", request.itemId}, {"amount", request.amount}});
+}
+
+void ZNGEGameService::refillItem(const ZNGERefillItemRequest& request, Callback<> onSuccess, ErrorCallback onError) {
+    makeRequest("refillItem", mergeReply(onSuccess, onError),
+                {{"savegameId", request.savegameId}, {"itemId", request.itemId}, {"amount", request.amount}});
+}
+
+void ZNGEGameService::levelUpHero(const ZNGELevelUpHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
+    makeRequest(
+        "levelUpHero", mergeReply(onSuccess, onError),
+        {{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroNewLevel", request.heroNewLevel}});
+}
+
+void ZNGEGameService::upgradeHero(const ZNGEUpgradeHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
+    makeRequest("upgradeHero", mergeReply(onSuccess, onError),
+                {{"savegameId", request.savegameId},
+                 {"heroKey", request.heroId},
+                 {"maxLevelStretch", request.heroNewMaxLevelStretch}});
+}
+
+void ZNGEGameService::getPVPEventRival(const std::string& savegameId, const std::string& eventKey,
+                                       const std::string& rankingKey, Callback<> onSuccess, ErrorCallback onError) {
+    makeRequest("getPVPEventRival", mergeReply(onSuccess, onError),
+                {{"savegameId", savegameId}, {"rankingKey", rankingKey}, {"eventKey", eventKey}});
+}
+
+void ZNGEGameService::getEventsInfo(const std::string& savegameId, const std::string& stageType, JsonCallback onSuccess,
+                                    ErrorCallback onError) {
+    makeRequest("getEventsInfo", passPayload(onSuccess, passCode(onError)),
+                {{"savegameId", savegameId}, {"stageType", stageType}});
+}
+
+void ZNGEGameService::getEventInfo(const std::string& savegameId, const std::string& stageType,
+                                   const std::string& eventKey, JsonCallback onSuccess, ErrorCallback onError) {
+    makeRequest("getEventInfo", passPayload(onSuccess, passCode(onError)),
+                {{"savegameId", savegameId}, {"stageType", stageType}, {"eventKey", eventKey}});
+}
+
+ResponseCallback ZNGEGameService::mergeReply(Callback<> onSuccess, ErrorCallback onError) {
+    const auto merge = [onSuccess, onError](const Response& response) {
+        savegameModel().updateSavegameFromResponse(response, onSuccess,
+                                                   [onError] { onError(ErrorCode::INVALID_JSON); });
+    };
+    return passResponse(merge, passCode(onError));
+}
+
+} // namespace velkaro

@@ -1,0 +1,176 @@
+#include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
+
+#include "library/nubrix/Nubrix.h"
+#include "library/nubrix/auth/UserData.h"
+#include "library/nubrix/services/Savegame.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+
+namespace {
+
+constexpr const char* CLIENT_DATA = "clientData";
+constexpr const char* VERSION = "version";
+
+/// Empty for anything that is no document.
+std::string idOf(const Json& document) {
+    return json::text(document, "_id").value_or("");
+}
+
+const Json& clientDataOf(const Json& document) {
+    return json::member(document, CLIENT_DATA);
+}
+
+double versionOf(const Json& object) {
+    return json::number(object, VERSION).value_or(0);
+}
+
+double revisionOf(const Json& document) {
+    return json::number(document, "__v").value_or(versionOf(document));
+}
+
+bool isCopyOf(const Json& local, const Json& remote) {
+    return idOf(local) == idOf(remote) && clientDataOf(local).is_object();
+}
+
+/// Whether another device has played on since this one last did.
+bool isOvertaken(const Json& local, const Json& remote) {
+    return revisionOf(remote) > revisionOf(local) && versionOf(clientDataOf(remote)) > versionOf(clientDataOf(local));
+}
+
+Json withClientData(Json document, const Json& clientData) {
+    document[CLIENT_DATA] = clientData;
+    return document;
+}
+
+} // namespace
+
+ZNGESavegameStorage::ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey)
+    : _nubrix(std::move(nubrix)), _workingCopy(storageKey), _lastSyncedCopy("lastSync" + storageKey) {}
+
+void ZNGESavegameStorage::initFromUserData(const UserData& userData, Callback<const Json&, bool> onSuccess,
+                                           Callback<> onError) {
+    const auto savegames = json::elements(*userData.savegames);
+    const auto onLoaded = [onSuccess, isNew = savegames.empty()](const Json& document) { onSuccess(document, isNew); };
+    if (savegames.empty())
+        return create(onLoaded, onError);
+
+    const Json& first = savegames.front();
+    _savegameId = json::text(first).value_or(idOf(first));
+    if (first.is_object())
+        reconcile(first, onLoaded, onError);
+    else
+        load(onLoaded, onError);
+}
+
+void ZNGESavegameStorage::create(JsonCallback onSuccess, Callback<> onError) {
+    const auto onCreated = [self = Ref(this), onSuccess, onError](const Json& document) {
+        if (idOf(document).empty())
+            return onError();
+        self->_savegameId = idOf(document);
+        self->_lastSyncedCopy.updateObject(document);
+        self->_workingCopy.updateObject(document);
+        onSuccess(document);
+    };
+    _nubrix->savegame().create(onCreated, onError);
+}
+
+void ZNGESavegameStorage::load(JsonCallback onSuccess, Callback<> onError) {
+    if (_savegameId.empty())
+        return onError();
+    const auto onLoaded = [self = Ref(this), onSuccess, onError](const Json& remote) {
+        self->reconcile(remote, onSuccess, onError);
+    };
+    _nubrix->savegame().load(_savegameId, onLoaded, onError);
+}
+
+void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, Callback<> onError) {
+    if (!isOurs(remote))
+        return onError();
+    const Json local = _workingCopy.getObject();
+    const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
+    const Json result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
+    _workingCopy.updateObject(result);
+    _lastSyncedCopy.updateObject(remote);
+    onSuccess(result);
+}
+
+void ZNGESavegameStorage::update(const Json& saveGame, JsonCallback onSuccess, Callback<> onError, bool remoteSync) {
+    const Json lastSynced = _lastSyncedCopy.getObject();
+    Json clientData = clientDataOf(saveGame);
+    if (!isOurs(lastSynced) || !clientData.is_object())
+        return onError();
+
+    clientData[VERSION] = json::has(clientData, VERSION) ? versionOf(clientData) + 1 : 0;
+    const Json working = withClientData(lastSynced, clientData);
+    // Written before anything is sent: the backend may already have charged for what this client part holds.
+    _workingCopy.updateObject(working);
+    ++_storeCount;
+    if (remoteSync)
+        synchronise(lastSynced, clientData, onSuccess, onError);
+    else
+        onSuccess(working);
+}
+
+void ZNGESavegameStorage::synchronise(const Json& lastSynced, const Json& clientData, JsonCallback onSuccess,
+                                      Callback<> onError) {
+    const auto onReply = [self = Ref(this), store = _storeCount, onSuccess, onError](const Json& remote) {
+        const bool isLatest = store == self->_storeCount;
+        if (--self->_synchronisationsInFlight == 0 && isLatest && self->isOurs(remote))
+            self->_unconfirmed.clear();
+        self->adopt(remote, !isLatest, onSuccess, onError);
+    };
+    const auto onFailure = [self = Ref(this), onError] {
+        --self->_synchronisationsInFlight;
+        onError();
+    };
+
+    ++_synchronisationsInFlight;
+    if (const Json changes = changesToSend(lastSynced, clientData); changes.is_null())
+        _nubrix->savegame().load(_savegameId, onReply, onFailure);
+    else
+        _nubrix->savegame().update(_savegameId, {{CLIENT_DATA, changes}}, onReply, onFailure);
+}
+
+Json ZNGESavegameStorage::changesToSend(const Json& lastSynced, const Json& clientData) {
+    Json changes = _comparator.compare(clientDataOf(lastSynced), clientData);
+    for (const auto& [key, value] : json::members(clientData)) {
+        if (json::has(changes, key))
+            _unconfirmed.insert(key);
+        else if (_unconfirmed.contains(key))
+            changes[key] = value;
+    }
+    return changes;
+}
+
+void ZNGESavegameStorage::updateFromServer(const Json& saveGame, JsonCallback onSuccess, Callback<> onError) {
+    adopt(saveGame, true, onSuccess, onError);
+}
+
+void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError) {
+    // A reply may outlive its session, or be overtaken by the reply to a later call.
+    const Json lastSynced = _lastSyncedCopy.getObject();
+    if (!isOurs(remote) || !isOurs(lastSynced))
+        return onError();
+    const bool isStale = revisionOf(remote) < revisionOf(lastSynced);
+    if (!isStale)
+        _lastSyncedCopy.updateObject(remote);
+
+    Json working = isStale ? lastSynced : remote;
+    if (const Json local = _workingCopy.getObject(); (keepsClientData || isStale) && isCopyOf(local, remote))
+        working[CLIENT_DATA] = clientDataOf(local);
+    _workingCopy.updateObject(working);
+    onSuccess(working);
+}
+
+void ZNGESavegameStorage::clear() {
+    _workingCopy.clear();
+    _lastSyncedCopy.clear();
+}
+
+bool ZNGESavegameStorage::isOurs(const Json& document) const {
+    return !_savegameId.empty() && idOf(document) == _savegameId;
+}
+
+} // namespace velkaro

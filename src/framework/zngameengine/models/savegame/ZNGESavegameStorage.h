@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/zngameengine/models/savegame/ZNGEObjectComparator.h"
+#include "library/nubrix/ISavegameStorageStrategy.h"
+#include "library/nubrix/Response.h"
+#include "library/utils/ShareObjectStorage.h"
+#include "platform/core/Object.h"
+
+#include <set>
+
+namespace velkaro {
+
+class Nubrix;
+
+/// Keeps two copies of the savegame on the device. The working copy has the backend's members as last received and the
+/// newest client part. The last synchronised copy is a document just as the backend sent it, and only what differs
+/// from it is uploaded. Stores are not queued, and may overlap.
+class ZNGESavegameStorage : public Object, public ISavegameStorageStrategy {
+public:
+    explicit ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey = "savegame");
+
+    void initFromUserData(const UserData& userData, Callback<const Json&, bool> onSuccess,
+                          Callback<> onError = {}) override;
+    void load(JsonCallback onSuccess, Callback<> onError) override;
+    void update(const Json& saveGame, JsonCallback onSuccess, Callback<> onError, bool remoteSync = false) override;
+    void updateFromServer(const Json& saveGame, JsonCallback onSuccess, Callback<> onError) override;
+    void clear() override;
+
+private:
+    void create(JsonCallback onSuccess, Callback<> onError);
+    void reconcile(const Json& remote, JsonCallback onSuccess, Callback<> onError);
+    void synchronise(const Json& lastSynced, const Json& clientData, JsonCallback onSuccess, Callback<> onError);
+    Json changesToSend(const Json& lastSynced, const Json& clientData);
+    void adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError);
+    bool isOurs(const Json& document) const;
+
+    Ref<Nubrix> _nubrix;
+    ZNGEObjectComparator _comparator;
+    ShareObjectStorage _workingCopy;
+    ShareObjectStorage _lastSyncedCopy;
+    std::string _savegameId;
+    int _storeCount = 0;
+    int _synchronisationsInFlight = 0;
+    /// Members that were sent without an answer so far. The backend may hold either value, so they are sent again even
+    /// when they have changed back.
+    std::set<std::string> _unconfirmed;
+};
+
+} // namespace velkaro

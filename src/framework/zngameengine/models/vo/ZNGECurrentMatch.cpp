@@ -1,0 +1,29 @@
+#include "framework/zngameengine/models/vo/ZNGECurrentMatch.h"
+
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
+#include "framework/zngameengine/globals/ZNGEGameResult.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGESavegameModel.h"
+
+namespace velkaro {
+
+Fields ZNGECurrentMatch::fields() {
+    return {{"gameMode", gameMode}, {"campaignId", campaignId},           {"actId", actId},  {"chapterId", chapterId},
+            {"eventId", eventId},   {"selectedHeroIds", selectedHeroIds}, {"result", result}};
+}
+
+void ZNGECurrentMatch::init() {
+    const ZNGEGlobalModel& selection = globalModel();
+    gameMode = selection.gameMode.value_or("");
+    if (gameMode == ZNGEGameMode::CAMPAIGN) {
+        campaignId = selection.selectedCampaignID().value_or("");
+        actId = selection.selectedActID().value_or("");
+        chapterId = selection.selectedChapterID().value_or("");
+    } else if (gameMode == ZNGEGameMode::EVENT_PVP) {
+        eventId = selection.selectedEventID().value_or("");
+    }
+    selectedHeroIds = currentClientData().selectedHeroesIds;
+    result = ZNGEGameResult::UNFINISHED;
+}
+
+} // namespace velkaro
