@@ -1,0 +1,354 @@
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/models/savegame/ZNGEObjectComparator.h"
+#include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
+#include "framework/zngameengine/services/ZNGETimingService.h"
+#include "game/models/vo/KTCurrentMatch.h"
+#include "game/server/KTNubrix.h"
+#include "library/nubrix/services/Users.h"
+#include "library/utils/ShareObjectStorage.h"
+#include "platform/runtime/Runtime.h"
+#include "support/TestPlayer.h"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+
+namespace {
+
+using Stage = backend::RequestStage;
+
+constexpr const char* UPDATE = "savegames/update";
+constexpr const char* OK = TestPlayer::SUCCEEDED;
+
+Json workingCopy() {
+    return ShareObjectStorage("savegame.json").getObject();
+}
+
+Json lastSyncedCopy() {
+    return ShareObjectStorage("lastSyncsavegame.json").getObject();
+}
+
+class SavegameTest : public testing::Test {
+protected:
+    std::string synchronise() {
+        return player.run(
+            [](auto done, auto fail) { savegameModel().updateSavegame(done, [fail] { fail("failed"); }); });
+    }
+
+    static void saveLocally() { savegameModel().updateSavegame({}, {}, false); }
+
+    static bool merge(const Json& payload) {
+        bool merged = false;
+        savegameModel().updateSavegameFromResponse(Response(true, "0", {{"success", payload}}), [&] { merged = true; });
+        return merged;
+    }
+
+    /// Has the model read these members in place of the stored ones.
+    KTSavegameVO& read(const char* members) {
+        Json document = lastSyncedCopy();
+        document.update(Json::parse(members));
+        ShareObjectStorage("savegame.json").clear();
+        EXPECT_TRUE(merge(document));
+        return *savegameModel().currentSaveGame.as<KTSavegameVO>();
+    }
+
+    Json onBackend(const char* member) { return player.backend().savegame()["clientData"][member]; }
+
+    TestRuntime app;
+    TestPlayer player{app};
+};
+
+TEST_F(SavegameTest, ReadsTheBackendsMembersAndSkipsWhatItDoesNotKnow) {
+    const auto& savegame = read(R"({
+        "coins": {"coins": "12.9", "premium": 3}, "items": {"energy_drink": 0, "laser": 2, "slot": []},
+        "packets": [7, {"_id": "p1", "key": "box", "heroes": ["liv", "liv"], "numElems": 1}],
+        "campaign": {"gone": {}, "main": {"a2": {}, "a99": {}, "a1": {
+            "act_1_chapter_2": {"numCompleted": 3}, "gone": {}, "act_1_chapter_1": {"numCompleted": 1}}}},
+        "events": {"old": {"numRivals": 2, "rankingPoints": "x", "rewards": {"500": true},
+            "rival": {"rivalUser": "Ann", "pointsToWin": 12, "rivals": [{"templateId": "liv", "currentHP": 1}, {}]}}},
+        "rewards": [{"_id": "r1", "type": "dailyReward", "info": {"act_key": "a1", "numCompleted": 2, "stageKey": 5},
+                     "elems": {"coins": [{"key": "premium", "numElems": 4}], "ships": [{"key": "s"}]}},
+                    {"_id": "r2", "type": "eventended", "info": {"eventInfo": {"en": {}}, "eventRank": {"rank": 4}}}],
+        "dailyReward": {"lastReward": 2, "lastDate": "1970-01-01T00:00:05.900Z", "history": [{"info": {"rewardDay": 2}}]},
+        "divisions": {"progres": {"wins": 4, "draws": "many"}}})");
+
+    EXPECT_EQ(savegame.basicCoins, 12);
+    EXPECT_EQ(savegame.getItemAmount("energy_drink"), 0);
+    EXPECT_EQ(savegame.getItemAmount("laser"), -1);
+    EXPECT_EQ(savegame.slots, 0);
+    EXPECT_EQ(savegame.getAvailableSlots(), 0);
+    EXPECT_EQ(savegame.getPacketByTemplateId("box")->heroesTemplateId, (IdList{"liv", "liv"}));
+
+    ASSERT_EQ(savegame.campaigns.size(), 1);
+    EXPECT_EQ(savegame.campaigns[0]->acts.at(0)->chapters.at(1)->numCompleted, 3);
+    EXPECT_EQ(savegame.getCampaignProgression(), 2);
+    EXPECT_EQ(savegame.getActualActByCampaignId("main")->id, "a2");
+    EXPECT_EQ(savegame.getActualChapterByActId("a1")->id, "act_1_chapter_3");
+
+    const auto event = savegame.getEventProgressByRankingId("old");
+    EXPECT_FALSE(event->event);
+    EXPECT_TRUE(std::isnan(event->refreshRival));
+    EXPECT_EQ(event->rankingPoints, 0);
+    ASSERT_EQ(event->rival->rivals.size(), 1);
+    EXPECT_EQ(event->rival->rivals[0]->currentHP(), event->rival->rivals[0]->maxHP());
+
+    const auto daily = savegame.getRewardsByType("DAILYREWARD").at(0);
+    EXPECT_EQ(daily->rewardItems().size(), 1);
+    EXPECT_EQ(daily->premiunCoins().at(0).numElems, 4);
+    EXPECT_EQ(daily->info.toString(), "actKey;;a1:numCompleted;;2");
+    EXPECT_EQ(json::integer(*savegameModel().getEventFinishedRewards()->info.eventRank, "rank"), 4);
+    EXPECT_EQ(savegame.dailyRewardProgress->lastDate(), 5000);
+    EXPECT_TRUE(savegame.dailyRewardProgress->getRewardByDay(2));
+    EXPECT_EQ(savegame.divisionProgressVO->wins, 4);
+    EXPECT_FALSE(savegame.actualDivision);
+}
+
+TEST_F(SavegameTest, ReadsADamagedClientPartWithinItsLimits) {
+    EXPECT_TRUE(read(R"({"clientData": 5})").clientData->musicEnabled);
+
+    const auto client = read(R"({"clientData": {"selectedHeroes": "all", "currentMatch": 3, "version": "x",
+        "pendingHeroes": [{"id": "gone"}, {"id": "liv", "creationDate": 5}],
+        "heroes": [{"templateId": "gone"},
+                   {"templateId": "liv", "id": "a", "numEvolutions": 99},
+                   {"templateId": "H1", "id": "b", "numEvolutions": 0, "totalXP": 9999999, "currentHP": 99999,
+                    "powers": [{"templateId": "gone", "level": 2}, {"templateId": "blaze_run", "level": 1}]}]}})")
+                            .clientData;
+    EXPECT_FALSE(client->musicEnabled);
+    EXPECT_FALSE(client->currentMatch);
+    EXPECT_EQ(client->lastHealthUpdateTimestamp, ZNGEClientDataVO::NEVER);
+    EXPECT_EQ(client->pendingHeroesId(), IdList{"liv5"});
+    ASSERT_EQ(client->heroesId(), (IdList{"a", "b"}));
+    EXPECT_EQ(client->heroes[0]->numEvolutions(), client->heroes[0]->maxEvolutions());
+
+    const auto hero = client->heroes[1];
+    EXPECT_EQ(hero->currentLevel(), hero->getMaxLevelByEvolution(1));
+    EXPECT_EQ(hero->currentHP(), hero->maxHP());
+    EXPECT_EQ(hero->powers().size(), hero->heroTemplate()->powerTemplates.size());
+    EXPECT_EQ(hero->availablePowerLevels(), hero->maxPowerLevels() - 1);
+}
+
+TEST_F(SavegameTest, WritesTheClientPartAsItWasRead) {
+    Json expected = Json::parse(R"({
+        "pendingHeroes": [{"id": "liv", "creationDate": 1772625600123}], "selectedHeroes": ["h"],
+        "heroes": [{"id": "h", "numEvolutions": 2, "turnsParalized": 0, "behaviorsCollection": {"elementsByType": {}},
+                    "currentEnergy": {}, "templateId": "H1", "currentHP": 7, "totalXP": 1,
+                    "powers": [{"templateId": "comet_shot", "level": 1}, {"templateId": "blaze_run", "level": 0},
+                               {"templateId": "spark_plug", "level": 2}]}],
+        "rivalsPVPEvents": {}, "achievements": {"wins": 3},
+        "lastHealthUpdateTimestamp": 1.7976931348623157e+308, "lastDrinksUpdateTimestamp": 1772625600000,
+        "musicEnabled": false, "soundEnabled": true, "notificationsEnabled": true,
+        "currentMatch": {"gameMode": "EVENTSPVP", "campaignId": null, "actId": null, "chapterId": null, "eventId": "e",
+                         "selectedHeroIds": ["h"], "result": "WIN",
+                         "matchResult": {"clientGoals": 2, "rivalGoals": 1, "abandoned": false}},
+        "firstRun": false, "alertsInitialized": true, "level": 0, "version": 40, "appVersion": "1.6", "resourceVersion": null,
+        "tutorialsFinished": {"old": 1, "UI_PACKS": 0}, "totalSpentHardCoin": 5, "totalSpentSoftCoin": 70})");
+    const auto& savegame = read(Json{{"clientData", expected}}.dump().c_str());
+    expected["version"] = 41;
+    expected["level"] = savegame.clientData->heroes.at(0)->currentLevel();
+
+    ASSERT_EQ(synchronise(), OK);
+    const Json stored = player.backend().savegame()["clientData"];
+    EXPECT_TRUE(json::equivalent(stored, expected)) << Json::diff(expected, stored);
+}
+
+TEST_F(SavegameTest, FindsTheActAndChapterThatThePlayerIsOn) {
+    const auto acts = templatesModel().getCampaignById("main")->acts;
+    EXPECT_FALSE(currentSavegame().getActualActByCampaignId("main"));
+    player.winChapters(countOf(acts[0]->chapters) - 1);
+    EXPECT_EQ(currentSavegame().getActualActByCampaignId("main")->id, acts[0]->id);
+    EXPECT_FALSE(savegameModel().hasCompletedAct("main", acts[0]->id));
+
+    player.winChapters(countOf(acts[0]->chapters));
+    EXPECT_EQ(currentSavegame().getActualActByCampaignId("main")->id, acts[1]->id);
+    EXPECT_TRUE(savegameModel().hasCompletedAct("main", acts[0]->id));
+    EXPECT_FALSE(currentSavegame().getActualChapterByActId(acts[1]->id));
+
+    player.winChapters(1000);
+    EXPECT_EQ(currentSavegame().getActualActByCampaignId("main")->id, acts.back()->id);
+    EXPECT_EQ(currentSavegame().getActualChapterByActId(acts[0]->id)->id, acts[0]->chapters.back()->id);
+    EXPECT_FALSE(read(R"({"campaign": {"main": {}}})").getActualActByCampaignId("main"));
+}
+
+TEST(ObjectComparatorTest, ReportsChangedTopLevelMembers) {
+    const std::array<const char*, 3> cases[] = {
+        {R"({"a": 1, "gone": 2})", R"({"a": "1"})", "null"},
+        {R"({"a": {"x": 1, "gone": 2}})", R"({"a": {"x": 1}})", "null"},
+        {R"({"a": {"x": 1}, "b": 1})", R"({"a": {"x": 1, "y": 2}, "b": 1})", R"({"a": {"x": 1, "y": 2}})"},
+        {R"({"a": {}, "b": null})", R"({"a": null, "b": {}, "c": null})", R"({"a": null, "b": {}, "c": null})"},
+        {R"({"a": [1, 2], "b": [1], "c": [[1]]})", R"({"a": [2, 1], "b": [], "c": [[1]]})",
+         R"({"a": [2, 1], "b": []})"},
+    };
+    for (const auto& [before, after, changes] : cases)
+        EXPECT_EQ(ZNGEObjectComparator().compare(Json::parse(before), Json::parse(after)), Json::parse(changes));
+}
+
+TEST_F(SavegameTest, LocalSavesSurviveARestartAndTravelWithTheNextSynchronisation) {
+    currentClientData().markTutorialAsFinished("a");
+    saveLocally();
+    const int version = currentClientData().version;
+    EXPECT_TRUE(player.backend().calls().empty());
+
+    player.restart(false);
+    ASSERT_TRUE(player.logIn());
+    EXPECT_EQ(player.backend().calls(), IdList{"users/me"});
+    EXPECT_EQ(currentClientData().version, version + 1);
+
+    // A member that has not changed is not sent, so the backend keeps its own value.
+    player.backend().editSavegame([](Json& document) { document["clientData"]["totalSpentHardCoin"] = 9; });
+    ASSERT_EQ(synchronise(), OK);
+    EXPECT_EQ(onBackend("tutorialsFinished"), (Json{{"a", 1}}));
+    EXPECT_EQ(currentClientData().totalSpentHardCoin, 9);
+}
+
+TEST_F(SavegameTest, AFailedSynchronisationLosesNothing) {
+    for (const Stage stage : {Stage::Arrived, Stage::Applied}) {
+        int errors = 0;
+        savegameModel().addEventListener(ZNGESavegameEvent::SAVEGAME_ERROR, nullptr, [&] { ++errors; });
+        const Json before = lastSyncedCopy();
+        const double spent = ++currentClientData().totalSpentSoftCoin;
+        player.backend().fail(UPDATE, {.stage = stage, .code = ""});
+        EXPECT_EQ(synchronise(), "failed");
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(lastSyncedCopy(), before);
+
+        player.restart();
+        ASSERT_EQ(synchronise(), OK);
+        EXPECT_EQ(onBackend("totalSpentSoftCoin"), spent);
+    }
+}
+
+TEST_F(SavegameTest, AChangeThatIsUndoneAfterALostReplyDoesNotComeBack) {
+    currentClientData().pendingHeroes.push_back(
+        make<ZNGEPendingHeroVO>(templatesModel().getHeroTemplateByID("liv"), 1));
+    player.backend().fail(UPDATE, {.stage = Stage::Applied, .code = ""});
+    ASSERT_EQ(synchronise(), "failed");
+
+    currentClientData().pendingHeroes.clear();
+    ASSERT_EQ(synchronise(), OK);
+    EXPECT_FALSE(currentClientData().hasPendingHeroes());
+}
+
+TEST_F(SavegameTest, AReplyDoesNotUndoWhatWasSavedMeanwhile) {
+    player.backend().editSavegame([](Json& document) { document["coins"]["coins"] = 777; });
+    const int version = currentClientData().version;
+    savegameModel().updateSavegame();
+    currentClientData().markTutorialAsFinished("later");
+    saveLocally();
+    app.settle();
+
+    EXPECT_TRUE(currentClientData().isTutorialFinished("later"));
+    EXPECT_EQ(currentClientData().version, version + 2);
+    EXPECT_EQ(currentSavegame().basicCoins, 777);
+    EXPECT_EQ(lastSyncedCopy()["clientData"]["version"], version + 1);
+
+    // Whatever the order in which these are applied and answered.
+    for (int spent = 1; spent <= 8; ++spent) {
+        currentClientData().totalSpentSoftCoin = spent;
+        savegameModel().updateSavegame();
+    }
+    app.settle();
+    EXPECT_EQ(workingCopy()["clientData"]["totalSpentSoftCoin"], 8);
+    ASSERT_EQ(synchronise(), OK);
+    EXPECT_EQ(onBackend("totalSpentSoftCoin"), 8);
+}
+
+TEST_F(SavegameTest, AMergeTakesOnlyANewerDocumentOfThisSavegame) {
+    const Json working = workingCopy();
+    for (const Json& payload : {Json(true), Json::object(), Json{{"_id", "someone else's"}}})
+        EXPECT_FALSE(merge(payload));
+    EXPECT_EQ(workingCopy(), working);
+
+    Json document = lastSyncedCopy();
+    const Json older = document;
+    document.update({{"__v", 99}, {"coins", {{"coins", 5}}}, {"clientData", {{"version", 99}}}});
+    for (const Json& payload : {document, older}) {
+        EXPECT_TRUE(merge(payload));
+        EXPECT_EQ(currentSavegame().basicCoins, 5);
+        EXPECT_EQ(workingCopy()["clientData"], working["clientData"]);
+    }
+}
+
+TEST_F(SavegameTest, AnotherDeviceWinsOnlyWhenItIsAhead) {
+    player.save();
+    for (const int lead : {0, 1}) {
+        player.backend().editSavegame([&](Json& document) {
+            document["clientData"].update(
+                {{"version", currentClientData().version + lead}, {"totalSpentHardCoin", 50}});
+        });
+        player.restart();
+        EXPECT_EQ(currentClientData().totalSpentHardCoin, lead * 50);
+    }
+}
+
+TEST_F(SavegameTest, AnotherAccountKeepsItsOwnHeroes) {
+    BackendClient other = player.backend().client();
+    const Json id = other.signUp()["_id"];
+    player.backend().editSavegame(
+        [](Json& document) {
+            document["clientData"]["heroes"] = Json::parse(R"([{"id": "theirs", "templateId": "liv"}])");
+        },
+        2);
+    nubrix().setAuthToken(other.accessToken);
+
+    const UserData bareId(Json{{"savegames", Json::array({id})}});
+    EXPECT_EQ(player.run([&](auto done, auto) { savegameModel().initFromUserData(bareId, done); }), OK);
+    EXPECT_EQ(player.backend().count("savegames/get"), 1);
+    EXPECT_EQ(currentClientData().heroesId(), IdList{"theirs"});
+}
+
+TEST_F(SavegameTest, ADamagedLocalCopyGivesWayToTheBackends) {
+    const std::string hero = player.giveHero("liv");
+    int damaged = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(app.options().dataFolder)) {
+        if (file.path().filename().string().find("savegame") != std::string::npos) {
+            std::ofstream(file.path()) << "{\"object\": {\"_id";
+            ++damaged;
+        }
+    }
+    ASSERT_GE(damaged, 2);
+    player.restart();
+    EXPECT_TRUE(currentClientData().isSelectedHero(hero));
+}
+
+TEST_F(SavegameTest, NothingIsStoredAfterALogout) {
+    savegameModel().updateSavegame();
+    player.logOut();
+    EXPECT_EQ(synchronise(), "failed");
+    EXPECT_TRUE(workingCopy().is_null());
+    EXPECT_TRUE(lastSyncedCopy().is_null());
+}
+
+TEST(FirstRunTest, GivesTheProtagonistOnceWhereverItIsCutShort) {
+    for (const char* call : {"", "savegames/createSavegame", "savegames/consumeRewards", UPDATE}) {
+        for (const Stage stage : {Stage::Arrived, Stage::Applied}) {
+            SCOPED_TRACE(call);
+            TestRuntime app;
+            TestPlayer player(app, false);
+            if (*call) {
+                player.backend().fail(call, {.stage = stage, .code = ""});
+                EXPECT_FALSE(player.logIn());
+                player.restart(false);
+            }
+            int installs = 0;
+            statsManager().addEventListener("STATS_INSTALL", nullptr, [&] { ++installs; });
+            ASSERT_TRUE(player.logIn());
+            ASSERT_TRUE(player.logIn());
+
+            const ZNGEClientDataVO& client = currentClientData();
+            EXPECT_EQ(installs, 1);
+            EXPECT_EQ(client.getAvailableHeroTemplateIDs(), IdList{"H1"});
+            EXPECT_EQ(client.selectedHeroesIds, client.heroesId());
+            EXPECT_FALSE(client.hasPendingHeroes());
+            EXPECT_TRUE(client.firstRun && client.soundEnabled);
+            EXPECT_EQ(client.lastDrinksUpdateTimestamp, timingService().getTime());
+            EXPECT_TRUE(currentSavegame().rewards.empty());
+        }
+    }
+}
+
+} // namespace
+
+} // namespace velkaro
