@@ -1,4 +1,5 @@
 #include "main/Deployment.h"
+#include "main/KTMainMobile.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/Runtime.h"
@@ -30,6 +31,7 @@ void play(const LaunchOptions& launch) {
                          .seed = launch.seed,
                          .window = window});
     window->setIcon(application.files().read("app:/icon.png").value_or(""));
+    make<KTMainMobile>();
     application.run();
 }
 

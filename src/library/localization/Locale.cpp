@@ -134,9 +134,16 @@ std::string Locale::getText(std::string_view key, const TextArguments& arguments
         log::debug("[TRADUCCIONES] No encontrada clave traducción {}, en lenguage: {}", key, language());
         text = find(*_fallbackLanguage, key);
     }
-    if (text && !arguments.empty())
+    if (!text)
+        log::warning("Missing text {}", key);
+    else if (!arguments.empty())
         text = fill(*text, arguments);
     return text && text != NULL_TEXT ? *text : MISSING_TEXT;
+}
+
+bool Locale::hasText(std::string_view key) {
+    const bool isKnown = find(language(), key) || (_fallbackLanguage && find(*_fallbackLanguage, key));
+    return isKnown && getText(key).find_first_not_of(' ') != std::string::npos;
 }
 
 void Locale::loadJSONTextFile(const std::string& url, const std::string& localeID, Callback<> completeHandler,

@@ -52,6 +52,8 @@ public:
         return getText(key, TextArguments{TextArgument(args)...});
     }
 
+    /// Whether `getText` would give more than blanks.
+    bool hasText(std::string_view key);
     /// Fills any text's placeholders and evaluates its bracket expressions.
     std::string parseText(std::string_view text, const TextArguments& arguments) const { return fill(text, arguments); }
     template <std::convertible_to<TextArgument>... Args>

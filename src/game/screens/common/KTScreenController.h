@@ -39,6 +39,8 @@ protected:
     void checkEventsEnabledWarning();
     void showEventsEnabledWarning();
     static void deselectCampaignEventValues();
+    /// Whether a screen has failed to show, and the player has not been told yet.
+    static bool hasScreenFailed();
 
 private:
     KTScreenView& screenView() const { return viewAs<KTScreenView>(); }

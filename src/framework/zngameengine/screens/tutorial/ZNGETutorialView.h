@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Numbers.h"
 #include "platform/display/Sprite.h"
 
 namespace velkaro {

@@ -1,0 +1,161 @@
+#include "game/screens/common/KTScreenManager.h"
+
+#include "framework/zngameengine/globals/ZNGEGlobalData.h"
+#include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGEModelContainer.h"
+#include "game/globals/KTConstants.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/gui/KTBackBtn.h"
+#include "game/gui/KTFooter.h"
+#include "game/gui/KTHeader.h"
+#include "game/gui/KTSettingsBtn.h"
+#include "game/models/stats/KTStatsManager.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/KTScreenController.h"
+#include "game/screens/loading/KTLoadingMessage.h"
+#include "game/text/KTTextFormatConstants.h"
+#include "platform/runtime/Runtime.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double HEADER_HEIGHT = 78;
+constexpr double FOOTER_SLIDE_TIME = 0.3;
+
+} // namespace
+
+KTScreenManager::KTScreenManager() {
+    _headerParams = {.textFormatID = KTTextFormatConstants::FORMAT_ID_3, .height = HEADER_HEIGHT};
+    _footerParams = {.textFormatID = KTTextFormatConstants::FORMAT_ID_3,
+                     .showAnimDuration = FOOTER_SLIDE_TIME,
+                     .hideAnimDuration = FOOTER_SLIDE_TIME};
+}
+
+void KTScreenManager::reset() {
+    ZNGEScreenManager::reset();
+    _settingsBtn = nullptr;
+    _heldRequest = nullptr;
+}
+
+void KTScreenManager::showScreen(const std::string& screenTag, bool historyEnabled, ValueMap extraParams,
+                                 bool refreshCurrentScreen, bool showLoading) {
+    const auto request = [=, this] {
+        ZNGEScreenManager::showScreen(screenTag, historyEnabled, extraParams, refreshCurrentScreen, showLoading);
+        ktStatsManager().registerScreenEvent(screenTag, {}, extraParams);
+    };
+    if (!KTConstants::memoryTest())
+        return request();
+    _heldRequest = request;
+    ZNGEScreenManager::showScreen(KTScreenTags::TEST, true, extraParams, refreshCurrentScreen, showLoading);
+}
+
+void KTScreenManager::showScreenForReal() {
+    _heldRequest();
+}
+
+bool KTScreenManager::softBack() {
+    return !lhTutorialManager().hasTutorialInProgress() && back();
+}
+
+bool KTScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap result) {
+    if (!currentScreen())
+        return false;
+    if (!isNavigationEnabled())
+        return true;
+    const std::string screen = currentScreenId();
+    if (screen == KTScreenTags::SPLASH || screen == ZNGEScreensTags::MAIN_MENU) {
+        runtime().exit();
+        return true;
+    }
+    if (!currentScreen()->hasBackBtn && screen != KTScreenTags::OPEN_PACK)
+        return false;
+    // With nothing to go back to, the main menu is home.
+    ZNGEScreenManager::back(tag, skipPrevious, std::move(result));
+    if (isNavigationEnabled() && history().size() <= 1) {
+        resetHistory();
+        showScreen(ZNGEScreensTags::MAIN_MENU);
+    }
+    return true;
+}
+
+void KTScreenManager::showScreenErrorRoutine() {
+    ZNGEScreenManager::showScreenErrorRoutine();
+    hideSettingsBtn();
+    globalModel().setExtraParam(ZNGEGlobalData::SHOW_SCREEN_SHOW_ERROR_KEY, true);
+    showScreen(KTScreenTags::SPLASH);
+}
+
+Ref<ZNGELoadingMessage> KTScreenManager::initLoading() {
+    return make<KTLoadingMessage>();
+}
+
+void KTScreenManager::showLoading(double progress) {
+    ZNGEScreenManager::showLoading(progress);
+    loadingScreen().as<KTLoadingMessage>()->setRandomMessage();
+    if (!std::isnan(progress))
+        loadingScreen()->setProgress(toInt(progress));
+}
+
+Ref<ZNGEHeaderFooter> KTScreenManager::createHeader() {
+    return make<KTHeader>();
+}
+
+Ref<ZNGEHeaderFooter> KTScreenManager::createFooter() {
+    return make<KTFooter>();
+}
+
+Ref<ZNGEBackBtn> KTScreenManager::createBackBtn() {
+    return make<KTBackBtn>();
+}
+
+void KTScreenManager::showSettingsBtn() {
+    if (!_settingsBtn) {
+        _settingsBtn = topLayer()->add<KTSettingsBtn>();
+        _settingsBtn->addEventListener(Event::TRIGGERED, this, [this] { dispatchEventWith(ON_SETTINGS); });
+    }
+    _settingsBtn->show();
+}
+
+void KTScreenManager::hideSettingsBtn() {
+    if (_settingsBtn)
+        _settingsBtn->hide();
+}
+
+void KTScreenManager::checkHeaderAndFooter() {
+    ZNGEScreenManager::checkHeaderAndFooter();
+    const auto screen = newScreen().as<KTScreenController>();
+    if (!header() || !screen)
+        return;
+    header().as<ZNGEHeader>()->setHasBG(screen->headerHasBG);
+    screen->hasSettingsBtn ? showSettingsBtn() : hideSettingsBtn();
+}
+
+void KTScreenManager::activateTutorialMode() {
+    hideHeader();
+    hideFooter();
+    hideBackBtn();
+    hideSettingsBtn();
+}
+
+void KTScreenManager::deactivateTutorialMode() {
+    const auto& screen = newScreen();
+    if (!screen)
+        return;
+    if (screen->hasHeader)
+        showHeader();
+    if (screen->hasFooter)
+        showFooter();
+    if (screen->hasBackBtn)
+        showBackBtn();
+    if (const auto gameScreen = screen.as<KTScreenController>(); gameScreen && gameScreen->hasSettingsBtn)
+        showSettingsBtn();
+}
+
+KTScreenManager& ktScreenManager() {
+    return registered<KTScreenManager>(ZNGEModelContainerKeys::SCREEN_MANAGER);
+}
+
+} // namespace velkaro

@@ -1,0 +1,75 @@
+#include "game/screens/common/tutorial/KTNavigationTutorials.h"
+
+#include "framework/zngameengine/screens/ZNGEScreenView.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double NARRATOR_WIDTH = 200;
+constexpr double NARRATOR_OVERLAP = 50;
+/// The reserve button's badge sticks out by this much, up and to the right.
+constexpr double BADGE_ROOM = 20;
+
+} // namespace
+
+KTNavigationTutorial::KTNavigationTutorial(const Ref<DisplayObject>& target, const Guide& guide) : _target(target) {
+    if (!target)
+        return;
+    addTextsByPrefix(guide.textPrefix, 1, guide.balloon);
+    addAction(1, [this, guide] { step1(guide); });
+}
+
+void KTNavigationTutorial::step1(const Guide& guide) {
+    showNarrator(NARRATOR_WIDTH, _currentTextContainer->bounds().bottom() - NARRATOR_OVERLAP);
+    const Rectangle area = holeFor(_target->stageBounds());
+    showHand(guide.handDirection,
+             {guide.handDirection == KTHandComponent::DIRECTION_E ? area.x : area.right(), area.center().y});
+    createDisablerMask(area, false, true, false);
+    advanceOn(guide.sender == Sender::View ? Ref<DisplayObject>(view()) : _target, guide.endEvent);
+}
+
+KTTutorialGoTeam::KTTutorialGoTeam(const Ref<DisplayObject>& teamBtn)
+    : KTNavigationTutorial(
+          teamBtn,
+          {"lht_go_team_", {120, 150, 400, 100}, Event::TRIGGERED, Sender::Target, KTHandComponent::DIRECTION_E}) {}
+
+KTTutorialGoPacks::KTTutorialGoPacks(const Ref<DisplayObject>& packsBtn)
+    : KTNavigationTutorial(packsBtn, {"art_go_packs_", {120, 150, 400, 100}, Event::TRIGGERED}) {}
+
+KTTutorialGoBack::KTTutorialGoBack(const Ref<DisplayObject>& backBtn)
+    : KTNavigationTutorial(backBtn, {"art_go_back_", {20, 150, 600, 200}, Event::TRIGGERED}) {}
+
+// The button may still be sliding in.
+Rectangle KTTutorialGoBack::holeFor(const Rectangle& bounds) const {
+    return {1, 1, bounds.width, bounds.height};
+}
+
+KTTutorialGoCampaign::KTTutorialGoCampaign(const Ref<DisplayObject>& menuClip, std::string clipEvent)
+    : KTNavigationTutorial(
+          menuClip, {"art_go_campaign_", {90, std::trunc(0.55 * stageHeight()), 500, 125}, std::move(clipEvent)}) {}
+
+Rectangle KTTutorialGoCampaign::holeFor(const Rectangle&) const {
+    return {20, 0.15 * stageHeight(), 400, 420};
+}
+
+KTTutorialGoCampaignPlayGame::KTTutorialGoCampaignPlayGame(const Ref<DisplayObject>& playGameBtn, std::string viewEvent)
+    : KTNavigationTutorial(playGameBtn,
+                           {"art_campaign_view_play_game_", {20, 50, 600, 100}, std::move(viewEvent), Sender::View}) {}
+
+KTTutorialGoPreviousPlayGame::KTTutorialGoPreviousPlayGame(const Ref<DisplayObject>& playGameBtn, std::string viewEvent)
+    : KTNavigationTutorial(playGameBtn,
+                           {"art_previous_view_play_game_", {20, 150, 600, 200}, std::move(viewEvent), Sender::View}) {}
+
+KTTutorialGoCharacter::KTTutorialGoCharacter(const Ref<DisplayObject>& characterBtn, std::string viewEvent)
+    : KTNavigationTutorial(characterBtn,
+                           {"art_go_character_", {20, 550, 500, 200}, std::move(viewEvent), Sender::View}) {}
+
+KTTutorialGoReserve::KTTutorialGoReserve(const Ref<DisplayObject>& reserveBtn, std::string viewEvent)
+    : KTNavigationTutorial(reserveBtn, {"art_go_reserve_", {20, 50, 600, 200}, std::move(viewEvent), Sender::View}) {}
+
+Rectangle KTTutorialGoReserve::holeFor(const Rectangle& bounds) const {
+    return {bounds.x, bounds.y - BADGE_ROOM, bounds.width + BADGE_ROOM, bounds.height + BADGE_ROOM};
+}
+
+} // namespace velkaro

@@ -1,0 +1,58 @@
+#include "game/screens/common/tutorial/KTTutorial.h"
+
+#include "framework/animations/BasicAnimation.h"
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/screens/ZNGEScreenView.h"
+#include "game/gui/KTTextBalloon.h"
+#include "game/screens/common/tutorial/KTHandComponent.h"
+#include "platform/display/Image.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double NARRATOR_FADE_TIME = 0.5;
+
+} // namespace
+
+void KTTutorial::setView(const Ref<ZNGEScreenView>& view) {
+    _view = view;
+}
+
+Ref<DisplayObject> KTTutorial::createTextContainer(const ZNGETutorialStep& step) {
+    const auto balloon = make<KTTextBalloon>();
+    balloon->setText(step.text);
+    balloon->setPosition(step.area.x, step.area.y);
+    balloon->setSize(step.area.width, step.area.height);
+    return balloon;
+}
+
+Ref<DisplayObject> KTTutorial::createNarrator(double narratorWidth, std::optional<double> narratorX,
+                                              std::string_view narratorKey) {
+    const auto narrator = make<Image>(uiAssetManager().getTexture(narratorKey));
+    narrator->setWidth(narratorWidth);
+    narrator->setScaleY(narrator->scaleX());
+    narrator->setTouchable(false);
+    narrator->setX(narratorX.value_or((stageWidth() - narratorWidth) / 2));
+    narrator->setAlpha(0);
+    make<FadeInAnimation>(narrator, NARRATOR_FADE_TIME);
+    return narrator;
+}
+
+Ref<DisplayObject> KTTutorial::showNarrator(double narratorWidth, double top, std::optional<double> narratorX) {
+    removeNarrator();
+    _narrator = createNarrator(narratorWidth, narratorX);
+    _narrator->setY(top);
+    addChild(_narrator);
+    return _narrator;
+}
+
+Ref<KTHandComponent> KTTutorial::showHand(int direction, Point finger, bool taps, bool animated) {
+    removeHand();
+    _arrow = make<KTHandComponent>(direction, taps, animated);
+    _arrow->setPosition(finger);
+    addChild(_arrow);
+    return _arrow;
+}
+
+} // namespace velkaro

@@ -1,0 +1,35 @@
+#include "game/screens/loading/KTLoadingMessage.h"
+
+#include "game/assets/KTEmbededAssets.h"
+#include "library/utils/Utils.h"
+#include "platform/assets/TextureAtlas.h"
+#include "platform/display/FrameClip.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double ICON_FRAME_RATE = 12;
+constexpr double ICON_GAP = 10;
+
+} // namespace
+
+void KTLoadingMessage::setRandomMessage() {
+    const std::vector<std::string> tips = loadingTips();
+    setMessage(tips[Utils::randomizeInt(0, countOf(tips) - 1)]);
+}
+
+Ref<DisplayObject> KTLoadingMessage::createIcon() {
+    const auto atlas = TextureAtlas::fromFiles(KTEmbededAssets::LoadingIconSSImage, KTEmbededAssets::LoadingIconSSData);
+    if (!atlas)
+        return nullptr;
+    const auto icon = make<FrameClip>(atlas->getTextures("loading_icon_"), ICON_FRAME_RATE);
+    icon->alignPivot(0.5, 1);
+    return icon;
+}
+
+Point KTLoadingMessage::iconOffset() const {
+    return {0, -ICON_GAP};
+}
+
+} // namespace velkaro

@@ -1,0 +1,62 @@
+#include "game/screens/splash/KTSplashView.h"
+
+#include "framework/zngameengine/gaf/GAFAssetsManager.h"
+#include "game/gui/Pieces.h"
+#include "game/text/KTTextFormatConstants.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/timeline/TimelineClip.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr const char* TITLE_CLIP = "Splah";
+constexpr Size TITLE_SIZE{640, 1136};
+constexpr double TITLE_MARGIN = 25;
+constexpr double INVITATION_HEIGHT = 100;
+constexpr double INVITATION_FONT_SIZE = 30;
+
+} // namespace
+
+std::vector<GAFDao> KTSplashView::getGafsAssetsKey() const {
+    return {{TITLE_CLIP}};
+}
+
+void KTSplashView::initializeUIComponents(Callback<> onComplete) {
+    addBackground();
+    if (gafManager()->hasAnimation(TITLE_CLIP))
+        addTitle();
+    const auto invitation =
+        addText(*this, KTTextFormatConstants::FORMAT_ID_1,
+                {0, stageHeight() - INVITATION_HEIGHT, static_cast<double>(stageWidth()), INVITATION_HEIGHT},
+                textOf("press_any_key"));
+    invitation->setFontSize(INVITATION_FONT_SIZE);
+    invitation->setTouchable(false);
+    onComplete();
+}
+
+void KTSplashView::addBackground() {
+    const auto background = makeImage("bg");
+    background->setY(stageHeight() - background->height());
+    background->addEventListener(TouchEvent::TOUCH, this, [this](Event& event) {
+        if (dynamic_cast<TouchEvent&>(event).phase() == TouchPhase::Ended)
+            dispatchEventWith(EXIT_EVENT);
+    });
+    addChild(background);
+}
+
+void KTSplashView::addTitle() {
+    _title = gafManager()->getClip(TITLE_CLIP);
+    _title->setScale((stageHeight() - 2 * TITLE_MARGIN) / TITLE_SIZE.height);
+    _title->setPosition((stageWidth() - TITLE_SIZE.width * _title->scale()) / 2, TITLE_MARGIN);
+    _title->setTouchable(false);
+    addChild(_title);
+}
+
+void KTSplashView::showEnterAnimation() {
+    if (_title)
+        _title->play(TimelineClip::Nested::Included);
+}
+
+} // namespace velkaro

@@ -1,0 +1,193 @@
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGESavegameModel.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/screens/common/KTScreenController.h"
+#include "game/screens/common/popup/KTPopupError.h"
+#include "game/screens/common/popup/KTPopupExpiredHeroes.h"
+#include "game/screens/common/popup/KTPopupLogin.h"
+#include "game/screens/mainmenu/KTMainMenuGAF.h"
+#include "game/screens/preloader/KTPreloader.h"
+#include "game/screens/preloader/KTPreloaderPopupError.h"
+#include "game/screens/splash/KTSplashView.h"
+#include "platform/core/Date.h"
+#include "platform/core/Disk.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/FileSystem.h"
+#include "support/Journey.h"
+#include "support/ZipArchive.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void playAsGuest(Journey& game) {
+    game.waitForPopup<KTPopupLogin>();
+    game.tapText("login_popup_anon_btn");
+}
+
+std::vector<std::string> requestsWith(Journey& game, std::string_view part) {
+    auto requests = game.backend().requests();
+    std::erase_if(requests, [part](const std::string& request) { return request.find(part) == std::string::npos; });
+    return requests;
+}
+
+TEST(StartUp, AFirstLaunchMakesAGuestAndASecondResumesFromTheCache) {
+    Journey game;
+    game.launch();
+    playAsGuest(game);
+    game.waitForNoPopup();
+    EXPECT_THAT(game.backend().calls(),
+                ElementsAre("users/newAnonymousUser", "users/me", "savegames/createSavegame", "game/x"));
+    EXPECT_EQ(currentClientData().getSelectedHeroTemplateIDs(), IdList{"H1"});
+    EXPECT_EQ(requestsWith(game, "heroes").size(), 1U);
+
+    game.backend().forgetRequests();
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup());
+    EXPECT_FALSE(game.find<KTPreloader>());
+    EXPECT_THAT(requestsWith(game, "heroes"), IsEmpty());
+    EXPECT_EQ(currentClientData().getSelectedHeroTemplateIDs(), IdList{"H1"});
+    game.pressBack();
+    EXPECT_TRUE(runtime().isExiting());
+}
+
+TEST(StartUp, AnUnreachableServerShowsTheErrorBoxInTheDevicesLanguageUntilItIsBack) {
+    Journey game({.language = "es"});
+    game.backend().stop();
+    game.launch();
+    game.waitFor<KTPreloaderPopupError>();
+    EXPECT_TRUE(game.findText("Fallo en conexión"));
+    EXPECT_TRUE(game.log().contains("onLoadError(): connection"));
+    game.backend().restart();
+    game.tapText("Reintentar");
+    game.waitForPopup<KTPopupLogin>();
+}
+
+TEST(StartUp, EachLaterFailureEndsInTheBoxAndRetryLeadsToOneSplash) {
+    Journey game;
+    game.prepare();
+    game.passSplash();
+    for (const std::string& request :
+         {requestsWith(game, "events").at(0), requestsWith(game, "gameVars").at(0), std::string("users/me")}) {
+        SCOPED_TRACE(request);
+        game.backend().fail(request);
+        game.launch();
+        game.waitFor<KTPreloaderPopupError>();
+        game.tapText("retry");
+        game.waitForScreen(KTScreenTags::SPLASH);
+        EXPECT_EQ(game.findAll<KTSplashView>().size(), 1U);
+    }
+    EXPECT_TRUE(game.log().contains("onLoadError(): server"));
+}
+
+TEST(StartUp, AFailedGuestLoginLeavesNothingOfTheFirstRunBehind) {
+    Journey game;
+    game.launch();
+    game.backend().fail("users/newAnonymousUser");
+    playAsGuest(game);
+    game.waitFor<KTPreloaderPopupError>();
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup());
+    game.tapText("retry");
+    game.advance(0.1);
+    EXPECT_FALSE(game.find<KTSplashView>());
+    playAsGuest(game);
+    game.waitForNoPopup();
+    EXPECT_EQ(game.findAll<KTSplashView>().size(), 1U);
+    EXPECT_TRUE(savegameModel().currentSaveGame);
+}
+
+TEST(StartUp, ComingBackAfterDaysRestoresStaminaAndListsTheExpiredReserve) {
+    Journey game;
+    game.prepare([](TestPlayer& player) {
+        player.setStamina(currentClientData().heroes[0]->id(), 1);
+        player.givePendingHero("liv", 6);
+    });
+    game.enterMainMenu();
+    game.stayAway(10);
+    EXPECT_TRUE(currentClientData().hasPendingHeroes());
+
+    game.stayAway(2 * date::DAY / date::SECOND);
+    game.waitForPopup<KTPopupExpiredHeroes>();
+    EXPECT_FALSE(currentClientData().hasPendingHeroes());
+    EXPECT_FALSE(currentSavegame().heroTired());
+}
+
+TEST(StartUp, AWideScreenNarrowsTheStageBetweenBands) {
+    Journey game({.screenSize = {1536, 2048}});
+    game.launch();
+    EXPECT_EQ(game.stage().stageHeight(), 960);
+    EXPECT_NEAR(game.stage().viewport().x, 85.6, 1e-9);
+    EXPECT_EQ(game.stage().screenLayer().numChildren(), 2);
+}
+
+// Navigation, with screens that show nothing.
+
+template <char Name> struct Blank : KTScreenController {
+    Blank() { tag = {Name}; }
+};
+
+struct Broken : KTScreenController {
+    void initializeModels(Callback<>, Callback<> onError) override { onError(); }
+};
+
+class Navigation : public testing::Test {
+protected:
+    Navigation() {
+        game.prepare();
+        game.enterMainMenu();
+        screenManager().addScreen<Blank<'A'>>("A");
+        screenManager().addScreen<Blank<'B'>>("B");
+        screenManager().addScreen<Blank<'C'>>("C");
+    }
+
+    void show(const std::string& tag, bool historyEnabled) {
+        screenManager().showScreen(tag, historyEnabled);
+        game.waitForScreen(tag);
+    }
+
+    Journey game;
+};
+
+TEST_F(Navigation, BackWalksTheHistoryAndEndsAtTheMainMenu) {
+    show("A", true);
+    show("B", false);
+    show("C", true);
+    for (const char* tag : {"B", "A", ZNGEScreensTags::MAIN_MENU}) {
+        game.tap(screenManager().backBtn().as<DisplayObject>());
+        game.waitForScreen(tag);
+    }
+
+    screenManager().resetHistory();
+    screenManager().showScreen("A");
+    screenManager().showScreen("B");
+    game.pressBack();
+    EXPECT_FALSE(runtime().isExiting()) << "the menu is being left";
+    game.waitForScreen("A");
+    game.pressBack();
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
+TEST_F(Navigation, AScreenThatFailsLeadsToTheSplashWithItsErrorOnce) {
+    screenManager().addScreen<Broken>("BROKEN");
+    screenManager().showScreen("BROKEN");
+    game.waitForPopup<KTPopupError>();
+    EXPECT_EQ(game.screen(), KTScreenTags::SPLASH);
+    EXPECT_EQ(game.findAll<ZNGEScreenView>().size(), 1U);
+    game.tap(Point{10, 10});
+    game.waitForNoPopup();
+    game.tap(Point{10, 10});
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup());
+}
+
+} // namespace
+} // namespace velkaro
