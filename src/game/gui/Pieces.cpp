@@ -5,6 +5,7 @@
 #include "library/localization/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/display/FrameClip.h"
+#include "platform/particles/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -36,11 +37,15 @@ void showTexture(Image& image, const Ref<Texture>& texture) {
     image.readjustSize();
 }
 
-Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner) {
+Ref<Image> addImage(Sprite& parent, const Ref<Texture>& texture, Point corner) {
     const auto image = parent.add<Image>();
-    showTexture(*image, guiTexture(name));
+    showTexture(*image, texture);
     image->setPosition(corner);
     return image;
+}
+
+Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner) {
+    return addImage(parent, guiTexture(name), corner);
 }
 
 Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point center, Size room) {
@@ -65,6 +70,14 @@ Ref<FrameClip> addSpinner(Sprite& parent, Point center) {
     spinner->setPosition(center);
     spinner->setTouchable(false);
     return spinner;
+}
+
+Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std::string_view name) {
+    const auto configuration = assets.getXml(name);
+    if (!configuration)
+        log::warning("Missing emitter {}", name);
+    const Ref<Texture> texture = textureOf(&assets, name);
+    return configuration && texture ? parent.add<ParticleSystem>(configuration, texture) : nullptr;
 }
 
 Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text,

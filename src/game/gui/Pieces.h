@@ -10,6 +10,7 @@ namespace velkaro {
 
 class AssetManager;
 class FrameClip;
+class ParticleSystem;
 
 // The small steps from which popups, tiles and rows are put together. A missing picture is logged, and drawn as
 // nothing.
@@ -19,6 +20,7 @@ Ref<Texture> textureOf(const AssetManager* assets, std::string_view name);
 /// At the texture's own size; empty for none.
 void showTexture(Image& image, const Ref<Texture>& texture);
 
+Ref<Image> addImage(Sprite& parent, const Ref<Texture>& texture, Point corner = {});
 /// A picture of the GUI with its corner at `corner`.
 Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner = {});
 /// Pivoted on its centre, and made smaller if it does not fit `room`.
@@ -27,6 +29,8 @@ Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point c
 /// Replaces the children of `holder` with a line of stars, the first centred on its origin.
 void showStars(Sprite& holder, std::string_view starName, int count, Point step);
 Ref<FrameClip> addSpinner(Sprite& parent, Point center);
+/// The emitter whose configuration and texture share that name; none if either is missing.
+Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std::string_view name);
 
 /// A text in the vertical middle of `box`, drawn smaller if it does not fit.
 Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text = {},
