@@ -39,7 +39,8 @@ def small_frame(colour, metal, has_hero=True):
 
 def nobody():
     """A face like the heroes', with a backdrop of its own."""
-    return clip(box(3, 7, 192, 210, 12), burst(198, 204, NAVY) + at(99, 204, icons.silhouette(EMPTY), 1.05))
+    backdrop = fill(box(0, 0, 198, 204), NAVY) + burst(198, 204, NAVY)
+    return clip(box(3, 7, 192, 210, 12), backdrop + at(99, 204, icons.silhouette(EMPTY), 1.05))
 
 
 def aura(phase):

@@ -130,8 +130,10 @@ TEST(Popups, TheLoginPopupsNameTheChoice) {
 TEST(Popups, ANameIsSentAsTypedUnlessItIsBlank) {
     TestPopups app;
     TestPlayer player{app};
-    app.listen(app.show(make<KTPopupSetName>()), {KTPopupSetName::SET_NAME_EVENT});
-    for (const char* typed : {"", "  ", "Ana the unstoppable"}) {
+    const auto popup = app.show(make<KTPopupSetName>());
+    app.listen(popup, {KTPopupSetName::SET_NAME_EVENT});
+    for (const char* typed : {"", "  ", "  Ana the unstoppable"}) {
+        popup->clearTextInput();
         app.tap(app.find<TextInput>());
         app.stage().handleText(typed);
         app.tap(app.button("accept"));

@@ -128,6 +128,20 @@ TEST_F(Tiles, OnlyADraggableTileStartsDrags) {
     EXPECT_EQ(app.heard, (Texts{"dragItem", "touchItemSmall", "dragItem"}));
 }
 
+TEST_F(Tiles, ASidewaysFlickOnATileScrollsItsList) {
+    const auto list = app.add<ScrollContainer>();
+    list->setSize(640, 400);
+    list->content().add<Quad>(2000, 400);
+    const auto tile = addTile<KTHeroListItemSmall>(makeTestHero("H1"));
+    tile->setIsDraggable(true);
+    list->content().addChild(tile);
+
+    app.swipe(tile, {-200, 0});
+    app.advance(1);
+    EXPECT_GT(list->scrollPosition().x, 100);
+    EXPECT_TRUE(app.heard.empty());
+}
+
 TEST_F(Tiles, ThePlusButtonCountsAsATapOnItsTile) {
     addTile<KTHeroListItemAdd>(nullptr);
     app.tap(app.find<Button>());
