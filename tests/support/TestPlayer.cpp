@@ -72,6 +72,7 @@ void TestPlayer::start(bool logsIn) {
     registry.setModel(Keys::SAVEGAME_MODEL, make<KTSavegameModel>());
     registry.setModel(Keys::GAME_MANAGER, make<KTGameManager>());
     _auth = make<AuthFacade>(facade);
+    _auth->keepUntilDisposed();
 
     if (logsIn && !logIn())
         throw std::runtime_error("The test player could not log in");
@@ -79,7 +80,6 @@ void TestPlayer::start(bool logsIn) {
 }
 
 void TestPlayer::restart(bool logsIn) {
-    _auth = nullptr;
     _app.restart();
     start(logsIn);
 }

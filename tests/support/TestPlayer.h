@@ -64,7 +64,8 @@ private:
     TestRuntime& _app;
     TestBackend _backend;
     JsonBox _configuration;
-    Ref<AuthFacade> _auth;
+    /// Kept by the runtime, so that anyone may restart that.
+    Weak<AuthFacade> _auth;
     int _user = 0;
 };
 

@@ -238,12 +238,12 @@ TEST_F(GameManagerTest, PowersRiseWhileThereArePointsAndLevels) {
 
 TEST_F(GameManagerTest, AnOpenedPacketKeepsItsHeroesThoughTheSaveFails) {
     player.givePack("street_packet_x3");
-    const auto packet = currentSavegame().packets.at(0);
+    const IdList heroes = currentSavegame().packets.at(0)->heroesTemplateId;
     player.backend().fail(UPDATE);
-    EXPECT_EQ(OUTCOME(consumeHeroPacket(packet, done, fail)), FAILED);
+    EXPECT_EQ(OUTCOME(consumeHeroPacket(currentSavegame().packets[0], done, fail)), FAILED);
     player.restart();
     EXPECT_TRUE(currentSavegame().packets.empty());
-    EXPECT_EQ(currentClientData().getPendingHeroTemplateIDs(), packet->heroesTemplateId);
+    EXPECT_EQ(currentClientData().getPendingHeroTemplateIDs(), heroes);
 }
 
 TEST_F(GameManagerTest, PlacesGetDearerUntilTheLastPriceRepeats) {
@@ -340,7 +340,8 @@ TEST_F(GameManagerTest, TheLineupHoldsOnlySquadHeroes) {
 }
 
 TEST_F(GameManagerTest, RestrictionsNameTheirRemedy) {
-    currentClientData().setSelectedHero(player.giveHero("liv"), false);
+    player.giveHero("liv");
+    currentClientData().selectHeroes({star});
     player.givePendingHero("mio", 8);
     const std::tuple<IdList, IdList, const char*> cases[] = {
         {{"H1"}, {"liv"}, Rules::RESTRICTIONS_SATISFIED}, {{"liv"}, {}, Rules::NEEDS_CONFIGURE_RESOURCES},

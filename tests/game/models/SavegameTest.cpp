@@ -145,12 +145,13 @@ TEST_F(SavegameTest, WritesTheClientPartAsItWasRead) {
                          "matchResult": {"clientGoals": 2, "rivalGoals": 1, "abandoned": false}},
         "firstRun": false, "alertsInitialized": true, "level": 0, "version": 40, "appVersion": "1.6", "resourceVersion": null,
         "tutorialsFinished": {"old": 1, "UI_PACKS": 0}, "totalSpentHardCoin": 5, "totalSpentSoftCoin": 70})");
-    const auto& savegame = read(Json{{"clientData", expected}}.dump().c_str());
+    player.backend().editSavegame([&](Json& document) { document["clientData"] = expected; });
+    // The login reads it and saves it again.
+    player.restart();
     expected["version"] = 41;
-    expected["level"] = savegame.clientData->heroes.at(0)->currentLevel();
+    expected["level"] = currentClientData().heroes.at(0)->currentLevel();
 
-    ASSERT_EQ(synchronise(), OK);
-    const Json stored = player.backend().savegame()["clientData"];
+    const Json stored = workingCopy()["clientData"];
     EXPECT_TRUE(json::equivalent(stored, expected)) << Json::diff(expected, stored);
 }
 
