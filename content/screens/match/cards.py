@@ -45,7 +45,7 @@ def scoreboard():
 def gem_bar():
     """The possession tab rises from y 30; the segments lie below that line."""
     tab = rounded([(204, 3), (436, 3), (454, 40), (186, 40)], 9)
-    return (line(tab, INK, 6) + fill(tab, linear(NAVY, NIGHT)) + line(tab, GOLD, 2)
+    return (line(tab, INK, 6) + fill(tab, linear(NIGHT, INK)) + line(tab, GOLD, 2)
             + fill(box(0, 28, STAGE_WIDTH, 42), INK))
 
 
@@ -80,8 +80,8 @@ def sprites():
                                               linear(WHITE, (.45, "#f0f0f0"), (.5, "#d4d4d4"), "#a0a0a0")))
     yield Sprite("gem_info_bar_glow", 40, 40, fill(box(0, 1, 40, 36), linear(WHITE + "70", WHITE + "00", x=1, y=0))
                  + fill(box(0, 0, 3, 40), INK))
-    yield Sprite("gem_info_bar_separator", 20, 40, fill(box(0, 0, 20, 40),
-                                                        linear(INK + "00", (.2, INK + "70"), INK, x=1, y=0)))
+    yield Sprite("gem_info_bar_separator", 20, 40, fill(box(17, 0, 3, 40), INK)
+                 + fill(box(0, 1, 20, 36), linear(INK + "00", INK + "50", x=1, y=0)))
     yield centred("possession_attacking", 34, 28, icons.glossy(icons.ARROW, LIME, 6), .36)
     yield centred("possession_deffending", 34, 28, at(0, 0, icons.glossy(icons.ARROW, CORAL, 6), flip=True), .36)
     yield Sprite("characters_bg", STAGE_WIDTH, 400, card_band())

@@ -1,0 +1,85 @@
+#include "game/screens/match/pitch/KTGemsInfoPanel.h"
+
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "game/screens/match/pitch/KTGemInfoPanelComponent.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double MIN_SIZE = 70;
+/// By so much each segment overlaps its left neighbour.
+constexpr int MID_MARGIN = 16;
+constexpr double TOTAL_SIZE = 665;
+constexpr int FIRST_X = -19;
+/// Below the possession tab.
+constexpr double SEGMENTS_Y = 30;
+
+} // namespace
+
+KTGemsInfoPanel::KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager) : _assetManager(std::move(assetManager)) {
+    setTouchable(false);
+}
+
+void KTGemsInfoPanel::update(const GemsDamageTable& gemDamages) {
+    if (gemDamages.empty())
+        return;
+    _gemDamages.clear();
+    for (const auto& [type, value] : gemDamages)
+        _gemDamages.push_back({type, toInt(roundHalfUp(value))});
+    std::ranges::stable_sort(_gemDamages, {}, &GemDamage::damage);
+    recalculateComponentsSizes();
+
+    const bool isFirst = _components.empty();
+    if (isFirst)
+        for (const GemDamage& entry : _gemDamages) {
+            _components.push_back(add<KTGemInfoPanelComponent>(_assetManager, entry.type));
+            _components.back()->setY(SEGMENTS_Y);
+        }
+    updateValues(!isFirst);
+}
+
+void KTGemsInfoPanel::recalculateComponentsSizes() {
+    const double count = countOf(_gemDamages);
+    const double smallest = _gemDamages.front().damage;
+    double total = 0;
+    for (const GemDamage& entry : _gemDamages)
+        total += entry.damage;
+    const double scale = TOTAL_SIZE / total;
+    const double surplus = total - smallest * count;
+
+    for (GemDamage& entry : _gemDamages) {
+        if (total == 0 || surplus == 0)
+            entry.size = TOTAL_SIZE / count;
+        else if (smallest * scale < MIN_SIZE)
+            entry.size = MIN_SIZE + (TOTAL_SIZE - MIN_SIZE * count) / surplus * (entry.damage - smallest);
+        else
+            entry.size = scale * entry.damage;
+    }
+}
+
+void KTGemsInfoPanel::updateValues(bool animated) {
+    int x = FIRST_X;
+    for (std::size_t i = 0; i < std::min(_components.size(), _gemDamages.size()); ++i) {
+        const Ref<KTGemInfoPanelComponent>& component = _components[i];
+        const GemDamage& entry = _gemDamages[i];
+        component->updateType(entry.type, animated);
+        component->updateSize(toInt(entry.size + MID_MARGIN), animated);
+        component->updateValue(entry.damage, animated);
+        component->updatePosition(x, animated);
+        x += component->size() - MID_MARGIN;
+        addChild(component);
+    }
+}
+
+void KTGemsInfoPanel::showAnim(const std::string& type) {
+    const auto component = firstWith(_components, &KTGemInfoPanelComponent::type, type);
+    if (!component)
+        return;
+    addChild(component);
+    component->animate();
+}
+
+} // namespace velkaro
