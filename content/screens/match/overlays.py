@@ -4,8 +4,8 @@ import random
 
 from art import icons
 from art.controls import STAGE_WIDTH, dashed_ring, frames, halftone, hexagon, hexagon_frame, hexagon_mask, plate, skins
-from art.draw import (CYAN, GOLD, INK, LIME, NAVY, NIGHT, VIOLET, WHITE, at, blur, clip, fill, glow, inked, line,
-                      linear, oval, poly, radial, rays, sparkle)
+from art.draw import (CYAN, GOLD, INK, LIME, NAVY, NIGHT, VIOLET, WHITE, at, blur, box, clip, fill, glow, inked,
+                      line, linear, oval, poly, radial, rays, sparkle)
 from art.widgets import GILT, panel, well
 from baker.assets import Sprite, atlas, centred
 
@@ -15,8 +15,9 @@ PICKER_HEIGHT = 760
 def picker():
     d = f"M0 0H640V{PICKER_HEIGHT - 90}Q320 {PICKER_HEIGHT + 70} 0 {PICKER_HEIGHT - 90}Z"
     hem = f"M-10 {PICKER_HEIGHT - 95}Q320 {PICKER_HEIGHT + 75} 650 {PICKER_HEIGHT - 95}"
-    inside = (fill(d, linear(NIGHT, (.45, "#3a2aa0"), NAVY)) + glow(320, 340, 380, 340, VIOLET, .6)
-              + rays(320, 340, 700, WHITE, .05, 16) + halftone(STAGE_WIDTH, PICKER_HEIGHT, CYAN, .12, 12, 22))
+    inside = (fill(d, linear(NIGHT, (.45, "#3a2aa0"), NAVY)) + glow(320, 360, 380, 340, VIOLET, .6)
+              + rays(320, 360, 700, WHITE, .05, 16) + halftone(STAGE_WIDTH, PICKER_HEIGHT, CYAN, .12, 12, 22)
+              + inked(box(-30, 11, 262, 56, 28), "#05040f", 2, GOLD))  # behind the cost
     return clip(d, inside) + line(hem, INK, 12) + line(hem, GOLD, 5)
 
 

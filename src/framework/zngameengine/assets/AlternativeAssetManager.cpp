@@ -1,6 +1,7 @@
 #include "framework/zngameengine/assets/AlternativeAssetManager.h"
 
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/net/HttpClient.h"
@@ -73,6 +74,8 @@ void AlternativeAssetManager::downloadAll(std::vector<std::string> urls, Callbac
 void AlternativeAssetManager::download(const std::string& url, int attempt, Callback<bool> onDone) {
     if (verbose)
         log::debug("Save remote asset in disk  {}", url);
+    if (!url.empty())
+        statsManager().alternativeAssetRequested(url);
     const auto onFinish = [this, url, attempt, onDone](const HttpResponse& response) {
         if (response.succeeded()) {
             if (verbose)

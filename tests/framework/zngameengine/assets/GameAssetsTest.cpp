@@ -4,6 +4,7 @@
 #include "framework/zngameengine/gaf/GAFAnimation.h"
 #include "framework/zngameengine/gaf/GAFAssetsManager.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
+#include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
 #include "framework/zngameengine/utils/ZNGEPlatformUtils.h"
 #include "platform/storage/FileSystem.h"
@@ -158,6 +159,7 @@ TEST_F(GameAssetsTest, TheMirrorReplacesAssetsThroughItsCacheAndGivesUpOnTheRest
     TestHttpServer host;
     host.answer("/1.6.0/" + FACE, TestHttpServer::Reply{.body = bytesOf(FIRST_LAUNCH + CARD)});
     const Size cardSize = loadAssets(app, {FIRST_LAUNCH + CARD})->getTexture("H1_card")->size();
+    ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::STATS_MANAGER, make<ZNGEStatsManager>());
     const auto mirror = make<AlternativeAssetManager>(host.url("/"), "1.6.0");
     ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::ALTERNATIVE_ASSETS_MANAGER, mirror);
 

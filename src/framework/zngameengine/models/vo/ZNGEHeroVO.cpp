@@ -94,8 +94,10 @@ int ZNGEHeroVO::availablePowerLevels() const {
     return toInt(available);
 }
 
-bool ZNGEHeroVO::hasActivePowers() const {
-    return std::ranges::any_of(powers(), [](const auto& power) { return power->level() > 0; });
+PowerList ZNGEHeroVO::activePowers() const {
+    PowerList active = powers();
+    std::erase_if(active, [](const auto& power) { return power->level() <= 0; });
+    return active;
 }
 
 const std::vector<std::string>& ZNGEHeroVO::powerIds() const {

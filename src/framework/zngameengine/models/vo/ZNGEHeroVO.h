@@ -94,7 +94,9 @@ public:
     int maxPowerLevels() const { return currentEvolution().maxPowerLevel; }
     /// The power levels that the player may still assign.
     int availablePowerLevels() const;
-    bool hasActivePowers() const;
+    /// Those that have been learnt, in their order.
+    PowerList activePowers() const;
+    bool hasActivePowers() const { return !activePowers().empty(); }
     /// Fixed at the first read.
     const std::vector<std::string>& powerIds() const;
 

@@ -22,6 +22,11 @@ class KTPlayerInterfaceView final : public ZNGEHeroView {
 public:
     static constexpr Size SIZE{204, 160};
 
+    struct PowerBar {
+        Ref<ZNGEPowerVO> power;
+        Ref<KTPowerBar> bar;
+    };
+
     explicit KTPlayerInterfaceView(int side) : userType(side) {}
 
     /// A card for the same hero, drawn afresh with empty bars.
@@ -44,8 +49,8 @@ public:
 
     int maxHP() const { return hero()->maxHP(); }
     Ref<ZNGEPowerVO> getPowerForGem(std::string_view gemType) const;
-    /// One for each active power, by its gem type.
-    const ByKey<Ref<KTPowerBar>>& powerBars() const { return _powerBars; }
+    /// One for each active power.
+    const std::vector<PowerBar>& powerBars() const { return _powerBars; }
     /// All but the marks and the aura: what the two looks filter.
     const Ref<Sprite>& mainContainer() const { return _mainContainer; }
     /// The saturation of the tired look, from 0 to -1.
@@ -65,18 +70,19 @@ private:
     void onDispose() override;
 
     void addLayer(const Ref<Sprite>& art);
+    void addLifeBar();
     void addPowerBars(const PowerList& powers);
     void addAura();
-    void startPulse(const ZNGEPowerVO& power);
-    void stopPulse();
-    void settleScale();
+    void startPulse(const Ref<ZNGEPowerVO>& power);
+    void stopPulses();
     void updateLook();
+    void fallAsleep();
 
     Ref<Sprite> _mainContainer;
     std::vector<Ref<Texture>> _layers;
     Ref<Image> _lifeBar;
     double _fullLifeWidth = 0;
-    ByKey<Ref<KTPowerBar>> _powerBars;
+    std::vector<PowerBar> _powerBars;
     Ref<FrameClip> _aura;
 
     bool _tired = false;

@@ -18,7 +18,7 @@ public:
     /// From 0 to 1.
     double fill() const { return _fill; }
     void fillTo(double share, bool animated);
-    bool isCharged() const { return static_cast<bool>(_sparkle); }
+    bool isCharged() const { return _charged; }
     void setCharged(bool charged);
 
 private:
@@ -29,8 +29,7 @@ private:
     Ref<Image> _light;
     double _fill = 0;
     Ref<Tween> _filling;
-    /// Owns the tweens of the shine and the light.
-    Ref<Object> _sparkle;
+    bool _charged = false;
 };
 
 } // namespace velkaro

@@ -5,7 +5,6 @@
 namespace velkaro {
 
 class AssetManager;
-class Texture;
 class ZNGEHeroVO;
 
 /// The first page of a hero's popup: picture, damage for each gem, stamina and levels, as they stand when it is made.

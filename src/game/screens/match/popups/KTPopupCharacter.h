@@ -22,7 +22,6 @@ private:
     void addHeader();
     void refreshView();
     void addAbilitiesPage();
-    std::string getHeroDamageWithGemType(std::string_view gemType) const;
 
     Ref<ZNGECustomAssetManager> _assetManager;
     Ref<ZNGEHeroVO> _data;

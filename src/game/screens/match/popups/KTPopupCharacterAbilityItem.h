@@ -4,6 +4,7 @@
 
 namespace velkaro {
 
+class ZNGEHeroVO;
 class ZNGEPowerVO;
 
 /// One power in a hero's popup: icon, name, cost and description.
@@ -11,7 +12,7 @@ class KTPopupCharacterAbilityItem final : public LayoutGroup {
 public:
     static constexpr Size ROW_SIZE{597, 205};
 
-    KTPopupCharacterAbilityItem(const ZNGEPowerVO& power, bool showSeparator);
+    KTPopupCharacterAbilityItem(const ZNGEHeroVO& hero, const ZNGEPowerVO& power, bool showSeparator);
 
 private:
     void addCost(const ZNGEPowerVO& power);

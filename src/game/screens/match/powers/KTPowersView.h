@@ -32,8 +32,7 @@ private:
     void onPowerTapped(std::size_t index);
     void select(std::size_t index);
     void showTexts(const ZNGEPowerVO& power);
-    std::string describe(const ZNGEPowerVO& power) const;
-    void slideIn(const Ref<DisplayObject>& object, Point place, Point from);
+    void slideIn(const Ref<DisplayObject>& object, const Rectangle& box, Point offset);
 
     Ref<ZNGECustomAssetManager> _assetManager;
     Ref<KTPlayerInterfaceView> _card;
