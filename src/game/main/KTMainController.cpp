@@ -21,6 +21,7 @@
 #include "game/screens/common/popup/KTPopUpPicture.h"
 #include "game/screens/common/popup/KTPopupExpiredHeroes.h"
 #include "game/screens/common/popup/KTPopupInfo.h"
+#include "game/screens/dialogue/KTDialogueController.h"
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashController.h"
@@ -333,12 +334,7 @@ void KTMainController::showFirstDialogue() {
     global.setSelectedCampaignID(KTConstants::MAIN_CAMPAIGN_ID, true);
     global.setSelectedActID(KTConstants::TUTORIAL_ACT_ID, true);
     global.setSelectedChapterID(KTConstants::TUTORIAL_1_CHAPTER_ID, true);
-    screenManager().showScreen(KTScreenTags::DIALOGUE, false,
-                               {{KTExtraParamKey::DIALOG_MODE, "init"},
-                                {KTExtraParamKey::DIALOG_EXIT_SCREEN, KTScreenTags::GAME},
-                                {"dialogsCampaignID", global.selectedCampaignID()},
-                                {"dialogsActID", global.selectedActID()},
-                                {"dialogsChapterID", global.selectedChapterID()}});
+    KTDialogueController::showOpening();
 }
 
 // Start messages

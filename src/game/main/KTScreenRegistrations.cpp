@@ -3,7 +3,10 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/battle/KTBattlePreviousController.h"
+#include "game/screens/dialogue/KTDialogueController.h"
 #include "game/screens/mainmenu/KTMainMenuController.h"
+#include "game/screens/results/KTResultsController.h"
 #include "game/screens/splash/KTSplashController.h"
 
 namespace velkaro {
@@ -11,6 +14,9 @@ namespace velkaro {
 void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTSplashController>(KTScreenTags::SPLASH);
     screens.addScreen<KTMainMenuController>(ZNGEScreensTags::MAIN_MENU);
+    screens.addScreen<KTBattlePreviousController>(KTScreenTags::BATTLE_PREVIOUS);
+    screens.addScreen<KTDialogueController>(KTScreenTags::DIALOGUE);
+    screens.addScreen<KTResultsController>(KTScreenTags::RESULT_MATCH);
 }
 
 } // namespace velkaro

@@ -1,0 +1,248 @@
+#include "game/screens/results/KTResultsView.h"
+
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
+#include "framework/zngameengine/managers/ApplicationRateManager.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/sound/ZNGESoundManager.h"
+#include "game/globals/KTConstants.h"
+#include "game/globals/KTSound.h"
+#include "game/gui/Pieces.h"
+#include "game/screens/common/views/KTMainButtonBar.h"
+#include "game/screens/common/views/KTRewardsContainerView.h"
+#include "game/text/KTTextFormatConstants.h"
+#include "library/utils/Utils.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/tween/TweenTimeline.h"
+
+namespace velkaro {
+
+namespace {
+
+using Formats = KTTextFormatConstants;
+
+constexpr double BAND_HEIGHT = 200;
+constexpr double TITLE_HEIGHT = 64;
+constexpr double SCORE_HEIGHT = 130;
+constexpr double SCORE_RISE = 14;
+constexpr double GOALS_WIDTH = 150;
+constexpr double DASH_WIDTH = 90;
+
+constexpr double WIN_BAND_TOP = 50;
+constexpr double GLOW_Y = 150;
+constexpr double LIST_BOTTOM_MARGIN = 60;
+/// The banner hangs over the list's top.
+constexpr double LIST_PADDING = 75;
+constexpr int ANIMATED_ENTRIES = 4;
+
+constexpr int MAX_RIVAL_NAME_LENGTH = 20;
+constexpr int MAX_REWARDED_LEAD = 3;
+
+constexpr double LOSS_BAND_RISE = 300;
+constexpr double LOSER_SCALE = 0.8;
+constexpr double LOSER_MARGIN = 150;
+
+constexpr double AMBIENCE_DELAY = 2;
+constexpr int AMBIENCE_LOOPS = 999;
+
+Callback<> playing(const char* sound) {
+    return [sound] { soundManager().playSound(sound); };
+}
+
+} // namespace
+
+void KTResultsView::setModel(KTResultScreenModel model) {
+    _model = std::move(model);
+    _rewardsList = make<KTRewardsContainerView>(LIST_PADDING);
+    _rewardsList->rewardsVo = _model.rewards;
+}
+
+ZNGEScreenView::Paths KTResultsView::getGeneralAssetsPaths() const {
+    Paths paths = _rewardsList->requiredAssets();
+    paths.insert(paths.begin(), {"results", "common/fondo.jpg"});
+    return paths;
+}
+
+void KTResultsView::initializeUIComponents(Callback<> onComplete) {
+    soundManager().playSound("sound_results");
+    _model.matchResultVO.win() ? buildWin() : buildLoss();
+    frameClock().delayCall(this, AMBIENCE_DELAY, [] { soundManager().playSound("FX_Crowd_ambience", AMBIENCE_LOOPS); });
+    onComplete();
+}
+
+// A win
+
+void KTResultsView::buildWin() {
+    _sequence = tweenTimeline(this).pause();
+    addBackground("fondo");
+    addGlow();
+    addRewards();
+    addWinHeader();
+    _sequence->at(1.73, addContinueBar(), 0.2).y(stageHeight()).from(stageHeight() + KTMainButtonBar::HEIGHT);
+    _rewardsList->addEventListener(Control::CREATION_COMPLETE, this, &KTResultsView::startCelebration);
+}
+
+void KTResultsView::addGlow() {
+    const auto glow = addCenteredImage(*this, findTexture("recompensa_brillo"), {centerX(), GLOW_Y});
+    _sequence->at(0.25, glow, 0.3).alpha(1).from(0).scale(1.75).from(0).ease(easing::QUART_OUT);
+}
+
+void KTResultsView::addRewards() {
+    const double top = WIN_BAND_TOP + BAND_HEIGHT;
+    _rewardsList->setY(top);
+    _rewardsList->setSize(stageWidth(), stageHeight() - top - LIST_BOTTOM_MARGIN);
+    _rewardsList->assetManager = assetManager();
+    _rewardsList->content().addChild(makeEventPoints());
+    _rewardsList->init();
+    addChild(_rewardsList);
+}
+
+Ref<DisplayObject> KTResultsView::makeEventPoints() const {
+    const auto block = make<Sprite>();
+    if (_model.gameMode != ZNGEGameMode::EVENT_PVP)
+        return block;
+    const ZNGEGlobalModel& global = globalModel();
+    const auto event = templatesModel().getEventPVPTemplateById(global.selectedEventID().value_or(""));
+    const int lead = std::min(_model.matchResultVO.clientGoals - _model.matchResultVO.rivalGoals, MAX_REWARDED_LEAD);
+
+    block->addChild(makeImage("points_event_bg"));
+    addText(*block, Formats::FORMAT_ID_9, {50, 14, 540, 50}, event ? event->name : "");
+    addText(*block, Formats::FORMAT_ID_19, {50, 64, 540, 56},
+            text::cut(global.rivalEvent().value_or(""), 0, MAX_RIVAL_NAME_LENGTH));
+    addCenteredImage(*block, findTexture("strike"), {centerX(), 92});
+    const auto points = addText(*block, Formats::FORMAT_ID_18, {80, 124, 540, 60},
+                                toText(global.pointsEvent() + lead * KTConstants::eventPointsGoal()) + "pts.");
+    addCenteredImage(*block, findTexture("pointsinsigne"), {points->x() + points->textBounds().x - 34, 154});
+    return block;
+}
+
+void KTResultsView::addWinHeader() {
+    const auto band = makeImage("recompensa_fondoresultados");
+    band->setY(WIN_BAND_TOP);
+    addChild(band);
+    _sequence->at(0.5, band, 0.25).x(0).from(-band->width()).ease(easing::LINEAR);
+    _sequence->at(0.58, addTitleOn(WIN_BAND_TOP), 0.25).alpha(1).from(0).ease(easing::LINEAR);
+    addWinScore();
+    const auto banner = addCenteredImage(*this, findTexture("win_text"), {centerX(), WIN_BAND_TOP + BAND_HEIGHT});
+    banner->setTouchable(false);
+    _sequence->at(1.43, banner, 0.3).scale(1).from(0).ease(easing::backOut(5)).onStart(playing("sound_win_match"));
+}
+
+void KTResultsView::addWinScore() {
+    const auto popIn = [this](const std::string& text, double offset, double width, double time,
+                              double duration) -> Tween& {
+        const auto label = addText(*this, Formats::FORMAT_ID_25, {0, 0, width, SCORE_HEIGHT}, text);
+        label->alignPivot();
+        label->setPosition(centerX() + offset, WIN_BAND_TOP + BAND_HEIGHT / 2 - SCORE_RISE);
+        return _sequence->at(time, label, duration).scale(1).from(0);
+    };
+    const KTMatchResultVO& result = _model.matchResultVO;
+    popIn(toText(result.clientGoals), -DASH_WIDTH, GOALS_WIDTH, 0.83, 0.15)
+        .ease(easing::backOut(4))
+        .onStart(playing("fx_user_result"));
+    popIn(" - ", 0, GOALS_WIDTH, 0.98, 0.1).ease(easing::backOut(2.25));
+    popIn(toText(result.rivalGoals), DASH_WIDTH, GOALS_WIDTH, 1.08, 0.15)
+        .ease(easing::backOut(4))
+        .onStart(playing("fx_rival_result"));
+}
+
+void KTResultsView::startCelebration() {
+    slideRewardsIn();
+    _sequence->resume();
+    dispatchEventWith(ResultsEvent::RESULTS_LOADED);
+
+    if (const auto confetti = addUpsideDown("confeti1", {centerX(), 0}))
+        confetti->start();
+    frameClock().delayCall(this, 1, [this] { launchFirework(); });
+}
+
+void KTResultsView::slideRewardsIn() {
+    const auto& entries = _rewardsList->content().children();
+    for (int index = 0; index < std::min(countOf(entries), ANIMATED_ENTRIES); ++index) {
+        const Ref<DisplayObject>& entry = entries[index];
+        const double away = index % 2 == 0 ? -stageWidth() : stageWidth();
+        _sequence->at(2.18 + 0.45 * index, entry, 0.2)
+            .x(entry->x())
+            .from(entry->x() + away)
+            .alpha(1)
+            .from(0)
+            .ease(easing::backOut(1))
+            .onStart(playing("fx_slide_2"));
+    }
+}
+
+void KTResultsView::launchFirework() {
+    const double x = Utils::randomize(50, 450);
+    const auto firework = addUpsideDown("fuego1", {x, Utils::randomize(50, 1050)});
+    if (!firework)
+        return;
+    firework->start(0.01);
+    // A player may stay here for as long as they like, so bursts that have burnt out must not pile up.
+    frameClock().delayCall(firework.get(), 5, [firework = firework.get()] { firework->dispose(); });
+    frameClock().delayCall(this, Utils::randomize(0.5, 1.5), [this] { launchFirework(); });
+}
+
+// A loss or a draw
+
+void KTResultsView::buildLoss() {
+    const KTMatchResultVO& result = _model.matchResultVO;
+    const double middle = stageHeight() / 2.0 - LOSS_BAND_RISE;
+    const Point bannerCenter{centerX(), middle + BAND_HEIGHT / 2};
+
+    addBackground("recompensa_lose");
+    addCenteredImage(*this, findTexture("recompensa_fondoresultados_lose"), {centerX(), middle});
+    addTitleOn(middle - BAND_HEIGHT / 2);
+    addText(*this, Formats::FORMAT_ID_25, {0, middle - SCORE_RISE - SCORE_HEIGHT / 2, 2 * centerX(), SCORE_HEIGHT},
+            toText(result.clientGoals) + " - " + toText(result.rivalGoals));
+    if (const auto gloom = addParticles(*this, *assetManager(), "lose_particles")) {
+        gloom->setPosition(bannerCenter - Point{140, 50});
+        gloom->start();
+    }
+    const auto banner = addCenteredImage(*this, findTexture(result.draw() ? "draw" : "lose"), bannerCenter);
+    tween(this, banner, 0.6).scale(1).from(0).ease(easing::backOut(5));
+
+    const auto loser = makeImage("player_lose");
+    loser->alignPivot(0.5, 1);
+    loser->setScale(LOSER_SCALE);
+    loser->setPosition(centerX(), stageHeight() - LOSER_MARGIN);
+    addChild(loser);
+    addContinueBar();
+    dispatchEventWith(ResultsEvent::RESULTS_LOADED);
+}
+
+// What both share
+
+void KTResultsView::addBackground(const char* name) {
+    const auto background = makeImage(name);
+    background->setSize(stageWidth(), stageHeight());
+    addChild(background);
+}
+
+Ref<DisplayObject> KTResultsView::addTitleOn(double bandTop) {
+    return addText(*this, Formats::FORMAT_ID_19, {0, bandTop - TITLE_HEIGHT / 2, 2 * centerX(), TITLE_HEIGHT},
+                   textOf("end_game_title"));
+}
+
+Ref<DisplayObject> KTResultsView::addContinueBar() {
+    const auto bar = add<KTMainButtonBar>(textOf("continue"), [this] {
+        soundManager().playSound(KTSound::BUTTON_SOUND);
+        dispatchEventWith(ResultsEvent::CONTINUE_EVENT, true);
+        rateAppManager().promptOrCountEvent();
+    });
+    bar->setY(stageHeight());
+    return bar;
+}
+
+Ref<ParticleSystem> KTResultsView::addUpsideDown(const char* particlesName, Point position) {
+    const auto particles = addParticles(*this, *assetManager(), particlesName);
+    if (particles) {
+        particles->setPosition(position);
+        particles->setScaleY(-1);
+    }
+    return particles;
+}
+
+} // namespace velkaro
