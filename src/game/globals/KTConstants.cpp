@@ -73,12 +73,16 @@ std::optional<std::string> KTConstants::nubrixFallbackURL() {
 }
 
 std::string KTConstants::appConfigURL() {
+    return fileHostURL() + (developmentEnvironment() ? "config_v2.json" : "config_lang.json");
+}
+
+std::string KTConstants::fileHostURL() {
     std::string host = setting(developmentEnvironment() ? "DEVELOPMENT_FILE_HOST" : "FILE_HOST");
     if (host.empty())
         host = nubrixURL();
     if (!host.ends_with('/'))
         host += '/';
-    return host + (developmentEnvironment() ? "config_v2.json" : "config_lang.json");
+    return host;
 }
 
 std::uint32_t KTConstants::gemTypeToColor(std::string_view type) {

@@ -42,6 +42,7 @@ public:
     /// Only the development environment has one.
     static std::optional<std::string> nubrixFallbackURL();
     static std::string appConfigURL();
+    static std::string introVideoURL() { return fileHostURL() + "nubrix/videos/Intro.mp4"; }
     static std::string NUBRIX_PRIVATE_KEY() { return setting("SIGNING_KEY"); }
 
     // Outside services. Each is empty while its setting is unset.
@@ -155,6 +156,8 @@ public:
     static constexpr int EXPANSION_FILE_SIZE = 52176227;
 
 private:
+    /// It ends in "/".
+    static std::string fileHostURL();
     /// The setting "VELKARO_<name>".
     static std::string setting(const std::string& name);
     /// The setting "VELKARO_<name>_ANDROID" on Android, and "VELKARO_<name>_IOS" everywhere else.

@@ -15,8 +15,8 @@ struct SoundData {
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int CHANNELS = 2;
 
-    /// Reads an MP3 or a WAV; null when it is malformed, cut short or too long. Safe on any thread. While no
-    /// `AudioDevice` is open the file is only measured.
+    /// Reads an MP3, a WAV or the sound of an MP4; null when it is malformed, cut short or too long. Safe on any
+    /// thread. While no `AudioDevice` is open the file is only measured.
     static std::shared_ptr<const SoundData> decode(std::string_view bytes);
 
     /// In milliseconds.

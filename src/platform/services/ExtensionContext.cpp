@@ -2,6 +2,7 @@
 
 #include "platform/core/ApplicationState.h"
 #include "platform/services/ExpansionArchive.h"
+#include "platform/services/desktop/AnalyticsJournal.h"
 
 namespace velkaro {
 
@@ -10,6 +11,7 @@ namespace {
 struct Extensions {
     std::map<std::string, ExtensionContext::Factory> factories{
         {ExpansionArchive::CONTEXT_ID, [] { return make<ExpansionArchive>(); }},
+        {JournaledGameAnalytics::CONTEXT_ID, [] { return make<JournaledGameAnalytics>(); }},
     };
 };
 

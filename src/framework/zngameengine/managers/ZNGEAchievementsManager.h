@@ -4,9 +4,6 @@
 
 namespace velkaro {
 
-class ZNGEActProgressVO;
-class ZNGEActTemplate;
-
 /// Turns the game's achievement keys into the platform's achievements, and counts the stepped ones in the savegame.
 class ZNGEAchievementsManager : public Object {
 public:

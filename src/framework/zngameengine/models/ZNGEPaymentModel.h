@@ -3,7 +3,6 @@
 #include "framework/zngameengine/models/templates/ZNGEShopTemplates.h"
 #include "platform/core/Callback.h"
 
-#include <array>
 #include <set>
 
 namespace velkaro {

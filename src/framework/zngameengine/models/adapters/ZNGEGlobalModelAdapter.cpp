@@ -27,13 +27,18 @@ std::string numericVersion(const Json& message, std::string_view key) {
 Ref<ZNGEAchievement> readAchievement(const std::string& key, const Json& entry) {
     if (json::isNull(entry))
         rejectFile("the achievement \"" + key + "\" is null");
-    if (field::text(entry, "type") != ZNGEAchievement::INCREMENTAL_TYPE)
-        return make<ZNGEAchievementStandard>(key, field::text(entry, "ios"), field::text(entry, "android"));
+    if (field::text(entry, "type") != ZNGEAchievement::INCREMENTAL_TYPE) {
+        auto single = make<ZNGEAchievementStandard>(key, field::text(entry, "ios"), field::text(entry, "android"));
+        single->title = field::text(entry, "name");
+        single->description = field::text(entry, "description");
+        return single;
+    }
 
     auto ladder = make<ZNGEAchievementIncremental>(key);
     for (const Json& child : json::elements(entry, "ids"))
-        ladder->children.push_back(
-            {field::integer(child, "numSteps"), field::text(child, "ios"), field::text(child, "android")});
+        ladder->children.push_back({field::integer(child, "numSteps"), field::text(child, "ios"),
+                                    field::text(child, "android"), field::text(child, "name"),
+                                    field::text(child, "description")});
     return ladder;
 }
 

@@ -77,7 +77,7 @@ protected:
                                                     int campaignProgress, int eventsProgress);
 
     static bool hasReason(Report report, std::string_view word);
-    /// The id of the pack, item or product that is the report's item info.
+    /// The id of the pack or item that is the report's item info.
     static std::string itemInfoId(Report report);
     static std::string capitalized(std::string_view word);
 

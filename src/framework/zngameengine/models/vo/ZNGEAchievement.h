@@ -23,6 +23,9 @@ public:
     std::string name;
     std::string ios;
     std::string android;
+    /// For a game service that has no texts of its own.
+    std::string title;
+    std::string description;
 };
 
 struct ZNGEAchievementChild {
@@ -30,6 +33,8 @@ struct ZNGEAchievementChild {
     int numSteps = 0;
     std::string ios;
     std::string android;
+    std::string title;
+    std::string description;
 };
 
 /// A ladder of achievements on one of the player's counters.
