@@ -11,6 +11,7 @@
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/gui/Pieces.h"
 #include "game/models/KTSavegameModel.h"
 #include "game/screens/common/KTScreenManager.h"
 #include "library/localization/Locale.h"
@@ -131,6 +132,24 @@ void KTScreenController::buySpace(Callback<> onSuccess, Callback<> onError) {
     screenView().lockScreenView();
     gameManager().addHeroSpace(countingThen(ZNGEAchievementsManager::BUY_SLOT_PREFIX, guard(onBought)),
                                guard(onFailed));
+}
+
+bool KTScreenController::showUnmetRestriction(std::string_view restrictionResult) {
+    const auto leadTo = [this](const char* screen, const char* titleKey, const char* messageKey) {
+        screenView().showErrorPopup(textOf(titleKey), textOf(messageKey),
+                                    guard([screen] { screenManager().showScreen(screen); }));
+        return true;
+    };
+    if (restrictionResult == ZNGEGameManager::NEEDS_BUY_RESOURCES)
+        return leadTo(ZNGEScreensTags::PACKS, KTScreenView::NEEDS_BUY_RESOURCES_TITLE_TEXT,
+                      KTScreenView::NEEDS_BUY_RESOURCES_MESSAGE_TEXT);
+    if (restrictionResult == ZNGEGameManager::NEEDS_CONFIGURE_RESOURCES)
+        return leadTo(ZNGEScreensTags::TEAM, KTScreenView::NEEDS_CONFIGURE_TEAM_TITLE_TEXT,
+                      KTScreenView::NEEDS_CONFIGURE_TEAM_MESSAGE_TEXT);
+    if (restrictionResult == ZNGEGameManager::NEEDS_RESERVE_RESOURCES)
+        return leadTo(KTScreenTags::TEAM_RESERVE, KTScreenView::NEEDS_RESERVE_RESOURCES_TITLE_TEXT,
+                      KTScreenView::NEEDS_RESERVE_RESOURCES_MESSAGE_TEXT);
+    return false;
 }
 
 void KTScreenController::showPurchaseFailure(const ErrorText& code) {

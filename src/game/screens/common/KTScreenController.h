@@ -30,6 +30,9 @@ protected:
     void buySpace(Callback<> onSuccess, Callback<> onError = {});
     /// The popup for a failed purchase: the way to the store when coins are short, else the error popup.
     void showPurchaseFailure(const ErrorText& code);
+    /// Says what a lineup lacks by one of the rules manager's restriction results, then leads to the screen that mends
+    /// it. False when it lacks nothing.
+    bool showUnmetRestriction(std::string_view restrictionResult);
 
     /// `onError` hears only of the social network's own failure, once its popup has been closed.
     void login(const std::string& authProvider, Callback<> onSuccess = {}, Callback<> onError = {});
