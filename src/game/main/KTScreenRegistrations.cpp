@@ -6,12 +6,14 @@
 #include "game/screens/battle/KTBattlePreviousController.h"
 #include "game/screens/dialogue/KTDialogueController.h"
 #include "game/screens/mainmenu/KTMainMenuController.h"
+#include "game/screens/match/KTGameController.h"
 #include "game/screens/results/KTResultsController.h"
 #include "game/screens/splash/KTSplashController.h"
 
 namespace velkaro {
 
 void registerGameScreens(ZNGEScreenManager& screens) {
+    screens.addScreen<KTGameController>(KTScreenTags::GAME);
     screens.addScreen<KTSplashController>(KTScreenTags::SPLASH);
     screens.addScreen<KTMainMenuController>(ZNGEScreensTags::MAIN_MENU);
     screens.addScreen<KTBattlePreviousController>(KTScreenTags::BATTLE_PREVIOUS);
