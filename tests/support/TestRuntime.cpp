@@ -61,7 +61,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
     log::redirect({});
-    constexpr std::size_t shown = 4000;
+    constexpr std::size_t shown = 1200;
     if (testing::Test::HasFailure() && !_text.empty())
         std::cerr << "The end of the log:\n" << _text.substr(_text.size() - std::min(_text.size(), shown));
 }

@@ -14,6 +14,8 @@ namespace velkaro {
 namespace {
 
 constexpr Rectangle BACKGROUND_GRID{15, 15, 15, 15};
+/// Our comic lettering has small letters, and needs more than the format's size to be read at a glance.
+constexpr double FONT_SIZE = 28;
 constexpr double TEXT_MARGIN = 30;
 constexpr double POINTER_OVERLAP = 6;
 
@@ -77,6 +79,7 @@ void KTTextBalloon::initialize() {
     _pointer = add<Image>(uiAssetManager().getTexture("balloon_bg_point"));
     _textField = ZNGETextManager::getTextfield(KTTextFormatConstants::FORMAT_ID_ANIMEACE_BLACK_20,
                                                ZNGETextFormat::HALIGN_CENTER, ZNGETextFormat::VALIGN_CENTER);
+    _textField->setFontSize(FONT_SIZE);
     _textField->setPosition(TEXT_MARGIN, TEXT_MARGIN);
     addChild(_textField);
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr double ROW_HEIGHT = KTHeroListItemBig::HEIGHT;
 constexpr double ITEM_PITCH = 210;
 constexpr double VERSUS_HEIGHT = 90;
+/// The emblem stays clear of the tiles' stamina.
+constexpr Size VERSUS_ROOM{160, 116};
 constexpr double BAND_TRAVEL = 1000;
 
 constexpr double FIRST_ITEM_TIME = 0.8;
@@ -74,7 +76,7 @@ void KTBattlePreviousView::addVersusBand(double middle) {
     addChild(band);
     tween(this, band, 0.2).scale(1).from(0).alpha(1).from(0).delay(0.35).ease(easing::CUBIC_IN);
 
-    const auto versus = addCenteredImage(*this, findTexture("vs"), {stageWidth() / 2.0, middle});
+    const auto versus = addCenteredImage(*this, findTexture("vs"), {stageWidth() / 2.0, middle}, VERSUS_ROOM);
     versus->setTouchable(false);
     tween(this, versus, 0.3).alpha(1).from(0).delay(0.75).ease(easing::LINEAR);
 }

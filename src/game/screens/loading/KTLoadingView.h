@@ -13,7 +13,7 @@ std::vector<std::string> loadingTips();
 /// What the preloader and the overlay between screens share. Its origin is the centre of the stage.
 class KTLoadingView : public ZNGELoadingMessage {
 protected:
-    static constexpr double TEXT_WIDTH = 580;
+    static constexpr double TEXT_WIDTH = 520;
 
     Ref<DisplayObject> createBackground() override;
     Ref<TextField> createMessage() override;

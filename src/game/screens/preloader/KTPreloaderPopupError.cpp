@@ -13,9 +13,10 @@ namespace {
 
 constexpr Size BOX{495, 380};
 constexpr Rectangle BOX_GRID{60, 60, 375, 260};
-constexpr Rectangle TITLE{0, -32, BOX.width, 72};
-constexpr Rectangle MESSAGE{36, 48, BOX.width - 72, 210};
+constexpr Rectangle TITLE{0, -58, BOX.width, 72};
+constexpr Rectangle MESSAGE{36, 36, BOX.width - 72, 220};
 constexpr double BUTTON_Y = 266;
+constexpr double BUTTON_LIP = 12;
 constexpr double TITLE_FONT_SIZE = 46;
 constexpr double FONT_SIZE = 30;
 
@@ -38,6 +39,7 @@ KTPreloaderPopupError::KTPreloaderPopupError(const std::string& title, const std
                                     Texture::fromFile(KTEmbededAssets::PopupButtonInfoDownImage));
     button->setLabelRenderer(make<Label>("", loadingTextStyle(FONT_SIZE)));
     button->setLabel(buttonText);
+    button->setPadding({.bottom = BUTTON_LIP});
     button->setPosition((BOX.width - button->width()) / 2, BUTTON_Y);
     button->addEventListener(Event::TRIGGERED, this, [this] { dispatchEventWith(RETRY_EVENT); });
 }

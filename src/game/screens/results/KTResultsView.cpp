@@ -25,11 +25,12 @@ namespace {
 using Formats = KTTextFormatConstants;
 
 constexpr double BAND_HEIGHT = 200;
-constexpr double TITLE_HEIGHT = 64;
+constexpr Rectangle TITLE{0, 0, 340, 54};
+constexpr Color TITLE_PLATE_COLOR = 0x1B1238;
 constexpr double SCORE_HEIGHT = 130;
 constexpr double SCORE_RISE = 14;
 constexpr double GOALS_WIDTH = 150;
-constexpr double DASH_WIDTH = 90;
+constexpr double GOALS_OFFSET = 62;
 
 constexpr double WIN_BAND_TOP = 50;
 constexpr double GLOW_Y = 150;
@@ -140,11 +141,11 @@ void KTResultsView::addWinScore() {
         return _sequence->at(time, label, duration).scale(1).from(0);
     };
     const KTMatchResultVO& result = _model.matchResultVO;
-    popIn(toText(result.clientGoals), -DASH_WIDTH, GOALS_WIDTH, 0.83, 0.15)
+    popIn(toText(result.clientGoals), -GOALS_OFFSET, GOALS_WIDTH, 0.83, 0.15)
         .ease(easing::backOut(4))
         .onStart(playing("fx_user_result"));
     popIn(" - ", 0, GOALS_WIDTH, 0.98, 0.1).ease(easing::backOut(2.25));
-    popIn(toText(result.rivalGoals), DASH_WIDTH, GOALS_WIDTH, 1.08, 0.15)
+    popIn(toText(result.rivalGoals), GOALS_OFFSET, GOALS_WIDTH, 1.08, 0.15)
         .ease(easing::backOut(4))
         .onStart(playing("fx_rival_result"));
 }
@@ -222,8 +223,11 @@ void KTResultsView::addBackground(const char* name) {
 }
 
 Ref<DisplayObject> KTResultsView::addTitleOn(double bandTop) {
-    return addText(*this, Formats::FORMAT_ID_19, {0, bandTop - TITLE_HEIGHT / 2, 2 * centerX(), TITLE_HEIGHT},
-                   textOf("end_game_title"));
+    const auto title = add<Sprite>();
+    title->setPosition(centerX() - TITLE.width / 2, bandTop - TITLE.height / 2);
+    title->add<Image>(Texture::roundedRectangle(TITLE.width, TITLE.height, TITLE.height, TITLE_PLATE_COLOR));
+    addText(*title, Formats::FORMAT_ID_19, TITLE, textOf("end_game_title"));
+    return title;
 }
 
 Ref<DisplayObject> KTResultsView::addContinueBar() {
