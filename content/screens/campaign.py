@@ -1,7 +1,7 @@
 """The campaign map's strip of chapters, and the chapter panel."""
 from art import icons
-from art.controls import STAGE_WIDTH, band, icon, skin
-from art.draw import LIME, VIOLET, WHITE, at, box, clip, fill, inked, linear, oval, poly, radial, ring, rounded
+from art.controls import STAGE_WIDTH, band, burst, icon, plate, skin, trim
+from art.draw import LIME, NAVY, NIGHT, ROYAL, VIOLET, WHITE, at, box, clip, fill, inked, linear, oval, poly, radial, ring, rounded
 from art.props import star
 from art.widgets import GILT, STEEL, TONES
 from baker.assets import Sprite, atlas, centred, picture
@@ -31,6 +31,11 @@ def assets():
         icon("estrella1", 22, star()), icon("estrella2", 22, star(False)),
         icon("estrella3", 22, inked(rounded(ring(10, 38, 20), 5), "#6a6e98", 4.5)),
         icon("candado", 38, icons.padlock()), icon("check", 40, icons.glossy(icons.TICK, LIME)),
+        # Stretched far beyond both sides of the stage.
+        Sprite("fondocapitulos", 64, 140, fill(box(0, 0, 64, 140), linear(NIGHT, NAVY), .9)
+               + trim(3, 64, thickness=2) + trim(137, 64, thickness=2)),
+        Sprite("cajapremio", 88, 88, plate(88, 88, ROYAL, STEEL, 14, burst(88, 88, ROYAL))),
         Sprite("fondoinfo", STAGE_WIDTH, 64, band(64, VIOLET)),
     ])
+    yield picture(f"{FOLDER}/fondodetalles.jpg", STAGE_WIDTH, 272, band(272, NAVY))
     yield picture(f"{FOLDER}/fondopersonajesprincipales.jpg", STAGE_WIDTH, 310, band(310, "#d8304a"))

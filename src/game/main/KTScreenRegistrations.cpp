@@ -4,16 +4,24 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/battle/KTBattlePreviousController.h"
+#include "game/screens/campaign/KTCampaignController.h"
 #include "game/screens/dialogue/KTDialogueController.h"
 #include "game/screens/mainmenu/KTMainMenuController.h"
 #include "game/screens/match/KTGameController.h"
+#include "game/screens/modes/KTEmptyModeScreens.h"
 #include "game/screens/results/KTResultsController.h"
 #include "game/screens/splash/KTSplashController.h"
+#include "game/screens/test/KTTestController.h"
 
 namespace velkaro {
 
 void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTGameController>(KTScreenTags::GAME);
+    screens.addScreen<KTCampaignController>(KTScreenTags::CAMPAIGN_MAIN);
+    screens.addScreen<KTDivisionsController>(KTScreenTags::DIVISIONS);
+    screens.addScreen<KTVersusController>(KTScreenTags::VERSUS);
+    screens.addScreen<KTFriendlyController>(KTScreenTags::VERSUS_FRIENDLY);
+    screens.addScreen<KTTestController>(KTScreenTags::TEST);
     screens.addScreen<KTSplashController>(KTScreenTags::SPLASH);
     screens.addScreen<KTMainMenuController>(ZNGEScreensTags::MAIN_MENU);
     screens.addScreen<KTBattlePreviousController>(KTScreenTags::BATTLE_PREVIOUS);

@@ -16,6 +16,8 @@
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenController.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "framework/zngameengine/screens/account/ZNGELoginController.h"
+#include "framework/zngameengine/screens/account/ZNGERegisterController.h"
 #include "framework/zngameengine/screens/tutorial/ZNGETutorialManager.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
@@ -165,6 +167,8 @@ void ZNGEMainController::initScreenManager(Callback<> onSuccess, Callback<>) {
 }
 
 void ZNGEMainController::initScreenRegistrations(Callback<> onSuccess, Callback<>) {
+    screenManager().addScreen<ZNGELoginController>(ZNGEScreensTags::LOGIN);
+    screenManager().addScreen<ZNGERegisterController>(ZNGEScreensTags::REGISTER);
     onSuccess();
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/zngameengine/screens/ZNGEScreenView.h"
+
+namespace velkaro {
+
+class ScrollContainer;
+class TextInput;
+
+/// A plain column of inputs and buttons over an error line. It needs no assets.
+class ZNGEAccountFormView : public ZNGEScreenView {
+public:
+    static constexpr const char* USERNAME_KEY = "username";
+    static constexpr const char* EMAIL_KEY = "email";
+    static constexpr const char* PASSWORD_KEY = "password";
+
+protected:
+    /// An `errorEvent` on the view writes its data into the error line.
+    explicit ZNGEAccountFormView(const char* errorEvent) : _errorEvent(errorEvent) {}
+
+    /// Adds the fields and the buttons, from the top.
+    virtual void addRows() = 0;
+    void addField(const std::string& key, const std::string& label, bool isMasked = false);
+    void addButton(const std::string& caption, const char* eventType);
+    /// Its event bubbles, with a `ValueMap` of the fields' texts.
+    void addSubmitButton(const char* eventType);
+
+private:
+    void initializeUIComponents(Callback<> onComplete) final;
+    void addButton(const std::string& caption, Callback<> onTriggered);
+
+    const char* _errorEvent;
+    Ref<ScrollContainer> _column;
+    std::map<std::string, Ref<TextInput>> _fields;
+};
+
+} // namespace velkaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/screens/campaign/KTCampaignScreenModel.h"
+#include "platform/display/Sprite.h"
+
+namespace velkaro {
+
+class AssetManager;
+class KTButton;
+class LayoutGroup;
+class RewardPictures;
+
+/// A chapter's panel: its rivals, name, restrictions, rewards and play button, as the savegame stood when it was made.
+class KTChapterInfoView final : public Sprite {
+public:
+    static constexpr double HEIGHT = 636;
+
+    KTChapterInfoView(const KTActScreenModel& act, KTChapterScreenModel chapter, Ref<AssetManager> assetManager)
+        : _actTemplate(act.actTemplate), _chapter(std::move(chapter)), _assetManager(std::move(assetManager)) {}
+
+    /// Loads the pictures of the rivals and rewards, which then fade in.
+    void loadExtraAssets();
+    const Ref<KTButton>& playButton() const { return _playButton; }
+
+private:
+    void construct() override;
+    void onDispose() override;
+
+    const ZNGEChapterTemplate& chapter() const { return *_chapter.chapterTemplate; }
+    Ref<LayoutGroup> addRow(const Rectangle& place, double gap);
+    void addRestrictions();
+    void addPlayButton();
+    void addVictories();
+    void showRivals();
+    void showRewards();
+
+    Ref<ZNGEActTemplate> _actTemplate;
+    KTChapterScreenModel _chapter;
+    Ref<AssetManager> _assetManager;
+    Ref<RewardPictures> _pictures;
+    Ref<LayoutGroup> _rivalsRow;
+    Ref<LayoutGroup> _rewardsRow;
+    Ref<KTButton> _playButton;
+};
+
+} // namespace velkaro

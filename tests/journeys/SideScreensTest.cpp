@@ -1,0 +1,60 @@
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTScreenTags.h"
+#include "platform/text/TextField.h"
+#include "platform/ui/TextInput.h"
+#include "support/Journey.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+void submit(Journey& game, const std::map<std::string, std::string>& texts) {
+    for (const auto& [key, text] : texts)
+        game.findNamed<TextInput>(key)->setText(text);
+    game.tapText("SUBMIT");
+    game.advance(0.1);
+}
+
+TEST(SideScreens, AnAccountIsRegisteredAndLogsInOnlyWithItsPassword) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    game.show(ZNGEScreensTags::LOGIN);
+    game.tapText("REGISTER");
+    game.waitForScreen(ZNGEScreensTags::REGISTER);
+    submit(game, {{"username", "ana"}, {"email", "ana@example.org"}, {"password", "a long secret"}});
+    game.waitForScreen(ZNGEScreensTags::LOGIN);
+
+    submit(game, {{"username", "ana@example.org"}, {"password", "a wrong guess"}});
+    EXPECT_NE(game.findAll<TextField>([](TextField& line) { return line.color() == 0xFF0000; }).at(0)->text(), "");
+    EXPECT_EQ(game.findNamed<TextInput>("username")->text(), "ana@example.org");
+
+    submit(game, {{"password", "a long secret"}});
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
+TEST(SideScreens, AGuestGoesOnToTheScreenThatTheLoginWasGiven) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    game.show(ZNGEScreensTags::LOGIN, {{"mainScreen", KTScreenTags::VERSUS}});
+    game.tapText("GUEST");
+    game.waitForScreen(KTScreenTags::VERSUS);
+}
+
+TEST(SideScreens, TheScreensWithoutContentShowAndLeadBack) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    for (const char* tag :
+         {KTScreenTags::DIVISIONS, KTScreenTags::VERSUS, KTScreenTags::VERSUS_FRIENDLY, KTScreenTags::TEST}) {
+        game.show(tag);
+        game.pressBack();
+        game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+    }
+}
+
+} // namespace
+} // namespace velkaro
