@@ -5,12 +5,13 @@ from art.draw import CORAL, CYAN, GOLD, NIGHT, ROYAL, at, blur, box, fill, glow,
 from baker.assets import Sprite, atlas, centred, picture
 
 ROW_HEIGHT = 224
+LINEUP_HEIGHT = 700  # half of the tallest stage; the screen centres it on the tiles
 
 
 def lineup_ground():
     """Three pools of light on the pitch, one for each place."""
-    spots = "".join(glow(x, 440, 130, 34, "#fff6c0", .5) for x in (107, 320, 533))
-    return scenery.arena(700, 330) + fill(box(0, 0, STAGE_WIDTH, 568), NIGHT, .25) + spots
+    spots = "".join(glow(x, 506, 130, 34, "#fff6c0", .5) for x in (107, 320, 533))
+    return scenery.arena(LINEUP_HEIGHT, 396) + fill(box(0, 0, STAGE_WIDTH, LINEUP_HEIGHT), NIGHT, .25) + spots
 
 
 def reserve_row(colour):
@@ -18,7 +19,7 @@ def reserve_row(colour):
 
 
 def assets():
-    yield picture("app/assets/team/fondopersonajesprincipales.jpg", STAGE_WIDTH, 568, lineup_ground())
+    yield picture("app/assets/team/fondopersonajesprincipales.jpg", STAGE_WIDTH, LINEUP_HEIGHT, lineup_ground())
     place = box(-122, -166, 244, 332, 30)
     yield atlas("app/assets/team/team_atlas", [
         centred("brillo", 310, 400, blur(10, inked(place, "#fff38a", 8, GOLD))),

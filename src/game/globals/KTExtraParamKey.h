@@ -17,6 +17,8 @@ struct KTExtraParamKey {
     static constexpr const char* MATH_RESULT = "mathResult";
     static constexpr const char* GAME_DIFFICULTY = "gameDifficulty";
     static constexpr const char* PACK_ID = "itemPackId";
+    /// The id of the hero whose sheet is shown.
+    static constexpr const char* SELECTED_HERO_ID_KEY = "SELECTED_HERO_KEY_NAME";
     /// The template of the event that a screen shows.
     static constexpr const char* EVENT = "event";
 };

@@ -12,6 +12,10 @@
 #include "game/screens/results/KTResultsController.h"
 #include "game/screens/splash/KTSplashController.h"
 #include "game/screens/test/KTTestController.h"
+#include "game/screens/reserve/KTTeamReserveController.h"
+#include "game/screens/results/KTResultsController.h"
+#include "game/screens/splash/KTSplashController.h"
+#include "game/screens/team/KTTeamController.h"
 
 namespace velkaro {
 
@@ -24,6 +28,8 @@ void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTTestController>(KTScreenTags::TEST);
     screens.addScreen<KTSplashController>(KTScreenTags::SPLASH);
     screens.addScreen<KTMainMenuController>(ZNGEScreensTags::MAIN_MENU);
+    screens.addScreen<KTTeamController>(ZNGEScreensTags::TEAM);
+    screens.addScreen<KTTeamReserveController>(KTScreenTags::TEAM_RESERVE);
     screens.addScreen<KTBattlePreviousController>(KTScreenTags::BATTLE_PREVIOUS);
     screens.addScreen<KTDialogueController>(KTScreenTags::DIALOGUE);
     screens.addScreen<KTResultsController>(KTScreenTags::RESULT_MATCH);

@@ -1,0 +1,78 @@
+#include "game/screens/team/KTTutorialTeamSlots.h"
+
+#include "game/screens/common/tutorial/KTHandComponent.h"
+#include "game/screens/team/KTTeamView.h"
+#include "platform/tween/Tween.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr const char* TUTORIAL_PREFIX = "art_team_slots_";
+constexpr int NUMS_TUTORIAL = 6;
+
+constexpr Rectangle DIALOG_BOUNDS{250, 100, 370, 200};
+constexpr double NARRATOR_X = 320;
+constexpr double NARRATOR_WIDTH = 350;
+constexpr double ITEM_MARGIN = 30;
+/// Keeps the bars and the buttons out of reach during the drag.
+constexpr double BAND_MARGIN = 100;
+constexpr Rectangle NO_HOLE{1, 1, 1, 1};
+
+} // namespace
+
+KTTutorialTeamSlots::KTTutorialTeamSlots(const Ref<DisplayObject>& reserveItem, Ref<DisplayObject> titularItem,
+                                         bool canDrop)
+    : _titularItem(std::move(titularItem)), _canDrop(canDrop) {
+    if (!reserveItem)
+        return;
+    const Rectangle item = reserveItem->stageBounds();
+    _reserveItemBounds = {item.x - ITEM_MARGIN, item.y - ITEM_MARGIN, item.width + 2 * ITEM_MARGIN,
+                          item.height + 2 * ITEM_MARGIN};
+    _slotsItemBounds = _reserveItemBounds;
+    _slotsItemBounds.y -= _reserveItemBounds.height;
+
+    addTextsByPrefix(TUTORIAL_PREFIX, NUMS_TUTORIAL, DIALOG_BOUNDS);
+    addAction(1, [this] { step1(); });
+    addAction(2, [this] { step2(); });
+    addAction(3, [this] { step3(); });
+    addAction(4, [this] { step4(); });
+    addAction(5, [this] { step5(); });
+}
+
+void KTTutorialTeamSlots::step1() {
+    showNarrator(NARRATOR_WIDTH, DIALOG_BOUNDS.bottom(), NARRATOR_X);
+    showHand(KTHandComponent::DIRECTION_SW, {_reserveItemBounds.center().x, _reserveItemBounds.y}, false);
+    createDisablerMask(_reserveItemBounds, true, true);
+}
+
+void KTTutorialTeamSlots::step2() {
+    const Rectangle place = _titularItem->stageBounds();
+    showHand(KTHandComponent::DIRECTION_NW, {place.center().x, place.bottom()}, false);
+    createDisablerMask(place, true, true);
+}
+
+void KTTutorialTeamSlots::step3() {
+    removeHand();
+    createDisablerMask(NO_HOLE, true);
+}
+
+void KTTutorialTeamSlots::step4() {
+    disposeAndClear(_currentTextContainer);
+    removeNarrator();
+    if (!_canDrop)
+        return nextAction();
+    createDisablerMask({0, BAND_MARGIN, static_cast<double>(stageWidth()), stageHeight() - 2 * BAND_MARGIN}, false,
+                       false, false);
+    advanceOn(view(), KTTeamView::DROP_EVENT);
+}
+
+void KTTutorialTeamSlots::step5() {
+    const auto narrator = showNarrator(NARRATOR_WIDTH, DIALOG_BOUNDS.bottom(), NARRATOR_X);
+    stopTweens(narrator);
+    narrator->setAlpha(1);
+    showHand(KTHandComponent::DIRECTION_W, {_slotsItemBounds.right(), _slotsItemBounds.center().y}, false);
+    createDisablerMask(_slotsItemBounds, true, true);
+}
+
+} // namespace velkaro

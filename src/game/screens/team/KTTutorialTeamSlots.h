@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/screens/common/tutorial/KTTutorial.h"
+
+namespace velkaro {
+
+/// Shows the bench and the lineup, has the player drag a hero from one to the other, and points out the add item.
+class KTTutorialTeamSlots final : public KTTutorial {
+public:
+    /// Without a reserve item there are no steps. Unless `canDrop`, the drag is not waited for.
+    KTTutorialTeamSlots(const Ref<DisplayObject>& reserveItem, Ref<DisplayObject> titularItem, bool canDrop);
+
+private:
+    void step1();
+    void step2();
+    void step3();
+    void step4();
+    void step5();
+
+    Rectangle _reserveItemBounds;
+    Rectangle _slotsItemBounds;
+    Ref<DisplayObject> _titularItem;
+    bool _canDrop;
+};
+
+} // namespace velkaro
