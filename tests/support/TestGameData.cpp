@@ -3,6 +3,7 @@
 #include "framework/zngameengine/globals/ZNGEGlobalData.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/factory/ZNGEPowerFactory.h"
+#include "game/models/KTEffectModel.h"
 #include "game/models/KTGlobalModel.h"
 #include "game/models/KTTemplateModel.h"
 #include "game/models/adapters/KTGlobalModelAdapter.h"
@@ -57,6 +58,7 @@ void loadGameData(const Json& files) {
     registry.setModel(ZNGEModelContainerKeys::GLOBAL_MODEL, make<KTGlobalModel>());
     registry.setModel(ZNGEModelContainerKeys::HERO_FACTORY, make<KTHeroFactory>());
     registry.setModel(ZNGEModelContainerKeys::POWER_FACTORY, make<ZNGEPowerFactory>());
+    registry.setModel(ZNGEModelContainerKeys::EFFECT_MODEL, make<KTEffectModel>());
     templatesModel().initialize(files);
     KTGlobalModelAdapter().initModel(globalModel(), json::member(files, Tags::APP_CONFIG_GAME_VARS_TAG));
 }

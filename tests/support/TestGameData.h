@@ -8,8 +8,8 @@ namespace velkaro {
 /// the others have ended.
 Json shippedConfiguration(std::string_view fileKey, std::string_view language = "en");
 
-/// Registers the templates index, the global model and both factories, filled from the game's own configuration. It
-/// needs a runtime.
+/// Registers the templates index, the global and effect models and both factories, filled from the game's own
+/// configuration. It needs a runtime.
 void loadShippedGameData(std::string_view language = "en");
 /// The same from an object of files by file key, any of which may be missing.
 void loadGameData(const Json& files);

@@ -12,9 +12,6 @@ struct TheSettings : ZNGlobalModel {};
 
 } // namespace
 
-const DifficultyChances ZNEngineAILevels::DEFAULT_DIFFICULTY_CHANCES{
-    {0, 0, 0}, {0, 0.25, 1}, {0.25, 0.75, 1}, {0.75, 1, 1}, {1, 0, 0}};
-
 ZNGlobalModel& ZNGlobalModel::instance() {
     return applicationState<TheSettings>();
 }

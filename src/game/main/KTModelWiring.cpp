@@ -21,6 +21,7 @@
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTModelContainerKeys.h"
 #include "game/managers/KTGameManager.h"
+#include "game/models/KTEffectModel.h"
 #include "game/models/KTModelLoader.h"
 #include "game/models/KTSavegameModel.h"
 #include "game/models/KTTemplateModel.h"
@@ -99,6 +100,7 @@ void registerModels() {
     models.setModel(Keys::MODEL_LOADER, make<KTModelLoader>());
     models.setModel(Keys::UI_ASSET_MANAGER, make<ZNGECustomAssetManager>());
     models.setModel(Keys::RANKING_SERVICE, make<_ZNGERankingService>());
+    models.setModel(Keys::EFFECT_MODEL, make<KTEffectModel>());
     models.setModel(Keys::HERO_FACTORY, make<KTHeroFactory>());
     models.setModel(Keys::POWER_FACTORY, make<ZNGEPowerFactory>());
     // Empty until the game variables have been loaded.
