@@ -48,8 +48,8 @@ TEST(SideScreens, TheScreensWithoutContentShowAndLeadBack) {
     Journey game;
     game.prepare();
     game.enterMainMenu();
-    for (const char* tag :
-         {KTScreenTags::DIVISIONS, KTScreenTags::VERSUS, KTScreenTags::VERSUS_FRIENDLY, KTScreenTags::TEST}) {
+    for (const char* tag : {KTScreenTags::DIVISIONS, KTScreenTags::VERSUS, KTScreenTags::VERSUS_FRIENDLY,
+                            KTScreenTags::RIVAL, KTScreenTags::TEST}) {
         game.show(tag);
         game.pressBack();
         game.waitForScreen(ZNGEScreensTags::MAIN_MENU);

@@ -9,13 +9,11 @@
 #include "game/screens/mainmenu/KTMainMenuController.h"
 #include "game/screens/match/KTGameController.h"
 #include "game/screens/modes/KTEmptyModeScreens.h"
-#include "game/screens/results/KTResultsController.h"
-#include "game/screens/splash/KTSplashController.h"
-#include "game/screens/test/KTTestController.h"
 #include "game/screens/reserve/KTTeamReserveController.h"
 #include "game/screens/results/KTResultsController.h"
 #include "game/screens/splash/KTSplashController.h"
 #include "game/screens/team/KTTeamController.h"
+#include "game/screens/test/KTTestController.h"
 
 namespace velkaro {
 
@@ -25,6 +23,7 @@ void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTDivisionsController>(KTScreenTags::DIVISIONS);
     screens.addScreen<KTVersusController>(KTScreenTags::VERSUS);
     screens.addScreen<KTFriendlyController>(KTScreenTags::VERSUS_FRIENDLY);
+    screens.addScreen<KTRivalController>(KTScreenTags::RIVAL);
     screens.addScreen<KTTestController>(KTScreenTags::TEST);
     screens.addScreen<KTSplashController>(KTScreenTags::SPLASH);
     screens.addScreen<KTMainMenuController>(ZNGEScreensTags::MAIN_MENU);

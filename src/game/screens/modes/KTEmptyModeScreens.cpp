@@ -1,6 +1,7 @@
 #include "game/screens/modes/KTEmptyModeScreens.h"
 
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/team/KTTeamView.h"
 #include "platform/display/Image.h"
 
 namespace velkaro {
@@ -23,6 +24,15 @@ KTVersusController::KTVersusController() {
 KTFriendlyController::KTFriendlyController() {
     tag = KTScreenTags::VERSUS_FRIENDLY;
     hasFooter = false;
+}
+
+KTRivalController::KTRivalController() {
+    tag = KTScreenTags::RIVAL;
+    hasFooter = false;
+}
+
+Ref<ZNGEScreenView> KTRivalController::createView() {
+    return make<KTTeamView>();
 }
 
 } // namespace velkaro

@@ -41,4 +41,13 @@ private:
     Ref<ZNGEScreenView> createView() override { return make<KTFriendlyView>(); }
 };
 
+/// The lineup's view, which nobody fills or listens to.
+class KTRivalController final : public KTScreenController {
+public:
+    KTRivalController();
+
+private:
+    Ref<ZNGEScreenView> createView() override;
+};
+
 } // namespace velkaro

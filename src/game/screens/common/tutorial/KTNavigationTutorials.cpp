@@ -7,7 +7,8 @@ namespace velkaro {
 namespace {
 
 constexpr double NARRATOR_WIDTH = 200;
-constexpr double NARRATOR_OVERLAP = 50;
+/// Little enough to leave the text of a low balloon clear.
+constexpr double NARRATOR_OVERLAP = 16;
 /// The reserve button's badge sticks out by this much, up and to the right.
 constexpr double BADGE_ROOM = 20;
 
