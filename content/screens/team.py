@@ -20,9 +20,9 @@ def reserve_row(colour):
 
 def assets():
     yield picture("app/assets/team/fondopersonajesprincipales.jpg", STAGE_WIDTH, LINEUP_HEIGHT, lineup_ground())
-    place = box(-122, -166, 244, 332, 30)
+    place = box(-136, -188, 272, 376, 34)
     yield atlas("app/assets/team/team_atlas", [
-        centred("brillo", 310, 400, blur(10, inked(place, "#fff38a", 8, GOLD))),
+        centred("brillo", 340, 444, blur(10, inked(place, "#fff38a", 8, GOLD))),
         Sprite("mascaradegradado2", 90, 568, fill(box(0, 0, 90, 568), linear(NIGHT + "00", NIGHT + "e0", x=1, y=0))),
     ], scale=1)
 

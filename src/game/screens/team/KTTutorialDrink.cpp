@@ -19,7 +19,7 @@ constexpr double DIALOG_MARGIN_HORIZONTAL = 20;
 constexpr double DIALOG_HEIGHT = 200;
 constexpr double NARRATOR_WIDTH = 200;
 constexpr double NARRATOR_OVERLAP = 50;
-constexpr Point DRINK_BUTTON{KTHeroListItemBig::WIDTH - 25, 100};
+constexpr double FINGER_X = KTHeroListItemBig::WIDTH - 25;
 
 constexpr double WAITING_ALPHA = 0.5;
 constexpr double FADE_IN_TIME = 0.5;
@@ -48,7 +48,8 @@ void KTTutorialDrink::onStep1() {
 }
 
 void KTTutorialDrink::onStep2() {
-    _hand = showHand(KTHandComponent::DIRECTION_W, _position + DRINK_BUTTON);
+    const double drinkY = _heroItem->getEnergyDrinkIcon()->stageBounds().center().y;
+    _hand = showHand(KTHandComponent::DIRECTION_W, {_position.x + FINGER_X, drinkY});
     removeTapGesture();
     _heroItem->setTouchable(true);
     tween(this, _heroItem, FADE_IN_TIME).alpha(1).ease(easing::LINEAR);

@@ -27,6 +27,12 @@ Ref<DisplayObject> KTTutorial::createTextContainer(const ZNGETutorialStep& step)
     return balloon;
 }
 
+// The coach's head reaches into the balloon, and stays in front of each new one.
+void KTTutorial::baseStep(bool) {
+    if (_narrator)
+        setChildIndex(_currentTextContainer, childIndex(_narrator));
+}
+
 Ref<DisplayObject> KTTutorial::createNarrator(double narratorWidth, std::optional<double> narratorX,
                                               std::string_view narratorKey) {
     const auto narrator = make<Image>(uiAssetManager().getTexture(narratorKey));

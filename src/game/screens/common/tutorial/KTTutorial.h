@@ -18,6 +18,7 @@ protected:
     static constexpr const char* NARRATOR_TEXTURE = "Sensei_body";
 
     Ref<DisplayObject> createTextContainer(const ZNGETutorialStep& step) override;
+    void baseStep(bool waitsForTap) override;
 
     /// The coach, fading in and centred unless `narratorX` is given. The caller sets its y and adds it.
     static Ref<DisplayObject> createNarrator(double narratorWidth, std::optional<double> narratorX = {},
