@@ -1,8 +1,8 @@
 """The hero sheet: its properties page and its powers page."""
 from art import icons
-from art.controls import (GEM_ICONS, bar_fill, dashed_ring, hexagon_frame, hexagon_mask, icon, page_dots, plate, skins,
-                          track)
-from art.draw import (CYAN, GOLD, INK, NIGHT, ROYAL, WHITE, at, blur, box, fill, inked, label, line, linear, oval, poly,
+from art.controls import (GEM_ICONS, bar_fill, dashed_ring, hexagon_frame, hexagon_mask, icon, page_dots, plate, skin,
+                          skins, track)
+from art.draw import (CYAN, GOLD, INK, NAVY, NIGHT, ROYAL, WHITE, at, blur, box, fill, inked, label, line, linear, oval, poly,
                       ring)
 from art.props import coin, drink, gem, star
 from art.widgets import GILT
@@ -13,14 +13,26 @@ def buttons():
     """An icon takes the left 70 of a button; a price goes right of the coin, which is centred on x 194."""
     price = at(0, 0, coin(), .48)
     yield from skins(("boton_bebida1", "boton_bebida2", "boton_bebida3"), 300, 80, "green", at(0, 0, drink(), .68), 42)
-    yield from skins(("boton_nivel1", "boton_nivel2", "boton_nivel3"), 300, 80, "gold", price, 191)
+    yield from skins(("boton_nivel1", "boton_nivel2"), 300, 80, "gold", price, 191)
+    yield skin("boton_nivel3", 300, 80, "gold", "disabled", label(0, 0, "MAX", 26), 228)
     yield from skins(("boton_pie", "boton_pie_on", "boton_pie_disabled"), 300, 92, "violet")
     yield from skins(("boton_pie_monedas", "boton_pie_monedasb"), 300, 92, "violet", price, 191)
     yield from skins(("boton_pie_vender", "boton_pie_venderb"), 300, 92, "red", price, 191)
 
 
+def backing(name, width, height, heading=0):
+    """A dark plate for one block of the sheet, with a band of that height along its top."""
+    d = box(2, 2, width - 4, height - 4, 16)
+    band = fill(box(6, 6, width - 12, heading, 12), ROYAL, .55) if heading else ""
+    return Sprite(name, width, height, fill(d, linear(NAVY, NIGHT), .88) + band + line(d, "#5a6ed8", 2.5))
+
+
 def sprites():
     yield from buttons()
+    yield backing("sheet_gems_plate", 280, 364, heading=46)
+    yield backing("sheet_level_plate", 612, 112)
+    yield backing("sheet_evolutions_plate", 612, 96)
+    yield backing("sheet_power_plate", 612, 220)
     yield from page_dots("punto1", "punto2")
     for kind, (cost, table) in GEM_ICONS.items():
         yield icon(cost, 44, gem(kind))

@@ -4,7 +4,11 @@
 #include "framework/zngameengine/text/ZNGETextManager.h"
 #include "library/localization/Locale.h"
 #include "platform/core/Log.h"
+#include "platform/display/Filters.h"
 #include "platform/display/FrameClip.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/particles/ParticleSystem.h"
 
 #include <algorithm>
@@ -78,6 +82,21 @@ Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std
         log::warning("Missing emitter {}", name);
     const Ref<Texture> texture = textureOf(&assets, name);
     return configuration && texture ? parent.add<ParticleSystem>(configuration, texture) : nullptr;
+}
+
+void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds, int direction) {
+    const Ref<Image> ring = addCenteredImage(parent, texture, center);
+    ring->setFilter(tintFilter(color));
+    ring->setTouchable(false);
+    tween(ring, ring, seconds).rotation(direction * 2 * PI).ease(easing::LINEAR).repeat(Tween::FOR_EVER);
+}
+
+Ref<Image> makeBarSkin(const Ref<Texture>& texture, double cap, double middle) {
+    return texture ? Ref<Image>(make<ThreeSliceImage>(texture, cap, middle)) : make<Image>();
+}
+
+Tween& glideBar(const Ref<ProgressBar>& bar, double value, double seconds) {
+    return tween(bar, bar, seconds).to(&ProgressBar::value, &ProgressBar::setValue, value).ease(easing::CUBIC_IN);
 }
 
 Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text,

@@ -11,6 +11,8 @@ namespace velkaro {
 class AssetManager;
 class FrameClip;
 class ParticleSystem;
+class ProgressBar;
+class Tween;
 
 // The small steps from which popups, tiles and rows are put together. A missing picture is logged, and drawn as
 // nothing.
@@ -32,10 +34,22 @@ Ref<FrameClip> addSpinner(Sprite& parent, Point center);
 /// The emitter whose configuration and texture share that name; none if either is missing.
 Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std::string_view name);
 
+/// A tinted picture that turns for ever, once in `seconds`; a `direction` of -1 is anticlockwise.
+void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds, int direction);
+
+/// A three-slice picture for a bar, by the widths of its left cap and its middle.
+Ref<Image> makeBarSkin(const Ref<Texture>& texture, double cap, double middle);
+/// Moves a bar to a value, slowly at first.
+Tween& glideBar(const Ref<ProgressBar>& bar, double value, double seconds);
+
 /// A text in the vertical middle of `box`, drawn smaller if it does not fit.
 Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text = {},
                            HAlign align = HAlign::Center);
 /// The text of a key in the current language.
 std::string textOf(std::string_view key);
+/// The same, followed by a colon.
+inline std::string titleOf(std::string_view key) {
+    return textOf(key) + ":";
+}
 
 } // namespace velkaro

@@ -6,6 +6,7 @@
 #include "game/screens/battle/KTBattlePreviousController.h"
 #include "game/screens/campaign/KTCampaignController.h"
 #include "game/screens/dialogue/KTDialogueController.h"
+#include "game/screens/characters/KTCharacterSheetController.h"
 #include "game/screens/mainmenu/KTMainMenuController.h"
 #include "game/screens/match/KTGameController.h"
 #include "game/screens/modes/KTEmptyModeScreens.h"
@@ -26,6 +27,7 @@ void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTRivalController>(KTScreenTags::RIVAL);
     screens.addScreen<KTTestController>(KTScreenTags::TEST);
     screens.addScreen<KTSplashController>(KTScreenTags::SPLASH);
+    screens.addScreen<KTCharacterSheetController>(KTScreenTags::CHARACTER_SHEET);
     screens.addScreen<KTMainMenuController>(ZNGEScreensTags::MAIN_MENU);
     screens.addScreen<KTTeamController>(ZNGEScreensTags::TEAM);
     screens.addScreen<KTTeamReserveController>(KTScreenTags::TEAM_RESERVE);

@@ -15,7 +15,6 @@
 #include "platform/display/Filters.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/RenderTexture.h"
-#include "platform/display/SlicedImage.h"
 #include "platform/gestures/Gestures.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenTimeline.h"
@@ -37,6 +36,7 @@ constexpr Rectangle LINEUP_BOX{7, 29, 32, 20};
 constexpr Rectangle LEVEL_BOX{9, 46, 28, 18};
 constexpr Point LIFE_BAR{14, 12};
 constexpr double LIFE_BAR_CAP = 4;
+constexpr double LIFE_BAR_MIDDLE = 168;
 constexpr Point LAST_POWER_BAR{175, 29};
 constexpr double POWER_BAR_PITCH = 22;
 constexpr Point MARK_CENTER{76, 76};
@@ -130,10 +130,8 @@ void KTPlayerInterfaceView::addLayer(const Ref<Sprite>& art) {
 }
 
 void KTPlayerInterfaceView::addLifeBar() {
-    if (const Ref<Texture> texture = textureOf(assetManager().get(), "life_bar"))
-        _lifeBar = _mainContainer->add<ThreeSliceImage>(texture, LIFE_BAR_CAP, texture->width() - 2 * LIFE_BAR_CAP);
-    else
-        _lifeBar = _mainContainer->add<Image>();
+    _lifeBar = makeBarSkin(textureOf(assetManager().get(), "life_bar"), LIFE_BAR_CAP, LIFE_BAR_MIDDLE);
+    _mainContainer->addChild(_lifeBar);
     _lifeBar->setPosition(LIFE_BAR);
     _fullLifeWidth = _lifeBar->width();
 }

@@ -3,10 +3,8 @@
 #include "framework/zngameengine/assets/ZNGEAssetsData.h"
 #include "framework/zngameengine/models/vo/ZNGEHeroVO.h"
 #include "game/gui/Pieces.h"
-#include "game/screens/match/popups/GemIcons.h"
-#include "platform/display/Filters.h"
-#include "platform/display/SlicedImage.h"
-#include "platform/ui/ProgressBar.h"
+#include "game/gui/GemIcons.h"
+#include "game/gui/KTStaminaGauge.h"
 
 namespace velkaro {
 
@@ -20,26 +18,14 @@ constexpr Point FIRST_GEM{338, 42};
 constexpr Point GEM_PITCH{128, 66};
 constexpr Rectangle GEM_VALUE{26, -22, 72, 44};
 
-constexpr Rectangle STAMINA_TITLE{38, 510, 124, 40};
-constexpr Rectangle STAMINA_VALUE{164, 510, 134, 40};
-constexpr Rectangle STAMINA_BAR{38, 556, 260, 26};
-constexpr Color STAMINA_TINT = 0x6FFF5C;
-constexpr Color SPENT_STAMINA_TINT = 0xFF4A4A;
+constexpr Point STAMINA{38, 510};
+constexpr double STAMINA_WIDTH = 260;
 
 constexpr Rectangle LEVEL_TITLE{330, 296, 230, 40};
 constexpr Rectangle LEVEL_VALUE{330, 330, 230, 136};
 constexpr Rectangle FIRST_LIMIT_TITLE{320, 476, 184, 34};
 constexpr double LIMIT_VALUE_WIDTH = 56;
 constexpr double LIMIT_PITCH = 38;
-
-std::string titleOf(const char* key) {
-    return textOf(key) + ":";
-}
-
-Ref<Image> barSkin(const char* name, double cap) {
-    const Ref<Texture> texture = guiTexture(name);
-    return texture ? Ref<Image>(make<ThreeSliceImage>(texture, cap, texture->width() - 2 * cap)) : make<Image>();
-}
 
 } // namespace
 
@@ -64,24 +50,9 @@ void KTHeroPropertiesPage::addGemTable(const ZNGEHeroVO& hero) {
 }
 
 void KTHeroPropertiesPage::addStamina(const ZNGEHeroVO& hero) {
-    addText(*this, Formats::FORMAT_ID_3, STAMINA_TITLE, titleOf("energy"), HAlign::Left);
-    const auto value = addText(*this, Formats::FORMAT_ID_6, STAMINA_VALUE,
-                               toText(hero.currentHP()) + "/" + toText(hero.maxHP()), HAlign::Right);
-    if (hero.currentHP() < hero.maxHP()) {
-        const Ref<ColorMatrixFilter> spent = brightnessFilter(0.1);
-        spent->tint(SPENT_STAMINA_TINT);
-        value->setFilter(spent);
-    }
-
-    const Ref<Image> fill = barSkin("barra_energia_verde", 6);
-    fill->setFilter(tintFilter(STAMINA_TINT));
-    const auto bar = add<ProgressBar>(fill, barSkin("barra_energia_base", 8));
-    bar->setPosition(STAMINA_BAR.x, STAMINA_BAR.y);
-    bar->setSize(STAMINA_BAR.width, STAMINA_BAR.height);
-    bar->setRange(0, 100);
-    const double percent = hero.currentHP() * 100.0 / hero.maxHP();
-    fill->setVisible(percent > 0);
-    bar->setValue(percent > 0 ? percent : 0);
+    const auto gauge = add<KTStaminaGauge>(STAMINA_WIDTH);
+    gauge->setPosition(STAMINA);
+    gauge->show(hero.currentHP(), hero.maxHP());
 }
 
 void KTHeroPropertiesPage::addLevels(const ZNGEHeroVO& hero) {

@@ -7,7 +7,6 @@ namespace velkaro {
 class Image;
 class ImageLoader;
 class KTGem;
-class ParallaxAccelerator;
 class ZNGECustomAssetManager;
 class ZNGEHeroVO;
 
@@ -31,8 +30,6 @@ private:
     };
 
     void initializeContent() override;
-    void onDispose() override;
-    void addBackdrop();
     ValueGroup addValueGroup(const char* titleKey, double y);
     void refreshView();
     void drawModifierInfoView();
@@ -47,7 +44,6 @@ private:
     ValueGroup _baseValue;
     ValueGroup _moveValue;
     Ref<Sprite> _modifierContainer;
-    Ref<ParallaxAccelerator> _tilt;
 };
 
 } // namespace velkaro

@@ -6,10 +6,9 @@
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTEventTypes.h"
 #include "game/gui/Pieces.h"
-#include "game/screens/match/HeroTexts.h"
+#include "game/gui/HeroTexts.h"
 #include "game/screens/match/cards/KTPlayerInterfaceView.h"
 #include "platform/core/Log.h"
-#include "platform/display/Filters.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/ImageButton.h"
 #include "platform/runtime/Runtime.h"
@@ -55,17 +54,6 @@ const Slot& slotOf(std::size_t index, std::size_t count) {
     return count % 2 == 0 ? EVEN_SLOTS[index] : ODD_SLOTS[index];
 }
 
-/// It turns once in a little over `seconds`, the other way round for a `direction` of -1.
-void addRing(Sprite& button, const Ref<Texture>& texture, Color color, double seconds, int direction) {
-    const Ref<Image> ring = addCenteredImage(button, texture, {});
-    ring->setFilter(tintFilter(color));
-    ring->setTouchable(false);
-    tween(ring, ring, seconds + runtime().random())
-        .rotation(direction * 2 * PI)
-        .ease(easing::LINEAR)
-        .repeat(Tween::FOR_EVER);
-}
-
 } // namespace
 
 KTPowersView::KTPowersView(Ref<ZNGECustomAssetManager> assetManager, const Ref<KTPlayerInterfaceView>& card,
@@ -106,8 +94,8 @@ Ref<Sprite> KTPowersView::addPowerButton(std::size_t index) {
     container->setPosition(ROW_CENTER + slotOf(index, _powers.size()).offset);
 
     const Color color = KTConstants::gemTypeToColor(power.type());
-    addRing(*container, textureOf(assets, "power_circle1"), color, 4, 1);
-    addRing(*container, textureOf(assets, "power_circle2"), color, 8, -1);
+    addTurningRing(*container, textureOf(assets, "power_circle1"), {}, color, 4 + runtime().random(), 1);
+    addTurningRing(*container, textureOf(assets, "power_circle2"), {}, color, 8 + runtime().random(), -1);
 
     const Ref<Texture> icon = textureOf(
         assets, ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_POWER_ICON_PATH, power.templateID()));
@@ -166,7 +154,7 @@ void KTPowersView::select(std::size_t index) {
 void KTPowersView::showTexts(const ZNGEPowerVO& power) {
     _name->setText(power.name());
     slideIn(_name, NAME_BOX, {WIDTH, 0});
-    _description->setText(describePower(power, *hero(), HeroValues::Rounded));
+    _description->setText(describePower(power.description(), *hero(), HeroValues::Rounded));
     slideIn(_description, DESCRIPTION_BOX, {-WIDTH, 0});
 
     showTexture(*_costGem, textureOf(_assetManager.get(), power.type()));

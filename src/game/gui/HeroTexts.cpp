@@ -1,4 +1,4 @@
-#include "game/screens/match/HeroTexts.h"
+#include "game/gui/HeroTexts.h"
 
 #include "framework/zngameengine/models/vo/ZNGEHeroVO.h"
 #include "library/localization/Locale.h"
@@ -14,15 +14,15 @@ constexpr const char* HERO_VALUE_FUNCTION = "heroValueWithType";
 
 } // namespace
 
-std::string describePower(const ZNGEPowerVO& power, const ZNGEHeroVO& hero, HeroValues values) {
+std::string describePower(std::string_view description, const ZNGEHeroVO& hero, HeroValues values) {
     Locale& locale = Locale::getInstance();
     locale.setFunction(HERO_VALUE_FUNCTION, [&](const std::vector<std::string>& arguments) {
         const double damage = arguments.empty() ? NOT_A_NUMBER : hero.damageForType(arguments.front());
         return std::isnan(damage) ? "0" : toText(values == HeroValues::Rounded ? roundHalfUp(damage) : damage);
     });
-    const std::string description = locale.parseText(power.description(), TextArguments{});
+    const std::string filled = locale.parseText(description, TextArguments{});
     locale.unsetFunction(HERO_VALUE_FUNCTION);
-    return description;
+    return filled;
 }
 
 } // namespace velkaro

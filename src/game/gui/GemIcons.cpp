@@ -1,4 +1,4 @@
-#include "game/screens/match/popups/GemIcons.h"
+#include "game/gui/GemIcons.h"
 
 #include "game/gui/Pieces.h"
 

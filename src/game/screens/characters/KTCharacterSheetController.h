@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/screens/characters/KTCharacterSheetView.h"
+#include "game/screens/common/KTScreenController.h"
+
+namespace velkaro {
+
+/// The sheet of one squad hero, who can be rested, trained, evolved, sold and taught powers. What an action earns in
+/// reports and achievements does not depend on the screen still being there.
+class KTCharacterSheetController final : public KTScreenController {
+public:
+    /// The extra parameter with the hero's id.
+    static constexpr const char* SELECTED_HERO_ID_KEY = "SELECTED_HERO_KEY_NAME";
+
+    KTCharacterSheetController();
+
+    void preinitialize(Callback<> onSuccess, Callback<> onError) override;
+    void initialize(const Ref<Sprite>& container, Callback<> onSuccess, Callback<> onError) override;
+    void updateOnActivateCallback(Callback<> onSuccess, Callback<> onError) override;
+
+private:
+    Ref<ZNGEScreenView> createView() override { return make<KTCharacterSheetView>(); }
+    void initializeViewEvents() override;
+    void initializeModels(Callback<> onSuccess, Callback<> onError) override;
+    void onTutorialFinished(Event& event) override;
+
+    KTCharacterSheetView& view() const { return viewAs<KTCharacterSheetView>(); }
+    std::string heroID() const;
+    /// Every save replaces it, so it is never kept.
+    Ref<ZNGEHeroVO> hero() const;
+    void updateView() { view().setComponentsValues(hero()); }
+    void onPurchaseFailed(const ErrorText& code);
+
+    void onRecoverHealth();
+    void onLevelUp();
+    void onEvolve();
+    void onEvolved();
+    void onEvolutionShown();
+    void onSell();
+    void onUpgradePower(Event& event);
+
+    /// The evolve button still shows the old offer.
+    bool _isShowingEvolution = false;
+};
+
+} // namespace velkaro

@@ -1,0 +1,303 @@
+#include "game/screens/characters/KTCharacterSheetView.h"
+
+#include "framework/zngameengine/assets/ZNGEAssetsData.h"
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/managers/ZNGEGameManager.h"
+#include "framework/zngameengine/models/ZNGESavegameModel.h"
+#include "framework/zngameengine/services/ZNGETimingService.h"
+#include "framework/zngameengine/sound/ZNGESoundManager.h"
+#include "game/globals/KTSound.h"
+#include "game/gui/KTStaminaGauge.h"
+#include "game/gui/Pieces.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
+#include "game/screens/characters/KTEvolutionsBar.h"
+#include "game/screens/characters/KTSheetButton.h"
+#include "game/screens/characters/KTSheetFooters.h"
+#include "game/screens/characters/KTSheetPortrait.h"
+#include "game/screens/characters/KTSheetPowersPage.h"
+#include "game/screens/characters/KTSheetPropertiesPage.h"
+#include "game/screens/characters/KTSheetTutorials.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/PageIndicator.h"
+#include "platform/ui/ScrollContainer.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double VEIL_ALPHA = 0.6;
+constexpr double TITLE_Y = 87;
+constexpr double TITLE_HEIGHT = 62;
+constexpr double TITLE_ALPHA = 0.5;
+constexpr Rectangle NAME_BOX{20, TITLE_Y, 340, TITLE_HEIGHT};
+constexpr double STARS_GAP = 32;
+constexpr double STAR_PITCH = 47;
+constexpr double INDICATOR_MARGIN = 20;
+
+constexpr double PAGES_Y = TITLE_Y + TITLE_HEIGHT;
+constexpr double SHORTEST_STAGE = 960;
+constexpr double ROOM_UNDER_PAGES = 40;
+constexpr double PAGE_TURN_SECONDS = 0.5;
+
+constexpr double FOOTER_HEIGHT = 119;
+constexpr double FOOTER_ALPHA = 0.7;
+constexpr double FOOTER_SLIDE_SECONDS = 0.3;
+constexpr double FOOTER_RETURN_DELAY = 0.1;
+constexpr double EVOLUTIONS_HOLE_RISE = 30;
+
+void addShade(Sprite& parent, double y, double height, double alpha) {
+    const auto shade = parent.add<Quad>(ZNGEScreenView::stageWidth(), height, Colors::BLACK);
+    shade->setY(y);
+    shade->setAlpha(alpha);
+}
+
+void slideFooter(const Ref<DisplayObject>& footer, bool shows) {
+    stopTweens(footer);
+    footer->setTouchable(shows);
+    tween(footer, footer, FOOTER_SLIDE_SECONDS)
+        .y(ZNGEScreenView::stageHeight() - (shows ? FOOTER_HEIGHT : 0))
+        .delay(shows ? FOOTER_RETURN_DELAY : 0);
+}
+
+} // namespace
+
+void KTCharacterSheetView::construct() {
+    KTScreenView::construct();
+    timingService().addEventListener(ZNGETimingService::TICK_EVENT, this, &KTCharacterSheetView::onTick);
+}
+
+Ref<ZNGEHeroVO> KTCharacterSheetView::shownHero() const {
+    return currentClientData().getHero(_heroID);
+}
+
+ZNGEScreenView::Paths KTCharacterSheetView::getGeneralAssetsPaths() const {
+    using Data = ZNGEAssetsData;
+    const Ref<ZNGEHeroVO> hero = shownHero();
+    Paths paths{"character", "common/fondo_1.jpg", "common/gems_info_bg.jpg",
+                Data::parsePathFromTemplate(Data::ASSETS_HERO_BODY_PATH, hero->templateID())};
+    for (const Ref<ZNGEPowerVO>& power : hero->powers())
+        paths.push_back(Data::parsePathFromTemplate(Data::ASSETS_POWER_ICON_PATH, power->templateID()));
+    return paths;
+}
+
+// Building
+
+void KTCharacterSheetView::initializeUIComponents(Callback<> onComplete) {
+    soundManager().playMusic(KTSound::MAIN_MUSIC);
+    addBackground();
+    addPages();
+    addTitleBar();
+    addFooters();
+
+    const auto send = [this](const Ref<KTSheetButton>& button, const char* event) {
+        button->addEventListener(Event::TRIGGERED, this, [this, event] { dispatchEventWith(event); });
+    };
+    send(_properties->drinksButton(), RECOVER_HERO_HEALTH_EVENT);
+    send(_properties->trainButton(), LEVEL_UP_HERO_EVENT);
+    send(_actionFooter->evolveButton(), UPGRATE_HERO_EVENT);
+    _actionFooter->sellButton()->addEventListener(Event::TRIGGERED, this, &KTCharacterSheetView::onSell);
+    _powerFooter->upgradeButton()->addEventListener(Event::TRIGGERED, this, &KTCharacterSheetView::onUpgradePower);
+    _powers->addEventListener(KTCharacterSheetAbilityItem::SELECT_ABILITY_LEVEL_EVENT, this,
+                              &KTCharacterSheetView::onLevelSelected);
+    onComplete();
+}
+
+void KTCharacterSheetView::addBackground() {
+    const Ref<Image> background = makeImage("fondo_1");
+    background->setSize(stageWidth(), stageHeight());
+    addChild(background);
+    addShade(*this, 0, stageHeight(), VEIL_ALPHA);
+    addShade(*this, TITLE_Y, TITLE_HEIGHT, TITLE_ALPHA);
+}
+
+void KTCharacterSheetView::addPages() {
+    const Size page{static_cast<double>(stageWidth()),
+                    std::max(SHORTEST_STAGE, stageHeight() - ROOM_UNDER_PAGES) - PAGES_Y - FOOTER_HEIGHT};
+    _pages = add<ScrollContainer>();
+    _pages->setY(PAGES_Y);
+    _pages->setSize(page.width, page.height);
+    _pages->setSnapToPages(true);
+    _pages->setVerticalScrollPolicy(ScrollPolicy::Off);
+    _pages->content().setHorizontalLayout();
+    _properties = _pages->content().add<KTSheetPropertiesPage>(assetManager(), page, isI4());
+    _powers = _pages->content().add<KTSheetPowersPage>(assetManager(), page);
+    _pages->addEventListener(Scroller::SCROLL_COMPLETE, this, [this] {
+        _pageIndicator->setSelectedIndex(_pages->pageIndex());
+        applyFooterRule();
+    });
+}
+
+void KTCharacterSheetView::addTitleBar() {
+    _name = addText(*this, KTTextFormatConstants::FORMAT_ID_1, NAME_BOX, {}, HAlign::Left);
+    _stars = add<Sprite>();
+    _pageIndicator = add<PageIndicator>(findTexture("punto2"), findTexture("punto1"));
+    _pageIndicator->setPageCount(_pages->content().numChildren());
+    _pageIndicator->alignPivot(1, 0.5);
+    _pageIndicator->setPosition(stageWidth() - INDICATOR_MARGIN, NAME_BOX.center().y);
+    _pageIndicator->addEventListener(Event::CHANGE, this, [this] {
+        _pages->scrollToPageIndex(_pageIndicator->selectedIndex(), PAGE_TURN_SECONDS);
+    });
+}
+
+void KTCharacterSheetView::addFooters() {
+    addShade(*this, stageHeight() - FOOTER_HEIGHT, FOOTER_HEIGHT, FOOTER_ALPHA);
+    _actionFooter = add<KTSheetActionFooter>(assetManager());
+    _actionFooter->setY(stageHeight() - FOOTER_HEIGHT);
+    _powerFooter = add<KTSheetPowerFooter>(assetManager());
+    _powerFooter->setY(stageHeight());
+}
+
+// Showing the hero
+
+void KTCharacterSheetView::setComponentsValues(const Ref<ZNGEHeroVO>& hero) {
+    refreshStamina(hero);
+    if (!_hero)
+        return;
+    _actionFooter->show(*_hero, currentClientData().isPendingHeroByTemplateID(_hero->templateID()));
+    updateAvailablePowerPoints();
+    _name->setText(_hero->name());
+    showStars(*_stars, "estrella_grande", _hero->tierNum(), {STAR_PITCH, 0});
+    _stars->setPosition(NAME_BOX.x + std::min(_name->textBounds().width, NAME_BOX.width) + STARS_GAP, NAME_BOX.center().y);
+    _properties->show(*_hero);
+    _powers->show(_hero);
+    applyFooterRule();
+}
+
+void KTCharacterSheetView::refreshStamina(const Ref<ZNGEHeroVO>& hero) {
+    _hero = hero;
+    if (!_hero)
+        return;
+    _properties->stamina().show(shownStamina(), _hero->maxHP());
+    _properties->drinksButton()->setEnabled(shownStamina() < _hero->maxHP());
+}
+
+void KTCharacterSheetView::onTick() {
+    if (_hero)
+        _properties->stamina().show(shownStamina(), _hero->maxHP());
+}
+
+int KTCharacterSheetView::shownStamina() const {
+    return _hero->currentHP() + std::min(gameManager().getHeroesHealthIncrease(), _hero->maxHP() - _hero->currentHP());
+}
+
+void KTCharacterSheetView::updateAvailablePowerPoints() {
+    _powerFooter->show(_hero->availablePowerLevels());
+}
+
+// Pages and footers
+
+void KTCharacterSheetView::scrollToPage(int page) {
+    _pageIndicator->setSelectedIndex(page);
+    _pages->scrollToPageIndex(page, PAGE_TURN_SECONDS);
+    applyFooterRule();
+}
+
+void KTCharacterSheetView::applyFooterRule() {
+    const bool showsPowerFooter = _pageIndicator->selectedIndex() == POWERS_PAGE && _hero && _hero->availablePowerLevels() > 0;
+    if (std::exchange(_showsPowerFooter, showsPowerFooter) == showsPowerFooter)
+        return;
+    slideFooter(_actionFooter, !showsPowerFooter);
+    slideFooter(_powerFooter, showsPowerFooter);
+}
+
+// Input
+
+void KTCharacterSheetView::onSell() {
+    soundManager().playSound(KTSound::BUTTON_SOUND);
+    showConfirmationPopup([this](bool accepted) {
+        soundManager().playSound(accepted ? "fx_button_vender" : KTSound::BUTTON_CANCEL);
+        if (accepted)
+            dispatchEventWith(SELL_HERO_EVENT);
+    });
+}
+
+void KTCharacterSheetView::onLevelSelected(Event& event) {
+    const auto [power, level] = event.data().as<KTCharacterSheetAbilityItem::Selection>();
+    const bool canRaise = _hero->availablePowerLevels() > 0 && level == power->level() + 1;
+    _powerToRaise = canRaise ? power : nullptr;
+    _powerFooter->upgradeButton()->setEnabled(canRaise);
+}
+
+void KTCharacterSheetView::onUpgradePower() {
+    if (_powerToRaise && _hero->availablePowerLevels() > 0)
+        dispatchEventWith(UPGRATE_POWER_EVENT, false, _powerToRaise);
+}
+
+// Answers
+
+void KTCharacterSheetView::playRecoverHealthSound() {
+    soundManager().playSound("fx_bar_energy");
+}
+
+void KTCharacterSheetView::playLevelUpSound() {
+    soundManager().playSound("fx_levelup_gems");
+}
+
+void KTCharacterSheetView::initRecoverHealthAnimation() {
+    _properties->drinksButton()->pulseOn(*this);
+}
+
+void KTCharacterSheetView::initLevelUpAnimation() {
+    soundManager().playSound(KTSound::BUTTON_SOUND);
+    _properties->trainButton()->pulseOn(*this);
+}
+
+void KTCharacterSheetView::initUpgradeAnimation() {
+    soundManager().playSound(KTSound::BUTTON_SOUND);
+    _actionFooter->evolveButton()->pulseOn(*this);
+}
+
+void KTCharacterSheetView::initUpgradePowerAnimation() {
+    _powerFooter->upgradeButton()->pulseOn(*this);
+}
+
+void KTCharacterSheetView::upgradeAnimation(Callback<> callback) {
+    soundManager().playSound("fx_button_Evolucionar");
+    _properties->portrait().highlight();
+    applyFooterRule();
+    _properties->evolutions().advance(std::move(callback));
+}
+
+void KTCharacterSheetView::upgradePowerAnimation(const Ref<ZNGEHeroVO>& hero, const ZNGEPowerVO& power, Callback<> callback) {
+    _hero = hero;
+    updateAvailablePowerPoints();
+    applyFooterRule();
+    _powers->upgradePowerAnimation(hero, power, std::move(callback));
+}
+
+// Tutorials
+
+void KTCharacterSheetView::tutorialLevelUp() {
+    showSheetTutorial(LHTutorialKeys::UI_LEVELUP, make<KTTutorialLevelUp>(_properties->trainButton()));
+}
+
+void KTCharacterSheetView::tutorialEvolve() {
+    Rectangle evolutions = _properties->evolutions().stageBounds();
+    evolutions.y -= EVOLUTIONS_HOLE_RISE;
+    evolutions.height += EVOLUTIONS_HOLE_RISE;
+    showSheetTutorial(LHTutorialKeys::UI_EVOLVE, make<KTTutorialEvolve>(_actionFooter->evolveButton(), evolutions));
+}
+
+void KTCharacterSheetView::tutorialPowers() {
+    if (_hero->powers().empty())
+        return;
+    scrollToPage(POWERS_PAGE);
+    // Asked for when it is pointed at: until then the page may be turning, and the rows may be built again.
+    const auto firstIconBounds = [this] {
+        _pages->scrollToPageIndex(POWERS_PAGE);
+        _pages->validate();
+        return _powers->rows().front()->firstLevelIcon()->stageBounds();
+    };
+    showSheetTutorial(LHTutorialKeys::UI_POWERS, make<KTTutorialPowers>(firstIconBounds, _powerFooter->upgradeButton()));
+}
+
+// A swipe that began in a tutorial's hole would take the control away from under it.
+void KTCharacterSheetView::showSheetTutorial(const char* key, const Ref<KTTutorial>& tutorial) {
+    _pages->setHorizontalScrollPolicy(ScrollPolicy::Off);
+    tutorial->addEventListener(KTTutorial::TUTORIAL_FINISHED, this,
+                               [this] { _pages->setHorizontalScrollPolicy(ScrollPolicy::Auto); });
+    lhTutorialManager().showTutorial(*this, key, tutorial);
+}
+
+} // namespace velkaro

@@ -1,0 +1,210 @@
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
+#include "game/screens/characters/KTCharacterSheetAbilityItem.h"
+#include "game/screens/characters/KTCharacterSheetController.h"
+#include "game/screens/characters/KTSheetButton.h"
+#include "game/screens/characters/KTSheetFooters.h"
+#include "game/screens/characters/KTSheetPropertiesPage.h"
+#include "game/screens/common/popup/KTPopupConfirmation.h"
+#include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
+#include "platform/ui/ScrollContainer.h"
+#include "support/Journey.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+
+namespace {
+
+using IconState = KTCharacterSheetAbilityIcon::State;
+
+constexpr int RICH = 50000;
+constexpr Point DIM_PART{30, 280};
+
+struct HeroSheetJourneyTest : testing::Test {
+    /// Opens the sheet of a hero at level 1, without unspent power levels.
+    void open(const char* templateId, const std::function<void(TestPlayer&)>& arrange = {}) {
+        game.prepare([&](TestPlayer& player) {
+            const auto owned = currentClientData().getHeroByTemplateId(templateId);
+            heroId = owned ? owned->id() : player.giveHero(templateId);
+            hero()->powers().back()->setLevel(hero()->powers().back()->level() + hero()->availablePowerLevels());
+            player.save();
+            player.setCoins(RICH, RICH);
+            if (arrange)
+                arrange(player);
+        });
+        game.enterMainMenu();
+        game.show(KTScreenTags::CHARACTER_SHEET, {{KTCharacterSheetController::SELECTED_HERO_ID_KEY, heroId}});
+        game.advance(1);
+    }
+
+    Ref<ZNGEHeroVO> hero() const { return currentClientData().getHero(heroId); }
+    Ref<KTSheetPropertiesPage> properties() { return game.find<KTSheetPropertiesPage>(); }
+    Ref<KTSheetButton> evolveButton() { return game.find<KTSheetActionFooter>()->evolveButton(); }
+    Ref<KTSheetButton> upgradeButton() { return game.find<KTSheetPowerFooter>()->upgradeButton(); }
+    Ref<KTCharacterSheetAbilityIcon> icon(std::size_t row, int level) {
+        return game.findAll<KTCharacterSheetAbilityItem>().at(row)->levelIcon(level);
+    }
+    int page() { return game.find<ScrollContainer>()->pageIndex(); }
+    static const Ref<KTTutorial>& tutorial() { return lhTutorialManager().actualTutorialView(); }
+
+    template <class Target> void tapAndWait(const Target& target, double seconds = 1) {
+        game.tap(target);
+        game.advance(seconds);
+    }
+
+    void dismissPopup() {
+        game.tap(Point{5, 5});
+        game.waitForNoPopup();
+    }
+
+    Journey game;
+    std::string heroId;
+};
+
+TEST_F(HeroSheetJourneyTest, RestingTrainingEvolvingAndRaisingAPowerOutlastARestart) {
+    open("liv", [&](TestPlayer& player) { player.setStamina(heroId, 0); });
+    const int trainingPrice = hero()->pxForNextLevel();
+    const ZNGECoinValueVO evolutionPrice = hero()->upgradingCost().value();
+    const int drinks = currentSavegame().getItemAmount("energy_drink");
+
+    tapAndWait(properties()->drinksButton());
+    EXPECT_FALSE(properties()->drinksButton()->isEnabled());
+    tapAndWait(properties()->trainButton());
+    EXPECT_TRUE(game.findText(toText(hero()->maxHP()) + "/" + toText(hero()->maxHP())));
+
+    tapAndWait(evolveButton(), 0.2);
+    tapAndWait(evolveButton(), 2);
+    EXPECT_EQ(page(), KTCharacterSheetView::POWERS_PAGE);
+    EXPECT_EQ(icon(0, 1)->state(), IconState::Available);
+
+    game.tap(icon(0, 2));
+    EXPECT_FALSE(upgradeButton()->isEnabled());
+    game.tap(icon(0, 1));
+    tapAndWait(upgradeButton(), 1.5);
+    EXPECT_EQ(icon(0, 1)->state(), IconState::Unlocked);
+    EXPECT_EQ(game.canTouch(evolveButton()), hero()->availablePowerLevels() == 0);
+
+    game.enterMainMenu();
+    EXPECT_EQ(hero()->currentLevel(), 2);
+    EXPECT_EQ(hero()->numEvolutions(), 2);
+    EXPECT_EQ(hero()->powers().front()->level(), 1);
+    EXPECT_EQ(currentSavegame().getItemAmount("energy_drink"), drinks - 1);
+    ASSERT_EQ(evolutionPrice.coinType, "coins");
+    EXPECT_EQ(currentSavegame().basicCoins, RICH - trainingPrice - evolutionPrice.amount);
+    EXPECT_EQ(currentClientData().totalSpentSoftCoin, trainingPrice + evolutionPrice.amount);
+    EXPECT_EQ(currentClientData().totalSpentHardCoin, 0);
+}
+
+TEST_F(HeroSheetJourneyTest, RefusalsAndFailuresChangeNothingAndLeaveTheScreenUsable) {
+    open("H1", [&](TestPlayer& player) { player.setCoins(hero()->pxForNextLevel()); });
+    game.tap(evolveButton());
+    game.waitForPopup<KTPopupNotEnoughCoins>();
+    dismissPopup();
+
+    game.backend().fail("levelUpHero");
+    game.tap(properties()->trainButton());
+    game.waitForPopup<KTPopupError>();
+    dismissPopup();
+
+    game.tapText("sell");
+    game.waitForPopup<KTPopupConfirmation>();
+    game.tapText("accept");
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("cannot_sell_hero_title"));
+    dismissPopup();
+    EXPECT_EQ(hero()->currentLevel() + hero()->numEvolutions(), 2);
+}
+
+TEST_F(HeroSheetJourneyTest, ASaleAsksFirstAndThenLeavesTheSheet) {
+    open("liv");
+    const int value = hero()->sellingValue().amount;
+    for (const char* answer : {"cancel", "accept"}) {
+        ASSERT_TRUE(hero());
+        game.tapText("sell");
+        game.waitForPopup<KTPopupConfirmation>();
+        game.tapText(answer);
+        game.advance(1);
+    }
+    game.waitForScreen("MAIN_MENU");
+    EXPECT_FALSE(hero());
+    EXPECT_EQ(currentSavegame().basicCoins, RICH + value);
+}
+
+TEST_F(HeroSheetJourneyTest, AnAnswerThatComesAfterLeavingStillCounts) {
+    open("liv");
+    const int price = hero()->pxForNextLevel();
+    game.backend().hold("levelUpHero");
+    game.find<KTCharacterSheetView>()->dispatchEventWith(KTCharacterSheetView::LEVEL_UP_HERO_EVENT);
+    runtime().pressKey(KeyboardEvent::BACK);
+    game.advanceWithoutWaiting(1);
+    EXPECT_FALSE(game.find<KTCharacterSheetView>());
+    game.backend().release();
+    game.waitForScreen("MAIN_MENU");
+    EXPECT_EQ(currentClientData().totalSpentSoftCoin, price);
+}
+
+TEST_F(HeroSheetJourneyTest, TheStaminaShownDoesNotFallBackAfterTheBackground) {
+    open("liv", [&](TestPlayer& player) { player.setStamina(heroId, 1); });
+    game.stayAway(gameManager().getHeroTimeToRecover(heroId) / 2);
+    game.advance(2);
+    const int stamina = hero()->currentHP() + gameManager().getHeroesHealthIncrease();
+    EXPECT_GT(hero()->currentHP(), 10);
+    EXPECT_TRUE(game.findText(toText(stamina) + "/" + toText(hero()->maxHP())));
+}
+
+TEST_F(HeroSheetJourneyTest, TheThreeTutorialsFollowEachOtherOnOneSheet) {
+    open("H1", [](TestPlayer& player) {
+        player.winChapters(2);
+        player.givePendingHero("H1");
+    });
+    for (const char* key : {LHTutorialKeys::UI_LEVELUP, LHTutorialKeys::UI_EVOLVE, LHTutorialKeys::UI_POWERS})
+        currentClientData().unmarkTutorial(key);
+    lhTutorialManager().checkTutorial(*game.find<KTCharacterSheetView>());
+    game.advance(1);
+
+    // A tap on the dim part passes a step that only explains, and is ignored by one that waits for a control.
+    const auto readOnTo = [&](const char* key, int step) {
+        for (int tap = 0; tap < 4; ++tap)
+            tapAndWait(DIM_PART, 0.1);
+        ASSERT_TRUE(tutorial());
+        EXPECT_EQ(tutorial()->tutorialKey(), key);
+        EXPECT_EQ(tutorial()->currentStep(), step);
+    };
+    readOnTo(LHTutorialKeys::UI_LEVELUP, 3);
+    tapAndWait(properties()->trainButton());
+    readOnTo(LHTutorialKeys::UI_EVOLVE, 4);
+    tapAndWait(evolveButton(), 0.1);
+    tapAndWait(DIM_PART, 0.35);
+    readOnTo(LHTutorialKeys::UI_POWERS, 2);
+    game.advance(1);
+    tapAndWait(tutorial()->hole()->center());
+    readOnTo(LHTutorialKeys::UI_POWERS, 3);
+    tapAndWait(upgradeButton(), 1.5);
+    tapAndWait(DIM_PART);
+
+    EXPECT_FALSE(tutorial());
+    EXPECT_EQ(hero()->powers().front()->level(), 1);
+    EXPECT_TRUE(currentClientData().pendingHeroes.empty());
+}
+
+TEST_F(HeroSheetJourneyTest, ATutorialLetsGoWhenItsEvolutionIsRefused) {
+    open("liv", [](TestPlayer& player) { player.setCoins(0); });
+    game.find<KTCharacterSheetView>()->tutorialEvolve();
+    game.advance(1);
+    for (int tap = 0; tap < 4; ++tap)
+        tapAndWait(DIM_PART, 0.1);
+    ASSERT_TRUE(tutorial());
+    game.tap(evolveButton());
+    game.waitForPopup<KTPopupNotEnoughCoins>();
+    dismissPopup();
+    tapAndWait(DIM_PART);
+    EXPECT_FALSE(tutorial());
+}
+
+} // namespace
+
+} // namespace velkaro
