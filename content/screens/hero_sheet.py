@@ -4,19 +4,20 @@ from art.controls import (GEM_ICONS, bar_fill, dashed_ring, hexagon_frame, hexag
                           skins, track)
 from art.draw import (CYAN, GOLD, INK, NAVY, NIGHT, ROYAL, WHITE, at, blur, box, fill, inked, label, line, linear, oval, poly,
                       ring)
-from art.props import coin, drink, gem, star
+from art.props import coin, drink, gem, premium_coin, star
 from art.widgets import GILT
 from baker.assets import Sprite, atlas, centred
 
 
 def buttons():
     """An icon takes the left 70 of a button; a price goes right of the coin, which is centred on x 194."""
-    price = at(0, 0, coin(), .48)
+    well = fill(box(0, -18, 94, 36, 14), INK, .8)
+    price, premium_price = (well + at(0, 0, money, .48) for money in (coin(), premium_coin()))
     yield from skins(("boton_bebida1", "boton_bebida2", "boton_bebida3"), 300, 80, "green", at(0, 0, drink(), .68), 42)
     yield from skins(("boton_nivel1", "boton_nivel2"), 300, 80, "gold", price, 191)
     yield skin("boton_nivel3", 300, 80, "gold", "disabled", label(0, 0, "MAX", 26), 228)
     yield from skins(("boton_pie", "boton_pie_on", "boton_pie_disabled"), 300, 92, "violet")
-    yield from skins(("boton_pie_monedas", "boton_pie_monedasb"), 300, 92, "violet", price, 191)
+    yield from skins(("boton_pie_monedas", "boton_pie_monedasb"), 300, 92, "violet", premium_price, 191)
     yield from skins(("boton_pie_vender", "boton_pie_venderb"), 300, 92, "red", price, 191)
 
 

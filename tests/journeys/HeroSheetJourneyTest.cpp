@@ -1,4 +1,5 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
@@ -37,7 +38,7 @@ struct HeroSheetJourneyTest : testing::Test {
                 arrange(player);
         });
         game.enterMainMenu();
-        game.show(KTScreenTags::CHARACTER_SHEET, {{KTCharacterSheetController::SELECTED_HERO_ID_KEY, heroId}});
+        game.show(KTScreenTags::CHARACTER_SHEET, {{KTExtraParamKey::SELECTED_HERO_ID_KEY, heroId}});
         game.advance(1);
     }
 
@@ -93,9 +94,17 @@ TEST_F(HeroSheetJourneyTest, RestingTrainingEvolvingAndRaisingAPowerOutlastARest
     EXPECT_EQ(hero()->numEvolutions(), 2);
     EXPECT_EQ(hero()->powers().front()->level(), 1);
     EXPECT_EQ(currentSavegame().getItemAmount("energy_drink"), drinks - 1);
-    ASSERT_EQ(evolutionPrice.coinType, "coins");
-    EXPECT_EQ(currentSavegame().basicCoins, RICH - trainingPrice - evolutionPrice.amount);
-    EXPECT_EQ(currentClientData().totalSpentSoftCoin, trainingPrice + evolutionPrice.amount);
+    EXPECT_EQ(currentSavegame().basicCoins, RICH - trainingPrice);
+    EXPECT_EQ(currentSavegame().premiumCoins, RICH - evolutionPrice.amount);
+    EXPECT_EQ(currentClientData().totalSpentSoftCoin, trainingPrice);
+    EXPECT_EQ(currentClientData().totalSpentHardCoin, evolutionPrice.amount);
+}
+
+TEST_F(HeroSheetJourneyTest, AnEvolutionPaidInCoinsIsNotCountedAsPremiumSpending) {
+    open("liv");
+    hero()->heroTemplate()->tier->evolutions.at(1).upgradeCost = {"coins", 70};
+    tapAndWait(evolveButton());
+    EXPECT_EQ(currentClientData().totalSpentSoftCoin, 70);
     EXPECT_EQ(currentClientData().totalSpentHardCoin, 0);
 }
 
@@ -105,7 +114,7 @@ TEST_F(HeroSheetJourneyTest, RefusalsAndFailuresChangeNothingAndLeaveTheScreenUs
     game.waitForPopup<KTPopupNotEnoughCoins>();
     dismissPopup();
 
-    game.backend().fail("levelUpHero");
+    game.backend().fail("game/levelUpHero");
     game.tap(properties()->trainButton());
     game.waitForPopup<KTPopupError>();
     dismissPopup();
@@ -137,11 +146,12 @@ TEST_F(HeroSheetJourneyTest, ASaleAsksFirstAndThenLeavesTheSheet) {
 TEST_F(HeroSheetJourneyTest, AnAnswerThatComesAfterLeavingStillCounts) {
     open("liv");
     const int price = hero()->pxForNextLevel();
-    game.backend().hold("levelUpHero");
+    game.backend().hold("game/levelUpHero");
     game.find<KTCharacterSheetView>()->dispatchEventWith(KTCharacterSheetView::LEVEL_UP_HERO_EVENT);
     runtime().pressKey(KeyboardEvent::BACK);
     game.advanceWithoutWaiting(1);
     EXPECT_FALSE(game.find<KTCharacterSheetView>());
+    EXPECT_EQ(hero()->currentLevel(), 1);
     game.backend().release();
     game.waitForScreen("MAIN_MENU");
     EXPECT_EQ(currentClientData().totalSpentSoftCoin, price);

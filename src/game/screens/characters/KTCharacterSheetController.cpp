@@ -6,6 +6,7 @@
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/gui/Pieces.h"
 #include "game/models/tutorial/LHTutorialManager.h"
@@ -54,7 +55,7 @@ KTCharacterSheetController::KTCharacterSheetController() {
 }
 
 std::string KTCharacterSheetController::heroID() const {
-    return valueAt(extraParams, SELECTED_HERO_ID_KEY).find<std::string>().value_or("");
+    return valueAt(extraParams, KTExtraParamKey::SELECTED_HERO_ID_KEY).find<std::string>().value_or("");
 }
 
 Ref<ZNGEHeroVO> KTCharacterSheetController::hero() const {
@@ -85,7 +86,8 @@ void KTCharacterSheetController::preinitialize(Callback<> onSuccess, Callback<> 
         updateView();
         onSuccess();
     });
-    KTScreenController::preinitialize([showHero, onError] { gameManager().updateAllHeroesHealth(showHero, onError); }, onError);
+    KTScreenController::preinitialize([showHero, onError] { gameManager().updateAllHeroesHealth(showHero, onError); },
+                                      onError);
 }
 
 void KTCharacterSheetController::initialize(const Ref<Sprite>& container, Callback<> onSuccess, Callback<> onError) {
@@ -139,8 +141,10 @@ void KTCharacterSheetController::onEvolve() {
     if (_isShowingEvolution)
         return;
     const bool hasDuplicate = currentClientData().isPendingHeroByTemplateID(hero()->templateID());
-    const ZNGECoinValueVO price = hasDuplicate ? ZNGECoinValueVO() : hero()->upgradingCost().value_or(ZNGECoinValueVO());
-    const auto onSuccess = [show = Callback<>(guard(&KTCharacterSheetController::onEvolved)), price](const Ref<ZNGEHeroVO>& evolved) {
+    const ZNGECoinValueVO price =
+        hasDuplicate ? ZNGECoinValueVO() : hero()->upgradingCost().value_or(ZNGECoinValueVO());
+    const auto onSuccess = [show = Callback<>(guard(&KTCharacterSheetController::onEvolved)),
+                            price](const Ref<ZNGEHeroVO>& evolved) {
         show();
         reportEvolution(evolved, price);
     };

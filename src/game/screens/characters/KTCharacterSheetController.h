@@ -5,13 +5,11 @@
 
 namespace velkaro {
 
-/// The sheet of one squad hero, who can be rested, trained, evolved, sold and taught powers. What an action earns in
-/// reports and achievements does not depend on the screen still being there.
+/// The sheet of the squad hero whose id is the extra parameter `SELECTED_HERO_ID_KEY`, who can be rested, trained,
+/// evolved, sold and taught powers. What an action earns in reports and achievements does not depend on the screen
+/// still being there.
 class KTCharacterSheetController final : public KTScreenController {
 public:
-    /// The extra parameter with the hero's id.
-    static constexpr const char* SELECTED_HERO_ID_KEY = "SELECTED_HERO_KEY_NAME";
-
     KTCharacterSheetController();
 
     void preinitialize(Callback<> onSuccess, Callback<> onError) override;

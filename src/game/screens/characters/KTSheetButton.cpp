@@ -10,7 +10,7 @@ namespace {
 
 /// The lip and the shadow under a skin's face.
 constexpr double SKIN_FOOT = 12;
-constexpr Rectangle PRICE_BOX{216, 0, 72, 0};
+constexpr Rectangle PRICE_BOX{215, 0, 69, 0};
 constexpr double PULSE_SCALE = 1.5;
 constexpr double PULSE_SECONDS = 0.3;
 
@@ -54,7 +54,8 @@ void KTSheetButton::setPrice(std::optional<int> price) {
 void KTSheetButton::pulseOn(Sprite& layer) {
     const Ref<Image> copy = addCenteredImage(layer, _upTexture, boundsIn(&layer).center());
     copy->setTouchable(false);
-    make<ScaleFadeAnimation>(copy, PULSE_SECONDS, PULSE_SCALE, 0, [copy] { copy->dispose(); }, Transition::LINEAR);
+    make<ScaleFadeAnimation>(
+        copy, PULSE_SECONDS, PULSE_SCALE, 0, [copy] { copy->dispose(); }, Transition::LINEAR);
 }
 
 } // namespace velkaro

@@ -3,6 +3,7 @@
 #include "game/globals/KTEventTypes.h"
 #include "game/globals/KTGameEvent.h"
 #include "game/gui/Pieces.h"
+#include "game/match/KTGem.h"
 #include "game/screens/match/PowerReport.h"
 #include "game/screens/match/cards/KTCardMarks.h"
 #include "game/screens/match/cards/KTPlayerInterfaceView.h"
@@ -10,8 +11,12 @@
 #include "game/screens/match/popups/KTPopupCharacter.h"
 #include "game/screens/match/popups/KTPopupCharacterAbilityItem.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
+#include "game/screens/match/popups/KTPopupGem.h"
 #include "game/screens/match/popups/KTPopupPause.h"
 #include "game/screens/match/powers/KTPowersView.h"
+#include "game/screens/match/powers/KTSelectPopup.h"
+#include "game/screens/match/powers/KTSelectViews.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/ScrollContainer.h"
 #include "support/PlayedSounds.h"
@@ -155,6 +160,49 @@ TEST_F(HudTest, ThePickerReleasesOnlyASelectedAndChargedPower) {
     app.tap(picker->powerButton(1));
     EXPECT_EQ(heard, Texts{KTEventTypes::RELEASE_POWER});
     EXPECT_EQ(data.as<Ref<ZNGEPowerVO>>(), hero->powers()[1]);
+}
+
+TEST_F(HudTest, GemsAreChosenUpToTheTotalAndOnlyThenCanBeAccepted) {
+    const auto overlay = app.add<KTSelectGemView>(assets, Value(), 2, 400);
+    hear(*overlay, {Event::COMPLETE, KTGameEvent::CANCEL_POWER_UP});
+    const auto tapBothButtons = [&] {
+        app.tap(app.find<KTSelectPopup>()->cancelButton());
+        app.tap(app.find<KTSelectPopup>()->acceptButton());
+    };
+    GemList gems;
+    for (int column = 0; column < 3; ++column) {
+        gems.push_back(app.add<KTGem>(Cell{column, 0}, "red", assets));
+        gems.back()->setSelected(true);
+        overlay->addGem(gems.back());
+    }
+    EXPECT_FALSE(gems[2]->selected());
+    tapBothButtons();
+    overlay->addGem(gems[0]);
+    tapBothButtons();
+    EXPECT_EQ(heard, (Texts{Event::COMPLETE, KTGameEvent::CANCEL_POWER_UP}));
+    EXPECT_EQ(overlay->gems(), GemList{gems[1]});
+
+    const auto heroes = app.add<KTSelectHeroView>(assets, Value(), 1, Rectangle{0, 500, 640, 636});
+    hear(*heroes, {Event::COMPLETE});
+    heroes->addHeroe(hero);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(HudTest, TheGemPopupShowsTheMovesValueAndOnlyTheLatestMarker) {
+    assets = loadAssets(app, {"app:/assets/game", "app:/assets/common", "app:/assets/firstLaunch/heroes/hero_H1"});
+    const auto gem = app.add<KTGem>(Cell{0, 0}, "red", assets);
+    gem->setModifier(ZNGEBaseModifier::create("ATTACK", 0, 3));
+    const auto popup = make<KTPopupGem>();
+    popup->setGem(gem);
+    popup->setHero(hero);
+    popup->setFactor(1.5);
+    popup->setAssetManager(assets);
+    open(popup);
+    EXPECT_TRUE(shows(toText(roundHalfUp(hero->damageForType("red") * 1.5))) && shows("+ 3"));
+
+    gem->setModifier(ZNGEBaseModifier::create("LIFE_MODIFIER", 1, -2));
+    popup->setHero(nullptr);
+    EXPECT_TRUE(shows("NONAME") && shows("-2") && !shows("+ 3"));
 }
 
 TEST_F(HudTest, AHerosPopupHasAPageOfItsActivePowersOnly) {

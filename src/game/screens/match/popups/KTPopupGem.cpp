@@ -1,14 +1,13 @@
 #include "game/screens/match/popups/KTPopupGem.h"
 
-#include "KTGem.h"
 #include "framework/zngameengine/assets/ZNGEAssetsData.h"
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
-#include "framework/zngameengine/globals/ZNGEGemModifierType.h"
 #include "framework/zngameengine/models/vo/ZNGEHeroVO.h"
-#include "game/gui/Pieces.h"
 #include "game/gui/GemIcons.h"
-#include "library/localization/Locale.h"
 #include "game/gui/KTHexagonBackdrop.h"
+#include "game/gui/Pieces.h"
+#include "game/match/KTGem.h"
+#include "library/localization/Locale.h"
 #include "platform/ui/ImageLoader.h"
 
 #include <cmath>
@@ -33,14 +32,15 @@ constexpr Point MARKER_PANEL{40, 410};
 constexpr Rectangle MARKER_MESSAGE{20, 44, 480, 80};
 constexpr Rectangle MARKER_VALUE{20, 126, 480, 44};
 
-std::string markerMessage(std::string_view kind, bool isPlayers) {
+std::string markerMessage(const Ref<ZNGEBaseModifier>& marker) {
     Locale& locale = Locale::getInstance();
-    if (kind == ZNGEGemModifierType::LIFE_MODIFIER)
+    const bool isPlayers = marker->playerType == 0;
+    if (marker.as<ZNGELifeModifier>())
         return locale.getText("gem_modified_message_life", textOf(isPlayers ? "player_life" : "rival_life"));
-    if (kind != ZNGEGemModifierType::ATTACK && kind != ZNGEGemModifierType::DEFENSE)
-        return {};
-    return locale.getText("gem_modified_message", textOf(isPlayers ? "player" : "rival"),
-                          textOf(kind == ZNGEGemModifierType::ATTACK ? "attack_bonification" : "defense_bonification"));
+    const char* bonus = marker.as<ZNGEAttackModifier>()    ? "attack_bonification"
+                        : marker.as<ZNGEDefenseModifier>() ? "defense_bonification"
+                                                           : nullptr;
+    return bonus ? locale.getText("gem_modified_message", textOf(isPlayers ? "player" : "rival"), textOf(bonus)) : "";
 }
 
 Rectangle lowered(Rectangle box, double distance) {
@@ -92,8 +92,9 @@ void KTPopupGem::refreshView() {
     if (!_nameLabel)
         return;
     _nameLabel->setText(_data ? _data->shortName() : "NONAME");
-    _image->setTexture(_data ? textureOf(_assetManager.get(), ZNGEAssetsData::getAssetNameFromTemplate(
-                                                                  ZNGEAssetsData::ASSETS_HERO_BODY_PATH, _data->templateID()))
+    _image->setTexture(_data ? textureOf(_assetManager.get(),
+                                         ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_BODY_PATH,
+                                                                                  _data->templateID()))
                              : nullptr);
 
     const double base = _data ? _data->damageForType(gemType()) : 0;
@@ -109,13 +110,13 @@ void KTPopupGem::drawModifierInfoView() {
     _modifierContainer->disposeChildren();
     if (!_gem || !_gem->modifier())
         return;
-    const auto& marker = *_gem->modifier();
+    const Ref<ZNGEBaseModifier>& marker = _gem->modifier();
     const auto panel = _modifierContainer->add<Sprite>();
     panel->setPosition(MARKER_PANEL);
     addImage(*panel, textureOf(_assetManager.get(), "modifier_bg"));
-    addText(*panel, Formats::FORMAT_ID_8_2, MARKER_MESSAGE, markerMessage(marker.type, marker.owner == 0), HAlign::Left)
+    addText(*panel, Formats::FORMAT_ID_8_2, MARKER_MESSAGE, markerMessage(marker), HAlign::Left)
         ->setVAlign(VAlign::Top);
-    addText(*panel, Formats::FORMAT_ID_8_1, MARKER_VALUE, (marker.value > 0 ? "+ " : "") + toText(marker.value));
+    addText(*panel, Formats::FORMAT_ID_8_1, MARKER_VALUE, (marker->value > 0 ? "+ " : "") + toText(marker->value));
 }
 
 } // namespace velkaro

@@ -1,6 +1,6 @@
 #include "game/screens/match/powers/KTSelectViews.h"
 
-#include "ZNGem.h"
+#include "framework/znengine/ZNGem.h"
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "framework/zngameengine/utils/DisplayUtilHelper.h"
 #include "framework/zngameengine/utils/StageLayoutUtils.h"
@@ -54,7 +54,8 @@ KTSelectGemView::KTSelectGemView(Ref<ZNGECustomAssetManager> assetManager, Value
 }
 
 void KTSelectGemView::addGem(const Ref<ZNGem>& gem) {
-    const bool wasChosen = std::erase_if(_gems, [&](const Ref<ZNGem>& chosen) { return chosen->pos() == gem->pos(); }) > 0;
+    const bool wasChosen =
+        std::erase_if(_gems, [&](const Ref<ZNGem>& chosen) { return chosen->pos() == gem->pos(); }) > 0;
     if (!wasChosen && countOf(_gems) < total())
         _gems.push_back(gem);
     else if (!wasChosen)
