@@ -5,7 +5,6 @@ from art.cast import POSES
 from art.draw import (CREAM, GOLD, INK, NAVY, NIGHT, WHITE, at, box, brush, clip, fill, inked, light, line, linear,
                       oval, rounded, sparkle, sticker)
 from art.hair import REACH
-from art.props import football
 from art.rig import BUILDS, SOLE, figure
 from art.widgets import GILT, STEEL, backdrop, frame
 
@@ -68,10 +67,7 @@ def attack(billing):
     trail = (brush("2 120 70 112 190 126,6 214 70 214 170 200", 16, billing.colour, .85)
              + brush("0 166 80 164 200 164", 30, light(billing.colour), .85)
              + brush("14 92 50 88 110 96,10 142 50 140 120 144,20 240 60 240 110 232", 5, WHITE, .9))
-    ball = at(282, 186, football(21, 30)) if billing.duel in ("kick", "volley") else ""
-    if billing.duel == "leap":
-        ball = at(274, 76, football(21, 30))
-    return trail + sticker(WHITE, 3, sticker(INK, 1.2, at(150, 182, figure(hero, pose), zoom) + ball))
+    return trail + sticker(WHITE, 3, sticker(INK, 1.2, at(150, 182, figure(hero, pose), zoom)))
 
 
 def cover(billing, tier):

@@ -127,7 +127,9 @@ void KTScreenManager::hideSettingsBtn() {
 void KTScreenManager::checkHeaderAndFooter() {
     ZNGEScreenManager::checkHeaderAndFooter();
     const auto screen = newScreen().as<KTScreenController>();
-    if (!header() || !screen)
+    if (!screen)
+        return hideSettingsBtn();
+    if (!header())
         return;
     header().as<ZNGEHeader>()->setHasBG(screen->headerHasBG);
     screen->hasSettingsBtn ? showSettingsBtn() : hideSettingsBtn();

@@ -100,9 +100,7 @@ void KTGameView::initializeUIComponents(Callback<> onComplete) {
     initGemsInfo();
     drawExtras();
     initZNEngine();
-    _splashes = add<BoardSplashes>(assetManager());
-    const double clipsHeight = stageHeight() >= TALL_STAGE_HEIGHT ? _layout.gemBarTop : _layout.cardBand.bottom();
-    _moveClips = add<MoveClips>(gafManager(), Size{_layout.stage.width, clipsHeight});
+    drawEffectLayers();
     soundManager().playMusic(_selectedMusic);
     onComplete();
 }
@@ -179,6 +177,18 @@ void KTGameView::drawExtras() {
     _pauseBtn = add<Button>(findTexture("pause_off"), findTexture("pause_on"));
     _pauseBtn->setPosition(_layout.stage.width - _pauseBtn->width() - PAUSE_MARGIN, PAUSE_MARGIN);
     _pauseBtn->addEventListener(Event::TRIGGERED, this, &KTGameView::showPausePopup);
+}
+
+void KTGameView::drawEffectLayers() {
+    const bool isTall = stageHeight() >= TALL_STAGE_HEIGHT;
+    _moveClips = add<MoveClips>(
+        gafManager(), Size{_layout.stage.width, isTall ? _layout.fieldVisibleHeight : _layout.cardBand.bottom()});
+    // The possession tab rises over the clips as it does over the pitch.
+    if (isTall) {
+        addChild(_gemsInfoContainer);
+        addChild(_possessionIndicator);
+    }
+    _splashes = add<BoardSplashes>(assetManager());
 }
 
 void KTGameView::initZNEngine() {

@@ -119,6 +119,7 @@ private:
     void drawAllPlayers();
     void initGemsInfo();
     void drawExtras();
+    void drawEffectLayers();
     void initZNEngine() override;
     void onZNEngineStateChanged(Event& event);
 

@@ -44,8 +44,6 @@ void KTGameView::showHeroInfo(const Ref<ZNGEHeroVO>& hero) {
 void KTGameView::showHeroForGemTypePopup(const Ref<KTGem>& gem, const Ref<ZNGEHeroVO>& hero, double factor) {
     if (!_heroForGemTypePopup) {
         _heroForGemTypePopup = make<KTPopupGem>();
-        // The next touch, wherever it lands, goes to the overlay and closes the popup.
-        _heroForGemTypePopup->setTouchable(false);
         _heroForGemTypePopup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this,
                                                [this] { engine().deselectFirstGem(); });
     }
@@ -54,6 +52,8 @@ void KTGameView::showHeroForGemTypePopup(const Ref<KTGem>& gem, const Ref<ZNGEHe
     _heroForGemTypePopup->setFactor(factor);
     _heroForGemTypePopup->setAssetManager(assetManager());
     ZNGEPopupManager::addPopUp(_heroForGemTypePopup);
+    // The next touch, wherever it lands, goes to the overlay and closes the popup.
+    _heroForGemTypePopup->setTouchable(false);
 }
 
 void KTGameView::showPausePopup() {

@@ -1,0 +1,238 @@
+#include "framework/znengine/ZNEngine.h"
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/models/factory/ZNGEHeroFactory.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTConstants.h"
+#include "game/globals/KTExtraParamKey.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/models/tutorial/LHTutorialKeys.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/models/vo/KTMatchResultVO.h"
+#include "game/screens/common/popup/KTPopupRetry.h"
+#include "game/screens/match/popups/KTPopupConcede.h"
+#include "game/screens/match/popups/KTPopupGem.h"
+#include "game/screens/match/powers/KTSelectPopup.h"
+#include "platform/ui/Button.h"
+#include "support/MatchPlayer.h"
+#include "support/PlayedSounds.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+
+namespace {
+
+constexpr const char* RESOLVE_CALL = "game/resolveGame";
+constexpr int PLENTY = 30;
+
+class MatchJourney : public testing::Test {
+protected:
+    /// Up to the main menu, with two heroes of that level beside the protagonist and the second chapter selected.
+    void prepare(int level) {
+        game.prepare([level](TestPlayer& player) {
+            player.giveHero("kofi", level);
+            player.giveHero("yuki", level);
+        });
+        game.enterMainMenu();
+        chapter = MatchPlayer::selectChapter(2);
+    }
+
+    MatchPlayer kickOff() {
+        game.show(KTScreenTags::GAME);
+        return MatchPlayer(game);
+    }
+
+    /// Makes it the only power of every hero, with three of them on each side.
+    void teachBothSides(const std::string& powerId) {
+        const auto power = make<ZNGEPowerVO>(templatesModel().getPowerTeamplateByID(powerId));
+        power->setLevel(1);
+        for (const Ref<ZNGEHeroVO>& hero : currentClientData().getSelectedHeroes())
+            hero->powers() = {power};
+        chapter->rivals.resize(3, chapter->rivals.front());
+        for (ZNGERivalTemplate& rival : chapter->rivals)
+            rival.powersTemplatesIdAndLevel = {{powerId, 1}};
+    }
+
+    KTMatchResultVO waitForResult() {
+        game.waitForScreen(KTScreenTags::RESULT_MATCH);
+        EXPECT_FALSE(gameManager().isUnresolvedMatchStored());
+        return valueAt(screenManager().currentScreen()->extraParams, KTExtraParamKey::MATH_RESULT)
+            .as<KTMatchResultVO>();
+    }
+
+    int timesWon() const {
+        return currentSavegame().getNumCompletedChapter(KTConstants::MAIN_CAMPAIGN_ID, KTConstants::TUTORIAL_ACT_ID,
+                                                        chapter->id);
+    }
+
+    Journey game;
+    Ref<ZNGEChapterTemplate> chapter;
+};
+
+TEST_F(MatchJourney, AStrongTeamWins) {
+    prepare(7);
+    PlayedSounds sounds;
+    MatchPlayer match = kickOff();
+    match.playToEnd();
+    const KTMatchResultVO result = waitForResult();
+    EXPECT_TRUE(result.win());
+    EXPECT_EQ(match.record().currentTurn(), chapter->duration - 1);
+    EXPECT_EQ(sounds.count("sound_goal"), result.clientGoals + result.rivalGoals);
+    EXPECT_EQ(timesWon(), 1);
+    EXPECT_EQ(game.backend().count(RESOLVE_CALL), 1);
+}
+
+TEST_F(MatchJourney, AWeakTeamLoses) {
+    prepare(1);
+    chapter->rivals = templatesModel().getChapterById("act_3_chapter_1")->rivals;
+    globalModel().setExtraParam(KTExtraParamKey::GAME_DIFFICULTY, 4);
+    kickOff().playToEnd();
+    const KTMatchResultVO result = waitForResult();
+    EXPECT_LT(result.clientGoals, result.rivalGoals);
+    EXPECT_EQ(timesWon(), 0);
+}
+
+TEST_F(MatchJourney, ADrawIsResolvedAfterTwoFailures) {
+    prepare(1);
+    chapter->duration = 2;
+    game.backend().fail(RESOLVE_CALL, {.code = "", .times = 2});
+    kickOff().playToEnd();
+    for (int failure = 0; failure < 2; ++failure) {
+        game.waitForPopup<KTPopupRetry>();
+        game.tapText("retry");
+        game.waitFor("the next attempt", [&] { return game.backend().count(RESOLVE_CALL) > failure + 1; });
+    }
+    EXPECT_TRUE(waitForResult().draw());
+    EXPECT_EQ(timesWon(), 0);
+}
+
+TEST_F(MatchJourney, GivingUpLosesByThree) {
+    prepare(1);
+    MatchPlayer match = kickOff();
+    match.playMove();
+    match.giveUp();
+    const KTMatchResultVO result = waitForResult();
+    EXPECT_TRUE(result.abandoned);
+    EXPECT_EQ(result.rivalGoals - result.clientGoals, 3);
+}
+
+TEST_F(MatchJourney, AConcessionEndsTheMatchOnceWhileTurnsRunBehindIt) {
+    prepare(20);
+    MatchPlayer match = kickOff();
+    match.record().userGoals = 20;
+    match.playMove();
+    for (const Ref<ZNGEHeroVO>& hero : match.record().userHeroes)
+        hero->setTurnsParalized(5);
+    game.waitForPopup<KTPopupConcede>();
+    game.tapText("accept_giveup");
+    const int turn = match.record().currentTurn();
+    EXPECT_TRUE(waitForResult().win());
+    EXPECT_EQ(match.record().currentTurn(), turn);
+    EXPECT_EQ(game.backend().count(RESOLVE_CALL), 1);
+}
+
+TEST_F(MatchJourney, AnEventMatchTakesItsRivalsFromTheExtraParameters) {
+    std::string eventId;
+    game.prepare([&](TestPlayer& player) { eventId = player.enterEvent()->id; });
+    game.enterMainMenu();
+    const HeroList rivals =
+        heroFactory().createFromRivalTemplates(templatesModel().getChapterById("act_1_chapter_2")->rivals);
+    globalModel().gameMode = ZNGEGameMode::EVENT_PVP;
+    globalModel().setSelectedPVPEventId(eventId, true);
+    globalModel().setExtraParam(KTExtraParamKey::DEFAULT_MAX_TURNS, 3);
+    globalModel().setExtraParam(KTExtraParamKey::RIVALS, rivals);
+    MatchPlayer match = kickOff();
+    EXPECT_TRUE(match.record().isHeroRival(rivals.front()));
+    match.playToEnd();
+    waitForResult();
+    EXPECT_EQ(match.record().currentTurn(), 2);
+}
+
+TEST_F(MatchJourney, NoMatchIsRecordedWithoutRivals) {
+    prepare(1);
+    chapter->rivals.clear();
+    screenManager().showScreen(KTScreenTags::GAME);
+    game.advance(5);
+    EXPECT_NE(game.screen(), KTScreenTags::GAME);
+    EXPECT_FALSE(gameManager().isUnresolvedMatchStored());
+}
+
+TEST_F(MatchJourney, ACancelledChoiceCostsNothingAndAGemOnlyInforms) {
+    prepare(1);
+    teachBothSides("firecracker");
+    MatchPlayer match = kickOff();
+    match.record().addEnergy(true, "red", PLENTY);
+    match.view().updateTeamsEnergy(match.record().userEnergy, match.record().rivalEnergy);
+    match.releasePower(0);
+    game.tap(game.waitForPopup<KTSelectPopup>()->cancelButton());
+    EXPECT_EQ(match.record().energy(true, "red"), PLENTY);
+
+    game.tap(match.gemAt(0, 6)->localToGlobal());
+    game.tap(game.waitForPopup<KTPopupGem>());
+    game.waitForNoPopup();
+    EXPECT_FALSE(match.gemAt(0, 6)->selected());
+    match.playMove();
+}
+
+TEST_F(MatchJourney, TheTutorialsLeadThroughAFirstMatch) {
+    game.prepare([](TestPlayer& player) {
+        player.giveHero("yuki", 7);
+        for (const char* key : {LHTutorialKeys::GAMEPLAY_FIRST_MOVE, LHTutorialKeys::GAMEPLAY_GEMS,
+                                LHTutorialKeys::GAMEPLAY_FIRST_SHOT, LHTutorialKeys::GAMEPLAY_POWER_CHARGED})
+            currentClientData().unmarkTutorial(key);
+        player.save();
+    });
+    game.enterMainMenu();
+    chapter = MatchPlayer::selectChapter(2);
+    chapter->duration = 20;
+    teachBothSides("war_cry");
+    MatchPlayer match = kickOff();
+    match.record().addEnergy(true, "red", PLENTY);
+    match.playToEnd();
+    for (const char* key : {LHTutorialKeys::GAMEPLAY_FIRST_MOVE, LHTutorialKeys::GAMEPLAY_GEMS,
+                            LHTutorialKeys::GAMEPLAY_FIRST_SHOT, LHTutorialKeys::GAMEPLAY_POWER_CHARGED})
+        EXPECT_FALSE(lhTutorialManager().pendingTutorial(key)) << key;
+    waitForResult();
+}
+
+class MatchPowerJourney : public MatchJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MatchPowerJourney, BothSidesUseItAndPlayOn) {
+    prepare(1);
+    teachBothSides(GetParam());
+    PlayedSounds sounds;
+    MatchPlayer match = kickOff();
+    const Ref<ZNGEPowerVO> power = match.record().userHeroes[0]->powers().front();
+    const std::string sound = power->templateID() + "_power_sound";
+    const bool isMove = power->effects()->effectsParams.contains("soccer-move");
+    match.record().addEnergy(true, power->type(), power->energyCost());
+    match.view().updateTeamsEnergy(match.record().userEnergy, match.record().rivalEnergy);
+
+    match.releasePower(0);
+    match.chooseTargets();
+    EXPECT_EQ(sounds.count(sound), 1);
+    EXPECT_FALSE(match.view().znEngine()->isEnabled());
+    ASSERT_TRUE(match.waitForTurn());
+    EXPECT_EQ(match.record().currentTurn(), isMove ? 1 : 0);
+
+    // The rival keeps a soccer move until the board has nothing better.
+    match.record().addEnergy(false, power->type(), PLENTY);
+    while (sounds.count(sound) == 1 && match.waitForTurn())
+        match.playMove();
+    EXPECT_GT(sounds.count(sound), 1);
+    match.playMove();
+    match.waitForTurn();
+}
+
+// One of each kind.
+INSTANTIATE_TEST_SUITE_P(Shipped, MatchPowerJourney,
+                         testing::Values("blaze_run", "avalanche", "firecracker", "earthquake", "war_cry", "sea_wall",
+                                         "team_spirit", "crunch_tackle", "spark_plug", "pickpocket", "dazzle",
+                                         "deep_freeze", "second_wind", "whirlwind", "high_tide", "ball_magnet"),
+                         [](const auto& power) { return std::string(power.param); });
+
+} // namespace
+
+} // namespace velkaro
