@@ -35,10 +35,10 @@ def fan(grade, count):
 
 
 def pack_button(grade):
-    """200 by 280: the name around y 28, the description from y 146 to 200, the price on the button around y 234."""
-    inside = (burst(200, 200, grade.colour) + fill(box(0, 0, 200, 48) + box(0, 144, 200, 140), INK, .5)
-              + at(100, 96, grade.packet(), .54, -8))
-    return plate(200, 280, grade.colour, TIER_METALS[grade.tier], inside=inside) + button(17, 201, 166, 66, "gold")
+    """200 by 280: the count around y 26, the price on the button around y 160, the description around y 237."""
+    inside = (burst(200, 200, grade.colour) + fill(box(0, 0, 200, 46) + box(0, 164, 200, 120), INK, .5)
+              + at(100, 90, grade.packet(), .5, -8))
+    return plate(200, 280, grade.colour, TIER_METALS[grade.tier], inside=inside) + button(17, 126, 166, 78, "gold")
 
 
 def section_background(grade):
@@ -50,7 +50,7 @@ def section_background(grade):
 
 
 def coin_tile(colour):
-    """200 by 360: the amount around y 46, the heap around y 180, the price on the button around y 309."""
+    """200 by 360: the amount around y 46, the heap around y 172, the price on the button around y 309."""
     inside = burst(200, 360, colour, .5) + fill(box(0, 0, 200, 84), INK, .5)
     return at(7, 0, plate(186, 360, colour, GILT, inside=at(-7, 0, inside))) + button(24, 280, 152, 64, "green")
 
@@ -58,8 +58,8 @@ def coin_tile(colour):
 def coin_shop():
     yield Sprite("coinsbox", 200, 360, coin_tile(ORANGE))
     yield Sprite("premiumbox", 200, 360, coin_tile(VIOLET))
-    sash = rounded([(-98, -19), (98, -19), (88, 0), (98, 19), (-98, 19), (-88, 0)], 2)
-    yield centred("Pestana_destacado", 210, 74, at(0, 0, icons.glossy(sash, CORAL, 3), turn=-8))
+    sash = rounded([(-89, -19), (89, -19), (82, 0), (89, 19), (-89, 19), (-82, 0)], 2)
+    yield centred("Pestana_destacado", 188, 48, icons.glossy(sash, CORAL, 3))
     for name, piece in (("moneda", coin), ("gema", premium_coin)):
         heaps = (icons.heap(3, piece), icons.heap(6, piece), at(0, 0, icons.heap(15, piece), 1.1),
                  at(0, 0, icons.chest(piece), 1.08), at(0, -22, icons.heap(15, piece))
@@ -87,7 +87,7 @@ def assets():
         *page_dots("pagination_item", "pagination_item_unselected"),
         centred("bullet", 52, 52, badge(0, 0, ""), 1.45), icon("tier_star", 24, star()),
         icon("coin", 38, coin()), icon("premium", 38, premium_coin()),
-        Sprite("striked_offer", 110, 22, brush("2 18 55 10 108 4", 6, CORAL)),
+        Sprite("striked_offer", 110, 22, brush("2 15 55 11 108 7", 3.5, CORAL)),
     ])
 
     yield picture("app/assets/shops/iaps/fondo.jpg", STAGE_WIDTH, scenery.STAGE, scenery.sunburst(scenery.STAGE, ROYAL))

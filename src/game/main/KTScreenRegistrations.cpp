@@ -10,8 +10,11 @@
 #include "game/screens/mainmenu/KTMainMenuController.h"
 #include "game/screens/match/KTGameController.h"
 #include "game/screens/modes/KTEmptyModeScreens.h"
+#include "game/screens/packs/KTOpenPacketController.h"
 #include "game/screens/reserve/KTTeamReserveController.h"
 #include "game/screens/results/KTResultsController.h"
+#include "game/screens/shops/KTIAPSController.h"
+#include "game/screens/shops/KTPacksController.h"
 #include "game/screens/splash/KTSplashController.h"
 #include "game/screens/team/KTTeamController.h"
 #include "game/screens/test/KTTestController.h"
@@ -32,6 +35,9 @@ void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTTeamController>(ZNGEScreensTags::TEAM);
     screens.addScreen<KTTeamReserveController>(KTScreenTags::TEAM_RESERVE);
     screens.addScreen<KTBattlePreviousController>(KTScreenTags::BATTLE_PREVIOUS);
+    screens.addScreen<KTPacksController>(ZNGEScreensTags::PACKS);
+    screens.addScreen<KTOpenPacketController>(KTScreenTags::OPEN_PACK);
+    screens.addScreen<KTIAPSController>(ZNGEScreensTags::IAPS);
     screens.addScreen<KTDialogueController>(KTScreenTags::DIALOGUE);
     screens.addScreen<KTResultsController>(KTScreenTags::RESULT_MATCH);
 }

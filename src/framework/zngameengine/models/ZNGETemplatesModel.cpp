@@ -203,6 +203,10 @@ Ref<ZNGERankingTemplate> ZNGETemplatesModel::getRankingById(std::string_view id)
     return valueOrDefault(_gameData.rankingsTemplates, id);
 }
 
+void ZNGETemplatesModel::sortInAppsByAmount() {
+    std::ranges::stable_sort(_gameData.inapps, {}, [](const auto& product) { return product->amount; });
+}
+
 Ref<ZNGEInAppTemplate> ZNGETemplatesModel::getInappBySku(std::string_view sku) const {
     return firstWith(_gameData.inapps, &ZNGEInAppTemplate::sku, sku);
 }

@@ -62,6 +62,8 @@ public:
     Ref<ZNGERankingTemplate> getRankingById(std::string_view id) const;
 
     const TemplateList<ZNGEInAppTemplate>& getInApps() const { return _gameData.inapps; }
+    /// Ascending, and for good.
+    void sortInAppsByAmount();
     Ref<ZNGEInAppTemplate> getInappBySku(std::string_view sku) const;
     Ref<ZNGEInAppTemplate> getInAppTemplateBySky(std::string_view sku) const { return getInappBySku(sku); }
     Ref<ZNGEItemTemplate> getItemById(std::string_view id) const;

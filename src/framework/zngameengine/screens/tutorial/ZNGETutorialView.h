@@ -78,6 +78,8 @@ protected:
     void createDisablerMultiMask(const std::vector<ZNGETutorialBound>& tutBounds, bool clickable = false);
     /// What a tap on the current dark layer does from now on; by default, advance.
     void addTapGestureToDisabler(Callback<> onTap = {});
+    /// The current dark layer no longer darkens, and still takes every touch.
+    void clearDisabler() { _disabler->setAlpha(0); }
     void removeTapGesture() { disposeAndClear(_tapGesture); }
 
     virtual Ref<DisplayObject> createTextContainer(const ZNGETutorialStep& step);

@@ -1,0 +1,257 @@
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTExtraParamKey.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/gui/KTButton.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/popup/KTPopupInfo.h"
+#include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
+#include "game/screens/packs/KTOpenPacketAnimation.h"
+#include "game/screens/shops/KTInAppComponent.h"
+#include "game/screens/shops/KTPackItemView.h"
+#include "platform/services/desktop/SandboxStore.h"
+#include "platform/ui/PageIndicator.h"
+#include "support/Journey.h"
+#include "support/PlayedSounds.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+
+namespace {
+
+using Tags = ZNGEScreensTags;
+
+constexpr Point MID_AIR{320, 400};
+
+Ref<KTPackItemView> buttonOf(Journey& game, std::string_view itemId) {
+    return game.find<KTPackItemView>([&](KTPackItemView& button) { return button.item().id == itemId; });
+}
+
+void enter(Journey& game, const char* screen, const std::function<void(TestPlayer&)>& arrange = {}) {
+    game.prepare(arrange);
+    game.enterMainMenu();
+    game.show(screen);
+}
+
+void forgetTutorials(TestPlayer& player) {
+    currentClientData().unmarkTutorial(LHTutorialKeys::UI_PACKS);
+    currentClientData().unmarkTutorial(LHTutorialKeys::UI_FIRST_PACK);
+    player.save();
+}
+
+void awaitStep(Journey& game, const char* key, int step) {
+    game.waitFor(key + toText(step), [&] {
+        const auto& tutorial = lhTutorialManager().actualTutorialView();
+        return tutorial && tutorial->tutorialKey() == key && tutorial->currentStep() == step;
+    });
+    game.advance(0.8);
+}
+
+SandboxStore& store() {
+    return dynamic_cast<SandboxStore&>(deviceService<StoreService>());
+}
+
+TEST(ShopJourney, APackIsBoughtAndItsHeroesAreRevealedOneByOne) {
+    Journey game;
+    enter(game, Tags::PACKS, [](TestPlayer& player) { player.setCoins(100000); });
+    PlayedSounds sounds;
+    const auto pack = templatesModel().getPackById("street_packet_x3");
+    const int reserveBefore = countOf(currentClientData().pendingHeroes);
+
+    game.tap(buttonOf(game, pack->id));
+    const auto reveal = game.waitFor<KTOpenPacketAnimation>();
+    EXPECT_EQ(currentSavegame().basicCoins, 100000 - pack->cost);
+    EXPECT_EQ(currentClientData().achievements.getValuForKey("buy_packet_"), 1);
+    const PendingHeroList reserve = currentClientData().pendingHeroes;
+    ASSERT_EQ(countOf(reserve), reserveBefore + 3);
+    const auto shows = [&](int index) {
+        return reveal->data()->id == reserve[reserveBefore + index]->heroTemplateID();
+    };
+
+    game.advance(2.6);
+    EXPECT_TRUE(reveal->isPlayingEnterAnimation() && shows(0));
+    game.advance(1);
+    EXPECT_TRUE(reveal->isPlayingStaticAnimation());
+    game.tapText("next");
+    game.advance(1.2);
+    EXPECT_TRUE(reveal->isPlayingEnterAnimation() && shows(1));
+    EXPECT_EQ(sounds.count("fx_AparecePersonajeCarta"), 2);
+
+    // Touches hurry through the entrance, the pose, the exit and the last entrance, and no further.
+    for (int touch = 0; touch < 6; ++touch)
+        game.tap(MID_AIR);
+    game.advance(7);
+    EXPECT_TRUE(reveal->isPlayingStaticAnimation() && shows(2));
+    game.tapText("next");
+    game.tap(MID_AIR);
+    EXPECT_TRUE(reveal->isPlayingExitAnimation());
+    game.waitForScreen(Tags::PACKS);
+    EXPECT_TRUE(currentSavegame().packets.empty());
+}
+
+TEST(ShopJourney, TooFewCoinsLeadToTheStoreAndBack) {
+    Journey game;
+    enter(game, Tags::PACKS, [](TestPlayer& player) { player.setCoins(0); });
+    game.backend().forgetRequests();
+    game.tap(buttonOf(game, "street_packet_x1"));
+    const auto popup = game.waitForPopup<KTPopupNotEnoughCoins>();
+    EXPECT_EQ(game.backend().count("purchases/purchase"), 0);
+    game.tap(findAllIn<KTButton>(popup).front());
+    game.waitForScreen(Tags::IAPS);
+
+    game.tap(game.find<KTInAppComponent>());
+    game.waitFor("the coins", [] { return currentSavegame().basicCoins > 0; });
+    game.waitForNoPopup();
+    const auto cheapest = firstWith(templatesModel().getInApps(), &ZNGEInAppTemplate::coinType, "coins");
+    EXPECT_EQ(game.backend().savegame()["coins"]["coins"], cheapest->offer);
+
+    game.pressBack();
+    game.waitForScreen(Tags::PACKS);
+    game.backend().fail("purchases/purchase");
+    game.tap(buttonOf(game, "street_packet_x1"));
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("default_error_message"));
+    EXPECT_EQ(currentSavegame().basicCoins, cheapest->offer);
+}
+
+TEST(ShopJourney, APurchaseThatIsCancelledFailsOrOutlivesItsScreen) {
+    Journey game;
+    enter(game, Tags::IAPS, [](TestPlayer& player) { player.setCoins(0); });
+    store().outcome = SandboxStore::Outcome::Cancel;
+    game.tap(game.find<KTInAppComponent>());
+    game.advance(0.3);
+    EXPECT_TRUE(ZNGEPopupManager::currentPopup().as<KTPopupLoading>());
+    game.waitForNoPopup();
+    game.advance(0.5);
+
+    store().outcome = SandboxStore::Outcome::Fail;
+    game.tap(game.find<KTInAppComponent>());
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("buy_error_service_message"));
+    game.tap(Point{320, 20});
+    game.waitForNoPopup();
+    game.advance(0.5);
+
+    store().outcome = SandboxStore::Outcome::Charge;
+    game.backend().fail("purchases/purchaseInApp", {.code = "", .times = 3});
+    game.tap(game.find<KTInAppComponent>());
+    game.show(Tags::MAIN_MENU);
+    game.waitForScreen(Tags::MAIN_MENU);
+    EXPECT_EQ(currentSavegame().basicCoins, 0);
+    game.waitFor("the coins", [] { return currentSavegame().basicCoins > 0; });
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup());
+}
+
+TEST(ShopJourney, WithoutPricesTheTilesSaySo) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    store().isReachable = false;
+    game.show(Tags::IAPS);
+    game.waitForScreen(Tags::IAPS);
+    EXPECT_TRUE(game.findText("error"));
+    EXPECT_TRUE(game.canTouch(game.find<KTInAppComponent>()));
+}
+
+TEST(ShopJourney, PagesFollowTheFingerAndTheDots) {
+    Journey game;
+    enter(game, Tags::PACKS);
+    const auto sections = templatesModel().getSectionPacksByType("packets");
+    game.swipe(game.centerOf(buttonOf(game, "street_packet_x5")), {-300, 0});
+    game.advance(1);
+    EXPECT_TRUE(game.findText(sections[1]->name));
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup()) << "a swipe is no tap";
+
+    const Rectangle dots = game.find<PageIndicator>()->stageBounds();
+    game.tap(Point{dots.right() - 5, dots.center().y});
+    game.advance(1);
+    EXPECT_TRUE(game.findText(sections.back()->name));
+    EXPECT_TRUE(game.canTouch(buttonOf(game, "pro_packet_x1")));
+    EXPECT_FALSE(isShowing(buttonOf(game, "street_packet_x1")));
+}
+
+TEST(ShopJourney, TheTutorialsLeadToAnOwnedPackOnALaterPage) {
+    Journey game;
+    game.prepare([](TestPlayer& player) {
+        player.givePack("pro_packet_x1");
+        forgetTutorials(player);
+    });
+    game.passSplash();
+    awaitStep(game, LHTutorialKeys::UI_STEP, 1);
+    game.tap(lhTutorialManager().actualTutorialView()->hole()->center());
+
+    for (int step = 1; step <= 4; ++step) {
+        awaitStep(game, LHTutorialKeys::UI_PACKS, step);
+        game.tap(buttonOf(game, "street_packet_x1"));
+    }
+    const auto owned = buttonOf(game, "pro_packet_x1");
+    awaitStep(game, LHTutorialKeys::UI_FIRST_PACK, 1);
+    game.tap(owned);
+    awaitStep(game, LHTutorialKeys::UI_FIRST_PACK, 2);
+    EXPECT_EQ(lhTutorialManager().actualTutorialView()->hole(), owned->stageBounds());
+    game.tap(MID_AIR);
+    game.tap(owned);
+
+    game.waitForScreen(KTScreenTags::OPEN_PACK);
+    game.pressBack();
+    game.waitForScreen(Tags::PACKS);
+    EXPECT_EQ(game.backend().count("purchases/purchase"), 0);
+    EXPECT_TRUE(currentSavegame().packets.empty());
+    EXPECT_FALSE(lhTutorialManager().pendingTutorial(LHTutorialKeys::UI_FIRST_PACK));
+    EXPECT_FALSE(lhTutorialManager().actualTutorialView());
+}
+
+TEST(ShopJourney, AShopWithNothingToSellEndsItsTutorialsByItself) {
+    Journey game;
+    game.prepare([](TestPlayer& player) { player.givePack("street_packet_x1"); });
+    game.enterMainMenu();
+    for (const bool hasSections : {true, false}) {
+        currentClientData().unmarkTutorial(LHTutorialKeys::UI_PACKS);
+        currentClientData().unmarkTutorial(LHTutorialKeys::UI_FIRST_PACK);
+        for (const auto& section : templatesModel().getSectionPacksByType("packets")) {
+            section->packs = {nullptr, make<ZNGEPackTemplate>(), templatesModel().getPackById("drinks_pack_5")};
+            section->type = hasSections ? "packets" : "";
+        }
+        game.show(Tags::PACKS);
+        game.waitFor("the tutorials' end",
+                     [] { return !lhTutorialManager().pendingTutorial(LHTutorialKeys::UI_FIRST_PACK); });
+        EXPECT_FALSE(lhTutorialManager().pendingTutorial(LHTutorialKeys::UI_PACKS));
+        EXPECT_FALSE(game.find<KTPackItemView>());
+        game.pressBack();
+        game.waitForScreen(Tags::MAIN_MENU);
+    }
+}
+
+TEST(ShopJourney, APacketWithNothingToRevealIsNotConsumed) {
+    Journey game;
+    game.prepare([](TestPlayer& player) {
+        player.givePack("street_packet_x1");
+        player.givePack("street_packet_x3");
+        player.editSavegame([](Json& document) {
+            document["packets"][0]["heroes"] = {"retired"};
+            document["packets"][1]["heroes"] = {"retired", "kumo", "retired"};
+        });
+    });
+    for (const char* packId : {"unknown", "pro_packet_x1", "street_packet_x1"}) {
+        game.enterMainMenu();
+        screenManager().showScreen(KTScreenTags::OPEN_PACK, true, {{KTExtraParamKey::PACK_ID, packId}});
+        game.waitForScreen(Tags::SPLASH);
+        EXPECT_EQ(game.backend().count("game/consumePacket"), 0) << packId;
+    }
+
+    game.enterMainMenu();
+    game.show(KTScreenTags::OPEN_PACK, {{KTExtraParamKey::PACK_ID, "street_packet_x3"}});
+    EXPECT_EQ(game.waitFor<KTOpenPacketAnimation>()->data()->id, "kumo");
+    game.advance(4);
+    game.tapText("next");
+    game.waitForScreen(Tags::MAIN_MENU);
+}
+
+} // namespace
+
+} // namespace velkaro
