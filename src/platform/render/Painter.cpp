@@ -94,12 +94,16 @@ void Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& ma
         return last.kind == Kind::Quads && last.page == page && last.blendMode == _state.blendMode &&
                last.colorMatrix == _state.colorMatrix && last.area == _state.clip;
     };
-    if (commands.empty() || !continues(commands.back()))
+    if (commands.empty() || !continues(commands.back())) {
+        // What lies out of sight is not worth a draw call.
+        if (intersect(matrix.apply(destination), _state.clip).isEmpty())
+            return;
         commands.push_back({.blendMode = _state.blendMode,
                             .area = _state.clip,
                             .page = page,
                             .colorMatrix = _state.colorMatrix,
                             .firstQuad = _list.vertices.size() / 4});
+    }
     ++commands.back().quadCount;
 
     const std::uint32_t color = premultiplied(tint, _state.alpha * alpha);
@@ -169,8 +173,9 @@ Rectangle Painter::coveredSince(const Layer& layer, Point spread) const {
     if (!covered)
         return {};
     const Point reach = spread * DrawCommand::BLUR_REACH;
-    return intersect(_state.clip, between(std::floor(covered->x - reach.x), std::floor(covered->y - reach.y),
-                                          std::ceil(covered->right() + reach.x), std::ceil(covered->bottom() + reach.y)));
+    return intersect(_state.clip,
+                     between(std::floor(covered->x - reach.x), std::floor(covered->y - reach.y),
+                             std::ceil(covered->right() + reach.x), std::ceil(covered->bottom() + reach.y)));
 }
 
 } // namespace velkaro
