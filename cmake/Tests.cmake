@@ -16,12 +16,17 @@ add_executable(velkaro-bench EXCLUDE_FROM_ALL ${sources})
 target_link_libraries(velkaro-bench PRIVATE velkaro_test_support benchmark::benchmark_main)
 add_dependencies(velkaro-bench content)
 
+velkaro_sources(sources tests/tour)
+add_executable(velkaro-tour EXCLUDE_FROM_ALL ${sources})
+target_link_libraries(velkaro-tour PRIVATE velkaro_test_support)
+target_precompile_headers(velkaro-tour REUSE_FROM velkaro_test_pch)
+
 if(NOT VELKARO_TESTS)
     return()
 endif()
 
 set(VELKARO_TEST_FILTER "" CACHE STRING "Build only the test sources whose path matches this expression")
-velkaro_sources(sources tests EXCLUDE "^tests/(support|fuzz)/")
+velkaro_sources(sources tests EXCLUDE "^tests/(support|fuzz|tour)/")
 if(VELKARO_TEST_FILTER)
     list(FILTER sources INCLUDE REGEX ${VELKARO_TEST_FILTER})
 endif()

@@ -1,0 +1,122 @@
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/znengine/ZNGem.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/screens/match/popups/KTPopupConcede.h"
+#include "support/MatchPlayer.h"
+#include "tour/Tour.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr Point BESIDE_THE_PANEL{5, 230};
+constexpr int CLEAR_LEAD = 9;
+
+/// Plays on although a hero is tired.
+void acceptWarning(Journey& game) {
+    game.advance(0.5);
+    if (ZNGEPopupManager::currentPopup())
+        game.tapText("accept");
+}
+
+/// Taps through a story scene, if one is shown.
+void skipScene(Journey& game) {
+    game.waitFor("a screen", [&] { return !game.screen().empty(); });
+    while (game.screen() == KTScreenTags::DIALOGUE || game.screen().empty()) {
+        game.tap(Point{320, 500});
+        game.advance(0.5);
+    }
+}
+
+TEST_P(Tour, Chapter) {
+    startAsVeteran();
+    game.show(KTScreenTags::CAMPAIGN_MAIN);
+    picture("chapter_panel", 2);
+    game.tap(BESIDE_THE_PANEL);
+    picture("map", 2);
+
+    for (const bool wins : {true, false}) {
+        game.enterMainMenu();
+        game.show(KTScreenTags::CAMPAIGN_MAIN);
+        game.advance(1.5);
+        game.tapText("play_game");
+        acceptWarning(game);
+        game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
+        if (wins)
+            picture("pre_match", 2);
+        game.tapText("start");
+        acceptWarning(game);
+        game.waitFor("the scene or the match",
+                     [&] { return game.screen() == KTScreenTags::DIALOGUE || game.screen() == KTScreenTags::GAME; });
+        if (wins)
+            picture("scene", 2);
+        skipScene(game);
+
+        MatchPlayer match{game};
+        (wins ? match.record().userGoals : match.record().rivalGoals) = CLEAR_LEAD;
+        match.playToEnd();
+        picture("final_whistle", 1.6);
+        game.waitForScreen(KTScreenTags::RESULT_MATCH);
+        picture(wins ? "victory" : "defeat", 4);
+        game.tapText("continue");
+        for (game.advance(2); ZNGEPopupManager::currentPopup();)
+            popupPicture("after_match");
+    }
+}
+
+TEST_P(Tour, Match) {
+    startAsVeteran();
+    MatchPlayer::selectChapter(8);
+    game.show(KTScreenTags::GAME);
+    MatchPlayer match{game};
+    match.waitForTurn();
+    picture("kick_off");
+    match.playMove();
+    picture("gems_matched", 0.4);
+    picture("attack", 1.4);
+    match.waitForTurn();
+    picture("duel", 0);
+    for (int move = 0; move < 3; ++move)
+        match.playMove();
+    match.waitForTurn();
+    picture("under_way", 2);
+
+    KTGameView& view = match.view();
+    game.tap(match.gemAt(3, 3)->localToGlobal());
+    popupPicture("gem");
+    view.showHeroInfo(match.record().rivalHeroes.front());
+    popupPicture("rival");
+    view.showPausePopup();
+    popupPicture("pause");
+    ZNGEPopupManager::addPopUp(make<KTPopupConcede>());
+    popupPicture("concede");
+
+    const Ref<ZNGEHeroVO> hero = match.record().userHeroes.back();
+    view.showPowersForHero(hero);
+    picture("powers");
+    game.tap(Point{320, game.stage().stageHeight() - 20});
+    game.advance(1);
+    view.showPowerAnimation(*hero->powers().front(), {});
+    picture("power", 0.8);
+    game.advance(3);
+    view.showSaveAnimation();
+    picture("save", 0.7);
+    game.advance(3);
+    view.onGoalScored(&match.record());
+    picture("goal", 0.9);
+    picture("supporters", 1.4);
+    game.advance(4);
+
+    view.selectHeroes({}, 1, 1, {});
+    picture("choose_hero");
+    game.tapText("cancel");
+    game.advance(1);
+    view.selectGems({}, 3, std::nullopt, {});
+    game.tap(match.gemAt(2, 2)->localToGlobal());
+    picture("choose_gems");
+}
+
+} // namespace
+
+} // namespace velkaro

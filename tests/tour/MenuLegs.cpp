@@ -1,0 +1,137 @@
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTExtraParamKey.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/screens/characters/KTCharacterSheetView.h"
+#include "game/screens/common/popup/KTPopupEventResults.h"
+#include "game/screens/common/popup/KTPopupExpiredHeroes.h"
+#include "game/screens/common/popup/KTPopupInfo.h"
+#include "game/screens/common/popup/KTPopupLogin.h"
+#include "game/screens/preloader/KTPreloaderPopupError.h"
+#include "platform/core/Date.h"
+#include "tour/Tour.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr Point PAGE_SWIPE_START{520, 420};
+constexpr Point PAGE_SWIPE{-320, 0};
+
+TEST_P(Tour, Start) {
+    game.backend().stop();
+    game.launch();
+    picture("preloader", 0.05);
+    game.waitFor<KTPreloaderPopupError>();
+    picture("no_connection");
+    game.backend().restart();
+    game.launch();
+    game.waitForPopup<KTPopupLogin>();
+    picture("login");
+
+    game.prepare([](TestPlayer& player) { player.givePendingHero("liv", 6); });
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    while (ZNGEPopupManager::currentPopup())
+        popupPicture("greeting");
+    picture("splash", 3);
+    game.enterMainMenu();
+    picture("main_menu");
+
+    game.stayAway(2 * date::DAY / date::SECOND);
+    game.waitFor<KTPopupExpiredHeroes>();
+    popupPicture("expired_heroes");
+    screenManager().showScreen(KTScreenTags::CAMPAIGN_MAIN);
+    game.advanceWithoutWaiting(0.31);
+    picture("loading", 0);
+}
+
+TEST_P(Tour, Popups) {
+    startAsVeteran();
+    KTScreenView& view = *game.find<KTScreenView>();
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"settings", [&] { view.showSettingsPopup({}); }},
+        {"confirmation", [&] { view.showConfirmationPopup({}); }},
+        {"low_stamina", [&] { view.showLowHealthConfirmationPopup({}); }},
+        {"events_unlocked", [&] { view.showEventsEnabledWarningPopup({}); }},
+        {"error", [&] { view.showErrorPopup(); }},
+        {"screen_error", [&] { view.showScreenErrorPopup(); }},
+        {"retry", [&] { view.showRetryPopup({}); }},
+        {"loading", [&] { view.showLoadingPopup(); }},
+        {"reconnecting", [] { ZNGEPopupManager::addPopUp(make<KTPopupRecoveringConnection>()); }},
+        {"buy_drinks", [&] { view.showNotEnoughEnergyDrinksPopup({}); }},
+        {"buy_place", [&] { view.showNotEnoughSpacesPopup("coins", 1500, {}); }},
+        {"not_enough_coins", [&] { view.showNotEnoughCoinsPopup({}); }},
+        {"social_login", [&] { view.showFacebookPopup(); }},
+        {"set_name", [&] { view.showSetNamePopup(); }},
+        {"event_ended", [&] { view.showEventEndedPopup(templatesModel().getEvents().front(), {}); }},
+    };
+    for (const auto& [name, open] : popups) {
+        open();
+        if (ZNGEPopupManager::currentPopup())
+            popupPicture(name);
+    }
+}
+
+TEST_P(Tour, Squad) {
+    startAsVeteran();
+    game.show(ZNGEScreensTags::TEAM);
+    picture("team");
+    game.show(KTScreenTags::TEAM_RESERVE);
+    picture("reserve");
+    game.show(KTScreenTags::CHARACTER_SHEET,
+              {{KTExtraParamKey::SELECTED_HERO_ID_KEY, currentClientData().getHeroByTemplateId("ines")->id()}});
+    for (const int page : {KTCharacterSheetView::PROPERTIES_PAGE, KTCharacterSheetView::POWERS_PAGE}) {
+        game.find<KTCharacterSheetView>()->scrollToPage(page);
+        picture("hero_sheet");
+    }
+
+    game.prepare([](TestPlayer&) {
+        currentClientData().pendingHeroes.clear();
+        gameManager().updateSavegame({}, {}, false);
+    });
+    game.enterMainMenu();
+    game.show(KTScreenTags::TEAM_RESERVE);
+    picture("empty_reserve");
+}
+
+TEST_P(Tour, Shop) {
+    startAsVeteran();
+    game.show(ZNGEScreensTags::PACKS);
+    for (std::size_t pages = templatesModel().getSectionPacksByType("packets").size(); pages > 0; --pages) {
+        picture("packs");
+        game.swipe(PAGE_SWIPE_START, PAGE_SWIPE);
+    }
+    game.show(KTScreenTags::OPEN_PACK, {{KTExtraParamKey::PACK_ID, "street_packet_x3"}});
+    picture("pack_opening", 0.3);
+    picture("pack_opened", 3.5);
+    game.show(ZNGEScreensTags::IAPS);
+    picture("store");
+}
+
+TEST_P(Tour, Events) {
+    startAsVeteran([](TestPlayer& player) { player.enterEvent(); });
+    game.show(KTScreenTags::EVENTS_MAIN);
+    picture("events", 2);
+    game.swipe(PAGE_SWIPE_START, PAGE_SWIPE);
+    picture("events", 2);
+    for (const char* tag : {KTScreenTags::PVP_EVENT, KTScreenTags::RANKING, KTScreenTags::EVENT_REWARDS}) {
+        game.show(tag, {{"event", templatesModel().getEvents().front()}});
+        picture(tag, 2);
+    }
+}
+
+TEST_P(Tour, Sidelines) {
+    startAsVeteran();
+    for (const char* tag : {ZNGEScreensTags::LOGIN, ZNGEScreensTags::REGISTER, KTScreenTags::DIVISIONS,
+                            KTScreenTags::VERSUS, KTScreenTags::VERSUS_FRIENDLY, KTScreenTags::RIVAL, KTScreenTags::TEST}) {
+        game.show(tag);
+        picture(tag);
+    }
+}
+
+} // namespace
+
+} // namespace velkaro
