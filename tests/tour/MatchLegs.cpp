@@ -39,7 +39,8 @@ TEST_P(Tour, Chapter) {
     for (const bool wins : {true, false}) {
         game.enterMainMenu();
         game.show(KTScreenTags::CAMPAIGN_MAIN);
-        game.advance(1.5);
+        for (game.advance(1.5); ZNGEPopupManager::currentPopup();)
+            popupPicture("daily_reward");
         game.tapText("play_game");
         acceptWarning(game);
         game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);

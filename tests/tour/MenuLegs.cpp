@@ -23,7 +23,6 @@ constexpr Point PAGE_SWIPE{-320, 0};
 TEST_P(Tour, Start) {
     game.backend().stop();
     game.launch();
-    picture("preloader", 0.05);
     game.waitFor<KTPreloaderPopupError>();
     picture("no_connection");
     game.backend().restart();
