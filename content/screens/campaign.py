@@ -32,7 +32,7 @@ def assets():
         icon("estrella3", 22, inked(rounded(ring(10, 38, 20), 5), "#6a6e98", 4.5)),
         icon("candado", 38, icons.padlock()), icon("check", 40, icons.glossy(icons.TICK, LIME)),
         # Stretched far beyond both sides of the stage.
-        Sprite("fondocapitulos", 64, 140, fill(box(0, 0, 64, 140), linear(NIGHT, NAVY), .9)
+        Sprite("fondocapitulos", 64, 140, fill(box(0, 0, 64, 140), linear(NIGHT, NAVY))
                + trim(3, 64, thickness=2) + trim(137, 64, thickness=2)),
         Sprite("cajapremio", 88, 88, plate(88, 88, ROYAL, STEEL, 14, burst(88, 88, ROYAL))),
         Sprite("fondoinfo", STAGE_WIDTH, 64, band(64, VIOLET)),

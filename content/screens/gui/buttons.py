@@ -29,8 +29,8 @@ def sprites():
     yield icon("ranking_icon", 68, icons.podium())
 
     yield skin("back_btn", 72, 62, "gold", art=at(0, -1, icons.glyph(icons.ARROW), .52, flip=True))
-    yield skin("settings_off", 62, 66, "blue", art=at(0, 0, gear(), .52))
-    yield skin("settings_on", 62, 66, "blue", "disabled", at(0, 0, gear(), .52))
+    yield skin("settings_off", 56, 54, "blue", art=at(0, 0, gear(), .42))
+    yield skin("settings_on", 56, 54, "blue", "disabled", at(0, 0, gear(), .42))
     yield from skins(("popup_x_on", "popup_x_off"), 62, 66, "red", at(0, -1, icons.cross(), .55))
     yield from skins(("dialogos_next1", "dialogos_next2"), 70, 64, "green", at(0, -1, icons.glyph(icons.PLAY), .48))
     yield from skins(("achievementsIconOn", "achievementsIconOff"), 60, 64, "violet", at(0, 0, icons.medal(), .52))

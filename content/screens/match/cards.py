@@ -18,7 +18,8 @@ BARS_RIGHT, BARS_BOTTOM = 193, 121  # the last bar's bottom right corner
 def card(bars, colour, metal):
     slots = "".join(well(BARS_RIGHT - BAR_WIDTH - i * BAR_PITCH, BARS_BOTTOM - BAR_HEIGHT, BAR_WIDTH, BAR_HEIGHT, 9,
                          "#10123a") for i in range(bars))
-    inside = (burst(140, 126, colour, .55) + inked(box(0, 128, CARD_WIDTH, 40), linear(NAVY, NIGHT), 2) + slots
+    inside = (fill(box(0, 0, CARD_WIDTH, 128), linear(light(colour, .45), colour)) + burst(140, 126, colour, .55)
+              + inked(box(0, 128, CARD_WIDTH, 40), linear(NAVY, NIGHT), 2) + slots
               + well(LIFE_X, LIFE_Y, LIFE_WIDTH, LIFE_HEIGHT, 5, "#10123a"))
     return plate(CARD_WIDTH, CARD_HEIGHT, colour, metal, 16, inside)
 

@@ -13,8 +13,13 @@ namespace {
 
 constexpr Size BOX{495, 380};
 constexpr Rectangle BOX_GRID{60, 60, 375, 260};
-constexpr Rectangle TITLE{0, -58, BOX.width, 72};
-constexpr Rectangle MESSAGE{36, 36, BOX.width - 72, 220};
+constexpr Rectangle TITLE{40, -30, BOX.width - 80, 68};
+/// The title straddles the box's edge, on a plaque that sets it off from the logo behind.
+constexpr double PLAQUE_MARGIN = 14;
+constexpr double PLAQUE_RIM = 3;
+constexpr Color PLAQUE_COLOR = 0x151A4A;
+constexpr Color PLAQUE_RIM_COLOR = 0xFFC531;
+constexpr Rectangle MESSAGE{36, 48, BOX.width - 72, 208};
 constexpr double BUTTON_Y = 266;
 constexpr double BUTTON_LIP = 12;
 constexpr double TITLE_FONT_SIZE = 46;
@@ -26,12 +31,21 @@ void addText(Sprite& box, const Rectangle& place, const std::string& text, doubl
     field->setPosition(place.x, place.y);
 }
 
+void addPlaque(Sprite& box, double rim, Color color) {
+    const Size size{TITLE.width + 2 * (PLAQUE_MARGIN + rim), TITLE.height + 2 * rim};
+    const auto plaque = box.add<Image>(Texture::roundedRectangle(size.width, size.height, size.height / 2, color));
+    plaque->alignPivot();
+    plaque->setPosition(TITLE.center());
+}
+
 } // namespace
 
 KTPreloaderPopupError::KTPreloaderPopupError(const std::string& title, const std::string& message,
                                              const std::string& buttonText) {
     add<NineSliceImage>(Texture::fromFile(KTEmbededAssets::PopupScale9BackgroundImage), BOX_GRID)
         ->setSize(BOX.width, BOX.height);
+    addPlaque(*this, PLAQUE_RIM, PLAQUE_RIM_COLOR);
+    addPlaque(*this, 0, PLAQUE_COLOR);
     addText(*this, TITLE, title, TITLE_FONT_SIZE);
     addText(*this, MESSAGE, message, FONT_SIZE);
 

@@ -7,6 +7,7 @@ namespace velkaro {
 
 namespace {
 
+constexpr double EMPTY_ALPHA = 0.25;
 constexpr double FILL_SECONDS = 0.5;
 constexpr double SHINE_ALPHA = 0.6;
 constexpr double SHINE_SECONDS = 0.5;
@@ -19,6 +20,8 @@ constexpr double PLACEHOLDER_ALPHA = 15.0 / 255;
 
 KTPowerBar::KTPowerBar(const AssetManager& assets, const std::string& gemType) {
     const Ref<Texture> texture = textureOf(&assets, "power_" + gemType);
+    // An empty bar still tells which gems fill it.
+    addImage(*this, texture)->setAlpha(EMPTY_ALPHA);
     _bar = add<Sprite>();
     if (texture)
         _bar->add<Image>(texture);
