@@ -1,5 +1,5 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
-#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "framework/znengine/ZNGem.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
@@ -10,7 +10,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr Point BESIDE_THE_PANEL{5, 230};
 constexpr int CLEAR_LEAD = 9;
 
 /// Plays on although a hero is tired.
@@ -33,7 +32,7 @@ TEST_P(Tour, Chapter) {
     startAsVeteran();
     game.show(KTScreenTags::CAMPAIGN_MAIN);
     picture("chapter_panel", 2);
-    game.tap(BESIDE_THE_PANEL);
+    game.tap(screenManager().backBtn().as<DisplayObject>());
     picture("map", 2);
 
     for (const bool wins : {true, false}) {
@@ -76,8 +75,8 @@ TEST_P(Tour, Match) {
     match.playMove();
     picture("gems_matched", 0.4);
     picture("attack", 1.4);
-    match.waitForTurn();
-    picture("duel", 0);
+    for (int moment = 0; moment < 3; ++moment)
+        picture("duel", 0.9);
     for (int move = 0; move < 3; ++move)
         match.playMove();
     match.waitForTurn();

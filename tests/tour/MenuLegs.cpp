@@ -23,6 +23,7 @@ constexpr Point PAGE_SWIPE{-320, 0};
 TEST_P(Tour, Start) {
     game.backend().stop();
     game.launch();
+    picture("preloader", 0.9);
     game.waitFor<KTPreloaderPopupError>();
     picture("no_connection");
     game.backend().restart();
@@ -104,8 +105,8 @@ TEST_P(Tour, Shop) {
         game.swipe(PAGE_SWIPE_START, PAGE_SWIPE);
     }
     game.show(KTScreenTags::OPEN_PACK, {{KTExtraParamKey::PACK_ID, "street_packet_x3"}});
-    picture("pack_opening", 0.3);
-    picture("pack_opened", 3.5);
+    picture("pack_opening", 1);
+    picture("pack_opened", 2.8);
     game.show(ZNGEScreensTags::IAPS);
     picture("store");
 }

@@ -32,7 +32,7 @@ def colour_of(kind):
 
 def gem_glow(kind):
     d = outline_of(kind)
-    return at(0, -2, blur(2.6, line(d, colour_of(kind), 9)) + fill(d, WHITE, .3) + line(d, WHITE, 3.5), .94)
+    return at(0, 2, blur(2.6, line(d, colour_of(kind), 9)) + fill(d, WHITE, .3) + line(d, WHITE, 3.5), .94)
 
 
 def symbol(kind):
@@ -58,7 +58,7 @@ def splash():
 def sprites():
     yield Sprite("grid_bg", BOARD_WIDTH, BOARD_HEIGHT, grid())
     for kind in (*GEMS, "ball"):
-        yield centred(kind, CELL, CELL, at(0, -2, gem(kind), .94))
+        yield centred(kind, CELL, CELL, at(0, 2, gem(kind), .94))
         yield centred(f"{kind}_glow", 88, 88, gem_glow(kind))
         yield centred(f"{kind}_effect", 110, 110, symbol(kind))
     for name, sign in MARKERS.items():

@@ -81,9 +81,14 @@ void KTPopupBase::layOutButtons() {
 void KTPopupBase::updateSize() {
     // At the top, the row is no part of the content's height.
     _buttonsContainer->setY(0);
+    const bool isMeasured = !(popUpHeight() > 0);
     ZNGEPopupBase::updateSize();
-    if (_buttonsContainer->numChildren() == 0)
+    if (_buttonsContainer->numChildren() == 0) {
+        // The last line of a message keeps clear of the frame.
+        if (isMeasured)
+            setPopUpHeight(popUpHeight() + FRAME_HEIGHT);
         return;
+    }
     const double rowHeight = _buttonsContainer->height();
     setPopUpHeight(_contentContainer->height() + rowHeight + FRAME_HEIGHT);
     _buttonsContainer->setY(popUpHeight() - FRAME_HEIGHT - rowHeight - BUTTONS_BOTTOM_MARGIN);
