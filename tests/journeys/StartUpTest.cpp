@@ -13,14 +13,10 @@
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashView.h"
 #include "platform/core/Date.h"
-#include "platform/core/Disk.h"
 #include "platform/display/Stage.h"
-#include "platform/storage/FileSystem.h"
 #include "support/Journey.h"
-#include "support/ZipArchive.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace velkaro {
 namespace {

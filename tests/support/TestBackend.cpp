@@ -2,6 +2,7 @@
 
 #include "backend/Database.h"
 #include "backend/Savegame.h"
+#include "platform/core/Disk.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -54,6 +55,22 @@ void TestBackend::restart() {
     _server.emplace(_options);
     _options.port = _server->port();
     _url = _server->baseUrl();
+}
+
+void TestBackend::publish(const std::string& file, const std::string& bytes) {
+    const auto ownContent = _folder.path() / "content";
+    if (_options.contentFolder != ownContent)
+        std::filesystem::copy(std::exchange(_options.contentFolder, ownContent), ownContent,
+                              std::filesystem::copy_options::recursive);
+    if (!disk::write(ownContent / file, bytes, disk::Durability::Cached))
+        throw std::runtime_error("Cannot publish " + file);
+    restart();
+}
+
+void TestBackend::editContent(const std::string& file, const std::function<void(Json&)>& edit) {
+    Json document = Json::parse(disk::read(_options.contentFolder / file).value());
+    edit(document);
+    publish(file, json::write(document));
 }
 
 void TestBackend::fail(const std::string& request, const Fault& fault) {

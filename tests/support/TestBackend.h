@@ -46,6 +46,9 @@ public:
     /// Connections are refused until `restart`, which brings the same data back at the same address.
     void stop();
     void restart();
+    /// Restarts on a copy of the content in which this file of the host folder has been replaced, or changed.
+    void publish(const std::string& file, const std::string& bytes);
+    void editContent(const std::string& file, const std::function<void(Json&)>& edit);
 
     void fail(const std::string& request, const Fault& fault);
     /// The next such request fails before it is applied.
