@@ -11,9 +11,10 @@ constexpr Rectangle DIALOG_BOUNDS{20, 50, 600, 200};
 constexpr double NARRATOR_WIDTH = 350;
 constexpr double NARRATOR_X = 320;
 
-constexpr double SHELF_MARGIN = 100;
+constexpr double SHELF_MARGIN = 4;
 constexpr double SHELF_HEIGHT = 300;
-/// Where the hand points on a pack's button: from its left, its top and its bottom.
+/// Where the hand points on a pack's button: from its right, its top and its bottom. The first pack stands at the
+/// stage's left edge, which leaves no room for a hand on that side.
 constexpr double FINGER_X = 50;
 constexpr double PICTURE_Y = 70;
 constexpr double DESCRIPTION_RISE = 40;
@@ -39,12 +40,13 @@ void KTTutorialPacks::step1() {
 }
 
 void KTTutorialPacks::step2() {
-    showHand(KTHandComponent::DIRECTION_E, {_packBounds.x + FINGER_X, _packBounds.y + PICTURE_Y}, false);
+    showHand(KTHandComponent::DIRECTION_W, {_packBounds.right() - FINGER_X, _packBounds.y + PICTURE_Y}, false);
     createDisablerMask(_packBounds, true, true, true);
 }
 
 void KTTutorialPacks::step3() {
-    showHand(KTHandComponent::DIRECTION_E, {_packBounds.x + FINGER_X, _packBounds.bottom() - DESCRIPTION_RISE}, false);
+    showHand(KTHandComponent::DIRECTION_W, {_packBounds.right() - FINGER_X, _packBounds.bottom() - DESCRIPTION_RISE},
+             false);
 }
 
 void KTTutorialPacks::step4() {

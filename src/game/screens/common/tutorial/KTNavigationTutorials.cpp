@@ -12,6 +12,12 @@ constexpr double NARRATOR_OVERLAP = 16;
 /// The reserve button's badge sticks out by this much, up and to the right.
 constexpr double BADGE_ROOM = 20;
 
+/// Over the bench, unless that is where the hero stands.
+Rectangle balloonClearOf(const Ref<DisplayObject>& heroItem) {
+    const bool isOnBench = heroItem && heroItem->stageBounds().y > ZNGEScreenView::stageHeight() / 2.0;
+    return {20, isOnBench ? 50.0 : 550.0, 500, 200};
+}
+
 } // namespace
 
 KTNavigationTutorial::KTNavigationTutorial(const Ref<DisplayObject>& target, const Guide& guide) : _target(target) {
@@ -64,7 +70,7 @@ KTTutorialGoPreviousPlayGame::KTTutorialGoPreviousPlayGame(const Ref<DisplayObje
 
 KTTutorialGoCharacter::KTTutorialGoCharacter(const Ref<DisplayObject>& characterBtn, std::string viewEvent)
     : KTNavigationTutorial(characterBtn,
-                           {"art_go_character_", {20, 550, 500, 200}, std::move(viewEvent), Sender::View}) {}
+                           {"art_go_character_", balloonClearOf(characterBtn), std::move(viewEvent), Sender::View}) {}
 
 KTTutorialGoReserve::KTTutorialGoReserve(const Ref<DisplayObject>& reserveBtn, std::string viewEvent)
     : KTNavigationTutorial(reserveBtn, {"art_go_reserve_", {20, 50, 600, 200}, std::move(viewEvent), Sender::View}) {}
