@@ -7,6 +7,11 @@
 #include "game/screens/campaign/KTCampaignController.h"
 #include "game/screens/dialogue/KTDialogueController.h"
 #include "game/screens/characters/KTCharacterSheetController.h"
+#include "game/screens/events/KTCampaignEventController.h"
+#include "game/screens/events/KTEventsController.h"
+#include "game/screens/events/KTPVPEventController.h"
+#include "game/screens/events/KTRankingEventController.h"
+#include "game/screens/events/KTRewardsEventController.h"
 #include "game/screens/mainmenu/KTMainMenuController.h"
 #include "game/screens/match/KTGameController.h"
 #include "game/screens/modes/KTEmptyModeScreens.h"
@@ -40,6 +45,11 @@ void registerGameScreens(ZNGEScreenManager& screens) {
     screens.addScreen<KTIAPSController>(ZNGEScreensTags::IAPS);
     screens.addScreen<KTDialogueController>(KTScreenTags::DIALOGUE);
     screens.addScreen<KTResultsController>(KTScreenTags::RESULT_MATCH);
+    screens.addScreen<KTRankingEventController>(KTScreenTags::RANKING);
+    screens.addScreen<KTEventsController>(KTScreenTags::EVENTS_MAIN);
+    screens.addScreen<KTRewardsEventController>(KTScreenTags::EVENT_REWARDS);
+    screens.addScreen<KTPVPEventController>(KTScreenTags::PVP_EVENT);
+    screens.addScreen<KTCampaignEventController>(KTScreenTags::CAMPAIGN_EVENT);
 }
 
 } // namespace velkaro

@@ -39,9 +39,7 @@ ZNGEScreenView::Paths KTBattlePreviousView::getGeneralAssetsPaths() const {
 }
 
 void KTBattlePreviousView::initializeUIComponents(Callback<> onComplete) {
-    const auto background = makeImage("fondo");
-    background->setSize(stageWidth(), stageHeight());
-    addChild(background);
+    addBackground("fondo");
 
     const double middle = stageHeight() / 2.0;
     addVersusBackdrop(middle);

@@ -61,6 +61,12 @@ void KTScreenView::onDispose() {
     ZNGEScreenView::onDispose();
 }
 
+void KTScreenView::addBackground(std::string_view textureName) {
+    const auto background = makeImage(textureName);
+    background->setSize(stageWidth(), stageHeight());
+    addChild(background);
+}
+
 bool KTScreenView::isI4() {
     return stageHeight() <= SHORT_SCREEN_HEIGHT;
 }

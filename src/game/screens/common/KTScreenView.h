@@ -90,6 +90,9 @@ protected:
     std::string getApplicationAssetsRelativePath() const override { return "assets/"; }
     void onDispose() override;
 
+    /// A picture stretched over the whole stage.
+    void addBackground(std::string_view textureName);
+
     bool showDailyRewards = false;
 
 private:

@@ -29,9 +29,7 @@ void KTMainMenuView::initialize(Callback<> onSuccess, Callback<> onError) {
 }
 
 void KTMainMenuView::initializeUIComponents(Callback<> onComplete) {
-    const auto background = makeImage("fondo_5");
-    background->setSize(stageWidth(), stageHeight());
-    addChild(background);
+    addBackground("fondo_5");
 
     _clip->setY((stageHeight() - CLIP_HEIGHT) / 2);
     addChild(_clip);

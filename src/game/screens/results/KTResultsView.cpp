@@ -216,12 +216,6 @@ void KTResultsView::buildLoss() {
 
 // What both share
 
-void KTResultsView::addBackground(const char* name) {
-    const auto background = makeImage(name);
-    background->setSize(stageWidth(), stageHeight());
-    addChild(background);
-}
-
 Ref<DisplayObject> KTResultsView::addTitleOn(double bandTop) {
     const auto title = add<Sprite>();
     title->setPosition(centerX() - TITLE.width / 2, bandTop - TITLE.height / 2);

@@ -45,7 +45,6 @@ private:
 
     void buildLoss();
 
-    void addBackground(const char* name);
     Ref<DisplayObject> addTitleOn(double bandTop);
     Ref<DisplayObject> addContinueBar();
     Ref<ParticleSystem> addUpsideDown(const char* particlesName, Point position);

@@ -24,7 +24,7 @@ std::vector<GAFDao> KTSplashView::getGafsAssetsKey() const {
 }
 
 void KTSplashView::initializeUIComponents(Callback<> onComplete) {
-    addBackground();
+    addStadium();
     if (gafManager()->hasAnimation(TITLE_CLIP))
         addTitle();
     const auto invitation =
@@ -36,7 +36,7 @@ void KTSplashView::initializeUIComponents(Callback<> onComplete) {
     onComplete();
 }
 
-void KTSplashView::addBackground() {
+void KTSplashView::addStadium() {
     const auto background = makeImage("bg");
     background->setY(stageHeight() - background->height());
     background->addEventListener(TouchEvent::TOUCH, this, [this](Event& event) {

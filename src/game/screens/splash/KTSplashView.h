@@ -17,7 +17,7 @@ private:
     Paths getGeneralAssetsPaths() const override { return {"common", "splash/Splah.zip", "splash/"}; }
     std::vector<GAFDao> getGafsAssetsKey() const override;
     void initializeUIComponents(Callback<> onComplete) override;
-    void addBackground();
+    void addStadium();
     void addTitle();
 
     /// Empty when its bundle is missing.
