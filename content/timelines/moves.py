@@ -13,7 +13,10 @@ from art.motion.timeline import bundle_entries, delayed, group, piece, reel, sho
 from art.rig import Piece
 from baker.assets import bundle
 
-VIEW = (0, 0, 640, 300)
+# The action stays within the middle, which every stage shows; a taller stage shows more of the stands and the turf.
+ACTION = (0, 0, 640, 300)
+VIEW = (0, -150, 640, 600)
+SHAKEN_VIEW = (0, -170, 640, 640)
 ZOOM = .52
 GROUND = 282
 HIPS = GROUND - 96
@@ -24,7 +27,7 @@ GOAL_FRAMES = 84
 def _terraces():
     boards = "".join(inked(box(i * 80, 168, 80, 22), linear(colour, NIGHT), 1, NIGHT)
                      for i, colour in enumerate((ROYAL, "#a03070") * 4))
-    return (fill(box(0, -20, 640, 60), NIGHT) + stadium.stands(-16, 170, 0, 5) + boards + stadium.turf(190, 320, 1))
+    return (fill(box(*SHAKEN_VIEW), NIGHT) + stadium.stands(-166, 170, 0, 5) + boards + stadium.turf(190, 470, 1))
 
 
 def _net():
@@ -40,7 +43,7 @@ def _posts():
 
 
 # The terraces carry no lettering, because some of the clips are also shown mirrored.
-TERRACES = Piece("terraces", (0, -20, 640, 340), _terraces, 1.5)
+TERRACES = Piece("terraces", SHAKEN_VIEW, _terraces, 1.25)
 NET = Piece("net", (-50, -202, 196, 238), _net)
 POSTS = Piece("posts", (-54, -206, 64, 246), _posts)
 
@@ -80,7 +83,7 @@ def save():
     shot = fireball(parry, -8, x=[(3, -90), (parry, 296)], y=[(3, 170), (parry, 112)], scale=.66, frames=(1, parry - 1))
     rebound = loose_ball([(parry, 296), (36, -50)], [(parry, 112, "quadOut"), (28, 24, "quadIn"), (40, 110)], length,
                          frames=(parry, length))
-    return length, camera(length, 90, speed_lines(VIEW, length, 8, alpha=[(parry, .5), (parry + 4, 0)]),
+    return length, camera(length, 90, speed_lines(ACTION, length, 8, alpha=[(parry, .5), (parry + 4, 0)]),
                           goalmouth(560), keeper,
                           impact(parry, 300, 112, 1.1), shot, rebound,
                           burst([SPARK], parry, 300, 112, 10, 170, 1, (WHITE, GOLD)),
@@ -101,7 +104,7 @@ def great_pass():
                   y=[(1, 262), (touch - 1, 250, "quadOut"), (23, 22, "quadIn"), (42, 200)])
     trail = (delayed(show(SPARK, tint=GOLD, scale=1.4 - lag * .16, frames=(touch, 42), **flight), lag)
              for lag in range(1, 8))
-    return length, camera(length, 900, speed_lines(VIEW, length, 10, tint=GOLD), marker, winger,
+    return length, camera(length, 900, speed_lines(ACTION, length, 10, tint=GOLD), marker, winger,
                           impact(touch, 262, 232, .7),
                           *trail, loose_ball(length=length, **flight))
 
@@ -120,7 +123,7 @@ def steal():
             for frame, x in ((13, 540), (16, 490), (20, 430), (25, 360)))
     ball = loose_ball([(1, 150), (hit, 306, "quadOut"), (length, 30)],
                       [(hit, 260, "quadOut"), (25, 190, "bounceOut"), (44, 260)], length)
-    return length, camera(length, 380, speed_lines(VIEW, length, 9, tint=CYAN), dribbler, *dust, tackler,
+    return length, camera(length, 380, speed_lines(ACTION, length, 9, tint=CYAN), dribbler, *dust, tackler,
                           impact(hit, 306, 250), ball, jolt=hit)
 
 
@@ -145,12 +148,12 @@ def goal(scorer, colour, mirrored):
                 loose_ball([(SCORED, 570, "quadOut"), (party, 540)],
                            [(SCORED, 104, "bounceOut"), (party + 6, 244)], party,
                            frames=(SCORED, party)), frames=(cut, party - 1))
-    cheer = group(cover((0, -20, 640, 340), tint=colour, alpha=.8), turning_rays(140, 150, 620, GOAL_FRAMES, notches=4),
+    cheer = group(cover(SHAKEN_VIEW, tint=colour, alpha=.8), turning_rays(140, 150, 620, GOAL_FRAMES, notches=4),
                   puppet(scorer, [(party, "crouch"), (party + 8, "hooray"), (party + 17, "crouch"),
                                   (party + 26, "celebrate"),
                                   (party + 36, "crouch")], .6, x=140, y=hops(246, 200, 18, GOAL_FRAMES, party)),
                   frames=(party, GOAL_FRAMES))
-    scene = camera(GOAL_FRAMES, 500, speed_lines(VIEW, party, 10, alpha=[(SCORED, .55), (SCORED + 3, 0)]),
+    scene = camera(GOAL_FRAMES, 500, speed_lines(ACTION, party, 10, alpha=[(SCORED, .55), (SCORED + 3, 0)]),
                    shot, net, cheer,
                    flash(cut, VIEW, .5, 3), flash(party, VIEW), jolt=SCORED)
     return GOAL_FRAMES, [group(*scene, x=640, scaleX=-1)] if mirrored else scene
@@ -178,20 +181,21 @@ def fan(side, number, shirt):
 def supporters(side, shirt, paint):
     """They rise over the foot of the goal's clip as the ball goes in."""
     rng, crowd = random.Random(1), []
-    for row, (y, size, tint) in enumerate(((268, .66, "#a8a0d8"), (292, .82, WHITE))):
-        for i in range(8 + row):
-            x = 80 * i + 40 * (1 - row)
+    rows = ((268, .66, "#a8a0d8"), (296, .8, "#d8d4f4"), (348, .94, WHITE), (414, 1.08, WHITE))
+    for row, (y, size, tint) in enumerate(rows):
+        for i in range(8 + row % 2):
+            x = 80 * i + 40 * (1 - row % 2)
             crowd.append(show(fan(side, rng.randrange(4), shirt), x=x, scale=size, tint=tint,
                               y=hops(y, y - 18, rng.choice((9, 10, 12)), GOAL_FRAMES, -rng.randrange(9)),
                               rotation=sway(-6, 6, rng.choice((16, 20)), GOAL_FRAMES)))
-    rise = [(SCORED, 130, "backOut"), (SCORED + 10, 0), (GOAL_FRAMES - 7, 0, "quadIn"), (GOAL_FRAMES, 130)]
+    rise = [(SCORED, 250, "quadOut"), (SCORED + 12, 0), (GOAL_FRAMES - 7, 0, "quadIn"), (GOAL_FRAMES, 250)]
     letters = []
     for i, (letter, x) in enumerate(zip("GOAL!", (300, 388, 474, 546, 600))):
         glyph = piece(f"{side}_{i}", 130, 140, lambda letter=letter: sticker(WHITE, 4,
                                                                              label(0, -4, letter, 108, paint)))
         letters.append(show(glyph, x=x if side == "user" else x - 240, y=sway(112, 128, 14, GOAL_FRAMES, -2 * i),
                             scale=[*pop(SCORED + 14 + 2 * i), (GOAL_FRAMES - 6, 1, "backIn"), (GOAL_FRAMES, 0)]))
-    confetti = group(falling(CONFETTO, (0, -20, 640, 340), 42, GOAL_FRAMES, 28, (shirt, WHITE, GOLD)),
+    confetti = group(falling(CONFETTO, SHAKEN_VIEW, 84, GOAL_FRAMES, 48, (shirt, WHITE, GOLD)),
                      alpha=[(SCORED, 0), (SCORED + 6, 1), (GOAL_FRAMES - 6, 1), (GOAL_FRAMES, 0)])
     return GOAL_FRAMES, [*letters, group(*crowd, y=rise), confetti]
 

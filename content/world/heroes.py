@@ -13,7 +13,7 @@ def hero_pictures(hero):
     return pictures(f"{ROOT}/heroes/hero_{hero.id}", [
         Sprite(f"{hero.id}_body", 298, 500, portraits.body(billing, 298, 500)),
         Sprite(f"{hero.id}_face", 198, 204, portraits.face(billing, 198, 204)),
-        Sprite(f"{hero.id}_card", 120, 104, portraits.bust(billing, 120, 104, shoulders=24)),
+        Sprite(f"{hero.id}_card", 120, 104, portraits.bust(billing, 120, 104, shoulders=17)),
         Sprite(f"{hero.id}_cover", *portraits.COVER_SIZE, portraits.cover(billing, hero.tier)),
         Sprite(f"{hero.id}_attack", *portraits.ATTACK_SIZE, portraits.attack(billing)),
     ])

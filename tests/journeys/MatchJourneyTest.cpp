@@ -6,6 +6,7 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTExtraParamKey.h"
+#include "game/globals/KTGameEvent.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/tutorial/LHTutorialKeys.h"
 #include "game/models/tutorial/LHTutorialManager.h"
@@ -14,6 +15,7 @@
 #include "game/screens/match/popups/KTPopupConcede.h"
 #include "game/screens/match/popups/KTPopupGem.h"
 #include "game/screens/match/powers/KTSelectPopup.h"
+#include "platform/core/Date.h"
 #include "platform/ui/Button.h"
 #include "support/MatchPlayer.h"
 #include "support/PlayedSounds.h"
@@ -174,6 +176,37 @@ TEST_F(MatchJourney, ACancelledChoiceCostsNothingAndAGemOnlyInforms) {
     game.waitForNoPopup();
     EXPECT_FALSE(match.gemAt(0, 6)->selected());
     match.playMove();
+}
+
+TEST_F(MatchJourney, AHeroChoiceTakesOnlyTheSideThatItAsksFor) {
+    prepare(1);
+    teachBothSides("deep_freeze");
+    MatchPlayer match = kickOff();
+    match.record().addEnergy(true, match.record().userHeroes[0]->powers().front()->type(), PLENTY);
+    match.view().updateTeamsEnergy(match.record().userEnergy, match.record().rivalEnergy);
+    match.releasePower(0);
+
+    // The strip has only begun to turn to the rival's page.
+    const Ref<ZNGEHeroVO> own = match.record().userHeroes.back();
+    match.card(own)->dispatchEventWith(KTGameEvent::HERO_SELECTED, true, own);
+    match.chooseTargets();
+    EXPECT_FALSE(own->isParalized());
+    EXPECT_TRUE(match.record().rivalHeroes.front()->isParalized());
+}
+
+TEST_F(MatchJourney, StaminaRegainedBeforeKickOffIsPlayedWith) {
+    std::string heroId;
+    game.prepare([&](TestPlayer& player) {
+        heroId = player.giveHero("kofi", 7);
+        player.setStamina(heroId, 1);
+    });
+    game.enterMainMenu();
+    chapter = MatchPlayer::selectChapter(2);
+    currentClientData().lastHealthUpdateTimestamp -= 30 * date::MINUTE;
+    const int regained = gameManager().getHeroesHealthIncrease();
+    ASSERT_GT(regained, 0);
+    const Ref<ZNGEHeroVO> fielded = kickOff().record().getHeroById(heroId);
+    EXPECT_EQ(fielded->currentHP(), std::min(1 + regained, fielded->maxHP()));
 }
 
 TEST_F(MatchJourney, TheTutorialsLeadThroughAFirstMatch) {

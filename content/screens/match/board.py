@@ -19,7 +19,7 @@ def grid():
                          "#303a7c" if (row + column) % 2 else "#262e68")
                     for row in range(ROWS) for column in range(COLUMNS))
     outline = box(1, 1, BOARD_WIDTH - 2, BOARD_HEIGHT - 2, 14)
-    return fill(outline, "#161a48") + cells + line(outline, "#8fa8e8", 2)
+    return fill(outline, "#161a48") + cells + line(outline, "#c4d2ff", 2.5)
 
 
 def outline_of(kind):

@@ -7,12 +7,13 @@ from art.props import GEMS, gem, star
 from art.widgets import GILT, STEEL, TONES, well
 from baker.assets import Sprite, atlas, centred
 
-# A card is 204 by 160. The portrait stands on y 126 from x 8, with the level badge over its top left corner; the name
-# and the stars share the plate around y 141.
+# A card is 204 by 160. The portrait stands on y 126 between the level badge and the bars; the name and the stars share
+# the plate around y 141.
 CARD_WIDTH, CARD_HEIGHT = 204, 160
 LIFE_X, LIFE_Y, LIFE_WIDTH, LIFE_HEIGHT = 14, 12, 176, 10
 BAR_WIDTH, BAR_HEIGHT, BAR_PITCH = 18, 92, 22
 BARS_RIGHT, BARS_BOTTOM = 193, 121  # the last bar's bottom right corner
+CARD_COLOURS = ("#2a96f0", "#20b890", "#8a5cf0", "#e8489a")  # by the number of bars
 
 
 def card(bars, colour, metal):
@@ -46,8 +47,15 @@ def scoreboard():
 def gem_bar():
     """The possession tab rises from y 30; the segments lie below that line."""
     tab = rounded([(204, 3), (436, 3), (454, 40), (186, 40)], 9)
-    return (line(tab, INK, 6) + fill(tab, linear(NIGHT, INK)) + line(tab, GOLD, 2)
-            + fill(box(0, 28, STAGE_WIDTH, 42), INK))
+    return (line(tab, INK, 6) + fill(tab, "#05040f") + line(tab, GOLD, 2)
+            + fill(box(0, 28, STAGE_WIDTH, 42), INK) + fill(box(0, 31, STAGE_WIDTH, 37), linear("#4a58b0", "#2c3680")))
+
+
+def segment():
+    """White, to be tinted. Neighbours overlap by 16, which the clear ends take up."""
+    d = box(11, 4, 68, 31, 10)
+    return (line(d, "#141428", 4) + fill(d, linear(WHITE, (.48, "#f4f4f4"), (.52, "#d8d8d8"), "#b4b4b4"))
+            + clip(d, fill(box(0, 31, 90, 5), "#000000", .22)))
 
 
 def card_band():
@@ -58,7 +66,8 @@ def card_band():
 
 def sprites():
     for bars in range(4):
-        yield Sprite(f"players_interface_bg{bars}", CARD_WIDTH, CARD_HEIGHT, card(bars, "#2a96f0", STEEL))
+        yield Sprite(f"players_interface_bg{bars}", CARD_WIDTH, CARD_HEIGHT,
+                     card(bars, CARD_COLOURS[bars], STEEL))
         yield Sprite(f"players_interface_pow_bg{bars}", CARD_WIDTH, CARD_HEIGHT, card(bars, ORANGE, GILT))
     yield centred("players_interface_level_bg", 42, 50, at(0, -1, level_shield(), .8))
     yield icon("players_interface_star", 18, star())
@@ -77,12 +86,10 @@ def sprites():
     yield Sprite("scoreboard", 225, 75, at(0, 0, scoreboard(), .75))
     yield from skins(("pause_off", "pause_on"), 62, 66, "blue", at(0, -1, icons.pause(), .45))
     yield Sprite("gems_info_bar", STAGE_WIDTH, 70, gem_bar())
-    yield Sprite("gem_info_bar", 90, 40, fill(box(0, 1, 90, 36),
-                                              linear(WHITE, (.45, "#f0f0f0"), (.5, "#d4d4d4"), "#a0a0a0")))
-    yield Sprite("gem_info_bar_glow", 40, 40, fill(box(0, 1, 40, 36), linear(WHITE + "70", WHITE + "00", x=1, y=0))
-                 + fill(box(0, 0, 3, 40), INK))
-    yield Sprite("gem_info_bar_separator", 20, 40, fill(box(17, 0, 3, 40), INK)
-                 + fill(box(0, 1, 20, 36), linear(INK + "00", INK + "50", x=1, y=0)))
+    yield Sprite("gem_info_bar", 90, 40, segment())
+    yield Sprite("gem_info_bar_glow", 72, 40,
+                 fill(box(14, 6, 58, 12, 6), linear(WHITE + "a0", WHITE + "00", x=1, y=0)))
+    yield Sprite("gem_info_bar_separator", 30, 40, line("M8 8Q15 8 15 15", WHITE, 2, .7))
     yield centred("possession_attacking", 34, 28, icons.glossy(icons.ARROW, LIME, 6), .36)
     yield centred("possession_deffending", 34, 28, at(0, 0, icons.glossy(icons.ARROW, CORAL, 6), flip=True), .36)
     yield Sprite("characters_bg", STAGE_WIDTH, 400, card_band())

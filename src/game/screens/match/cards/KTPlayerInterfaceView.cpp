@@ -27,10 +27,11 @@ namespace {
 
 using Formats = KTTextFormatConstants;
 
-constexpr Rectangle NAME_BOX{12, 129, 94, 25};
+constexpr Rectangle NAME_BOX{12, 126, 108, 30};
 constexpr Point LAST_STAR{185, 141};
 constexpr double STAR_PITCH = 17;
-constexpr Point PORTRAIT_FOOT{72, 127};
+/// On a card without power bars; each bar pushes it left by half of its pitch.
+constexpr Point PORTRAIT_FOOT{107, 127};
 constexpr Point BADGE_CENTER{23, 49};
 constexpr Rectangle LINEUP_BOX{7, 29, 32, 20};
 constexpr Rectangle LEVEL_BOX{9, 46, 28, 18};
@@ -77,11 +78,12 @@ Ref<Sprite> backArt(const ZNGEHeroVO& hero, const AssetManager& assets, int numP
     return art;
 }
 
-Ref<Sprite> frontArt(const KTHeroVO& hero, const AssetManager& assets) {
+Ref<Sprite> frontArt(const KTHeroVO& hero, const AssetManager& assets, int numPowers) {
     const auto art = make<Sprite>();
     const std::string name =
         ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_CARD_PATH, hero.templateID());
-    addCenteredImage(*art, textureOf(&assets, name), PORTRAIT_FOOT)->alignPivot(0.5, 1);
+    const Point foot = PORTRAIT_FOOT - Point{numPowers * POWER_BAR_PITCH / 2, 0};
+    addCenteredImage(*art, textureOf(&assets, name), foot)->alignPivot(0.5, 1);
     addCenteredImage(*art, textureOf(&assets, "players_interface_level_bg"), BADGE_CENTER);
     addText(*art, Formats::FORMAT_ID_SKRANJI_25_BORDER, LEVEL_BOX, toText(hero.currentLevel()));
     addText(*art, Formats::FORMAT_ID_SKRANJI_36_BORDER, LINEUP_BOX,
@@ -112,7 +114,7 @@ void KTPlayerInterfaceView::draw() {
     addLayer(backArt(*hero(), *assetManager(), countOf(powers)));
     addLifeBar();
     addPowerBars(powers);
-    addLayer(frontArt(*hero().as<KTHeroVO>(), *assetManager()));
+    addLayer(frontArt(*hero().as<KTHeroVO>(), *assetManager(), countOf(powers)));
     alignPivot();
     if (isPowered(*hero()))
         addAura();
