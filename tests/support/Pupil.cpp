@@ -50,16 +50,16 @@ Ref<KTTutorial> shownTutorial() {
 
 void Pupil::learnEverything(const StepHandler& onStep) {
     _game.launch();
-    for (int actions = 0; !_hasLoggedIn || !pendingKeys().empty(); ++actions) {
-        if (actions == MAX_ACTIONS || _repeats > MAX_REPEATS)
-            throw std::runtime_error("Stuck at " + _lastStep + " on " + _game.screen() + " with " +
-                                     text::join(pendingKeys(), ", ") +
-                                     " pending: " + text::join(_game.visibleTexts(), " | "));
+    for (int actions = 0; actions < MAX_ACTIONS && _repeats < MAX_REPEATS; ++actions) {
         _game.advance(GLANCE);
         _game.waitFor("input", [this] { return !_game.screen().empty() && _game.stage().root()->touchable(); });
-        _hasLoggedIn |= _game.screen() != KTScreenTags::SPLASH;
+        // On the splash there may be no savegame yet.
+        if (_game.screen() != KTScreenTags::SPLASH && pendingKeys().empty())
+            return;
         act(onStep);
     }
+    throw std::runtime_error("Stuck on " + _game.screen() + " after " + _lastStep + ", with " +
+                             text::join(pendingKeys(), ", ") + " pending: " + text::join(_game.visibleTexts(), " | "));
 }
 
 std::string Pupil::nameOfStep() const {

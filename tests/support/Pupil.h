@@ -32,7 +32,6 @@ private:
 
     Journey& _game;
     std::optional<MatchPlayer> _match;
-    bool _hasLoggedIn = false;
     std::string _lastStep;
     int _repeats = 0;
 };

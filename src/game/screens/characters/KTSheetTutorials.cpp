@@ -1,5 +1,6 @@
 #include "game/screens/characters/KTSheetTutorials.h"
 
+#include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/characters/KTCharacterSheetAbilityItem.h"
 #include "game/screens/characters/KTCharacterSheetView.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
@@ -18,7 +19,8 @@ constexpr Size POINTS_HOLE{280, 100};
 
 } // namespace
 
-KTSheetTutorial::KTSheetTutorial(const char* textPrefix, int numTexts, Ref<Button> button) : _button(std::move(button)) {
+KTSheetTutorial::KTSheetTutorial(const char* textPrefix, int numTexts, Ref<Button> button)
+    : _button(std::move(button)) {
     addTextsByPrefix(textPrefix, numTexts, DIALOG_BOUNDS);
 }
 
@@ -47,7 +49,8 @@ void KTSheetTutorial::waitForButton() {
     });
 }
 
-KTTutorialLevelUp::KTTutorialLevelUp(Ref<Button> trainButton) : KTSheetTutorial("art_levelup_", 3, std::move(trainButton)) {
+KTTutorialLevelUp::KTTutorialLevelUp(Ref<Button> trainButton)
+    : KTSheetTutorial("art_levelup_", 3, std::move(trainButton)) {
     addAction(1, [this] {
         showNarrator(NARRATOR_WIDTH, DIALOG_BOUNDS.bottom() - NARRATOR_OVERLAP);
         createDisabler();
@@ -69,7 +72,12 @@ KTTutorialEvolve::KTTutorialEvolve(Ref<Button> evolveButton, const Rectangle& ev
     });
     addAction(3, [this, evolutionsInfoBounds] { pointAt(evolutionsInfoBounds); });
     addAction(4, [this] { step4(); });
-    addAction(5, [this] { pointAt(buttonBounds()); });
+    addAction(5, [this] {
+        // The copy is spent, so a player who closed the game now could not be shown this tutorial again, nor those that
+        // wait for it.
+        lhTutorialManager().markTutorialAsFinished(tutorialKey());
+        pointAt(buttonBounds());
+    });
 }
 
 void KTTutorialEvolve::step4() {

@@ -1,0 +1,129 @@
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/ZNGEBackBtn.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTExtraParamKey.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
+#include "support/Pupil.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace velkaro {
+namespace {
+
+using Keys = LHTutorialKeys;
+
+TEST(Tutorials, ANewPlayerIsLedThroughAllOfThem) {
+    Journey game({.language = "es", .screenSize = {640, 960}});
+    Pupil(game).learnEverything();
+    EXPECT_FALSE(ktGameManager().isTutorialMode());
+}
+
+TEST(Tutorials, ARestartAtEveryStepStillLeadsToTheEnd) {
+    Journey game({.screenSize = {640, 1386}, .seed = 2});
+    std::set<std::string> interrupted;
+    Pupil(game).learnEverything([&](const std::string& step) {
+        const bool isNew = interrupted.insert(step).second;
+        if (isNew)
+            game.launch();
+        return isNew;
+    });
+    EXPECT_GE(interrupted.size(), 50U);
+}
+
+class Director : public testing::Test {
+protected:
+    /// The keys become pending only now, so that nothing begins on the way.
+    void start(std::initializer_list<const char*> pending, const std::function<void(TestPlayer&)>& arrange = {}) {
+        game.prepare(arrange);
+        game.enterMainMenu();
+        for (const char* key : pending)
+            currentClientData().unmarkTutorial(key);
+        gameManager().updateSavegame({}, {}, false);
+    }
+
+    std::string tutorialOn(const char* screen, const std::string& heroTemplate = "H1") {
+        const std::string heroId = currentClientData().getHeroByTemplateId(heroTemplate)->id();
+        game.show(screen, {{KTExtraParamKey::SELECTED_HERO_ID_KEY, heroId}});
+        const auto tutorial = lhTutorialManager().actualTutorialView();
+        return tutorial ? tutorial->tutorialKey() : "";
+    }
+
+    Journey game;
+};
+
+TEST_F(Director, ATutorialGoesWithItsScreenAndStaysPending) {
+    start({Keys::UI_ADD_CHARACTER}, [](TestPlayer& player) { player.givePendingHero("liv"); });
+    EXPECT_EQ(tutorialOn(KTScreenTags::TEAM_RESERVE), Keys::UI_ADD_CHARACTER);
+    EXPECT_EQ(tutorialOn(ZNGEScreensTags::IAPS), "");
+    EXPECT_FALSE(game.find<KTTutorial>());
+    EXPECT_TRUE(game.canTouch(screenManager().backBtn().as<DisplayObject>()));
+    EXPECT_TRUE(lhTutorialManager().pendingTutorial(Keys::UI_ADD_CHARACTER));
+}
+
+TEST_F(Director, TheSheetsTutorialsPassOverAHeroWhoCannotFollowThem) {
+    start({Keys::UI_LEVELUP, Keys::UI_EVOLVE}, [](TestPlayer& player) {
+        player.winChapters(2);
+        player.giveHero("liv");
+        player.givePendingHero("liv");
+        for (const auto& hero : currentClientData().heroes)
+            hero->setCurrentLevel(hero->maxLevel());
+        player.save();
+    });
+    EXPECT_EQ(tutorialOn(KTScreenTags::CHARACTER_SHEET), "");
+    EXPECT_EQ(tutorialOn(ZNGEScreensTags::TEAM), Keys::UI_STEP);
+    EXPECT_TRUE(lhTutorialManager().tutorialInProgress(Keys::UI_EVOLVE));
+    EXPECT_EQ(tutorialOn(KTScreenTags::CHARACTER_SHEET, "liv"), Keys::UI_EVOLVE);
+}
+
+TEST_F(Director, ThePowersTutorialWaitsForAPowerPoint) {
+    start({Keys::UI_POWERS}, [](TestPlayer& player) {
+        const auto hero = currentClientData().heroes[0];
+        player.run([&](Callback<> onSuccess, ErrorCallback onError) {
+            gameManager().increasePowerLevel(hero->id(), hero->powerIds().front(), onSuccess, onError);
+        });
+    });
+    ASSERT_EQ(currentClientData().heroes[0]->availablePowerLevels(), 0);
+    EXPECT_EQ(tutorialOn(ZNGEScreensTags::TEAM), "");
+    EXPECT_EQ(tutorialOn(KTScreenTags::CHARACTER_SHEET), "");
+    EXPECT_FALSE(lhTutorialManager().hasTutorialInProgress());
+}
+
+TEST_F(Director, APointerScrollsToAHeroFarAlongTheBench) {
+    start({Keys::UI_EVOLVE}, [](TestPlayer& player) {
+        for (const char* id : {"nura", "mio", "zuri", "ivo", "sami", "yuki", "sol", "kumo", "greta", "valen", "bram"})
+            player.giveHero(id, 3);
+        player.giveHero("liv");
+        player.givePendingHero("liv");
+    });
+    ASSERT_EQ(tutorialOn(ZNGEScreensTags::TEAM), Keys::UI_STEP);
+    game.tap(lhTutorialManager().actualTutorialView()->hole().value().center());
+    game.waitForScreen(KTScreenTags::CHARACTER_SHEET);
+    EXPECT_EQ(lhTutorialManager().actualTutorialView()->tutorialKey(), Keys::UI_EVOLVE);
+}
+
+TEST_F(Director, TheCheckpointFallsFromTheThirdChapterOn) {
+    for (const int chaptersWon : {1, 2, 4}) {
+        game.prepareInTutorial([&](TestPlayer& player) { player.winChapters(chaptersWon); });
+        currentClientData().unmarkTutorial(Keys::TUTORIAL_CHECKPOINT);
+        make<LHTutorialManager>()->markTutorialCheckPoint();
+        game.settle();
+        EXPECT_EQ(ktGameManager().isTutorialMode(), chaptersWon == 1) << chaptersWon;
+    }
+}
+
+TEST_F(Director, ASavegameOfTheEarlierTutorialsSkipsThemAll) {
+    game.prepareInTutorial([](TestPlayer& player) {
+        player.winChapters(1);
+        currentClientData().markTutorialAsFinished(KTTutorialKeys::TUTORIAL_1);
+        player.save();
+    });
+    game.enterMainMenu();
+    for (const char* key : Keys::ALL)
+        EXPECT_FALSE(lhTutorialManager().pendingTutorial(key)) << key;
+}
+
+} // namespace
+} // namespace velkaro
