@@ -12,13 +12,6 @@ namespace {
 
 constexpr int CLEAR_LEAD = 9;
 
-/// Plays on although a hero is tired.
-void acceptWarning(Journey& game) {
-    game.advance(0.5);
-    if (ZNGEPopupManager::currentPopup())
-        game.tapText("accept");
-}
-
 /// Taps through a story scene, if one is shown.
 void skipScene(Journey& game) {
     game.waitFor("a screen", [&] { return !game.screen().empty(); });
@@ -41,12 +34,12 @@ TEST_P(Tour, Chapter) {
         for (game.advance(1.5); ZNGEPopupManager::currentPopup();)
             popupPicture("daily_reward");
         game.tapText("play_game");
-        acceptWarning(game);
+        acceptWarning();
         game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
         if (wins)
             picture("pre_match", 2);
         game.tapText("start");
-        acceptWarning(game);
+        acceptWarning();
         game.waitFor("the scene or the match",
                      [&] { return game.screen() == KTScreenTags::DIALOGUE || game.screen() == KTScreenTags::GAME; });
         if (wins)

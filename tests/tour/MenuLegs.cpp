@@ -11,6 +11,7 @@
 #include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "platform/core/Date.h"
+#include "support/MatchPlayer.h"
 #include "tour/Tour.h"
 
 namespace velkaro {
@@ -117,10 +118,28 @@ TEST_P(Tour, Events) {
     picture("events", 2);
     game.swipe(PAGE_SWIPE_START, PAGE_SWIPE);
     picture("events", 2);
-    for (const char* tag : {KTScreenTags::PVP_EVENT, KTScreenTags::RANKING, KTScreenTags::EVENT_REWARDS}) {
-        game.show(tag, {{"event", templatesModel().getEvents().front()}});
+    for (const char* tag : {KTScreenTags::PVP_EVENT, KTScreenTags::RANKING, KTScreenTags::EVENT_REWARDS, KTScreenTags::CAMPAIGN_EVENT}) {
+        game.show(tag, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
         picture(tag, 2);
     }
+
+    game.show(KTScreenTags::PVP_EVENT, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
+    game.tapText("play_game");
+    acceptWarning();
+    game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
+    picture("pre_match", 2);
+    game.tapText("start");
+    acceptWarning();
+    MatchPlayer match{game};
+    match.record().userGoals = 9;
+    match.playToEnd();
+    game.waitForScreen(KTScreenTags::RESULT_MATCH);
+    picture("victory", 4);
+
+    game.clock().setUtc(templatesModel().getEvents().front()->endDate + date::HOUR);
+    game.passSplash();
+    game.waitForPopup<KTPopupEventResults>();
+    picture("final_reward");
 }
 
 TEST_P(Tour, Sidelines) {

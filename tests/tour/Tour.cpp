@@ -46,6 +46,12 @@ void Tour::popupPicture(const std::string& name) {
     game.advance(0.5);
 }
 
+void Tour::acceptWarning() {
+    game.advance(0.5);
+    if (ZNGEPopupManager::currentPopup())
+        game.tapText("accept");
+}
+
 void Tour::startAsVeteran(const std::function<void(TestPlayer&)>& arrange) {
     game.prepare([&](TestPlayer& player) {
         player.winChapters(VETERANS_CHAPTERS);

@@ -17,6 +17,8 @@ protected:
     void picture(const std::string& name, double seconds = 1);
     /// A picture of the popup that has just been opened, which is then put away.
     void popupPicture(const std::string& name);
+    /// Plays on, if the game asks whether to.
+    void acceptWarning();
     /// Up to the main menu of a player in the second act, with a bench, a reserve, packs and coins.
     void startAsVeteran(const std::function<void(TestPlayer&)>& arrange = {});
 
