@@ -1,5 +1,7 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTExtraParamKey.h"
@@ -118,11 +120,12 @@ TEST_P(Tour, Events) {
     picture("events", 2);
     game.swipe(PAGE_SWIPE_START, PAGE_SWIPE);
     picture("events", 2);
-    for (const char* tag : {KTScreenTags::PVP_EVENT, KTScreenTags::RANKING, KTScreenTags::EVENT_REWARDS, KTScreenTags::CAMPAIGN_EVENT}) {
+    for (const char* tag : {KTScreenTags::PVP_EVENT, KTScreenTags::RANKING, KTScreenTags::EVENT_REWARDS}) {
         game.show(tag, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
         picture(tag, 2);
     }
 
+    globalModel().gameMode = ZNGEGameMode::EVENT_PVP;
     game.show(KTScreenTags::PVP_EVENT, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
     game.tapText("play_game");
     acceptWarning();

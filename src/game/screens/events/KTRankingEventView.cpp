@@ -11,6 +11,8 @@ namespace velkaro {
 
 namespace {
 
+constexpr Color VEIL_COLOR = 0x10123A;
+constexpr double VEIL_ALPHA = 0.7;
 constexpr double COLUMNS_TOP = EventTabs::BOTTOM + TITLE_BAND_HEIGHT;
 constexpr double COLUMNS_HEIGHT = 52;
 constexpr double LIST_TOP = COLUMNS_TOP + COLUMNS_HEIGHT;
@@ -20,6 +22,8 @@ constexpr double LIST_BOTTOM_MARGIN = 57;
 
 void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     addBackground("fondo_5");
+    // The stadium would glare through the gaps between the rows.
+    add<Quad>(stageWidth(), stageHeight(), VEIL_COLOR)->setAlpha(VEIL_ALPHA);
     addEventTabs(*this, {.onRewards = REWARDS_EVENT});
     addTitleBand(*this, EventTabs::BOTTOM, "general_ranking_title");
 

@@ -11,7 +11,7 @@ namespace velkaro {
 namespace {
 
 /// The footer's buttons reach higher than its bar.
-constexpr double BOTTOM_MARGIN = 90;
+constexpr double BOTTOM_MARGIN = 108;
 
 template <class Band> void addPicturePaths(const std::vector<Band>& bands, ZNGEScreenView::Paths& paths) {
     for (const Band& band : bands)
