@@ -1,6 +1,6 @@
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
-#include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
@@ -133,9 +133,8 @@ TEST_P(Tour, Events) {
     picture("pre_match", 2);
     game.tapText("start");
     acceptWarning();
-    MatchPlayer match{game};
-    match.record().userGoals = 9;
-    match.playToEnd();
+    MatchPlayer(game).record().userGoals = 9;
+    MatchPlayer(game).playToEnd();
     game.waitForScreen(KTScreenTags::RESULT_MATCH);
     picture("victory", 4);
 
@@ -147,8 +146,9 @@ TEST_P(Tour, Events) {
 
 TEST_P(Tour, Sidelines) {
     startAsVeteran();
-    for (const char* tag : {ZNGEScreensTags::LOGIN, ZNGEScreensTags::REGISTER, KTScreenTags::DIVISIONS,
-                            KTScreenTags::VERSUS, KTScreenTags::VERSUS_FRIENDLY, KTScreenTags::RIVAL, KTScreenTags::TEST}) {
+    for (const char* tag :
+         {ZNGEScreensTags::LOGIN, ZNGEScreensTags::REGISTER, KTScreenTags::DIVISIONS, KTScreenTags::VERSUS,
+          KTScreenTags::VERSUS_FRIENDLY, KTScreenTags::RIVAL, KTScreenTags::TEST}) {
         game.show(tag);
         picture(tag);
     }
