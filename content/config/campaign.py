@@ -47,13 +47,13 @@ ACTS = {
     ],
     "a3": [
         Match(("tiago", "sol"), 12, 2, 3, 13, premium(25), required=("yuki",), boosts={"yuki": 1.5}),
-        Match(("malik", "kofi"), 10, 2, 3, 13, packet("amateur", 3)),
-        Match(("tiago", "kofi", "sol"), 8, 3, 3, 14, hero("kofi")),
+        Match(("malik", "kofi"), 8, 2, 3, 13, packet("amateur", 3)),
+        Match(("tiago", "kofi", "sol"), 7, 2, 3, 14, hero("kofi")),
         Match(("greta", "ivo", "rocco"), 15, 3, 3, 14, hero("H1"), excluded=("yuki", "zuri")),
-        Match(("indra", "sami", "sol"), 17, 3, 4, 14, hero("yuki"), required=("kumo",), boosts={"kumo": 2}),
+        Match(("indra", "sami", "sol"), 20, 3, 4, 14, hero("yuki"), required=("kumo",), boosts={"kumo": 2}),
         Match(("tiago", "malik", "sol"), 12, 3, 4, 15, packet("pro")),
         Match(("indra", "greta", "valen"), 16, 3, 4, 15, premium(40), boosts={"oskar": 2}),
-        Match(("indra", "greta", "valen"), 19, 4, 4, 17, hero("valen"), required=("H1",), boosts={"H1": 1.5}),
+        Match(("indra", "greta", "valen"), 23, 4, 4, 17, hero("valen"), required=("H1",), boosts={"H1": 1.5}),
     ],
 }
 

@@ -98,8 +98,11 @@ bool CampaignPlayer::play(const Stop& stop) {
         throw std::runtime_error(chapter.id + " is locked");
     welcomeNewHeroes();
     pickLineup(chapter);
-    train();
-    learnPowers();
+    // A new player is led straight into the first match.
+    if (_chaptersWon > 0) {
+        train();
+        learnPowers();
+    }
     rest();
 
     require([](auto done, auto fail) { gameManager().startMatch(done, [fail] { fail("startMatch"); }); });
