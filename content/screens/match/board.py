@@ -32,7 +32,7 @@ def colour_of(kind):
 
 def gem_glow(kind):
     d = outline_of(kind)
-    return at(0, 2, blur(2.6, line(d, colour_of(kind), 9)) + fill(d, WHITE, .3) + line(d, WHITE, 3.5), .94)
+    return at(0, 2, blur(2.6, line(d, colour_of(kind), 9)) + fill(d, WHITE, .1) + line(d, WHITE, 3.5), .94)
 
 
 def symbol(kind):

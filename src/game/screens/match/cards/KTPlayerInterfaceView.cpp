@@ -27,7 +27,7 @@ namespace {
 
 using Formats = KTTextFormatConstants;
 
-constexpr Rectangle NAME_BOX{12, 126, 108, 30};
+constexpr Rectangle NAME_BOX{13, 124, 108, 30};
 constexpr Point LAST_STAR{185, 141};
 constexpr double STAR_PITCH = 17;
 /// On a card without power bars; each bar pushes it left by half of its pitch.
