@@ -58,13 +58,17 @@ void ZNGEGameManager::setCurrentMatchAsComplete() {
 void ZNGEGameManager::resolveGameCampaign(const HeroList&, const std::string& campaignID, const std::string& actID,
                                           const std::string& chapterID, bool isWinner, Callback<> onSuccess,
                                           ErrorCallback onError, bool noDailyReward) {
+    // The savegame's own count may already include this match, if an earlier reply was lost.
+    const auto match = getUnresolvedMatch();
+    const bool isRecorded = match && match->chapterId == chapterID && match->winsBefore >= 0;
     const ZNGEResolveGameCampaignRequest request{
         .savegameId = currentSavegame().id,
         .campaignId = campaignID,
         .actId = actID,
         .chapterId = chapterID,
         .isWinner = isWinner,
-        .numCompleted = currentSavegame().getNumCompletedChapter(campaignID, actID, chapterID),
+        .numCompleted =
+            isRecorded ? match->winsBefore : currentSavegame().getNumCompletedChapter(campaignID, actID, chapterID),
         .noDailyReward = noDailyReward,
     };
     resolveGameHeroOrShipCampaign(request, onSuccess, onError);

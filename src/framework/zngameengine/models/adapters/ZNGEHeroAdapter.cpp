@@ -8,6 +8,9 @@ namespace velkaro {
 
 namespace {
 
+/// A tier keeps a table with one entry per level.
+constexpr int HIGHEST_LEVEL = 1000;
+
 class ZNGEPowerEffectsLevelTemplateAdapter : public IZNGEComponentAdapter<ZNGEPowerEffectsLevelTemplate> {
 public:
     explicit ZNGEPowerEffectsLevelTemplateAdapter(std::string powerId) : _powerId(std::move(powerId)) {}
@@ -73,6 +76,8 @@ public:
         tier.initialLevel = field::integer(element, "init_level");
         tier.xpDelta = field::real(element, "px_delta");
         tier.levelLimit = field::integer(element, "max_level");
+        if (tier.initialLevel < 0 || tier.levelLimit > HIGHEST_LEVEL)
+            rejectFile(fmt::format("the levels of the tier \"{}\" are out of range", id));
         tier.baseSellingValue = {field::text(element, "sale_coin"), field::parsedInteger(element, "sale_price")};
         for (const Json& cost : json::elements(element, "costperlevels"))
             tier.setCostPerLevel(field::integer(cost, "level"), field::integer(cost, "cost"));

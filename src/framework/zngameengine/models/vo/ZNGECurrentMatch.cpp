@@ -8,8 +8,9 @@
 namespace velkaro {
 
 Fields ZNGECurrentMatch::fields() {
-    return {{"gameMode", gameMode}, {"campaignId", campaignId},           {"actId", actId},  {"chapterId", chapterId},
-            {"eventId", eventId},   {"selectedHeroIds", selectedHeroIds}, {"result", result}};
+    return {{"gameMode", gameMode},   {"campaignId", campaignId}, {"actId", actId},
+            {"chapterId", chapterId}, {"eventId", eventId},       {"selectedHeroIds", selectedHeroIds},
+            {"result", result},       {"winsBefore", winsBefore}};
 }
 
 void ZNGECurrentMatch::init() {
@@ -19,6 +20,7 @@ void ZNGECurrentMatch::init() {
         campaignId = selection.selectedCampaignID().value_or("");
         actId = selection.selectedActID().value_or("");
         chapterId = selection.selectedChapterID().value_or("");
+        winsBefore = currentSavegame().getNumCompletedChapter(campaignId, actId, chapterId);
     } else if (gameMode == ZNGEGameMode::EVENT_PVP) {
         eventId = selection.selectedEventID().value_or("");
     }

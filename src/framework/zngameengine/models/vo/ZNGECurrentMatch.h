@@ -29,6 +29,9 @@ public:
     std::vector<std::string> selectedHeroIds;
     /// One of `ZNGEGameResult`.
     std::string result;
+    /// The chapter's wins at the kick-off, by which the backend knows a result that it has already counted. Negative
+    /// when unknown.
+    int winsBefore = -1;
 
     virtual Fields fields();
 

@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Tries to break a build for a while: the monkey over many seeds, the real process killed at random, and the fuzzers."""
+
+import argparse
+import collections
+import concurrent.futures
+import contextlib
+import itertools
+import json
+import os
+import random
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from play_in_window import HEIGHT, WIDTH, Failure, Game, virtual_display
+
+FUZZ_TARGETS = ("savegame", "configuration", "archive", "timeline", "brackets", "requests")
+MONKEY_ACTIONS = 1200
+KILLS_PER_PLAYER = 6
+FUZZ_SECONDS = 30
+HANG_SECONDS = 900
+
+
+def run(command, log, **variables):
+    """Fails with the line that replays the run."""
+    with tempfile.TemporaryDirectory() as scratch, log.open("w") as output:
+        try:
+            passed = subprocess.run(command, env=os.environ | variables | {"TMPDIR": scratch}, stdout=output,
+                                    stderr=output, timeout=HANG_SECONDS).returncode == 0
+        except subprocess.TimeoutExpired:
+            passed = False
+    if not passed:
+        raise Failure(" ".join([*(f"{name}={value}" for name, value in variables.items()), *map(str, command)]))
+
+
+def monkey(build, seed, log):
+    run([build / "velkaro-tests", "--gtest_filter=Monkey.*"], log,
+        VELKARO_MONKEY_SEED=str(seed), VELKARO_MONKEY_ACTIONS=str(MONKEY_ACTIONS))
+
+
+def fuzz(build, seed, log):
+    target = FUZZ_TARGETS[seed % len(FUZZ_TARGETS)]
+    corpus = build / "soak/corpus" / target
+    corpus.mkdir(parents=True, exist_ok=True)
+    run([build / "velkaro-fuzz", corpus, f"-seed={seed}", f"-max_total_time={FUZZ_SECONDS}", "-timeout=20",
+         "-max_len=65536", "-detect_leaks=0", f"-artifact_prefix={log.with_suffix('')}-"], log,
+        VELKARO_FUZZ_TARGET=target, VELKARO_FUZZ_CORPUS=str(corpus))
+
+
+def stored_progress(home):
+    """What the backend's newest savegame holds; None before the first run has ended."""
+    for database in home.rglob("backend.sqlite"):
+        with contextlib.closing(sqlite3.connect(database)) as connection, contextlib.suppress(sqlite3.OperationalError):
+            for text, in connection.execute("SELECT document FROM savegames ORDER BY user_id DESC LIMIT 1"):
+                document = json.loads(text)
+                client = document.get("clientData") or {}
+                if client.get("firstRun") is False:
+                    return {"version": client["version"], "coins": document["coins"]["coins"],
+                            "squad": [hero["templateId"] for hero in client["heroes"]]}
+    return None
+
+
+def click_about(game, dice):
+    game.xdotool("mousemove", dice.randrange(WIDTH), dice.randrange(HEIGHT // 3, HEIGHT * 2 // 3), "click", 1)
+
+
+def kill(build, seed, log):
+    """Kills a new player's game again and again. Then it must still start, log in and save, with one protagonist."""
+    dice = random.Random(seed)
+    with tempfile.TemporaryDirectory() as folder, virtual_display() as display:
+        game = Game(build.resolve() / "velkaro", Path(folder), display)
+        game.log = log
+        game.environment["ASAN_OPTIONS"] = "detect_leaks=0"
+        for _ in range(KILLS_PER_PLAYER):
+            with log.open("a") as output:
+                process = subprocess.Popen([game.program, "--size", f"{WIDTH}x{HEIGHT}"], env=game.environment,
+                                           stdout=output, stderr=output)
+            deadline = time.monotonic() + dice.uniform(0.2, 3.5) ** 2
+            while time.monotonic() < deadline:
+                click_about(game, dice)
+                time.sleep(0.05)
+            ended_by_itself = process.poll() is not None
+            process.kill()
+            process.wait()
+            if ended_by_itself or "Uncaught error" in log.read_text():
+                raise Failure("the game failed after a kill")
+
+        before = stored_progress(game.home)
+
+        def has_saved():
+            click_about(game, dice)
+            now = stored_progress(game.home)
+            return now and (not before or now["version"] > before["version"])
+
+        with game.running():
+            game.wait_for("a save after the kills", has_saved)
+        after = stored_progress(game.home)
+        if after["squad"].count("H1") != 1 or before and after["coins"] < before["coins"]:
+            raise Failure(f"the savegame went from {before} to {after}")
+
+
+TRIALS = {"monkey": monkey, "fuzz": fuzz, "kill": kill}
+MIX = ("monkey", "fuzz", "monkey", "fuzz", "monkey", "kill")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path, help="the build folder")
+    parser.add_argument("minutes", type=float, nargs="?", default=10, help="no new trial starts after this")
+    parser.add_argument("--only", choices=TRIALS, help="one kind of trial")
+    parser.add_argument("--seed", type=int, default=random.randrange(1, 10 ** 6), help="the first seed")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    options = parser.parse_args()
+    logs = options.build / "soak"
+    logs.mkdir(exist_ok=True)
+
+    deadline = time.monotonic() + options.minutes * 60
+    kinds = itertools.cycle([options.only] if options.only else MIX)
+    seeds = {kind: itertools.count(options.seed) for kind in TRIALS}
+
+    def work():
+        outcomes = []
+        while time.monotonic() < deadline:
+            kind = next(kinds)
+            seed = next(seeds[kind])
+            log = logs / f"{kind}-{seed}.log"
+            try:
+                TRIALS[kind](options.build, seed, log)
+                log.unlink()
+                outcomes.append(f"{kind} passed")
+            except Failure as failure:
+                print(f"FAILED: {kind} with seed {seed}, see {log}\n    {failure}", flush=True)
+                outcomes.append(f"{kind} FAILED")
+        return outcomes
+
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        workers = [pool.submit(work) for _ in range(options.jobs)]
+        tally = collections.Counter(outcome for worker in workers for outcome in worker.result())
+    print(", ".join(f"{count} {outcome}" for outcome, count in sorted(tally.items())))
+    sys.exit(any("FAILED" in outcome for outcome in tally))
+
+
+if __name__ == "__main__":
+    main()
