@@ -35,6 +35,8 @@ struct DrawCommand {
     int colorMatrix = -1;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+    /// The upright rectangle around its quads.
+    Rectangle extent;
 
     /// Of the layer that ends.
     double alpha = 1;

@@ -4,13 +4,18 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace velkaro {
 
 namespace {
 
 using Kind = DrawCommand::Kind;
+
+/// Joining an earlier run moves the vertices of all that lies between.
+constexpr std::size_t MOST_QUADS_PASSED = 32;
 
 /// The matrix that takes one rectangle onto another.
 Matrix stretching(const Rectangle& from, const Rectangle& to) {
@@ -23,8 +28,8 @@ Rectangle between(double left, double top, double right, double bottom) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, Size target) : _list(list) {
-    _state.clip = {0, 0, target.width, target.height};
+Painter::Painter(DrawList& list, Size target) : _list(list), _target{0, 0, target.width, target.height} {
+    _state.clip = _target;
 }
 
 void Painter::setBlendMode(BlendMode mode) {
@@ -85,37 +90,63 @@ void Painter::drawPart(const Texture& texture, const Rectangle& source, const Re
                 tint, 1);
 }
 
+// A quad may be drawn ahead of its turn as long as it touches nothing that it passes.
+DrawCommand* Painter::runToJoin(const std::shared_ptr<TexturePage>& page, const Rectangle& area,
+                                const Rectangle& extent) {
+    std::size_t passed = 0;
+    for (auto run = _list.commands.rbegin(); run != _list.commands.rend() && run->kind == Kind::Quads; ++run) {
+        if (run->page == page && run->blendMode == _state.blendMode && run->colorMatrix == _state.colorMatrix &&
+            (run->area == area || run->area == _state.clip))
+            return &*run;
+        passed += run->quadCount;
+        if (passed > MOST_QUADS_PASSED || !intersect(run->extent, extent).isEmpty())
+            break;
+    }
+    return nullptr;
+}
+
 void Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
                       const Rectangle& region, Color tint, double alpha) {
-    if (_state.clip.isEmpty())
+    const Rectangle extent = intersect(matrix.apply(destination), _state.clip);
+    if (extent.isEmpty())
         return;
     auto& commands = _list.commands;
-    const auto continues = [&](const DrawCommand& last) {
-        return last.kind == Kind::Quads && last.page == page && last.blendMode == _state.blendMode &&
-               last.colorMatrix == _state.colorMatrix && last.area == _state.clip;
-    };
-    if (commands.empty() || !continues(commands.back())) {
-        // What lies out of sight is not worth a draw call.
-        if (intersect(matrix.apply(destination), _state.clip).isEmpty())
-            return;
+    // An upright quad is cut to the clip here, so that it can share a run with quads under other clips.
+    const bool isUpright = matrix.b == 0 && matrix.c == 0;
+    const Rectangle area = isUpright ? _target : _state.clip;
+    DrawCommand* run = runToJoin(page, area, extent);
+    if (!run) {
         commands.push_back({.blendMode = _state.blendMode,
-                            .area = _state.clip,
+                            .area = area,
                             .page = page,
                             .colorMatrix = _state.colorMatrix,
-                            .firstQuad = _list.vertices.size() / 4});
+                            .firstQuad = _list.vertices.size() / 4,
+                            .extent = extent});
+        run = &commands.back();
     }
-    ++commands.back().quadCount;
 
     const std::uint32_t color = premultiplied(tint, _state.alpha * alpha);
-    const auto addCorner = [&](double x, double y, double u, double v) {
-        const Point at = matrix.apply(Point{x, y});
-        _list.vertices.push_back(
-            {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v), color});
+    const auto corner = [&](double x, double y, double u, double v) {
+        Point at = matrix.apply(Point{x, y});
+        if (isUpright) {
+            const Point cut{std::clamp(at.x, _state.clip.x, _state.clip.right()),
+                            std::clamp(at.y, _state.clip.y, _state.clip.bottom())};
+            u += (cut.x - at.x) * region.width / (destination.width * matrix.a);
+            v += (cut.y - at.y) * region.height / (destination.height * matrix.d);
+            at = cut;
+        }
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
+                      color};
     };
-    addCorner(destination.x, destination.y, region.x, region.y);
-    addCorner(destination.right(), destination.y, region.right(), region.y);
-    addCorner(destination.x, destination.bottom(), region.x, region.bottom());
-    addCorner(destination.right(), destination.bottom(), region.right(), region.bottom());
+    _list.vertices.insert(_list.vertices.begin() + static_cast<std::ptrdiff_t>(4 * (run->firstQuad + run->quadCount)),
+                          {corner(destination.x, destination.y, region.x, region.y),
+                           corner(destination.right(), destination.y, region.right(), region.y),
+                           corner(destination.x, destination.bottom(), region.x, region.bottom()),
+                           corner(destination.right(), destination.bottom(), region.right(), region.bottom())});
+    ++run->quadCount;
+    run->extent = unite(run->extent, extent);
+    for (DrawCommand& later : std::span(run + 1, commands.data() + commands.size()))
+        ++later.firstQuad;
 }
 
 Painter::Layer Painter::beginLayer() {

@@ -13,7 +13,7 @@ struct DrawCommand;
 struct DrawList;
 
 /// What a display object draws through, in its own coordinates. It only takes notes, so it needs no graphics card.
-/// Runs of one texture page and blend mode become one draw call.
+/// Runs of one texture page and blend mode become one draw call, also when small things beside them come in between.
 class Painter {
     struct State {
         Matrix matrix;
@@ -76,11 +76,13 @@ public:
 private:
     void addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
                  const Rectangle& region, Color tint, double alpha);
+    DrawCommand* runToJoin(const std::shared_ptr<TexturePage>& page, const Rectangle& area, const Rectangle& extent);
     void endLayer(const Layer& layer, DrawCommand end);
     Point toPixels(Point length) const;
     Rectangle coveredSince(const Layer& layer, Point spread) const;
 
     DrawList& _list;
+    Rectangle _target;
     State _state;
 };
 

@@ -153,6 +153,19 @@ TEST_F(Rendering, ARenderTextureOutlivesWhatWasDrawnAndALostContext) {
     expect({{{30, 30}, BLUE}});
 }
 
+TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
+    const auto green = Texture::fromPainter(4, 4, 1, [] { return Bitmap(4, 4, premultiplied(GREEN, 1)); });
+    for (const double x : {0, 100, 200}) {
+        addQuad({x, 0, 50, 50}, RED);
+        app.add<Image>(green)->setPosition(x + 10, 10);
+    }
+    expect({{{12, 12}, GREEN}, {{112, 12}, GREEN}, {{212, 12}, GREEN}, {{230, 30}, RED}});
+    EXPECT_EQ(app.stage().drawCalls(), 2);
+
+    addQuad({100, 0, 50, 50}, RED);
+    expect({{{112, 12}, RED}, {{212, 12}, GREEN}});
+}
+
 TEST_F(Rendering, DrawsOnlyWhatChangedInOneCallForOnePage) {
     int paintings = 0;
     const auto page = Texture::fromPainter(4, 4, 1, [&] { return Bitmap(4, 4, premultiplied(RED, ++paintings)); });

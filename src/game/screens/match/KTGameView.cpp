@@ -149,8 +149,8 @@ void KTGameView::drawScoreBoard() {
 }
 
 void KTGameView::drawPossession() {
-    _possessionIndicator = add<KTPosessionIndicator>(assetManager());
-    _possessionIndicator->setPosition(_layout.stage.width / 2, _layout.gemBarTop);
+    _possessionIndicator = _gemsInfoContainer->add<KTPosessionIndicator>(assetManager());
+    _possessionIndicator->setX(_layout.stage.width / 2);
     updatePossession(true);
 }
 
@@ -184,10 +184,8 @@ void KTGameView::drawEffectLayers() {
     _moveClips = add<MoveClips>(
         gafManager(), Size{_layout.stage.width, isTall ? _layout.fieldVisibleHeight : _layout.cardBand.bottom()});
     // The possession tab rises over the clips as it does over the pitch.
-    if (isTall) {
+    if (isTall)
         addChild(_gemsInfoContainer);
-        addChild(_possessionIndicator);
-    }
     _splashes = add<BoardSplashes>(assetManager());
 }
 

@@ -250,7 +250,7 @@ TEST_F(MatchPieces, GemBarSharesItsWidthByValue) {
         const auto panel = app.add<KTGemsInfoPanel>(assets);
         panel->update(gemValues(expected.values));
         EXPECT_EQ(each<KTGemInfoPanelComponent>(&KTGemInfoPanelComponent::size), expected.widths);
-        EXPECT_EQ(panel->childAt(1)->x(), -19 + expected.widths[0] - 16);
+        EXPECT_EQ(app.findAll<KTGemInfoPanelComponent>()[1]->x(), -19 + expected.widths[0] - 16);
         panel->dispose();
     }
 }
@@ -264,14 +264,17 @@ TEST_F(MatchPieces, GemBarRollsToNewValuesAndPulsesOneSegment) {
     app.advance(1.1);
     EXPECT_EQ(texts(), (Texts{"2", "3", "4", "5", "6", "7", "9"}));
     EXPECT_EQ(weakest->childAt(0).as<Image>()->color(), 0x0C0C13u);
+    const auto strongest = app.findAll<KTGemInfoPanelComponent>().back();
+    EXPECT_EQ(strongest->numbers()->localToGlobal(), strongest->localToGlobal());
 
-    const int parts = weakest->numChildren();
+    const auto parts = [&] { return weakest->numChildren() + weakest->numbers()->numChildren(); };
+    const int restingParts = parts();
     panel->showAnim("black");
     panel->showAnim("no such gem");
-    EXPECT_EQ(panel->children().back(), weakest);
-    EXPECT_EQ(weakest->numChildren(), parts + 2);
+    EXPECT_EQ(weakest->parent()->children().back(), weakest);
+    EXPECT_EQ(parts(), restingParts + 2);
     app.advance(1);
-    EXPECT_EQ(weakest->numChildren(), parts);
+    EXPECT_EQ(parts(), restingParts);
 
     KTQuality::setQuality(KTQuality::LOW);
     panel->update(gemValues({9, 1, 3, 4, 5, 6, 7}));

@@ -6,7 +6,6 @@
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTQuality.h"
 #include "game/gui/Pieces.h"
-#include "platform/display/Filters.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/tween/Tween.h"
 
@@ -29,9 +28,7 @@ constexpr double NUMBER_FONT_SIZE = 22;
 
 constexpr double ANIMATIONS_DURATION = 1;
 constexpr double TINT_DURATION = 0.5;
-constexpr double SLIDE_DURATION = 0.25;
 constexpr double SLIDE_OVERRUN = 50;
-constexpr double SLIDE_BLUR = 3;
 
 constexpr double BAR_PULSE_DURATION = 0.3;
 constexpr double BAR_PULSE_PEAK = 1.15;
@@ -42,7 +39,7 @@ constexpr double NUMBER_PULSE_PEAK = 1.5;
 } // namespace
 
 KTGemInfoPanelComponent::KTGemInfoPanelComponent(Ref<ZNGECustomAssetManager> assetManager, std::string type)
-    : _assetManager(std::move(assetManager)), _type(std::move(type)) {}
+    : _assetManager(std::move(assetManager)), _type(std::move(type)), _numbers(make<Sprite>()) {}
 
 void KTGemInfoPanelComponent::construct() {
     Sprite::construct();
@@ -67,7 +64,7 @@ Ref<Image> KTGemInfoPanelComponent::addBar(Sprite& parent) const {
 }
 
 Ref<ZNGETextField> KTGemInfoPanelComponent::addNumber() {
-    const auto number = addText(*this, KTTextFormatConstants::FORMAT_ID_9, NUMBER_BOX, std::to_string(_value));
+    const auto number = addText(*_numbers, KTTextFormatConstants::FORMAT_ID_9, NUMBER_BOX, std::to_string(_value));
     number->setFontSize(NUMBER_FONT_SIZE);
     number->setColor(Colors::WHITE);
     number->alignPivot();
@@ -76,10 +73,14 @@ Ref<ZNGETextField> KTGemInfoPanelComponent::addNumber() {
 }
 
 void KTGemInfoPanelComponent::updatePosition(int pos, bool animated) {
-    if (animated)
-        tween(this, this, ANIMATIONS_DURATION).x(pos).ease(easing::CUBIC_OUT);
-    else
-        setX(pos);
+    const auto move = [&](Sprite* piece) {
+        if (animated)
+            tween(this, piece, ANIMATIONS_DURATION).x(pos).ease(easing::CUBIC_OUT);
+        else
+            piece->setX(pos);
+    };
+    move(this);
+    move(_numbers.get());
 }
 
 void KTGemInfoPanelComponent::updateSize(int value, bool animated) {
@@ -117,10 +118,6 @@ void KTGemInfoPanelComponent::slideValueIn() {
     disposeAndClear(_copyText);
     _copyText = addNumber();
     _copyText->setX(-SLIDE_OVERRUN);
-    if (KTQuality::isHigh()) {
-        _valueText->setFilter(make<BlurFilter>(SLIDE_BLUR, 0));
-        _copyText->setFilter(_valueText->filter());
-    }
     tween(_copyText, _valueText, SLIDE_DURATION).x(_size + SLIDE_OVERRUN).alpha(0).ease(easing::CUBIC_IN);
     tween(_copyText, _copyText, SLIDE_DURATION).x(textPosition()).alpha(0).ease(easing::CUBIC_OUT).onComplete([this] {
         settleValue();
@@ -129,7 +126,6 @@ void KTGemInfoPanelComponent::slideValueIn() {
 
 void KTGemInfoPanelComponent::settleValue() {
     disposeAndClear(_copyText);
-    _valueText->setFilter(nullptr);
     _valueText->setText(std::to_string(_value));
     _valueText->setX(textPosition());
     _valueText->setAlpha(1);
@@ -153,6 +149,7 @@ void KTGemInfoPanelComponent::pulse(const Ref<DisplayObject>& copy, double durat
 
 void KTGemInfoPanelComponent::onDispose() {
     AnimationProperties::disposeAnimsList(_anims);
+    _numbers->dispose();
     Sprite::onDispose();
 }
 

@@ -12,6 +12,8 @@ class ZNGETextField;
 /// One segment of the gem bar: a gem type's colour and its value.
 class KTGemInfoPanelComponent final : public Sprite {
 public:
+    static constexpr double SLIDE_DURATION = 0.25;
+
     /// Throws for a type that is no gem.
     KTGemInfoPanelComponent(Ref<ZNGECustomAssetManager> assetManager, std::string type);
 
@@ -19,6 +21,8 @@ public:
     const std::string& type() const { return _type; }
     int size() const { return _size; }
     int value() const { return _value; }
+    /// Holds the number and its copies, and moves with the segment. The owner shows it, in a layer over all segments.
+    const Ref<Sprite>& numbers() const { return _numbers; }
 
     void updatePosition(int pos, bool animated = true);
     /// When animated, the number takes its new place only in `updateValue`.
@@ -46,6 +50,7 @@ private:
     int _value = 0;
     Ref<Image> _bg;
     Ref<Image> _separator;
+    Ref<Sprite> _numbers;
     Ref<ZNGETextField> _valueText;
     Ref<ZNGETextField> _copyText;
     AnimationList _anims;

@@ -1,7 +1,10 @@
 #include "game/screens/match/pitch/KTGemsInfoPanel.h"
 
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "game/globals/KTQuality.h"
 #include "game/screens/match/pitch/KTGemInfoPanelComponent.h"
+#include "platform/display/Filters.h"
+#include "platform/runtime/FrameClock.h"
 
 #include <algorithm>
 
@@ -16,11 +19,15 @@ constexpr double TOTAL_SIZE = 665;
 constexpr int FIRST_X = -19;
 /// Below the possession tab.
 constexpr double SEGMENTS_Y = 30;
+constexpr double SLIDE_BLUR = 3;
 
 } // namespace
 
-KTGemsInfoPanel::KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager) : _assetManager(std::move(assetManager)) {
+KTGemsInfoPanel::KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager)
+    : _assetManager(std::move(assetManager)), _segments(add<Sprite>()), _numbers(add<Sprite>()) {
     setTouchable(false);
+    _segments->setY(SEGMENTS_Y);
+    _numbers->setY(SEGMENTS_Y);
 }
 
 void KTGemsInfoPanel::update(const GemsDamageTable& gemDamages) {
@@ -35,10 +42,17 @@ void KTGemsInfoPanel::update(const GemsDamageTable& gemDamages) {
     const bool isFirst = _components.empty();
     if (isFirst)
         for (const GemDamage& entry : _gemDamages) {
-            _components.push_back(add<KTGemInfoPanelComponent>(_assetManager, entry.type));
-            _components.back()->setY(SEGMENTS_Y);
+            _components.push_back(_segments->add<KTGemInfoPanelComponent>(_assetManager, entry.type));
+            _numbers->addChild(_components.back()->numbers());
         }
     updateValues(!isFirst);
+    if (!isFirst && KTQuality::isHigh())
+        blurSlidingNumbers();
+}
+
+void KTGemsInfoPanel::blurSlidingNumbers() {
+    _numbers->setFilter(make<BlurFilter>(SLIDE_BLUR, 0));
+    frameClock().delayCall(this, KTGemInfoPanelComponent::SLIDE_DURATION, [this] { _numbers->setFilter(nullptr); });
 }
 
 void KTGemsInfoPanel::recalculateComponentsSizes() {
@@ -70,7 +84,7 @@ void KTGemsInfoPanel::updateValues(bool animated) {
         component->updateValue(entry.damage, animated);
         component->updatePosition(x, animated);
         x += component->size() - MID_MARGIN;
-        addChild(component);
+        _segments->addChild(component);
     }
 }
 
@@ -78,7 +92,7 @@ void KTGemsInfoPanel::showAnim(const std::string& type) {
     const auto component = firstWith(_components, &KTGemInfoPanelComponent::type, type);
     if (!component)
         return;
-    addChild(component);
+    _segments->addChild(component);
     component->animate();
 }
 

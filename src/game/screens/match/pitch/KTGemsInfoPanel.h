@@ -28,8 +28,12 @@ private:
 
     void recalculateComponentsSizes();
     void updateValues(bool animated);
+    void blurSlidingNumbers();
 
     Ref<ZNGECustomAssetManager> _assetManager;
+    Ref<Sprite> _segments;
+    /// One layer for all numbers, so that they share one blur.
+    Ref<Sprite> _numbers;
     std::vector<GemDamage> _gemDamages;
     /// Component i shows entry i.
     std::vector<Ref<KTGemInfoPanelComponent>> _components;
