@@ -4,12 +4,10 @@
 import argparse
 import collections
 import concurrent.futures
-import contextlib
 import itertools
 import json
 import os
 import random
-import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -52,15 +50,16 @@ def fuzz(build, seed, log):
 
 
 def stored_progress(home):
-    """What the backend's newest savegame holds; None before the first run has ended."""
-    for database in home.rglob("backend.sqlite"):
-        with contextlib.closing(sqlite3.connect(database)) as connection, contextlib.suppress(sqlite3.OperationalError):
-            for text, in connection.execute("SELECT document FROM savegames ORDER BY user_id DESC LIMIT 1"):
-                document = json.loads(text)
-                client = document.get("clientData") or {}
-                if client.get("firstRun") is False:
-                    return {"version": client["version"], "coins": document["coins"]["coins"],
-                            "squad": [hero["templateId"] for hero in client["heroes"]]}
+    """What the device's savegame holds; None before the first run has ended."""
+    for record in home.rglob("savegame.json.record"):
+        try:
+            document = json.loads(record.read_text())["object"]
+        except ValueError:
+            raise Failure(f"{record.name} is damaged") from None
+        client = document.get("clientData") or {}
+        if client.get("firstRun") is False:
+            return {"version": client["version"], "coins": document["coins"]["coins"],
+                    "squad": [hero["templateId"] for hero in client["heroes"]]}
     return None
 
 

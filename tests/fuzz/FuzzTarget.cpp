@@ -243,6 +243,8 @@ private:
         const auto call = json::parse(input);
         if (!call || !call->is_array() || call->size() != 2 || !call->at(0).is_string() || !call->at(1).is_object())
             return;
+        if (text::split(call->at(0).get<std::string>(), "/").size() != 2)
+            return;
         const std::string token = _client.accessToken;
         require(_client.errorOf(call->at(0), call->at(1)) != backend::code::SERVER_UNAVAILABLE,
                 "The backend has failed inside");
