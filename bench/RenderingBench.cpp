@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "platform/display/Image.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Painter.h"
@@ -18,6 +19,7 @@ constexpr Size SCREEN{640, 1136};
 constexpr int ATLAS_SIDE = 512;
 constexpr int SPRITE_SIDE = 32;
 constexpr int SPRITES_IN_A_ROW = ATLAS_SIDE / SPRITE_SIDE;
+constexpr int WARM_UP_FRAMES = 3;
 constexpr int CROWD = 5000;
 constexpr int TYPICAL_LAYERS = 3;
 constexpr int TYPICAL_SPRITES = 300;
@@ -56,7 +58,9 @@ public:
                 _app.add<Image>(atlas->part({1.0 * region.x, 1.0 * region.y, SPRITE_SIDE, SPRITE_SIDE})));
             _sprites.back()->alignPivot();
         }
-        drawFrame();
+        // The driver compiles its shaders during the first frames.
+        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
+            drawFrame();
     }
 
     Stage& stage() { return _app.stage(); }
@@ -84,9 +88,14 @@ void countFrames(benchmark::State& state) {
 
 void throughTheDisplayList(benchmark::State& state, int layers, int sprites) {
     Scene scene(layers, sprites);
-    for ([[maybe_unused]] auto frame : state)
+    std::size_t allocations = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const std::size_t before = allocationsOnThisThread();
         scene.drawFrame();
+        allocations += allocationsOnThisThread() - before;
+    }
     countFrames(state);
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["draws"] = scene.stage().drawCalls();
 }
 
@@ -136,12 +145,15 @@ void crowdThroughSdlRenderer(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-BENCHMARK_CAPTURE(throughTheDisplayList, crowd, 0, CROWD)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(crowdThroughSdlRenderer)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(throughTheDisplayList, typicalFrame, TYPICAL_LAYERS, TYPICAL_SPRITES)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(typicalFrameAsABareBatch)->UseRealTime()->Unit(benchmark::kMillisecond);
+/// The CPU column counts the driver's threads too, and so stays comparable on a busy machine.
+void inMilliseconds(benchmark::internal::Benchmark* timed) {
+    timed->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(throughTheDisplayList, crowd, 0, CROWD)->Apply(inMilliseconds);
+BENCHMARK(crowdThroughSdlRenderer)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(throughTheDisplayList, typicalFrame, TYPICAL_LAYERS, TYPICAL_SPRITES)->Apply(inMilliseconds);
+BENCHMARK(typicalFrameAsABareBatch)->Apply(inMilliseconds);
 
 } // namespace
 

@@ -108,9 +108,11 @@ Bitmap decodePicture(const std::string& bytes) {
 
     if (!measure(bytes))
         return {};
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), countOf(bytes)), SDL_TRUE), SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), countOf(bytes)), SDL_TRUE), SDL_FreeSurface);
     const Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
                             SDL_FreeSurface);
+    // Several atlases are decoded at once, so a third copy of each would show.
+    decoded.reset();
     if (!converted)
         return {};
     Bitmap bitmap(converted->w, converted->h);

@@ -154,14 +154,17 @@ void Renderer::prepare(TexturePage& page) {
 void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
     if (pixels.pixels.empty())
         return upload(page, Bitmap(1, 1));
-    fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, page._name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    // Told of the mipmaps only after the pixels, a driver makes the whole texture a second time.
     if (page.mipmapped) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DEEPEST_MIPMAP);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glGenerateMipmap(GL_TEXTURE_2D);
     }
+    fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
+    if (page.mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Renderer::renderInto(TexturePage& page) {

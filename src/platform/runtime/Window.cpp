@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fmt/core.h>
 #include <link.h>
+#include <malloc.h>
 
 namespace velkaro {
 
@@ -54,6 +55,12 @@ std::string clipboardText() {
     return text ? text.get() : "";
 }
 
+// Left alone, the allocator learns to serve blocks as large as an atlas from its heaps, which then never shrink.
+void returnLargeBlocksToTheSystem() {
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
+
 // Graphics drivers keep tables for the life of the process; unloaded, they would look like leaks of ours.
 void keepLoadedLibraries() {
     std::vector<std::string> names;
@@ -70,6 +77,7 @@ void keepLoadedLibraries() {
 } // namespace
 
 Window::Window(const WindowOptions& options) {
+    returnLargeBlocksToTheSystem();
     // Naming the drivers keeps the library from falling back to one that shows nothing. The environment still holds.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,KMSDRM",
                             options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);

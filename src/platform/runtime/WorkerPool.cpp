@@ -3,12 +3,15 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace velkaro {
 
 namespace {
 
 constexpr unsigned MAX_THREADS = 4;
+/// Handing a decoded picture to the card takes a while, and a screen's pictures end together.
+constexpr std::chrono::milliseconds DELIVERY_BUDGET{5};
 
 } // namespace
 
@@ -31,7 +34,11 @@ void WorkerPool::submit(std::function<void()> work, Callback<> done) {
 }
 
 void WorkerPool::deliver() {
+    const auto deadline = std::chrono::steady_clock::now() + DELIVERY_BUDGET;
     for (std::size_t count = _jobs.size(); count > 0 && isNextReady(); --count) {
+        // The rest waits for the next round, which must not be slept away.
+        if (std::chrono::steady_clock::now() > deadline)
+            return _onJobEnd();
         const Job job = std::move(_jobs.front());
         _jobs.pop_front();
         if (job.failure)

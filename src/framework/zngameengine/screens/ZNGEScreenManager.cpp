@@ -91,6 +91,7 @@ void ZNGEScreenManager::showScreenByClass(const ZNGEScreenHistoryElement& reques
     _newScreen->result = std::move(result);
 
     const auto onReady = [this] {
+        log::debug("The screen {} is ready", _newScreen->tag);
         dispatchEventWith(SCREEN_LOADED_EVENT, true, _newScreen->tag);
         _transition->isNewScreenReady = true;
         initializeNewScreenIfDue();
@@ -123,6 +124,7 @@ void ZNGEScreenManager::initializeNewScreenIfDue() {
 void ZNGEScreenManager::onNewScreenShown() {
     ZNGEScreenHistoryElement entry = _transition->request;
     disposeAndClear(_transition);
+    log::debug("The screen {} is on display", _newScreen->tag);
     dispatchEventWith(SCREEN_SHOWN_EVENT, true, _newScreen->tag);
     checkHeaderAndFooter();
     hideLoading();

@@ -1,0 +1,188 @@
+// The whole game, drawn in a window that is not shown, on the virtual clock.
+
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTScreenTags.h"
+#include "platform/runtime/Window.h"
+#include "support/Journey.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <malloc.h>
+#include <thread>
+
+namespace velkaro {
+
+namespace {
+
+constexpr Size SCREEN{640, 1136};
+constexpr double FRAME_MILLISECONDS = TestRuntime::FRAME * 1000;
+constexpr double SETTLING_SECONDS = 1.2;
+constexpr int SCREEN_CHANGES = 200;
+constexpr double IDLE_SECONDS = 20;
+
+/// In an order in which each finds what it needs: the map selects the chapter that the match is played in.
+constexpr std::array TOUR{
+    KTScreenTags::CAMPAIGN_MAIN, KTScreenTags::BATTLE_PREVIOUS, KTScreenTags::GAME,
+    ZNGEScreensTags::TEAM,       KTScreenTags::TEAM_RESERVE,    ZNGEScreensTags::PACKS,
+    ZNGEScreensTags::IAPS,       KTScreenTags::EVENTS_MAIN,     ZNGEScreensTags::MAIN_MENU,
+};
+
+double millisecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// "VmRSS" is the memory in use, and "VmHWM" the most since `forgetPeakMemory`.
+double mebibytesOf(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(figure))
+            return parseLeadingNumber(line.substr(figure.size() + 1)) / 1024;
+    return NOT_A_NUMBER;
+}
+
+void forgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct FrameCost {
+    void include(const FrameCost& other) {
+        elapsed = std::max(elapsed, other.elapsed);
+        computed = std::max(computed, other.computed);
+    }
+
+    /// Until the picture is complete, which on a busy machine includes waiting for a core.
+    double elapsed = 0;
+    /// What the frame thread itself spent.
+    double computed = 0;
+};
+
+class DrawnGame {
+public:
+    DrawnGame() {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+        forgetPeakMemory();
+        _emptyWindowMemory = mebibytesOf("VmRSS");
+
+        // Neither a kept log nor the missing assets that it would be searched for are the subject here.
+        log::redirect([](log::Level, std::string_view) {});
+        _journey.prepare([](TestPlayer& player) {
+            player.winChapters(5);
+            for (const char* hero : {"kumo", "yuki", "liv", "bram", "zuri", "wren"})
+                player.giveHero(hero, 5);
+            player.givePendingHero("oskar");
+        });
+        _journey.options().window = _window;
+        _journey.enterMainMenu();
+        play(SETTLING_SECONDS);
+    }
+
+    Journey& journey() { return _journey; }
+    double memory(std::string_view figure) const { return mebibytesOf(figure) - _emptyWindowMemory; }
+
+    /// Gives the longest frame from the request until the screen has settled. One frame in `stride` is drawn.
+    FrameCost change(const std::string& tag, int stride = 1) {
+        FrameCost longest = frame([&] { screenManager().showScreen(tag, false); });
+        for (int frames = 0; !screenManager().isNavigationEnabled(); ++frames) {
+            if (frames > MOST_FRAMES)
+                throw std::runtime_error("The screen " + tag + " never came");
+            longest.include(frame({}, frames % stride == 0));
+        }
+        if (_journey.screen() != tag)
+            throw std::runtime_error("The screen " + tag + " failed");
+        longest.include(play(SETTLING_SECONDS, stride));
+        return longest;
+    }
+
+    FrameCost play(double seconds, int stride = 1) {
+        FrameCost longest;
+        for (int frames = 0; frames * TestRuntime::FRAME < seconds; ++frames)
+            longest.include(frame({}, frames % stride == 0));
+        return longest;
+    }
+
+private:
+    static constexpr int MOST_FRAMES = 3000;
+
+    FrameCost frame(const Callback<>& input, bool isDrawn = true) {
+        const FrameCost start{millisecondsOn(CLOCK_MONOTONIC), millisecondsOn(CLOCK_THREAD_CPUTIME_ID)};
+        _journey.clock().advance(FRAME_MILLISECONDS);
+        input();
+        runtime().step();
+        if (isDrawn)
+            _journey.stage().draw();
+        glFinish();
+        const FrameCost cost{millisecondsOn(CLOCK_MONOTONIC) - start.elapsed,
+                             millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.computed};
+
+        // The workers get the rest of the frame, as they would in real time.
+        if (runtime().hasPendingWork())
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(FRAME_MILLISECONDS - cost.elapsed));
+        return cost;
+    }
+
+    std::shared_ptr<Window> _window = std::make_shared<Window>(WindowOptions{.size = SCREEN, .offscreen = true});
+    Journey _journey{{.screenSize = SCREEN}};
+    double _emptyWindowMemory = 0;
+};
+
+/// No frame should take more than 50 ms. Each counter is a screen's longest, on its first visit.
+void longestFrameOfAScreenChange(benchmark::State& state) {
+    DrawnGame game;
+    FrameCost longest;
+    for ([[maybe_unused]] auto round : state)
+        for (const char* tag : TOUR) {
+            const FrameCost cost = game.change(tag);
+            state.counters[tag] = roundHalfUp(cost.elapsed);
+            longest.include(cost);
+        }
+    state.counters["longest_ms"] = longest.elapsed;
+    state.counters["longest_computed_ms"] = longest.computed;
+}
+
+/// In MiB above an empty window. The peak should stay under 150, and the level not rise.
+void memoryOverManyScreenChanges(benchmark::State& state) {
+    constexpr int STRIDE = 60;
+    constexpr int ROUNDS = SCREEN_CHANGES / TOUR.size() + 1;
+    DrawnGame game;
+    const auto tour = [&](int rounds, const std::string& counter) {
+        for (int round = 0; round < rounds; ++round)
+            for (const char* tag : TOUR)
+                game.change(tag, STRIDE);
+        state.counters["MiB_" + counter] = game.memory("VmRSS");
+        state.counters["objects_" + counter] = static_cast<double>(Object::liveCount());
+    };
+    for ([[maybe_unused]] auto once : state) {
+        tour(2, "before");
+        tour(ROUNDS, "after");
+    }
+    state.counters["MiB_peak"] = game.memory("VmHWM");
+}
+
+/// It should use under 1% of a core. Every frame is offered, where the frame loop would sleep through most; what the
+/// sleeping itself and the sound cost is measured by launch.py.
+void aStillScreen(benchmark::State& state) {
+    DrawnGame game;
+    game.change(KTScreenTags::CAMPAIGN_MAIN);
+    screenManager().currentScreen()->onBackBtn();
+    game.play(10, 60);
+
+    const double start = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    for ([[maybe_unused]] auto once : state)
+        game.play(IDLE_SECONDS);
+    state.counters["percent_of_a_core"] = (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - start) / IDLE_SECONDS / 10;
+}
+
+BENCHMARK(longestFrameOfAScreenChange)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(memoryOverManyScreenChanges)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(aStillScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+} // namespace velkaro
