@@ -15,10 +15,9 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tools"))
-from play_in_window import HEIGHT, PATIENCE, WIDTH, virtual_display
+from play_in_window import GUEST_BUTTON, HEIGHT, PATIENCE, WIDTH, virtual_display
 
 LAUNCHES = 5
-GUEST_BUTTON = 428, 496
 MINIMISED_SECONDS = 5
 POLL_SECONDS = .002
 

@@ -3,7 +3,9 @@
 
 import argparse
 import contextlib
+import itertools
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -13,6 +15,10 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 640, 1136
 PATIENCE = 90
+
+GUEST_BUTTON = (426, 492)
+NEXT_LINE_BUTTON = (426, 1073)
+FIRST_CELL, CELL_SIZE, COLUMNS, ROWS = (46, 612), 78, 8, 7
 
 
 class Failure(Exception):
@@ -56,12 +62,21 @@ class Game:
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True).stdout
 
-    def wait_for(self, what, condition):
+    def click(self, point):
+        self.xdotool("mousemove", *point, "mousedown", 1, "sleep", 0.05, "mouseup", 1)
+
+    def drag(self, start, end):
+        self.xdotool("mousemove", *start, "mousedown", 1, "sleep", 0.05, "mousemove", *end, "sleep", 0.05, "mouseup", 1)
+
+    def screen(self):
+        return "".join(re.findall(r"The screen (\w+) is on display", self.log.read_text())[-1:])
+
+    def wait_for(self, what, condition, meanwhile=lambda: time.sleep(0.2)):
         deadline = time.monotonic() + PATIENCE
         while not condition():
             if self.process.poll() is not None or time.monotonic() > deadline:
                 raise Failure(f"waited in vain for {what}")
-            time.sleep(0.2)
+            meanwhile()
 
     def expect_refusal(self, reason, *arguments, **environment):
         result = subprocess.run([self.program, *arguments], env=self.environment | environment, capture_output=True,
@@ -83,10 +98,25 @@ def check_refusals(game):
         raise Failure("a refused start left files behind")
 
 
+def swaps():
+    """Every pair of neighbouring cells, as points of the window."""
+    for row, column in itertools.product(range(ROWS), range(COLUMNS)):
+        x, y = FIRST_CELL[0] + column * CELL_SIZE, FIRST_CELL[1] + row * CELL_SIZE
+        if column + 1 < COLUMNS:
+            yield (x, y), (x + CELL_SIZE, y)
+        if row + 1 < ROWS:
+            yield (x, y), (x, y + CELL_SIZE)
+
+
 def play(game):
     with game.running():
-        game.wait_for("the data folder", lambda: any(game.home.glob(".local/share/velkaro/*/lock")))
+        game.wait_for("the title", lambda: game.screen() == "SPLASH")
         game.expect_refusal("in use")
+        game.wait_for("the opening scene", lambda: game.screen() == "CAMPAIGN_DIALOGUE", lambda: game.click(GUEST_BUTTON))
+        game.wait_for("the match", lambda: game.screen() == "GAME", lambda: game.click(NEXT_LINE_BUTTON))
+        # The tutorial lets only the swap through that it points at.
+        attempts = itertools.cycle(swaps())
+        game.wait_for("a swap", lambda: "Move completed" in game.log.read_text(), lambda: game.drag(*next(attempts)))
 
 
 def main():
@@ -102,7 +132,7 @@ def main():
             play(game)
         except Failure as failure:
             sys.exit(f"{game.log.read_text()[-4000:] if game.log.exists() else ''}\nFAILED: {failure}")
-    print("The installed game ran in a window.")
+    print("The installed game was played in a window, from the login to a swap.")
 
 
 if __name__ == "__main__":
