@@ -26,7 +26,8 @@ bool isShowing(const Ref<DisplayObject>& object) {
 
 bool isNear(Color actual, Color expected, int tolerance) {
     return std::ranges::all_of(std::array{0, 8, 16}, [=](int shift) {
-        return std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) <= tolerance;
+        return std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) <=
+               tolerance;
     });
 }
 

@@ -1,6 +1,6 @@
+#include "framework/znengine/ZNGem.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
-#include "framework/znengine/ZNGem.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
 #include "support/MatchPlayer.h"

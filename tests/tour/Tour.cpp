@@ -3,7 +3,6 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "platform/core/Text.h"
 
-
 namespace velkaro {
 
 namespace {
@@ -36,7 +35,8 @@ std::filesystem::path& Tour::folder() {
 void Tour::picture(const std::string& name, double seconds) {
     game.advance(seconds);
     const std::string leg = text::split(testing::UnitTest::GetInstance()->current_test_info()->name(), "/").front();
-    game.saveScreenshot(folder() / nameOf(GetParam()) / text::lowerCased(fmt::format("{}-{:02}-{}.png", leg, ++_pictures, name)));
+    game.saveScreenshot(folder() / nameOf(GetParam()) /
+                        text::lowerCased(fmt::format("{}-{:02}-{}.png", leg, ++_pictures, name)));
 }
 
 void Tour::popupPicture(const std::string& name) {

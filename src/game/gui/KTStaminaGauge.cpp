@@ -25,9 +25,10 @@ Ref<Filter> spentLook() {
 } // namespace
 
 KTStaminaGauge::KTStaminaGauge(double width) : _fill(makeBarSkin(guiTexture("barra_energia_verde"), 6, 12)) {
-    addText(*this, KTTextFormatConstants::FORMAT_ID_3, {0, 0, TITLE_WIDTH, TEXT_HEIGHT}, titleOf("energy"), HAlign::Left);
-    _text = addText(*this, KTTextFormatConstants::FORMAT_ID_6, {TITLE_WIDTH, 0, width - TITLE_WIDTH, TEXT_HEIGHT}, "0/0",
-                    HAlign::Right);
+    addText(*this, KTTextFormatConstants::FORMAT_ID_3, {0, 0, TITLE_WIDTH, TEXT_HEIGHT}, titleOf("energy"),
+            HAlign::Left);
+    _text = addText(*this, KTTextFormatConstants::FORMAT_ID_6, {TITLE_WIDTH, 0, width - TITLE_WIDTH, TEXT_HEIGHT},
+                    "0/0", HAlign::Right);
     _fill->setFilter(tintFilter(FILL_TINT));
     _bar = add<ProgressBar>(_fill, makeBarSkin(guiTexture("barra_energia_base"), 8, 1));
     _bar->setY(BAR_Y);

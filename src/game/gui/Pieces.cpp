@@ -7,9 +7,9 @@
 #include "platform/display/Filters.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/SlicedImage.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/ProgressBar.h"
-#include "platform/particles/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -84,7 +84,8 @@ Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std
     return configuration && texture ? parent.add<ParticleSystem>(configuration, texture) : nullptr;
 }
 
-void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds, int direction) {
+void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds,
+                    int direction) {
     const Ref<Image> ring = addCenteredImage(parent, texture, center);
     ring->setFilter(tintFilter(color));
     ring->setTouchable(false);

@@ -35,7 +35,8 @@ Ref<FrameClip> addSpinner(Sprite& parent, Point center);
 Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std::string_view name);
 
 /// A tinted picture that turns for ever, once in `seconds`; a `direction` of -1 is anticlockwise.
-void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds, int direction);
+void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds,
+                    int direction);
 
 /// A three-slice picture for a bar, by the widths of its left cap and its middle.
 Ref<Image> makeBarSkin(const Ref<Texture>& texture, double cap, double middle);

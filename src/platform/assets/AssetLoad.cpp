@@ -61,18 +61,20 @@ void AssetManager::Load::load(std::size_t index, Callback<RawAsset> onLoaded) {
         progress = std::max(progress, std::min(ratio, 1.0) * SHARE_OF_DOWNLOAD);
         reportProgress();
     };
-    _manager->loadRawAsset(_files[index].url, guard(onProgress), guard([onLoaded](const RawAsset& asset) { onLoaded(asset); }));
+    _manager->loadRawAsset(_files[index].url, guard(onProgress),
+                           guard([onLoaded](const RawAsset& asset) { onLoaded(asset); }));
 }
 
 void AssetManager::Load::offerReplacement(std::size_t index, const RawAsset& asset) {
     if (std::holds_alternative<std::monostate>(asset))
         return finish(index, asset);
     _manager->getAlternativeAsset(_files[index].url, asset, guard([this, index, asset](const std::string& url) {
-        if (url.empty())
-            return finish(index, asset);
-        _files[index].url = url;
-        load(index, [this, index](const RawAsset& replacement) { finish(index, replacement); });
-    }));
+                                      if (url.empty())
+                                          return finish(index, asset);
+                                      _files[index].url = url;
+                                      load(index,
+                                           [this, index](const RawAsset& replacement) { finish(index, replacement); });
+                                  }));
 }
 
 void AssetManager::Load::finish(std::size_t index, RawAsset asset) {

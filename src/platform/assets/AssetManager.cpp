@@ -205,13 +205,13 @@ void AssetManager::decodeRawAsset(const std::string& url, const std::string& ext
 }
 
 void AssetManager::decodePicture(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {
-    computeInBackground(
-        [bytes = std::move(bytes), shown = Picture::isShown()]() mutable { return Picture::read(std::move(bytes), shown); },
-        guard([this, url, onComplete](std::optional<Picture> picture) {
-            if (!picture)
-                return fail(url, "malformed picture", onComplete);
-            onComplete(std::make_shared<Picture>(std::move(*picture)));
-        }));
+    computeInBackground([bytes = std::move(bytes),
+                         shown = Picture::isShown()]() mutable { return Picture::read(std::move(bytes), shown); },
+                        guard([this, url, onComplete](std::optional<Picture> picture) {
+                            if (!picture)
+                                return fail(url, "malformed picture", onComplete);
+                            onComplete(std::make_shared<Picture>(std::move(*picture)));
+                        }));
 }
 
 void AssetManager::decodeSound(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {

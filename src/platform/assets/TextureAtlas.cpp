@@ -54,7 +54,8 @@ Ref<Texture> TextureTable::getTexture(std::string_view name) const {
 
 std::vector<Ref<Texture>> TextureTable::getTextures(std::string_view prefix) const {
     std::multimap<std::string, Ref<Texture>> sorted;
-    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.starts_with(prefix); ++entry)
+    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.starts_with(prefix);
+         ++entry)
         sorted.emplace(text::lowerCased(entry->first), entry->second);
     std::vector<Ref<Texture>> textures;
     for (const auto& [name, texture] : sorted)

@@ -70,7 +70,8 @@ Ref<DisplayObject> Sprite::childAt(int index) const {
 }
 
 Ref<DisplayObject> Sprite::childByName(std::string_view name) const {
-    const auto found = std::ranges::find(_children, name, [](const auto& child) -> auto& { return child->name(); });
+    const auto found = std::ranges::find(
+        _children, name, [](const auto& child) -> auto& { return child->name(); });
     return found == _children.end() ? nullptr : *found;
 }
 

@@ -29,9 +29,12 @@ std::optional<Matrix> Matrix::inverted() const {
     const double determinant = a * d - b * c;
     if (determinant == 0 || !std::isfinite(determinant))
         return std::nullopt;
-    return Matrix{d / determinant,  -b / determinant,
-                  -c / determinant, a / determinant,
-                  (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return Matrix{d / determinant,
+                  -b / determinant,
+                  -c / determinant,
+                  a / determinant,
+                  (c * ty - d * tx) / determinant,
+                  (b * tx - a * ty) / determinant};
 }
 
 Rectangle unite(const Rectangle& first, const Rectangle& second) {

@@ -36,8 +36,11 @@ TEST_F(LocaleTest, ChoosesTheLanguageOnce) {
         std::optional<std::string> fallback;
         std::string chosen;
     } cases[] = {
-        {{"en", "es", "fr"}, "en", "fr"}, {{"es", "en"}, "en", "en"}, {{"de", "en"}, {}, "de"},
-        {{"de", "fr-CA"}, {}, "fr"},      {{}, {}, "en"},
+        {{"en", "es", "fr"}, "en", "fr"},
+        {{"es", "en"}, "en", "en"},
+        {{"de", "en"}, {}, "de"},
+        {{"de", "fr-CA"}, {}, "fr"},
+        {{}, {}, "en"},
     };
     app.options().device.language = "fr-FR";
     for (const auto& [supported, fallback, chosen] : cases) {
@@ -82,8 +85,14 @@ TEST_F(LocaleTest, EvaluatesBracketExpressions) {
     locale().setConstant("goals", 4);
     locale().setFunction("second", [](const auto& arguments) { return arguments.at(1); });
     const std::pair<const char*, const char*> cases[] = {
-        {"[+,1,2] and [+,1,2]", "3 and 3"}, {"[*,[+,1,2],[goals]]", "12"}, {"[-,10,3,2]", "5"}, {"[/,7,2]", "3.5"},
-        {"[/,-1,0]", "-Infinity"},          {"[+,,2]", "2"},               {"[ 05 ]", "05"},    {"[second, a, b]", "b"},
+        {"[+,1,2] and [+,1,2]", "3 and 3"},
+        {"[*,[+,1,2],[goals]]", "12"},
+        {"[-,10,3,2]", "5"},
+        {"[/,7,2]", "3.5"},
+        {"[/,-1,0]", "-Infinity"},
+        {"[+,,2]", "2"},
+        {"[ 05 ]", "05"},
+        {"[second, a, b]", "b"},
     };
     for (const auto& [text, filled] : cases)
         EXPECT_EQ(locale().parseText(text), filled);

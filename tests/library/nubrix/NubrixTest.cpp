@@ -247,7 +247,8 @@ TEST_F(NubrixTest, AResumedSessionIsReplacedOnlyOnRequestOrAfterLogout) {
     auth->chooseAccountAndlogin(make<FacebookAuthProvider>("proof"), AuthProviders::FACEBOOK, {});
     app.settle();
     EXPECT_EQ(sentField("access_token"), "proof");
-    EXPECT_EQ(sent("params").dump(), R"({"provider":"facebook","chosenAccount":"facebook","version":null,"lang":null})");
+    EXPECT_EQ(sent("params").dump(),
+              R"({"provider":"facebook","chosenAccount":"facebook","version":null,"lang":null})");
     EXPECT_EQ(nubrix->serviceRequest().authToken(), "social");
     EXPECT_EQ(storedToken(), "guest");
 

@@ -44,7 +44,11 @@ void KTCharacterSheetAbilityIcon::setState(State state, Color gemColor) {
         stopTweens(_symbol);
         _symbol->setScale(1);
     } else if (!isTweening(_symbol)) {
-        tween(this, _symbol, SYMBOL_PULSE_SECONDS).scale(SYMBOL_PULSE_SCALE).ease(easing::LINEAR).repeat(Tween::FOR_EVER).yoyo();
+        tween(this, _symbol, SYMBOL_PULSE_SECONDS)
+            .scale(SYMBOL_PULSE_SCALE)
+            .ease(easing::LINEAR)
+            .repeat(Tween::FOR_EVER)
+            .yoyo();
     }
 }
 
@@ -56,7 +60,12 @@ void KTCharacterSheetAbilityIcon::setSelected(bool selected) {
     stopTweens(_glow);
     _glow->setVisible(selected);
     if (selected)
-        tween(this, _glow, GLOW_PULSE_SECONDS).alpha(GLOW_DIMMEST).from(1).ease(easing::LINEAR).repeat(Tween::FOR_EVER).yoyo();
+        tween(this, _glow, GLOW_PULSE_SECONDS)
+            .alpha(GLOW_DIMMEST)
+            .from(1)
+            .ease(easing::LINEAR)
+            .repeat(Tween::FOR_EVER)
+            .yoyo();
 }
 
 void KTCharacterSheetAbilityIcon::upgradeLevelAnimation(double delay) {

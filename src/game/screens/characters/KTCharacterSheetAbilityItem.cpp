@@ -67,7 +67,8 @@ void KTCharacterSheetAbilityItem::addPicture() {
                    KTConstants::gemTypeToPowerIconOutterCircleColor(gemType), 3 + runtime().random(), 1);
     addTurningRing(*this, textureOf(assets, "circulo2"), PICTURE_CENTER,
                    KTConstants::gemTypeToPowerIconInnerCircleColor(gemType), 2.5 + runtime().random() / 2, -1);
-    const std::string name = ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_POWER_ICON_PATH, _data->templateID());
+    const std::string name =
+        ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_POWER_ICON_PATH, _data->templateID());
     addCenteredImage(*this, textureOf(assets, name), PICTURE_CENTER);
 }
 

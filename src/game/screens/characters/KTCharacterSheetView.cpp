@@ -135,9 +135,8 @@ void KTCharacterSheetView::addTitleBar() {
     _pageIndicator->setPageCount(_pages->content().numChildren());
     _pageIndicator->alignPivot(1, 0.5);
     _pageIndicator->setPosition(stageWidth() - INDICATOR_MARGIN, NAME_BOX.center().y);
-    _pageIndicator->addEventListener(Event::CHANGE, this, [this] {
-        _pages->scrollToPageIndex(_pageIndicator->selectedIndex(), PAGE_TURN_SECONDS);
-    });
+    _pageIndicator->addEventListener(
+        Event::CHANGE, this, [this] { _pages->scrollToPageIndex(_pageIndicator->selectedIndex(), PAGE_TURN_SECONDS); });
 }
 
 void KTCharacterSheetView::addFooters() {
@@ -158,7 +157,8 @@ void KTCharacterSheetView::setComponentsValues(const Ref<ZNGEHeroVO>& hero) {
     updateAvailablePowerPoints();
     _name->setText(_hero->name());
     showStars(*_stars, "estrella_grande", _hero->tierNum(), {STAR_PITCH, 0});
-    _stars->setPosition(NAME_BOX.x + std::min(_name->textBounds().width, NAME_BOX.width) + STARS_GAP, NAME_BOX.center().y);
+    _stars->setPosition(NAME_BOX.x + std::min(_name->textBounds().width, NAME_BOX.width) + STARS_GAP,
+                        NAME_BOX.center().y);
     _properties->show(*_hero);
     _powers->show(_hero);
     applyFooterRule();
@@ -194,7 +194,8 @@ void KTCharacterSheetView::scrollToPage(int page) {
 }
 
 void KTCharacterSheetView::applyFooterRule() {
-    const bool showsPowerFooter = _pageIndicator->selectedIndex() == POWERS_PAGE && _hero && _hero->availablePowerLevels() > 0;
+    const bool showsPowerFooter =
+        _pageIndicator->selectedIndex() == POWERS_PAGE && _hero && _hero->availablePowerLevels() > 0;
     if (std::exchange(_showsPowerFooter, showsPowerFooter) == showsPowerFooter)
         return;
     slideFooter(_actionFooter, !showsPowerFooter);
@@ -259,7 +260,8 @@ void KTCharacterSheetView::upgradeAnimation(Callback<> callback) {
     _properties->evolutions().advance(std::move(callback));
 }
 
-void KTCharacterSheetView::upgradePowerAnimation(const Ref<ZNGEHeroVO>& hero, const ZNGEPowerVO& power, Callback<> callback) {
+void KTCharacterSheetView::upgradePowerAnimation(const Ref<ZNGEHeroVO>& hero, const ZNGEPowerVO& power,
+                                                 Callback<> callback) {
     _hero = hero;
     updateAvailablePowerPoints();
     applyFooterRule();
@@ -289,7 +291,8 @@ void KTCharacterSheetView::tutorialPowers() {
         _pages->validate();
         return _powers->rows().front()->firstLevelIcon()->stageBounds();
     };
-    showSheetTutorial(LHTutorialKeys::UI_POWERS, make<KTTutorialPowers>(firstIconBounds, _powerFooter->upgradeButton()));
+    showSheetTutorial(LHTutorialKeys::UI_POWERS,
+                      make<KTTutorialPowers>(firstIconBounds, _powerFooter->upgradeButton()));
 }
 
 // A swipe that began in a tutorial's hole would take the control away from under it.

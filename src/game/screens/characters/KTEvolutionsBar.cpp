@@ -50,7 +50,8 @@ void KTEvolutionsBar::show(const ZNGEHeroVO& hero) {
     _circles.clear();
     for (int index = 0; index < hero.maxEvolutions(); ++index) {
         const double x = BAR.x + index * BAR.width / steps;
-        const Ref<Texture> circle = textureOf(_assets.get(), index < hero.numEvolutions() ? LIT_CIRCLE : "evo_circle_off");
+        const Ref<Texture> circle =
+            textureOf(_assets.get(), index < hero.numEvolutions() ? LIT_CIRCLE : "evo_circle_off");
         _circles.push_back(addCenteredImage(*_stops, circle, {x, BAR.center().y}));
         addText(*_stops, FORMAT, {x - LEVEL_WIDTH / 2, LEVELS_Y, LEVEL_WIDTH, LINE_HEIGHT},
                 toText(hero.getMaxLevelByEvolution(index + 1)));
@@ -65,7 +66,12 @@ void KTEvolutionsBar::advance(Callback<> onEnd) {
 void KTEvolutionsBar::lightCircle(std::size_t index, Callback<> onEnd) {
     const Ref<Image>& circle = _circles.at(index);
     showTexture(*circle, textureOf(_assets.get(), LIT_CIRCLE));
-    tween(this, circle, PULSE_SECONDS).scale(PULSE_SCALE).ease(easing::LINEAR).repeat(2).yoyo().onComplete(std::move(onEnd));
+    tween(this, circle, PULSE_SECONDS)
+        .scale(PULSE_SCALE)
+        .ease(easing::LINEAR)
+        .repeat(2)
+        .yoyo()
+        .onComplete(std::move(onEnd));
 }
 
 } // namespace velkaro

@@ -41,7 +41,8 @@ KTSheetPortrait::KTSheetPortrait(Ref<AssetManager> assets, bool compact) : _asse
 }
 
 void KTSheetPortrait::show(const ZNGEHeroVO& hero) {
-    const std::string name = ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_BODY_PATH, hero.templateID());
+    const std::string name =
+        ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_BODY_PATH, hero.templateID());
     showTexture(*_body, textureOf(_assets.get(), name));
     _figure->setPivot(_body->width() / 2, _body->height() / 2);
     showPowered(hero.poweredFactor() > 1);

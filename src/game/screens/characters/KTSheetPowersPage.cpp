@@ -29,11 +29,13 @@ KTSheetPowersPage::KTSheetPowersPage(Ref<AssetManager> assets, Size size) : _ass
     _list->setSize(size.width, size.height);
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
     _list->content().setVerticalLayout();
-    _noPowersLabel = addText(*this, KTTextFormatConstants::FORMAT_ID_3,
-                             {LABEL_MARGIN, (size.height - LABEL_HEIGHT) / 2 - LABEL_LIFT, size.width - 2 * LABEL_MARGIN, LABEL_HEIGHT},
-                             textOf("no_powers_available"));
+    _noPowersLabel = addText(
+        *this, KTTextFormatConstants::FORMAT_ID_3,
+        {LABEL_MARGIN, (size.height - LABEL_HEIGHT) / 2 - LABEL_LIFT, size.width - 2 * LABEL_MARGIN, LABEL_HEIGHT},
+        textOf("no_powers_available"));
     _noPowersLabel->setVisible(false);
-    addEventListener(KTCharacterSheetAbilityItem::SELECT_ABILITY_LEVEL_EVENT, this, &KTSheetPowersPage::onLevelSelected);
+    addEventListener(KTCharacterSheetAbilityItem::SELECT_ABILITY_LEVEL_EVENT, this,
+                     &KTSheetPowersPage::onLevelSelected);
 }
 
 void KTSheetPowersPage::show(const Ref<ZNGEHeroVO>& hero) {
@@ -51,8 +53,10 @@ void KTSheetPowersPage::onLevelSelected(Event& event) {
             row->unselectAllIcons();
 }
 
-void KTSheetPowersPage::upgradePowerAnimation(const Ref<ZNGEHeroVO>& hero, const ZNGEPowerVO& power, Callback<> callback) {
-    const auto raised = std::ranges::find(_rows, power.templateID(), [](const auto& row) { return row->data()->templateID(); });
+void KTSheetPowersPage::upgradePowerAnimation(const Ref<ZNGEHeroVO>& hero, const ZNGEPowerVO& power,
+                                              Callback<> callback) {
+    const auto raised =
+        std::ranges::find(_rows, power.templateID(), [](const auto& row) { return row->data()->templateID(); });
     if (raised == _rows.end())
         return callback();
 

@@ -123,7 +123,8 @@ void KTSheetPropertiesPage::showGemValue(const GemEntry& entry, const std::strin
         return;
     entry.value->disposeChildren();
     const auto copy = addText(*entry.value, Formats::FORMAT_ID_3_1, entry.value->localBounds(), value);
-    make<FadeOutAnimation>(copy, NEW_VALUE_FADE, [copy] { copy->dispose(); }, NEW_VALUE_STAY);
+    make<FadeOutAnimation>(
+        copy, NEW_VALUE_FADE, [copy] { copy->dispose(); }, NEW_VALUE_STAY);
     if (entry.texture)
         make<KTImageHighlightAnimation>(entry.icon, entry.texture);
 }

@@ -2,9 +2,9 @@
 
 #include "framework/zngameengine/assets/ZNGEAssetsData.h"
 #include "framework/zngameengine/models/vo/ZNGEHeroVO.h"
-#include "game/gui/Pieces.h"
 #include "game/gui/GemIcons.h"
 #include "game/gui/KTStaminaGauge.h"
+#include "game/gui/Pieces.h"
 
 namespace velkaro {
 

@@ -3,9 +3,9 @@
 #include "framework/zngameengine/assets/ZNGEAssetsData.h"
 #include "framework/zngameengine/models/vo/ZNGEPowerVO.h"
 #include "game/globals/KTConstants.h"
-#include "game/gui/Pieces.h"
-#include "game/gui/HeroTexts.h"
 #include "game/gui/GemIcons.h"
+#include "game/gui/HeroTexts.h"
+#include "game/gui/Pieces.h"
 #include "platform/display/Filters.h"
 #include "platform/ui/ImageLoader.h"
 
@@ -36,7 +36,8 @@ KTPopupCharacterAbilityItem::KTPopupCharacterAbilityItem(const ZNGEHeroVO& hero,
 
     addText(*this, Formats::FORMAT_ID_9, TITLE_BOX, power.name(), HAlign::Left);
     addCost(power);
-    addText(*this, Formats::FORMAT_ID_8, DESCRIPTION_BOX, describePower(power.description(), hero, HeroValues::Exact), HAlign::Left)
+    addText(*this, Formats::FORMAT_ID_8, DESCRIPTION_BOX, describePower(power.description(), hero, HeroValues::Exact),
+            HAlign::Left)
         ->setVAlign(VAlign::Top);
     if (!showSeparator)
         return;
