@@ -18,6 +18,7 @@ PATIENCE = 90
 
 GUEST_BUTTON = (426, 492)
 NEXT_LINE_BUTTON = (426, 1073)
+CORNER = (2, HEIGHT - 2)
 FIRST_CELL, CELL_SIZE, COLUMNS, ROWS = (46, 612), 78, 8, 7
 
 
@@ -114,9 +115,14 @@ def play(game):
         game.expect_refusal("in use")
         game.wait_for("the opening scene", lambda: game.screen() == "CAMPAIGN_DIALOGUE", lambda: game.click(GUEST_BUTTON))
         game.wait_for("the match", lambda: game.screen() == "GAME", lambda: game.click(NEXT_LINE_BUTTON))
-        # The tutorial lets only the swap through that it points at.
         attempts = itertools.cycle(swaps())
-        game.wait_for("a swap", lambda: "Move completed" in game.log.read_text(), lambda: game.drag(*next(attempts)))
+
+        def follow_the_tutorial():
+            """It lets through only the swap that it points at, and then waits for taps."""
+            game.drag(*next(attempts))
+            game.click(CORNER)
+
+        game.wait_for("a swap", lambda: "Move completed" in game.log.read_text(), follow_the_tutorial)
 
 
 def main():
