@@ -59,6 +59,9 @@ std::string clipboardText() {
 void returnLargeBlocksToTheSystem() {
     constexpr int LARGE_BLOCK = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    // That also stops it learning how much to keep, and a software driver's scratch memory would go back every frame.
+    constexpr int SPARE_HEAP = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
 }
 
 // Graphics drivers keep tables for the life of the process; unloaded, they would look like leaks of ours.
