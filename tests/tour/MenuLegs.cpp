@@ -6,12 +6,18 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
+#include "game/screens/characters/KTCharacterSheetAbilityItem.h"
 #include "game/screens/characters/KTCharacterSheetView.h"
 #include "game/screens/common/popup/KTPopupEventResults.h"
 #include "game/screens/common/popup/KTPopupExpiredHeroes.h"
 #include "game/screens/common/popup/KTPopupInfo.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
+#include "game/screens/common/views/KTHeroListItemAdd.h"
+#include "game/screens/common/views/KTHeroListItemSmall.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
+#include "game/screens/team/KTTeamView.h"
+#include "game/screens/team/LineupDrag.h"
 #include "platform/core/Date.h"
 #include "support/MatchPlayer.h"
 #include "tour/Tour.h"
@@ -78,18 +84,85 @@ TEST_P(Tour, Popups) {
     }
 }
 
+Ref<ZNGEHeroVO> heroOf(const char* templateId) {
+    return currentClientData().getHeroByTemplateId(templateId);
+}
+
+/// From the lineup, as the sheet does not replace itself.
+void showSheetOf(Journey& game, const char* templateId) {
+    game.show(ZNGEScreensTags::TEAM);
+    game.show(KTScreenTags::CHARACTER_SHEET, {{KTExtraParamKey::SELECTED_HERO_ID_KEY, heroOf(templateId)->id()}});
+}
+
 TEST_P(Tour, Squad) {
-    startAsVeteran();
+    startAsVeteran([](TestPlayer& player) {
+        // Power levels to spend.
+        for (const Ref<ZNGEPowerVO>& power : heroOf("valen")->powers())
+            power->setLevel(0);
+        player.save();
+    });
     game.show(ZNGEScreensTags::TEAM);
     picture("team");
+    auto& team = *game.find<KTTeamView>();
+    const Point benchTile = game.centerOf(
+        game.find<KTHeroListItemSmall>([](auto& item) { return item.hero() && item.hero()->templateID() == "liv"; }));
+    game.press(benchTile);
+    game.advance(0.2);
+    game.moveTo(LineupDrag::centerOf(1) + Point{10, 30});
+    picture("drag", 0.3);
+    game.moveTo(benchTile);
+    game.release();
+    game.advance(1);
+    team.animateEnergyBtn(heroOf("ines")->id());
+    picture("drink", 0.15);
+    team.showHeroRepeatedError(heroOf("liv")->name());
+    picture("alert", 0.5);
+    game.advance(2);
+    game.tap(game.find<KTHeroListItemAdd>());
+    popupPicture("buy_place");
+
     game.show(KTScreenTags::TEAM_RESERVE);
     picture("reserve");
-    game.show(KTScreenTags::CHARACTER_SHEET,
-              {{KTExtraParamKey::SELECTED_HERO_ID_KEY, currentClientData().getHeroByTemplateId("ines")->id()}});
+
+    showSheetOf(game, "ines");
     for (const int page : {KTCharacterSheetView::PROPERTIES_PAGE, KTCharacterSheetView::POWERS_PAGE}) {
         game.find<KTCharacterSheetView>()->scrollToPage(page);
         picture("hero_sheet");
     }
+    game.find<KTCharacterSheetView>()->scrollToPage(KTCharacterSheetView::PROPERTIES_PAGE);
+    game.advance(1);
+    game.tapText("sell");
+    popupPicture("sell");
+    game.find<KTCharacterSheetView>()->showNotEnoughEnergyDrinksPopup({});
+    popupPicture("buy_drinks");
+
+    showSheetOf(game, "valen");
+    picture("points");
+    game.tap(game.find<KTCharacterSheetAbilityItem>()->firstLevelIcon());
+    picture("level_chosen", 0.5);
+    game.tapText("upgrate_power_label");
+    picture("power_rising", 0.3);
+    picture("power_risen", 1.5);
+
+    showSheetOf(game, "liv");
+    game.find<KTCharacterSheetView>()->scrollToPage(KTCharacterSheetView::PROPERTIES_PAGE);
+    picture("duplicate");
+    game.tapText("evolve");
+    picture("evolving", 0.4);
+    picture("evolved", 2);
+
+    game.prepare([](TestPlayer& player) {
+        for (const char* id : {"nura", "mio", "ivo", "zuri", "greta"})
+            player.givePendingHero(id, 1);
+    });
+    game.enterMainMenu();
+    game.show(KTScreenTags::TEAM_RESERVE);
+    picture("full_reserve");
+    for (int swipes = 0; swipes < 3; ++swipes)
+        game.swipe(Point{320, 850}, Point{0, -600}, 0.2);
+    picture("full_reserve_end", 2);
+    game.stayAway(5 * date::DAY / date::SECOND);
+    picture("expired", 2);
 
     game.prepare([](TestPlayer&) {
         currentClientData().pendingHeroes.clear();
