@@ -2,9 +2,9 @@
 from art import icons, scenery
 from art.cast import POSES, TAVO
 from art.controls import STAGE_WIDTH, band, headline, plate
-from art.draw import CORAL, CYAN, GOLD, INK, WHITE, at, brush, cel, glow, line, linear, radial, rays, sticker
+from art.draw import CORAL, CYAN, GOLD, INK, WHITE, at, brush, cel, glow, line, linear, radial, rays, sparkle, sticker
 from art.portraits import shadow
-from art.props import football
+from art.props import football, trophy
 from art.rig import figure
 from art.widgets import GILT, STEEL, ribbon
 from baker.assets import Sprite, atlas, centred, picture, pictures
@@ -30,6 +30,15 @@ def beaten_player():
             + sticker(INK, 2, at(122, 350, figure(TAVO, POSES["slump"]), .8) + at(252, 468, football(30, 40))))
 
 
+def cheering_player():
+    """The winner's figure, which stands in the empty room below the rewards."""
+    sparkles = "".join(sparkle(x, y, size, GOLD if i % 2 else WHITE)
+                       for i, (x, y, size) in enumerate(((40, 120, 16), (290, 90, 20), (262, 250, 12), (60, 300, 10))))
+    return (shadow(160, 498, 130) + at(160, 150, glow(0, 0, 150, 150, GOLD, .35)) + sparkles
+            + sticker(INK, 2, at(150, 350, figure(TAVO, POSES["hooray"]), .8) + at(240, 436, trophy(), 1.7)
+                      + at(70, 474, football(26, 40))))
+
+
 def assets():
     stage = scenery.STAGE
     yield picture(f"{FOLDER}/recompensa_lose.jpg", STAGE_WIDTH, stage,
@@ -41,6 +50,7 @@ def assets():
         Sprite("recompensa_fondoresultados_lose", STAGE_WIDTH, BAND_HEIGHT, band(BAND_HEIGHT, GLOOM, STEEL)),
         Sprite("points_event_bg", STAGE_WIDTH, 200, at(20, 0, plate(600, 200, "#5a30c0", GILT))),
         Sprite("player_lose", 320, 524, beaten_player()),
+        Sprite("player_win", 320, 524, cheering_player()),
         Sprite("strike", 320, 40, brush("4 30 160 16 316 10", 9, CORAL) + brush("30 12 170 22 290 32", 5, CORAL)),
         centred("pointsinsigne", 56, 56, icons.medal(), .7),
     ])

@@ -18,6 +18,8 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/TweenTimeline.h"
 
+#include <array>
+
 namespace velkaro {
 
 namespace {
@@ -30,7 +32,8 @@ constexpr Color TITLE_PLATE_COLOR = 0x1B1238;
 constexpr double SCORE_HEIGHT = 130;
 constexpr double SCORE_RISE = 14;
 constexpr double GOALS_WIDTH = 150;
-constexpr double GOALS_OFFSET = 62;
+/// Between the ink of the goals and of the dash.
+constexpr double GOALS_GAP = 14;
 
 constexpr double WIN_BAND_TOP = 50;
 constexpr double GLOW_Y = 150;
@@ -45,6 +48,14 @@ constexpr int MAX_REWARDED_LEAD = 3;
 constexpr double LOSS_BAND_RISE = 300;
 constexpr double LOSER_SCALE = 0.8;
 constexpr double LOSER_MARGIN = 150;
+
+/// The winner fills the room between the last reward and the Continue bar, which tall screens leave empty.
+constexpr double WINNER_MAX_SCALE = 1.1;
+constexpr double WINNER_MIN_SCALE = 0.4;
+constexpr double WINNER_GAP = 10;
+/// His shadow may run under the bar's top edge.
+constexpr double WINNER_FEET = 24;
+constexpr double WINNER_RISE = 40;
 
 constexpr double AMBIENCE_DELAY = 2;
 constexpr int AMBIENCE_LOOPS = 999;
@@ -80,9 +91,15 @@ void KTResultsView::buildWin() {
     _sequence = tweenTimeline(this).pause();
     addBackground("fondo");
     addGlow();
+    _winner = makeImage("player_win");
+    _winner->setAlpha(0);
+    addChild(_winner);
     addRewards();
     addWinHeader();
-    _sequence->at(1.73, addContinueBar(), 0.2).y(stageHeight()).from(stageHeight() + KTMainButtonBar::HEIGHT);
+    _sequence->at(1.73, addContinueBar(), 0.2)
+        .y(stageHeight())
+        .from(stageHeight() + KTMainButtonBar::HEIGHT)
+        .ease(easing::QUAD_OUT);
     _rewardsList->addEventListener(Control::CREATION_COMPLETE, this, &KTResultsView::startCelebration);
 }
 
@@ -133,24 +150,46 @@ void KTResultsView::addWinHeader() {
 }
 
 void KTResultsView::addWinScore() {
-    const auto popIn = [this](const std::string& text, double offset, double width, double time,
-                              double duration) -> Tween& {
-        const auto label = addText(*this, Formats::FORMAT_ID_25, {0, 0, width, SCORE_HEIGHT}, text);
-        label->alignPivot();
-        label->setPosition(centerX() + offset, WIN_BAND_TOP + BAND_HEIGHT / 2 - SCORE_RISE);
-        return _sequence->at(time, label, duration).scale(1).from(0);
-    };
     const KTMatchResultVO& result = _model.matchResultVO;
-    popIn(toText(result.clientGoals), -GOALS_OFFSET, GOALS_WIDTH, 0.83, 0.15)
-        .ease(easing::backOut(4))
-        .onStart(playing("fx_user_result"));
-    popIn(" - ", 0, GOALS_WIDTH, 0.98, 0.1).ease(easing::backOut(2.25));
-    popIn(toText(result.rivalGoals), GOALS_OFFSET, GOALS_WIDTH, 1.08, 0.15)
-        .ease(easing::backOut(4))
-        .onStart(playing("fx_rival_result"));
+    const std::array<Ref<ZNGETextField>, 3> labels{
+        addText(*this, Formats::FORMAT_ID_25, {0, 0, GOALS_WIDTH, SCORE_HEIGHT}, toText(result.clientGoals)),
+        addText(*this, Formats::FORMAT_ID_25, {0, 0, GOALS_WIDTH, SCORE_HEIGHT}, " - "),
+        addText(*this, Formats::FORMAT_ID_25, {0, 0, GOALS_WIDTH, SCORE_HEIGHT}, toText(result.rivalGoals))};
+
+    // Side by side by their ink, so that "10 - 0" is as even as "1 - 0", and centred as a group.
+    double width = 2 * GOALS_GAP;
+    for (const auto& label : labels)
+        width += label->textBounds().width;
+    double left = centerX() - width / 2;
+    for (const auto& label : labels) {
+        const double ink = label->textBounds().width;
+        label->alignPivot();
+        label->setPosition(left + ink / 2, WIN_BAND_TOP + BAND_HEIGHT / 2 - SCORE_RISE);
+        left += ink + GOALS_GAP;
+    }
+    _sequence->at(0.83, labels[0], 0.15).scale(1).from(0).ease(easing::backOut(4)).onStart(playing("fx_user_result"));
+    _sequence->at(0.98, labels[1], 0.1).scale(1).from(0).ease(easing::backOut(2.25));
+    _sequence->at(1.08, labels[2], 0.15).scale(1).from(0).ease(easing::backOut(4)).onStart(playing("fx_rival_result"));
+}
+
+void KTResultsView::placeWinner() {
+    double top = _rewardsList->y();
+    for (const auto& entry : _rewardsList->content().children())
+        top = std::max(top, entry->boundsIn(this).bottom() + WINNER_GAP);
+    const double feet = stageHeight() - KTMainButtonBar::HEIGHT + WINNER_FEET;
+    const double scale = std::min(WINNER_MAX_SCALE, (feet - top) / _winner->localBounds().height);
+    if (scale < WINNER_MIN_SCALE) {
+        _winner->setVisible(false);
+        return;
+    }
+    _winner->alignPivot(0.5, 1);
+    _winner->setScale(scale);
+    _winner->setPosition(centerX(), feet);
+    _sequence->at(1.73, _winner, 0.3).alpha(1).from(0).y(feet).from(feet + WINNER_RISE).ease(easing::QUAD_OUT);
 }
 
 void KTResultsView::startCelebration() {
+    placeWinner();
     slideRewardsIn();
     _sequence->resume();
     dispatchEventWith(ResultsEvent::RESULTS_LOADED);

@@ -7,6 +7,7 @@
 namespace velkaro {
 
 class KTRewardsContainerView;
+class Image;
 class ParticleSystem;
 class TweenTimeline;
 
@@ -39,6 +40,7 @@ private:
     Ref<DisplayObject> makeEventPoints() const;
     void addWinHeader();
     void addWinScore();
+    void placeWinner();
     void startCelebration();
     void slideRewardsIn();
     void launchFirework();
@@ -54,6 +56,7 @@ private:
     KTResultScreenModel _model;
     Ref<KTRewardsContainerView> _rewardsList;
     Ref<TweenTimeline> _sequence;
+    Ref<Image> _winner;
 };
 
 } // namespace velkaro

@@ -17,7 +17,8 @@ namespace {
 constexpr double WIDTH = 580;
 constexpr Rectangle SUBTITLE_BOX{30, 124, WIDTH - 60, 50};
 constexpr Point CUP_CENTER{WIDTH / 2, 250};
-constexpr double LIST_WIDTH = 529;
+/// Three whole tiles; the rest of the week scrolls in.
+constexpr double LIST_WIDTH = 3 * KTRewardListItem::WIDTH;
 constexpr double LIST_Y = 322;
 
 constexpr int DAYS_SHOWN = 8;
