@@ -35,6 +35,9 @@ constexpr Padding LIST_PADDING{.right = 60, .left = 36};
 constexpr double BUTTON_ROW_HEIGHT = 100;
 constexpr double BUTTON_WIDTH = 250;
 constexpr double BUTTON_GAP = 30;
+/// The height of a column of the bench with room about it, and the most that the bench grows.
+constexpr double BENCH_ROOM = 410;
+constexpr double MAX_BENCH_SCALE = 1.35;
 
 constexpr Color ALERT_COLOR = 0xFF6565;
 constexpr double ALERT_HEIGHT = 50;
@@ -50,6 +53,11 @@ bool isTeachingTheLineup() {
 
 KTTeamView::KTTeamView() {
     showDailyRewards = true;
+}
+
+double KTTeamView::benchScale() {
+    const double room = stageHeight() - LineupDrag::middleLine() - BUTTON_ROW_HEIGHT;
+    return std::clamp(room / BENCH_ROOM, 1.0, MAX_BENCH_SCALE);
 }
 
 // Building
@@ -98,7 +106,8 @@ void KTTeamView::addReserveArea() {
     _reserveList = area->add<List>([assets = assetManager()] { return make<KTTeamReserveListRenderer>(assets); });
     _reserveList->setHorizontalLayout({.gap = COLUMN_GAP, .vAlign = VAlign::Center, .padding = LIST_PADDING});
     _reserveList->setVerticalScrollPolicy(ScrollPolicy::Off);
-    _reserveList->setSize(stageWidth(), height - BUTTON_ROW_HEIGHT);
+    _reserveList->setScale(benchScale());
+    _reserveList->setSize(stageWidth() / benchScale(), (height - BUTTON_ROW_HEIGHT) / benchScale());
 
     const auto shade = addImage(*area, textureOf(assetManager().get(), "mascaradegradado2"));
     shade->setPosition(stageWidth() - shade->width(), SEPARATION_HEIGHT / 2);

@@ -37,6 +37,9 @@ public:
 
     KTTeamView();
 
+    /// The bench's tiles grow with the room that a tall stage gives them.
+    static double benchScale();
+
     // These three show the controller's lists.
     void updateMainHeroesDataProvider();
     void updateReserveHeroesDataProvider();

@@ -6,6 +6,8 @@
 #include "game/screens/team/KTTeamView.h"
 #include "platform/tween/Tween.h"
 
+#include <type_traits>
+
 namespace velkaro {
 
 namespace {
@@ -67,7 +69,10 @@ template <class Item> void LineupDrag::showGhostAs() {
     disposeAndClear(_tile);
     const auto tile = _ghost->add<Item>();
     tile->setDisplayEnergyDrinkIcon(false);
-    tile->setPosition(-Item::WIDTH / 2, -Item::HEIGHT / 2);
+    // A small ghost is as large as the bench's tiles.
+    const double scale = std::is_same_v<Item, KTHeroListItemSmall> ? KTTeamView::benchScale() : 1;
+    tile->setScale(scale);
+    tile->setPosition(-Item::WIDTH * scale / 2, -Item::HEIGHT * scale / 2);
     showHero(*tile, _hero, *_assets);
     _tile = tile;
 }
