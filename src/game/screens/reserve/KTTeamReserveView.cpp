@@ -13,6 +13,7 @@
 #include "game/screens/reserve/KTHeroReserveItemRenderer.h"
 #include "game/screens/reserve/KTTeamReserveEvent.h"
 #include "game/screens/reserve/KTTutorialRecruit.h"
+#include "platform/display/Filters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 
@@ -32,6 +33,8 @@ constexpr int ROWS_IN_VIEW = 3;
 
 constexpr double SELL_ALL_MARGIN = 10;
 constexpr double SELL_ALL_LABEL_SHIFT = 35;
+/// The look of a disabled button of the game.
+constexpr Color DISABLED_TINT = 0x808080;
 
 } // namespace
 
@@ -86,6 +89,8 @@ void KTTeamReserveView::addSellAllButton() {
     button->setLabel(textOf("sell_all_reserve_player"));
     button->setPadding({.left = 2 * SELL_ALL_LABEL_SHIFT});
     button->setEnabled(currentClientData().hasPendingHeroes());
+    if (!button->isEnabled())
+        button->setFilter(tintFilter(DISABLED_TINT));
     button->setPosition(stageWidth() - button->width() - SELL_ALL_MARGIN,
                         stageHeight() - button->height() - SELL_ALL_MARGIN);
     button->addEventListener(Event::TRIGGERED, this, [this] {
