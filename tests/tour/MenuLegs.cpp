@@ -152,7 +152,11 @@ TEST_P(Tour, Squad) {
     picture("evolved", 2);
 
     game.prepare([](TestPlayer& player) {
-        for (const char* id : {"nura", "mio", "ivo", "zuri", "greta"})
+        // One of them can do nothing for its squad's hero.
+        const Ref<ZNGEHeroVO> bram = heroOf("bram");
+        bram->setNumEvolutions(bram->maxEvolutions());
+        player.save();
+        for (const char* id : {"bram", "nura", "mio", "ivo", "zuri", "greta"})
             player.givePendingHero(id, 1);
     });
     game.enterMainMenu();
