@@ -20,9 +20,10 @@ def reserve_row(colour):
 
 def assets():
     yield picture("app/assets/team/fondopersonajesprincipales.jpg", STAGE_WIDTH, LINEUP_HEIGHT, lineup_ground())
-    place = box(-136, -188, 272, 376, 34)
+    # Wide enough to shine round the tile that covers it.
+    place = box(-156, -212, 312, 424, 38)
     yield atlas("app/assets/team/team_atlas", [
-        centred("brillo", 340, 444, blur(10, inked(place, "#fff38a", 8, GOLD))),
+        centred("brillo", 400, 510, blur(12, inked(place, "#fff38a", 8, GOLD))),
         Sprite("mascaradegradado2", 90, 568, fill(box(0, 0, 90, 568), linear(NIGHT + "00", NIGHT + "e0", x=1, y=0))),
     ], scale=1)
 
