@@ -131,6 +131,10 @@ TEST_P(Tour, Squad) {
     }
     game.find<KTCharacterSheetView>()->scrollToPage(KTCharacterSheetView::PROPERTIES_PAGE);
     game.advance(1);
+    game.tapText("train");
+    picture("trained", 0.4);
+    game.tapText("drinks");
+    picture("rested", 0.3);
     game.tapText("sell");
     popupPicture("sell");
     game.find<KTCharacterSheetView>()->showNotEnoughEnergyDrinksPopup({});
