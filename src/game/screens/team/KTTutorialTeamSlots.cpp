@@ -18,6 +18,8 @@ constexpr double ITEM_MARGIN = 30;
 /// Keeps the bars and the buttons out of reach during the drag.
 constexpr double BAND_MARGIN = 100;
 constexpr Rectangle NO_HOLE{1, 1, 1, 1};
+/// Below the place that it points at, the hand takes this much height.
+constexpr double HAND_HEIGHT = 110;
 
 } // namespace
 
@@ -41,7 +43,7 @@ KTTutorialTeamSlots::KTTutorialTeamSlots(const Ref<DisplayObject>& reserveItem, 
 }
 
 void KTTutorialTeamSlots::step1() {
-    showNarrator(NARRATOR_WIDTH, DIALOG_BOUNDS.bottom(), NARRATOR_X);
+    _coach = showNarrator(NARRATOR_WIDTH, DIALOG_BOUNDS.bottom(), NARRATOR_X);
     showHand(KTHandComponent::DIRECTION_SW, {_reserveItemBounds.center().x, _reserveItemBounds.y}, false);
     createDisablerMask(_reserveItemBounds, true, true);
 }
@@ -50,10 +52,15 @@ void KTTutorialTeamSlots::step2() {
     const Rectangle place = _titularItem->stageBounds();
     showHand(KTHandComponent::DIRECTION_NW, {place.center().x, place.bottom()}, false);
     createDisablerMask(place, true, true);
+    // In their usual place the balloon and the coach would cover the place: they stand below it and the hand.
+    const double balloonTop = place.bottom() + HAND_HEIGHT;
+    _currentTextContainer->setY(balloonTop);
+    _coach->setY(balloonTop + DIALOG_BOUNDS.height);
 }
 
 void KTTutorialTeamSlots::step3() {
     removeHand();
+    _coach->setY(DIALOG_BOUNDS.bottom());
     createDisablerMask(NO_HOLE, true);
 }
 

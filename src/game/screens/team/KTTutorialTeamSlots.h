@@ -20,6 +20,8 @@ private:
     Rectangle _reserveItemBounds;
     Rectangle _slotsItemBounds;
     Ref<DisplayObject> _titularItem;
+    /// The coach of the first three steps.
+    Ref<DisplayObject> _coach;
     bool _canDrop;
 };
 
