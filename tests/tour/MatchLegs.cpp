@@ -2,7 +2,9 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/campaign/KTChapterMenuComponent.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
+#include "platform/ui/Button.h"
 #include "support/MatchPlayer.h"
 #include "tour/Tour.h"
 
@@ -19,6 +21,22 @@ void skipScene(Journey& game) {
         game.tap(Point{320, 500});
         game.advance(0.5);
     }
+}
+
+/// The strip's button toward the act before, which comes first in its row.
+Ref<DisplayObject> previousActButton(Journey& game) {
+    const auto inStrip = [](const DisplayObject& object) {
+        for (const Sprite* parent = object.parent(); parent; parent = parent->parent())
+            if (dynamic_cast<const KTChapterMenuComponent*>(parent))
+                return true;
+        return false;
+    };
+    std::vector<Ref<Button>> buttons;
+    game.waitFor("the previous act's button", [&] {
+        buttons = game.findAll<Button>([&](Button& button) { return inStrip(button); });
+        return !buttons.empty();
+    });
+    return *std::ranges::min_element(buttons, {}, [](const Ref<Button>& button) { return button->localToGlobal().x; });
 }
 
 TEST_P(Tour, Chapter) {
@@ -55,6 +73,23 @@ TEST_P(Tour, Chapter) {
         game.tapText("continue");
         for (game.advance(2); ZNGEPopupManager::currentPopup();)
             popupPicture("after_match");
+    }
+}
+
+TEST_P(Tour, Acts) {
+    // A player in the third act, on a chapter that bars two heroes.
+    startAsVeteran([](TestPlayer& player) { player.winChapters(19); });
+    game.show(KTScreenTags::CAMPAIGN_MAIN);
+    picture("chapter_panel", 2);
+    game.tap(screenManager().backBtn().as<DisplayObject>());
+    picture("map", 2);
+    for (int act = 2; act > 0; --act) {
+        game.find<KTChapterMenuComponent>()->scrollToChapterIndex(0);
+        game.advance(0.5);
+        game.tap(previousActButton(game));
+        game.advance(0.5);
+        game.waitForScreen(KTScreenTags::CAMPAIGN_MAIN);
+        picture("map", 2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/models/templates/ZNGEEventTemplate.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
@@ -205,6 +206,20 @@ TEST_P(Tour, Events) {
         game.show(tag, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
         picture(tag, 2);
     }
+    game.show(KTScreenTags::RANKING, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
+    game.advance(2);
+    game.swipe(Point{320, 700}, Point{0, -360}, 0.3);
+    picture("ranking_scrolled", 2);
+
+    {
+        // No story event ships: this one is made for the picture, and must not outlive this run of the game.
+        const auto story = make<ZNGEEventCampaignTemplate>();
+        story->id = "harbour_legends";
+        story->name = GetParam().language == "es" ? "Leyendas del Puerto" : "Harbour Legends";
+        globalModel().gameMode = ZNGEGameMode::EVENT;
+        game.show(KTScreenTags::CAMPAIGN_EVENT, {{KTExtraParamKey::EVENT, story}});
+    }
+    picture("story_event", 2);
 
     globalModel().gameMode = ZNGEGameMode::EVENT_PVP;
     game.show(KTScreenTags::PVP_EVENT, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});

@@ -52,11 +52,18 @@ void addEventTabs(ZNGEScreenView& view, const EventTabs& tabs) {
     addTab(view, TAB.width, "ranking", "ranking", tabs.onRanking);
 }
 
-void addTitleBand(Sprite& parent, double top, const char* textKey) {
+Ref<Sprite> addBand(Sprite& parent, double top, double height, bool trimmedAbove) {
     const auto band = parent.add<Sprite>();
     band->setY(top);
-    band->add<Quad>(KTConstants::STAGE_WIDTH, TITLE_BAND_HEIGHT, BAND_COLOR)->setAlpha(0.85);
-    band->add<Quad>(KTConstants::STAGE_WIDTH, BAND_TRIM, BAND_TRIM_COLOR)->setY(TITLE_BAND_HEIGHT - BAND_TRIM);
+    band->add<Quad>(KTConstants::STAGE_WIDTH, height, BAND_COLOR)->setAlpha(0.85);
+    band->add<Quad>(KTConstants::STAGE_WIDTH, BAND_TRIM, BAND_TRIM_COLOR)->setY(height - BAND_TRIM);
+    if (trimmedAbove)
+        band->add<Quad>(KTConstants::STAGE_WIDTH, BAND_TRIM, BAND_TRIM_COLOR);
+    return band;
+}
+
+void addTitleBand(Sprite& parent, double top, const char* textKey) {
+    const auto band = addBand(parent, top, TITLE_BAND_HEIGHT);
     addText(*band, KTTextFormatConstants::FORMAT_ID_9_2, {0, 0, KTConstants::STAGE_WIDTH, TITLE_BAND_HEIGHT},
             textOf(textKey));
 }

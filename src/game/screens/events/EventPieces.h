@@ -32,6 +32,9 @@ struct EventTabs {
 /// The two tabs under the header.
 void addEventTabs(ZNGEScreenView& view, const EventTabs& tabs);
 
+/// A dark band across the stage with a gold trim below it, and above it too when asked.
+Ref<Sprite> addBand(Sprite& parent, double top, double height, bool trimmedAbove = false);
+
 inline constexpr double TITLE_BAND_HEIGHT = 50;
 void addTitleBand(Sprite& parent, double top, const char* textKey);
 

@@ -6,9 +6,23 @@
 
 namespace velkaro {
 
+namespace {
+
+constexpr double NAME_BAND_HEIGHT = 110;
+
+} // namespace
+
+ZNGEScreenView::Paths KTCampaignEventView::getGeneralAssetsPaths() const {
+    return {"events", "common/fondo_1.jpg"};
+}
+
 void KTCampaignEventView::initializeUIComponents(Callback<> onComplete) {
-    addText(*this, KTTextFormatConstants::FORMAT_ID_25_1,
-            {0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())}, eventName);
+    addBackground("fondo_1");
+    addBackground("fondoeventos");
+    const double top = std::floor((stageHeight() - NAME_BAND_HEIGHT) / 2);
+    const auto band = addBand(*this, top, NAME_BAND_HEIGHT, true);
+    addText(*band, KTTextFormatConstants::FORMAT_ID_25_1, {0, 0, static_cast<double>(stageWidth()), NAME_BAND_HEIGHT},
+            eventName);
     onComplete();
 }
 

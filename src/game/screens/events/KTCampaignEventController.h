@@ -12,6 +12,7 @@ public:
     std::string eventName;
 
 private:
+    Paths getGeneralAssetsPaths() const override;
     void initializeUIComponents(Callback<> onComplete) override;
 };
 

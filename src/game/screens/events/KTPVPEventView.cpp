@@ -28,8 +28,9 @@ constexpr double HERO_GAP = -10;
 
 constexpr double BOX_TOP_SHARE = 0.615;
 constexpr Rectangle BOX{20, 0, 600, 230};
-constexpr double CARD_SCALE = 0.75;
-constexpr double CARD_GAP = 10;
+constexpr double CARD_GAP = 8;
+constexpr double FRAME_INSET = 8;
+constexpr double CUT_HIDDEN = 4;
 constexpr double PLAY_WIDTH = 350;
 constexpr double PLAY_OVERLAP = 42;
 
@@ -131,11 +132,25 @@ void KTPVPEventView::addPoweredHeroes(Sprite& box) {
     cards->setPosition(BOOST_AREA.x + half, BOOST_AREA.y);
     cards->setSize(half, BOOST_AREA.height);
     cards->setHorizontalLayout({.gap = CARD_GAP, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
-    for (const ZNGEPoweredHeroTemplate& powered : event->poweredHeroes) {
-        const auto card = makeImage(Assets::getAssetNameFromTemplate(Assets::ASSETS_HERO_CARD_PATH, powered.hero));
-        card->setScale(CARD_SCALE);
-        cards->addChild(card);
+    for (const ZNGEPoweredHeroTemplate& powered : event->poweredHeroes)
+        cards->addChild(makePoweredHero(powered.hero));
+}
+
+// The card picture ends in a straight cut below the shoulders, which the frame hides.
+Ref<Sprite> KTPVPEventView::makePoweredHero(const std::string& heroTemplateId) {
+    const auto holder = make<Sprite>();
+    const auto frame = addImage(*holder, findTexture("marcopotenciado"));
+    const Rectangle window{FRAME_INSET, FRAME_INSET, frame->width() - 2 * FRAME_INSET,
+                           frame->height() - 2 * FRAME_INSET};
+    const auto face = holder->add<Sprite>();
+    face->setClipRect(window);
+    const auto card =
+        addImage(*face, findTexture(Assets::getAssetNameFromTemplate(Assets::ASSETS_HERO_CARD_PATH, heroTemplateId)));
+    if (card->height() > 0) {
+        card->setScale((window.height + CUT_HIDDEN) / card->height());
+        card->setPosition(window.x + (window.width - card->width()) / 2, window.bottom() + CUT_HIDDEN - card->height());
     }
+    return holder;
 }
 
 void KTPVPEventView::refreshRivals() {

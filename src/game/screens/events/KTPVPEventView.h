@@ -35,6 +35,7 @@ private:
     void addTerms();
     void addInformation();
     void addPoweredHeroes(Sprite& box);
+    Ref<Sprite> makePoweredHero(const std::string& heroTemplateId);
     void showRivalHeroes();
     static double boxTop();
 
