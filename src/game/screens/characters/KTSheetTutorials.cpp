@@ -1,5 +1,6 @@
 #include "game/screens/characters/KTSheetTutorials.h"
 
+#include "game/gui/KTTextBalloon.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/characters/KTCharacterSheetAbilityItem.h"
 #include "game/screens/characters/KTCharacterSheetView.h"
@@ -16,6 +17,8 @@ constexpr double SIDE_NARRATOR_X = 320;
 constexpr double NARRATOR_WIDTH = 250;
 constexpr double NARRATOR_OVERLAP = 50;
 constexpr Size POINTS_HOLE{280, 100};
+/// From the bottom of a power's level icon to the bottom of its row.
+constexpr double ICON_TO_ROW_BOTTOM = 40;
 
 } // namespace
 
@@ -92,6 +95,17 @@ KTTutorialPowers::KTTutorialPowers(std::function<Rectangle()> powerIconBounds, R
     addAction(1, [this] { step1(); });
     addAction(2, [this, powerIconBounds] { step2(powerIconBounds()); });
     addAction(3, [this] { step3(); });
+    addAction(4, [this] { showSideNarrator(); });
+}
+
+// The player is asked to read what the first power's level does: the balloon leaves its row free, and the coach, who
+// would stand over the upgrade button, steps away meanwhile.
+void KTTutorialPowers::showBalloonUnderRow() {
+    removeNarrator();
+    if (const auto balloon = _currentTextContainer.as<KTTextBalloon>()) {
+        balloon->setPointPos(KTTextBalloon::POINT_POSITION_NONE);
+        balloon->setY(_iconBounds.bottom() + ICON_TO_ROW_BOTTOM);
+    }
 }
 
 void KTTutorialPowers::step1() {
@@ -102,12 +116,15 @@ void KTTutorialPowers::step1() {
 }
 
 void KTTutorialPowers::step2(const Rectangle& icon) {
+    _iconBounds = icon;
+    showBalloonUnderRow();
     createDisablerMask(icon, false, false, false);
     pointDownAt(icon, false);
     advanceOn(view(), KTCharacterSheetAbilityItem::SELECT_ABILITY_LEVEL_EVENT);
 }
 
 void KTTutorialPowers::step3() {
+    showBalloonUnderRow();
     waitForButton();
     pointDownAt(buttonBounds(), false);
     onNext(_button, Event::TRIGGERED, [this] {

@@ -50,6 +50,9 @@ private:
     void step1();
     void step2(const Rectangle& icon);
     void step3();
+    void showBalloonUnderRow();
+
+    Rectangle _iconBounds;
 };
 
 } // namespace velkaro
