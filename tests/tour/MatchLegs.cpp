@@ -1,6 +1,8 @@
 #include "framework/znengine/ZNGem.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTConstants.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/campaign/KTChapterMenuComponent.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
@@ -78,7 +80,16 @@ TEST_P(Tour, Chapter) {
 
 TEST_P(Tour, Acts) {
     // A player in the third act, on a chapter that bars two heroes.
-    startAsVeteran([](TestPlayer& player) { player.winChapters(19); });
+    startAsVeteran([](TestPlayer& player) {
+        player.winChapters(19);
+        // The first chapters have given every reward, and show their check.
+        const auto campaign = templatesModel().getCampaignById(KTConstants::MAIN_CAMPAIGN_ID);
+        const auto& act = campaign->acts.front();
+        player.editSavegame([&](Json& document) {
+            for (int chapter = 0; chapter < 4; ++chapter)
+                document["campaign"][campaign->id][act->id][act->chapters[chapter]->id]["numCompleted"] = 3;
+        });
+    });
     game.show(KTScreenTags::CAMPAIGN_MAIN);
     picture("chapter_panel", 2);
     game.tap(screenManager().backBtn().as<DisplayObject>());
@@ -91,6 +102,8 @@ TEST_P(Tour, Acts) {
         game.waitForScreen(KTScreenTags::CAMPAIGN_MAIN);
         picture("map", 2);
     }
+    game.find<KTChapterMenuComponent>()->scrollToChapterIndex(0, 0.5);
+    picture("map", 2);
 }
 
 TEST_P(Tour, Match) {

@@ -206,6 +206,13 @@ TEST_P(Tour, Events) {
         game.show(tag, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
         picture(tag, 2);
     }
+    // The free new rivals are used up, and the next one has a price.
+    game.show(KTScreenTags::PVP_EVENT, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        game.tapText("new_rival");
+        game.advance(1);
+    }
+    picture("paid_rival", 2);
     game.show(KTScreenTags::RANKING, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
     game.advance(2);
     game.swipe(Point{320, 700}, Point{0, -360}, 0.3);
