@@ -42,7 +42,7 @@ void Stage::redrawCurrent() {
 
 double Stage::contentScaleFactor() {
     const Stage* stage = current();
-    return stage ? stage->windowMatrix().a : 1;
+    return stage ? stage->pixelsPerUnit() : 1;
 }
 
 void Stage::sendFramesTo(DisplayObject& listener) {

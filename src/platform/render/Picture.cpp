@@ -121,4 +121,30 @@ Bitmap decodePicture(const std::string& bytes) {
     return bitmap;
 }
 
+Bitmap halved(const Bitmap& bitmap) {
+    // Two channels at a time, each in 16 bits, with the rounding added in advance.
+    constexpr std::uint32_t EVERY_OTHER_BYTE = 0x00FF00FF;
+    constexpr std::uint32_t HALF_OF_FOUR = 0x00020002;
+    const auto mean = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        const std::uint32_t blueAndRed = HALF_OF_FOUR + (a & EVERY_OTHER_BYTE) + (b & EVERY_OTHER_BYTE) +
+                                         (c & EVERY_OTHER_BYTE) + (d & EVERY_OTHER_BYTE);
+        const std::uint32_t greenAndAlpha = HALF_OF_FOUR + (a >> 8 & EVERY_OTHER_BYTE) + (b >> 8 & EVERY_OTHER_BYTE) +
+                                            (c >> 8 & EVERY_OTHER_BYTE) + (d >> 8 & EVERY_OTHER_BYTE);
+        return (blueAndRed >> 2 & EVERY_OTHER_BYTE) | (greenAndAlpha >> 2 & EVERY_OTHER_BYTE) << 8;
+    };
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    const std::vector<std::uint32_t> beyond(bitmap.height % 2 ? bitmap.width : 0);
+    const int pairs = bitmap.width / 2;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t* upper = &bitmap.pixels[static_cast<std::size_t>(2 * y) * bitmap.width];
+        const std::uint32_t* lower = 2 * y + 1 < bitmap.height ? upper + bitmap.width : beyond.data();
+        std::uint32_t* row = &half.pixels[static_cast<std::size_t>(y) * half.width];
+        for (int x = 0; x < pairs; ++x)
+            row[x] = mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+        if (pairs < half.width)
+            row[pairs] = mean(upper[2 * pairs], 0, lower[2 * pairs], 0);
+    }
+    return half;
+}
+
 } // namespace velkaro

@@ -32,5 +32,8 @@ struct Picture {
 
 /// An empty bitmap for what is no picture. Safe on any thread.
 Bitmap decodePicture(const std::string& bytes);
+/// Half as wide and high, each pixel the mean of four; an odd last row or column is taken with transparency beyond it.
+/// Safe on any thread.
+Bitmap halved(const Bitmap& bitmap);
 
 } // namespace velkaro

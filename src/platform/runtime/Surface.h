@@ -36,6 +36,8 @@ public:
     virtual bool needsFrame() const = 0;
     /// Draws into the window's context, unless nothing changed. True when it drew.
     virtual bool draw() = 0;
+    /// How many of the window's pixels a unit of what it shows covers.
+    virtual double pixelsPerUnit() const = 0;
 
 protected:
     ~Surface() = default;

@@ -3,6 +3,7 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/render/Picture.h"
 #include "platform/runtime/Window.h"
 #include "support/TestStage.h"
 
@@ -207,6 +208,35 @@ TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {
     corner->addEventListener(TouchEvent::TOUCH, corner, [&] { touched = true; });
     stage->handlePointer({PointerInput::Phase::Began, {155, 5}});
     EXPECT_TRUE(touched);
+}
+
+TEST(Halving, AveragesSquaresOfFourWithTransparencyPastAnOddSide) {
+    Bitmap bitmap(3, 1);
+    bitmap.pixels = {0xFF102030, 0xFF305070, 0x80402010};
+    const Bitmap half = halved(bitmap);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.at(0, 0), 0x80101C28);
+    EXPECT_EQ(half.at(1, 0), 0x20100804);
+}
+
+// A window that shows a unit as one pixel needs only half of scale-2 art: the parts keep their places and sizes, also
+// where an odd side leaves half a pixel over.
+TEST(Halving, FineArtKeepsItsSizeAndItsPartsTheirPlaces) {
+    TestStage app({.device = {.screenSize = {640, 960}},
+                   .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+    app.stage();
+    Bitmap bitmap(43, 4, premultiplied(RED, 1));
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 22; x < bitmap.width; ++x)
+            bitmap.at(x, y) = premultiplied(GREEN, 1);
+    const Ref<Texture> whole =
+        Texture::fromPicture({.width = bitmap.width, .height = bitmap.height, .scale = 2, .pixels = bitmap});
+    EXPECT_EQ(whole->size(), (Size{21.5, 2}));
+
+    app.add<Image>(whole->part({11, 0, 10, 2}));
+    app.add<Image>(whole->part({0, 0, 11, 2}))->setY(10);
+    expectSights(app, {{{0.5, 1}, GREEN}, {{9.5, 1}, GREEN}, {{0.5, 11}, RED}, {{10.5, 11}, RED}, {{11.5, 11}, 0}});
 }
 
 } // namespace
