@@ -5,6 +5,7 @@
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/templates/ZNGEEventTemplate.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTConstants.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
@@ -180,6 +181,18 @@ TEST_P(Tour, Squad) {
     game.enterMainMenu();
     game.show(KTScreenTags::TEAM_RESERVE);
     picture("empty_reserve");
+
+    // A chapter that boosts two of the lineup.
+    globalModel().gameMode = ZNGEGameMode::CAMPAIGN;
+    globalModel().setSelectedCampaignID(KTConstants::MAIN_CAMPAIGN_ID, true);
+    globalModel().setSelectedActID(KTConstants::TUTORIAL_ACT_ID, true);
+    globalModel().setSelectedChapterID(KTConstants::TUTORIAL_1_CHAPTER_ID, true);
+    templatesModel().getChapterById(KTConstants::TUTORIAL_1_CHAPTER_ID)->poweredHeroes = {
+        {.hero = "ines", .powered = 1.5}, {.hero = "zuri", .powered = 1.5}};
+    game.show(ZNGEScreensTags::TEAM);
+    picture("powered");
+    showSheetOf(game, "ines");
+    picture("powered_sheet");
 }
 
 TEST_P(Tour, Shop) {
