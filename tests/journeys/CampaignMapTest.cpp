@@ -5,6 +5,7 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/globals/KTSound.h"
 #include "game/gui/KTButton.h"
 #include "game/screens/campaign/KTCampaignChapterItem.h"
 #include "game/screens/campaign/KTChapterInfoView.h"
@@ -15,6 +16,7 @@
 #include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "support/Journey.h"
+#include "support/PlayedSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +58,12 @@ protected:
 
 TEST_F(CampaignMap, OpensOnTheCurrentChapterAndALockedOneTakesNoTap) {
     start(2);
+    const PlayedSounds sounds;
     enterMap();
     EXPECT_EQ(selected(), "act_1_chapter_3");
     EXPECT_EQ(game.findAll<KTHeroListItemBig>().size(), 2u);
     EXPECT_FALSE(game.findNamed("back_btn") || game.findNamed("next_btn"));
+    EXPECT_EQ(sounds.count(KTSound::BUTTON_SOUND), 0) << "the panel that reopens on entry opens silently";
 
     game.tap(ball(4));
     game.advance(1);
@@ -68,6 +72,7 @@ TEST_F(CampaignMap, OpensOnTheCurrentChapterAndALockedOneTakesNoTap) {
     game.tap(ball(2));
     game.advance(1);
     EXPECT_EQ(selected(), "act_1_chapter_2");
+    EXPECT_EQ(sounds.count(KTSound::BUTTON_SOUND), 1) << "a tapped ball opens its panel with the button's sound";
     EXPECT_EQ(game.findAll<KTChapterInfoView>().size(), 1u);
     const auto steps = game.findAll<KTRewardItemComponent>();
     EXPECT_TRUE(!steps.front()->filter() && steps.back()->filter()) << "one win earns the first step only";
