@@ -49,6 +49,31 @@ void fillTexture(GLuint texture, int width, int height, const void* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    std::uint32_t mean = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [shift](std::uint32_t pixel) { return pixel >> shift & 0xFF; };
+        mean |= (channel(a) + channel(b) + channel(c) + channel(d) + 2) / 4 << shift;
+    }
+    return mean;
+}
+
+/// The next mipmap: each pixel is the mean of four, and an odd row or column at the end counts twice.
+Bitmap halved(const Bitmap& source) {
+    Bitmap half(std::max(1, source.width / 2), std::max(1, source.height / 2));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, source.height - 1);
+        const int bottom = std::min(2 * y + 1, source.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, source.width - 1);
+            const int right = std::min(2 * x + 1, source.width - 1);
+            half.at(x, y) =
+                meanOf(source.at(left, top), source.at(right, top), source.at(left, bottom), source.at(right, bottom));
+        }
+    }
+    return half;
+}
+
 void drawInto(GLuint framebuffer, GLuint texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -164,8 +189,16 @@ void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
     fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
-    if (page.mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (!page.mipmapped)
+        return;
+    // A software driver would compile a shader to make them, which costs more than a frame.
+    Bitmap level = halved(pixels);
+    for (int depth = 1; depth <= DEEPEST_MIPMAP; ++depth) {
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (depth < DEEPEST_MIPMAP)
+            level = halved(level);
+    }
 }
 
 void Renderer::renderInto(TexturePage& page) {

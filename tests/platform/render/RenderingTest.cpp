@@ -154,6 +154,17 @@ TEST_F(Rendering, ARenderTextureOutlivesWhatWasDrawnAndALostContext) {
     expect({{{30, 30}, BLUE}});
 }
 
+TEST_F(Rendering, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    // Red and blue columns one pixel wide, an odd number of them.
+    Bitmap stripes(63, 64);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = premultiplied(x % 2 == 0 ? RED : BLUE, 1);
+    const auto small = app.add<Image>(Texture::fromPicture({.width = 63, .height = 64, .scale = 2, .pixels = stripes}));
+    small->setScale(0.25);
+    EXPECT_TRUE(isNear(app.pixel({4, 4}), 0x800080)) << fmt::format("{:06X}", app.pixel({4, 4}));
+}
+
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
     const auto green = Texture::fromPainter(4, 4, 1, [] { return Bitmap(4, 4, premultiplied(GREEN, 1)); });
     for (const double x : {0, 100, 200}) {
