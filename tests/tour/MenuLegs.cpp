@@ -164,8 +164,14 @@ TEST_P(Tour, Squad) {
         player.save();
         for (const char* id : {"bram", "nura", "mio", "ivo", "zuri", "greta"})
             player.givePendingHero(id, 1);
+        for (const auto& [id, level] : {std::pair{"nura", 7}, {"mio", 3}, {"ivo", 11}, {"greta", 5}, {"kumo", 2}})
+            player.giveHero(id, level);
     });
     game.enterMainMenu();
+    game.show(ZNGEScreensTags::TEAM);
+    picture("long_bench");
+    game.swipe(Point{500, LineupDrag::middleLine() + 200}, Point{-400, 0}, 0.3);
+    picture("long_bench_end", 2);
     game.show(KTScreenTags::TEAM_RESERVE);
     picture("full_reserve");
     for (int swipes = 0; swipes < 3; ++swipes)
