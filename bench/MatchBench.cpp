@@ -17,9 +17,9 @@ constexpr int CHAPTER = 5;
 constexpr int HERO_LEVEL = 7;
 constexpr double PERCENTILE = 0.99;
 
-double percentileOf(std::vector<double> values) {
+double percentileOf(std::vector<double> values, double share) {
     std::ranges::sort(values);
-    return values.at(toInt(PERCENTILE * countOf(values)));
+    return values.at(toInt(share * countOf(values)));
 }
 
 /// Draws every frame, and times it. The game's own work is all but the rasterising.
@@ -33,8 +33,10 @@ public:
     void report(benchmark::State& state) const {
         state.counters["frames"] = countOf(_ownWork);
         state.counters["max_draws"] = _maxDraws;
-        state.counters["own_ms_p99"] = percentileOf(_ownWork);
-        state.counters["all_ms_p99"] = percentileOf(_allWork);
+        state.counters["draws_p50"] = percentileOf(_draws, 0.5);
+        state.counters["draws_p99"] = percentileOf(_draws, PERCENTILE);
+        state.counters["own_ms_p99"] = percentileOf(_ownWork, PERCENTILE);
+        state.counters["all_ms_p99"] = percentileOf(_allWork, PERCENTILE);
     }
 
 private:
@@ -48,6 +50,7 @@ private:
         _stage.draw();
         glFinish();
         _allWork.push_back(update + lap());
+        _draws.push_back(_stage.drawCalls());
         _maxDraws = std::max(_maxDraws, _stage.drawCalls());
 
         Painter painter(_notes, SCREEN);
@@ -61,6 +64,7 @@ private:
     std::chrono::steady_clock::time_point _lapStart;
     std::vector<double> _ownWork;
     std::vector<double> _allWork;
+    std::vector<double> _draws;
     int _maxDraws = 0;
 };
 

@@ -33,7 +33,7 @@ void RenderTexture::record(DisplayObject& object, bool placed) {
     if (!page() || !(width() > 0 && height() > 0))
         return;
     const Size pixels{static_cast<double>(page()->width), static_cast<double>(page()->height)};
-    Painter painter(*page()->drawing, pixels);
+    Painter painter(*page()->drawing, pixels, Painter::Notes::Kept);
     painter.transform(Matrix::scaling(pixels.width / width(), pixels.height / height()));
     placed ? object.render(painter) : object.renderContent(painter);
     pageChanged();

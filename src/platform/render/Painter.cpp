@@ -28,7 +28,8 @@ Rectangle between(double left, double top, double right, double bottom) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, Size target) : _list(list), _target{0, 0, target.width, target.height} {
+Painter::Painter(DrawList& list, Size target, Notes notes)
+    : _list(list), _target{0, 0, target.width, target.height}, _notes(notes) {
     _state.clip = _target;
 }
 

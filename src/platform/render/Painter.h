@@ -45,8 +45,14 @@ public:
         State outer;
     };
 
+    /// How long the notes are kept. Kept ones are drawn again later, when their owners may have gone.
+    enum class Notes { ForOneFrame, Kept };
+
     /// Adds to `list`, for a target of that many pixels.
-    Painter(DrawList& list, Size target);
+    Painter(DrawList& list, Size target, Notes notes = Notes::ForOneFrame);
+
+    /// Then nothing may be drawn from a shared page, whose parts go to others when their owners go.
+    bool keepsNotes() const { return _notes == Notes::Kept; }
 
     void transform(const Matrix& matrix) { _state.matrix = _state.matrix * matrix; }
     void multiplyAlpha(double alpha) { _state.alpha *= alpha; }
@@ -83,6 +89,7 @@ private:
 
     DrawList& _list;
     Rectangle _target;
+    Notes _notes;
     State _state;
 };
 

@@ -167,14 +167,24 @@ void Renderer::prepare(TexturePage& page) {
         page._context = _context;
         page.stale = true;
     }
-    if (!std::exchange(page.stale, false))
+    if (std::exchange(page.stale, false)) {
+        page.patches.clear();
+        if (page.drawing)
+            renderInto(page);
+        else if (!page.paint)
+            upload(page, page.pixels);
+        else
+            upload(page, page.pixels.pixels.empty() ? page.paint() : std::exchange(page.pixels, {}));
+    }
+    if (page.patches.empty())
         return;
-    if (page.drawing)
-        renderInto(page);
-    else if (!page.paint)
-        upload(page, page.pixels);
-    else
-        upload(page, page.pixels.pixels.empty() ? page.paint() : std::exchange(page.pixels, {}));
+    glBindTexture(GL_TEXTURE_2D, page._name);
+    for (const TexturePage::Patch& patch : page.patches) {
+        const Bitmap pixels = patch.paint();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.pixels.data());
+    }
+    page.patches.clear();
 }
 
 void Renderer::upload(TexturePage& page, const Bitmap& pixels) {

@@ -50,6 +50,9 @@ public:
     void setPixels(Bitmap bitmap);
 
 protected:
+    /// A part of a page that is shared with others; `region` is in shares of the page.
+    Texture(std::shared_ptr<TexturePage> page, const Rectangle& region, Size size, double scale);
+
     void onDispose() override;
     /// Empty once the whole texture is disposed.
     const std::shared_ptr<TexturePage>& page() const { return _whole ? _whole.get()->_page : _page; }

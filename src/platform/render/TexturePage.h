@@ -25,6 +25,14 @@ public:
     /// Dropped after the upload when `paint` can give them again.
     Bitmap pixels;
     std::function<Bitmap()> paint;
+    /// A part painted since the last upload, to be sent on its own: its corner on the page, and the means to paint it.
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        std::function<Bitmap()> paint;
+    };
+    /// Sent when the rest is up to date; a stale page is painted whole instead.
+    std::vector<Patch> patches;
     /// What a render texture shows, in place of pixels.
     std::optional<DrawList> drawing;
 

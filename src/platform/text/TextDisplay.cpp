@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
+#include "platform/render/SharedPages.h"
 #include "platform/text/Typesetting.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
     if (_text.empty())
         return;
     const double density = Stage::contentScaleFactor();
-    if (const Fit fit{box, wraps, density}; !_texture || fit != _fit) {
+    const bool mayShare = !painter.keepsNotes();
+    if (const Fit fit{box, wraps, density}; !_texture || fit != _fit || (_sharesPage && !mayShare)) {
         _fit = fit;
         const Typesetting lines = typesetWithin(_text, _style, box, wraps);
         const Size size = lines.size();
@@ -88,9 +90,10 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
         const int rows = pixelsAcross(ink.height, density);
         releaseTexture();
         _textureCorner = firstPixel * (1 / density);
-        _texture = Texture::fromPainter(columns, rows, density, [=] {
-            return lines.rasterize(columns, rows, corner * density - firstPixel, density);
-        });
+        auto paint = [=] { return lines.rasterize(columns, rows, corner * density - firstPixel, density); };
+        _sharesPage = mayShare;
+        _texture = mayShare ? SharedPages::add(columns, rows, density, std::move(paint))
+                            : Texture::fromPainter(columns, rows, density, std::move(paint));
     }
     const Painter::Scope scope(painter);
     painter.transform(Matrix::translation(_textureCorner.x, _textureCorner.y));

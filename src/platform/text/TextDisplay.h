@@ -9,7 +9,8 @@ namespace velkaro {
 class Painter;
 
 /// What text fields and labels have in common: a styled text that is measured on demand, and rasterised at the screen's
-/// density when it is first drawn after a change. A text too large for its box is drawn smaller, never cut.
+/// density when it is first drawn after a change, on a page that it shares with other texts. A text too large for its
+/// box is drawn smaller, never cut.
 class TextDisplay {
 public:
     const std::string& text() const { return _text; }
@@ -67,6 +68,8 @@ private:
     mutable std::optional<Measurement> _measurement;
     Fit _fit;
     Ref<Texture> _texture;
+    /// Then it cannot go into a drawing that is kept.
+    bool _sharesPage = false;
     Point _textureCorner;
 };
 

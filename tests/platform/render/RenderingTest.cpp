@@ -5,6 +5,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/Window.h"
+#include "platform/text/TextField.h"
 #include "support/TestStage.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,44 @@ TEST_F(Rendering, DrawsOnlyWhatChangedInOneCallForOnePage) {
     page->dispose();
     expect({{{50, 1}, 0}});
     EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(Rendering, TextsShareAPageThatGivesBackWhatTheyLeave) {
+    // Solid blocks, so that the middle of each is all ink.
+    const std::array colors{RED, GREEN, BLUE, RED, GREEN};
+    std::vector<Ref<TextField>> texts;
+    for (const Color color : colors) {
+        texts.push_back(app.add<TextField>(50, 50, "\u2588", TextStyle{.fontSize = 40, .color = color}));
+        texts.back()->setX(60 * countOf(texts));
+    }
+    const auto blockAt = [&](int index) { return texts[index]->x() + 10; };
+    const auto expectBlocks = [&](const std::vector<Color>& expected) {
+        for (int index = 0; index < countOf(expected); ++index)
+            expect({{{blockAt(index), 25}, expected[index]}});
+        EXPECT_EQ(app.stage().drawCalls(), 1);
+    };
+    expectBlocks({RED, GREEN, BLUE, RED, GREEN});
+
+    // Each change paints only the text that changed, in a place that another change gives back.
+    for (int round = 0; round < 100; ++round) {
+        texts[1]->setColor(round % 2 == 0 ? BLUE : RED);
+        texts[1]->setText(round % 3 == 0 ? "\u2588\u2588" : "\u2588");
+        app.stage().draw();
+    }
+    texts[2]->dispose();
+    expectBlocks({RED, RED, 0, RED, GREEN});
+    app.stage().handleContextLoss();
+    expectBlocks({RED, RED, 0, RED, GREEN});
+
+    // What a render texture has drawn stays, although another text takes the place of the one it drew.
+    const auto canvas = make<RenderTexture>(50, 50);
+    canvas->drawUnplaced(texts[3]);
+    texts[3]->dispose();
+    texts[4]->setColor(BLUE);
+    app.add<Image>(canvas)->setY(100);
+    expect({{{10, 125}, RED}, {{blockAt(4), 25}, BLUE}});
+    app.stage().handleContextLoss();
+    expect({{{10, 125}, RED}, {{blockAt(4), 25}, BLUE}});
 }
 
 TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {
