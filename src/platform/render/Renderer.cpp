@@ -58,8 +58,8 @@ std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uin
     return mean;
 }
 
-/// The next mipmap: each pixel is the mean of four, and an odd row or column at the end counts twice.
-Bitmap halved(const Bitmap& source) {
+/// Each pixel is the mean of four, and an odd row or column at the end counts twice: a mipmap is never rounded up.
+Bitmap nextMipmap(const Bitmap& source) {
     Bitmap half(std::max(1, source.width / 2), std::max(1, source.height / 2));
     for (int y = 0; y < half.height; ++y) {
         const int top = std::min(2 * y, source.height - 1);
@@ -202,12 +202,12 @@ void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
     if (!page.mipmapped)
         return;
     // A software driver would compile a shader to make them, which costs more than a frame.
-    Bitmap level = halved(pixels);
+    Bitmap level = nextMipmap(pixels);
     for (int depth = 1; depth <= DEEPEST_MIPMAP; ++depth) {
         glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels.data());
         if (depth < DEEPEST_MIPMAP)
-            level = halved(level);
+            level = nextMipmap(level);
     }
 }
 
