@@ -1,11 +1,16 @@
 #include "framework/server/ZNGENubrix.h"
 #include "framework/server/ZNGEPurchaseService.h"
 #include "framework/zngameengine/globals/ZNGEGameMode.h"
+#include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
+#include "framework/zngameengine/models/ZNGEAuthModel.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/vo/ZNGERankingVO.h"
+#include "framework/zngameengine/services/ZNGERankingCache.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/vo/KTGameVO.h"
+#include "library/nubrix/auth/AuthProviders.h"
 #include "platform/core/Text.h"
 #include "support/Journey.h"
 
@@ -45,6 +50,20 @@ void win(Callback<> report) {
             report();
         },
         {});
+}
+
+/// The login model, new for each operation as it is new at each start.
+ZNGEAuthModel& freshAuthModel() {
+    ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::AUTH_MODEL, make<ZNGEAuthModel>());
+    return authModel();
+}
+
+Ref<SimpleRegisterProvider> anAccount() {
+    const auto account = make<SimpleRegisterProvider>();
+    account->username = "ada";
+    account->email = "ada@example.com";
+    account->password = "far post";
+    return account;
 }
 
 /// Every call by which a logged-in player changes or reads anything.
@@ -99,6 +118,18 @@ std::vector<Step> everyKindOfCall() {
          [](auto done, auto fail) {
              gameManager().getRankingWithTarget("eventspvp", runningEvent()->id, 9, 3, done, fail);
          }},
+        {"see the leaderboard",
+         [](auto done, auto fail) {
+             make<_ZNGERankingService>()->getRanking(runningEvent()->ranking, 1, done, [fail] { fail(""); });
+         }},
+        {"link a social account",
+         [](auto done, auto fail) {
+             const auto provider =
+                 make<FacebookAuthProvider>(socialToken(TestBackend::SIGNING_KEY, "social-ada", "Ada"));
+             freshAuthModel().login(provider, done, fail);
+         }},
+        {"register an account",
+         [](auto done, auto fail) { freshAuthModel().registerAccount(anAccount(), done, fail); }},
     };
 }
 
