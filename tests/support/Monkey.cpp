@@ -16,6 +16,8 @@
 #include "platform/core/Text.h"
 #include "platform/display/TouchEvent.h"
 
+#include <unistd.h>
+
 namespace velkaro {
 
 namespace {
@@ -68,13 +70,17 @@ Point Monkey::anywhere() {
 }
 
 Point Monkey::somethingTouchable() {
-    const Rectangle screen{0, 0, _game.stage().stageWidth(), _game.stage().stageHeight()};
+    return somethingTouchableIn({0, 0, _game.stage().stageWidth(), _game.stage().stageHeight()});
+}
+
+Point Monkey::somethingTouchableIn(const Rectangle& area) {
     const auto controls = _game.findAll([&](DisplayObject& object) {
         return (object.hasEventListener(TouchEvent::TOUCH) || object.hasEventListener(Event::TRIGGERED)) &&
-               !dynamic_cast<ZNGem*>(&object) && isShowing(&object) && screen.contains(object.stageBounds().center()) &&
+               !dynamic_cast<ZNGem*>(&object) && isShowing(&object) && area.contains(object.stageBounds().center()) &&
                _game.canTouch(&object);
     });
-    return controls.empty() ? anywhere() : _game.centerOf(oneOf(controls));
+    return controls.empty() ? Point{between(area.x, area.right()), between(area.y, area.bottom())}
+                            : _game.centerOf(oneOf(controls));
 }
 
 void Monkey::touch() {
@@ -108,7 +114,8 @@ bool Monkey::followTutorial() {
     if (!tutorial || !tutorial->hole())
         return false;
     const Rectangle hole = *tutorial->hole();
-    const auto inHole = [&] { return Point{between(hole.x, hole.right()), between(hole.y, hole.bottom())}; };
+    // A wide hole asks for a drag from one thing to another, such as a hero to a place.
+    const auto inHole = [&] { return somethingTouchableIn(hole); };
     note("follow " + tutorial->className());
     if (chance(0.5)) {
         _game.tap(hole.center());
@@ -202,8 +209,9 @@ void Monkey::note(std::string action) {
 }
 
 void Monkey::complain(const std::string& fault) {
-    throw std::runtime_error(fmt::format("{}\nat \"{}\", showing: {}\nafter:\n{}", fault, place(),
-                                         text::join(_game.visibleTexts(), " | "),
+    const auto picture = _game.saveScreenshot(fmt::format("monkey-{}.png", ::getpid()));
+    throw std::runtime_error(fmt::format("{}\nat \"{}\" (pictured in {}), showing: {}\nafter:\n{}", fault, place(),
+                                         picture.string(), text::join(_game.visibleTexts(), " | "),
                                          text::join({_lastActions.begin(), _lastActions.end()}, "\n")));
 }
 

@@ -25,6 +25,8 @@ private:
     Point anywhere();
     /// The middle of something that takes touches.
     Point somethingTouchable();
+    /// The same inside that area; somewhere in it when nothing there takes touches.
+    Point somethingTouchableIn(const Rectangle& area);
 
     void act();
     bool followTutorial();
