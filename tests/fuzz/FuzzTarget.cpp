@@ -14,6 +14,7 @@
 #include "support/TestStage.h"
 #include "support/ZipArchive.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -141,8 +142,9 @@ class Archive final : public FuzzTarget {
     void run(std::string_view input) override {
         std::uint64_t bytes = 0;
         for (const zip::Entry& entry : zip::read(input, MAX_UNPACKED_BYTES).value_or(std::vector<zip::Entry>())) {
-            require(!entry.name.starts_with('/') && !text::contains("/" + entry.name + "/", "/../"),
-                    "A name leaves the folder");
+            // A name may step up inside the archive ("a/../b"), but never above it.
+            const std::filesystem::path name = std::filesystem::path(entry.name).lexically_normal();
+            require(name.is_relative() && *name.begin() != "..", "A name leaves the folder");
             bytes += entry.bytes.size();
         }
         require(bytes <= MAX_UNPACKED_BYTES, "The limit was passed");
