@@ -47,9 +47,9 @@ class Game:
         self.process = None
 
     @contextlib.contextmanager
-    def running(self):
-        command = [self.program, "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--debug"]
-        with self.log.open("w") as log:
+    def running(self, *arguments):
+        command = [self.program, "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--debug", *arguments]
+        with self.log.open("a") as log:
             self.process = subprocess.Popen(command, env=self.environment, stdout=log, stderr=log)
         try:
             self.wait_for("a window", lambda: self.xdotool("search", "--name", "Velkaro"))

@@ -14,13 +14,16 @@ import tempfile
 import time
 from pathlib import Path
 
-from play_in_window import HEIGHT, WIDTH, Failure, Game, virtual_display
+from play_in_window import HEIGHT, WIDTH, Failure, Game, swaps, virtual_display
 
 FUZZ_TARGETS = ("savegame", "configuration", "archive", "timeline", "brackets", "requests")
 MONKEY_ACTIONS = 1200
 KILLS_PER_PLAYER = 6
 FUZZ_SECONDS = 30
 HANG_SECONDS = 900
+SWAPS = list(swaps())
+# Where a screen's way onward lies, so that the kills also fall in matches.
+WAYS_ON = {"BATTLE_PREVIOUS": (320, 1085)}
 
 
 def run(command, log, **variables):
@@ -36,7 +39,7 @@ def run(command, log, **variables):
 
 
 def monkey(build, seed, log):
-    run([build / "velkaro-tests", "--gtest_filter=Monkey.*"], log,
+    run([build / "velkaro-tests", "--gtest_filter=Monkey.CannotBreakTheGame"], log,
         VELKARO_MONKEY_SEED=str(seed), VELKARO_MONKEY_ACTIONS=str(MONKEY_ACTIONS))
 
 
@@ -59,7 +62,8 @@ def stored_progress(home):
         client = document.get("clientData") or {}
         if client.get("firstRun") is False:
             return {"version": client["version"], "coins": document["coins"]["coins"],
-                    "squad": [hero["templateId"] for hero in client["heroes"]]}
+                    "squad": [hero["templateId"] for hero in client["heroes"]],
+                    "ids": [hero["id"] for hero in client["heroes"]], "lineup": client["selectedHeroes"]}
     return None
 
 
@@ -67,24 +71,50 @@ def click_about(game, dice):
     game.xdotool("mousemove", dice.randrange(WIDTH), dice.randrange(HEIGHT // 3, HEIGHT * 2 // 3), "click", 1)
 
 
+def play_about(game, dice):
+    """Taps anywhere on a menu; in a match mostly swaps gems, so that turns are played and matches end."""
+    screen = game.screen()
+    if screen == "GAME" and dice.random() < 0.8:
+        game.drag(*dice.choice(SWAPS))
+    elif screen in WAYS_ON and dice.random() < 0.5:
+        game.click(WAYS_ON[screen])
+    elif dice.random() < 0.3:
+        game.xdotool("mousemove", dice.randrange(WIDTH), dice.randrange(HEIGHT), "click", 1)
+    else:
+        click_about(game, dice)
+
+
+def prepare_a_veteran(build, seed, data, log):
+    """The savegame of a player well into the story, with what the seed leaves waiting (see the monkey's test)."""
+    run([build / "velkaro-tests", "--gtest_filter=Monkey.LeavesAVeteranForTheRealGame"], log.with_suffix(".home.log"),
+        VELKARO_SOAK_HOME=str(data), VELKARO_MONKEY_SEED=str(seed))
+    log.with_suffix(".home.log").unlink()
+
+
 def kill(build, seed, log):
-    """Kills a new player's game again and again. Then it must still start, log in and save, with one protagonist."""
+    """Kills the game again and again at random moments: a new player's on even seeds, a veteran's in the middle of
+    the story on odd ones. Then it must still start and save, with a sound squad, and a new player with one protagonist
+    and no coins lost."""
     dice = random.Random(seed)
+    is_veteran = seed % 2 == 1
     with tempfile.TemporaryDirectory() as folder, virtual_display() as display:
         game = Game(build.resolve() / "velkaro", Path(folder), display)
         game.log = log
         game.environment["ASAN_OPTIONS"] = "detect_leaks=0"
+        data = Path(folder) / "data"
+        if is_veteran:
+            prepare_a_veteran(build, seed, data, log)
+        command = [game.program, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "--debug"]
         for _ in range(KILLS_PER_PLAYER):
             with log.open("a") as output:
-                process = subprocess.Popen([game.program, "--size", f"{WIDTH}x{HEIGHT}"], env=game.environment,
-                                           stdout=output, stderr=output)
-            deadline = time.monotonic() + dice.uniform(0.2, 3.5) ** 2
-            while time.monotonic() < deadline:
-                click_about(game, dice)
+                game.process = subprocess.Popen(command, env=game.environment, stdout=output, stderr=output)
+            deadline = time.monotonic() + dice.uniform(0.2, 6 if is_veteran else 3.5) ** 2
+            while time.monotonic() < deadline and game.process.poll() is None:
+                play_about(game, dice)
                 time.sleep(0.05)
-            ended_by_itself = process.poll() is not None
-            process.kill()
-            process.wait()
+            ended_by_itself = game.process.poll() is not None
+            game.process.kill()
+            game.process.wait()
             if ended_by_itself or "Uncaught error" in log.read_text():
                 raise Failure("the game failed after a kill")
 
@@ -95,10 +125,12 @@ def kill(build, seed, log):
             now = stored_progress(game.home)
             return now and (not before or now["version"] > before["version"])
 
-        with game.running():
+        with game.running("--data-dir", data):
             game.wait_for("a save after the kills", has_saved)
         after = stored_progress(game.home)
-        if after["squad"].count("H1") != 1 or before and after["coins"] < before["coins"]:
+        is_sound = len(set(after["ids"])) == len(after["ids"]) and set(after["lineup"]) <= set(after["ids"])
+        is_new_and_whole = after["squad"].count("H1") == 1 and not (before and after["coins"] < before["coins"])
+        if not is_sound or not (is_veteran or is_new_and_whole):
             raise Failure(f"the savegame went from {before} to {after}")
 
 

@@ -1,6 +1,12 @@
 #include "support/Monkey.h"
 
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "game/globals/KTConstants.h"
+
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -12,7 +18,35 @@ int numberFromEnvironment(const char* name, int otherwise) {
     return value ? toInt(toNumber(value)) : otherwise;
 }
 
-void makeAVeteran(TestPlayer& player, int chaptersWon) {
+struct Place {
+    std::string act;
+    std::string chapter;
+};
+
+/// The chapter of the story that comes after so many, or the last one.
+Place chapterAfter(int chaptersWon) {
+    Place place;
+    for (const auto& act : templatesModel().getCampaignById(KTConstants::MAIN_CAMPAIGN_ID)->acts)
+        for (const auto& chapter : act->chapters)
+            if (chaptersWon-- >= 0)
+                place = {act->id, chapter->id};
+    return place;
+}
+
+/// Leaves a match of the story started and not yet resolved, as a game that was closed in a match does.
+void leaveAMatch(TestPlayer& player, const Place& place) {
+    globalModel().gameMode = ZNGEGameMode::CAMPAIGN;
+    globalModel().setSelectedCampaignID(KTConstants::MAIN_CAMPAIGN_ID);
+    globalModel().setSelectedActID(place.act);
+    globalModel().setSelectedChapterID(place.chapter);
+    gameManager().startMatch({}, {});
+    player.save();
+}
+
+/// The seed chooses how far the story has got and what is left waiting: an event, an unclaimed reward, a tired squad,
+/// a match that was never resolved.
+void makeAVeteran(TestPlayer& player, int seed) {
+    const int chaptersWon = 2 + seed % 23;
     player.winChapters(chaptersWon);
     for (const char* hero : {"kumo", "mio", "wren", "yuki", "greta"}) {
         const std::string id = player.giveHero(hero, 12);
@@ -25,6 +59,22 @@ void makeAVeteran(TestPlayer& player, int chaptersWon) {
         player.givePendingHero(hero, age);
     player.givePack("street_packet_x3");
     player.setCoins(20'000, 300);
+
+    const Place next = chapterAfter(chaptersWon);
+    if (seed / 12 % 2 == 1)
+        player.enterEvent();
+    if (seed / 24 % 2 == 1) {
+        const auto win = [&](auto done, auto fail) {
+            gameManager().resolveGameCampaign({}, KTConstants::MAIN_CAMPAIGN_ID, next.act, next.chapter, true, done,
+                                              fail);
+        };
+        EXPECT_EQ(player.run(win), TestPlayer::SUCCEEDED);
+    }
+    if (seed / 48 % 2 == 1)
+        for (const std::string& id : currentClientData().heroesId())
+            player.setStamina(id, 0);
+    if (seed / 96 % 2 == 1)
+        leaveAMatch(player, next);
 }
 
 /// The seed also chooses the savegame, the language and the screen. `./check soak` runs this over many seeds.
@@ -49,12 +99,29 @@ TEST(Monkey, CannotBreakTheGame) {
         });
         break;
     default:
-        game.prepare([seed](TestPlayer& player) { makeAVeteran(player, 2 + seed % 23); });
+        game.prepare([seed](TestPlayer& player) { makeAVeteran(player, seed); });
     }
 
     Monkey monkey(game, seed);
     monkey.play(actions);
     fmt::print("Visited {}\n", testing::PrintToString(monkey.visits()));
+}
+
+/// Leaves a veteran's data where the real game, started with `--data-dir` on that folder, finds it. The kill trial of
+/// `./check soak` plays from there.
+TEST(Monkey, LeavesAVeteranForTheRealGame) {
+    const char* folder = std::getenv("VELKARO_SOAK_HOME");
+    if (!folder)
+        GTEST_SKIP() << "Only for the kill trial";
+    const int seed = numberFromEnvironment("VELKARO_MONKEY_SEED", 2);
+    Journey game;
+    game.prepare([seed](TestPlayer& player) { makeAVeteran(player, seed); });
+    game.backend().stop();
+
+    const std::filesystem::path embedded = std::filesystem::path(folder) / "embedded";
+    std::filesystem::create_directories(embedded);
+    std::filesystem::copy(game.options().dataFolder, embedded, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(game.backend().dataFolder(), embedded / "backend", std::filesystem::copy_options::recursive);
 }
 
 } // namespace
