@@ -1,6 +1,7 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/gui/KTTextBalloon.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
 #include "game/screens/characters/KTCharacterSheetAbilityItem.h"
@@ -193,6 +194,9 @@ TEST_F(HeroSheetJourneyTest, TheThreeTutorialsFollowEachOtherOnOneSheet) {
     game.advance(1);
     tapAndWait(tutorial()->hole()->center());
     readOnTo(LHTutorialKeys::UI_POWERS, 3);
+    // What the chosen level does stays in sight.
+    EXPECT_GE(game.find<KTTextBalloon>()->stageBounds().y,
+              game.find<KTCharacterSheetAbilityItem>()->stageBounds().bottom());
     tapAndWait(upgradeButton(), 1.5);
     tapAndWait(DIM_PART);
 

@@ -6,6 +6,7 @@
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/gui/KTTextBalloon.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/common/KTScreenController.h"
 #include "game/screens/common/popup/KTPopupAddHeroSpace.h"
@@ -346,8 +347,11 @@ TEST_F(Team, TheLineupTutorialWaitsForADropOnAnEmptyPlace) {
         currentClientData().setSelectedHero(id, false);
         player.save();
     });
-    for (int step = 1; step <= 3; ++step)
-        tapAnywhere();
+    tapAnywhere();
+    // The balloon leaves the place that this step points at in sight.
+    EXPECT_GE(game.find<KTTextBalloon>()->stageBounds().y, lhTutorialManager().actualTutorialView()->hole()->bottom());
+    tapAnywhere();
+    tapAnywhere();
     game.tap(tile("liv"));
     dragTo("liv", LineupDrag::centerOf(0));
     EXPECT_EQ(tutorialStep(), 4);
