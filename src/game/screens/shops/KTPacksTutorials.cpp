@@ -19,6 +19,13 @@ constexpr double FINGER_X = 50;
 constexpr double PICTURE_Y = 70;
 constexpr double DESCRIPTION_RISE = 40;
 
+/// On a short stage the coach would stand on the packs: he is drawn smaller, so that his feet stay above them.
+void keepAbove(DisplayObject& narrator, double packsTop) {
+    const double room = packsTop - narrator.y();
+    if (room > 0 && narrator.height() > room)
+        narrator.setScale(narrator.scaleX() * room / narrator.height());
+}
+
 } // namespace
 
 KTTutorialPacks::KTTutorialPacks(const Ref<DisplayObject>& pack) {
@@ -33,8 +40,8 @@ KTTutorialPacks::KTTutorialPacks(const Ref<DisplayObject>& pack) {
 }
 
 void KTTutorialPacks::step1() {
-    showNarrator(NARRATOR_WIDTH, _currentTextContainer->bounds().bottom(), NARRATOR_X);
     const Rectangle shelf{SHELF_MARGIN, stageHeight() - SHELF_HEIGHT, stageWidth() - 2 * SHELF_MARGIN, SHELF_HEIGHT};
+    keepAbove(*showNarrator(NARRATOR_WIDTH, _currentTextContainer->bounds().bottom(), NARRATOR_X), _packBounds.y);
     showHand(KTHandComponent::DIRECTION_S, {shelf.center().x, shelf.y}, false);
     createDisablerMask(shelf, true, true, true);
 }
@@ -66,7 +73,7 @@ KTTutorialFirstPack::KTTutorialFirstPack(const Ref<DisplayObject>& packItem, int
 }
 
 void KTTutorialFirstPack::step1() {
-    showNarrator(NARRATOR_WIDTH, _currentTextContainer->bounds().bottom(), NARRATOR_X);
+    keepAbove(*showNarrator(NARRATOR_WIDTH, _currentTextContainer->bounds().bottom(), NARRATOR_X), _packItemBounds.y);
     showHand(KTHandComponent::DIRECTION_S, packTop(), false);
     createDisablerMask(_packItemBounds, true, true, true);
 }
