@@ -21,6 +21,7 @@
 #include "game/screens/team/KTTeamView.h"
 #include "game/screens/team/LineupDrag.h"
 #include "platform/core/Date.h"
+#include "platform/services/desktop/SandboxStore.h"
 #include "support/MatchPlayer.h"
 #include "tour/Tour.h"
 
@@ -211,6 +212,12 @@ TEST_P(Tour, Shop) {
     game.show(KTScreenTags::OPEN_PACK, {{KTExtraParamKey::PACK_ID, "street_packet_x3"}});
     picture("pack_opening", 1);
     picture("pack_opened", 2.8);
+    auto& store = dynamic_cast<SandboxStore&>(deviceService<StoreService>());
+    store.isReachable = false;
+    game.show(ZNGEScreensTags::IAPS);
+    picture("store_without_prices");
+    store.isReachable = true;
+    game.show(ZNGEScreensTags::MAIN_MENU);
     game.show(ZNGEScreensTags::IAPS);
     picture("store");
 }
