@@ -159,10 +159,12 @@ TEST_P(Tour, Squad) {
     picture("evolved", 2);
 
     game.prepare([](TestPlayer& player) {
-        // One of them can do nothing for its squad's hero.
+        // One of them can do nothing for its squad's hero, who has no more levels either, nor stamina.
         const Ref<ZNGEHeroVO> bram = heroOf("bram");
         bram->setNumEvolutions(bram->maxEvolutions());
+        bram->setCurrentLevel(bram->maxLevel());
         player.save();
+        player.setStamina(bram->id(), 0);
         for (const char* id : {"bram", "nura", "mio", "ivo", "zuri", "greta"})
             player.givePendingHero(id, 1);
         for (const auto& [id, level] : {std::pair{"nura", 7}, {"mio", 3}, {"ivo", 11}, {"greta", 5}, {"kumo", 2}})
@@ -173,6 +175,9 @@ TEST_P(Tour, Squad) {
     picture("long_bench");
     game.swipe(Point{500, LineupDrag::middleLine() + 200}, Point{-400, 0}, 0.3);
     picture("long_bench_end", 2);
+    showSheetOf(game, "bram");
+    game.find<KTCharacterSheetView>()->scrollToPage(KTCharacterSheetView::PROPERTIES_PAGE);
+    picture("exhausted");
     game.show(KTScreenTags::TEAM_RESERVE);
     picture("full_reserve");
     for (int swipes = 0; swipes < 3; ++swipes)
