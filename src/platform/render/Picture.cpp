@@ -109,8 +109,21 @@ Bitmap decodePicture(const std::string& bytes) {
     if (!measure(bytes))
         return {};
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), countOf(bytes)), SDL_TRUE), SDL_FreeSurface);
-    const Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                            SDL_FreeSurface);
+    if (!decoded)
+        return {};
+    // Fresh memory costs a page fault for every 4 KiB, so the usual formats go straight into the one copy that stays.
+    if (!decoded->format->palette && !SDL_HasColorKey(decoded.get())) {
+        Bitmap bitmap(decoded->w, decoded->h);
+        const int pitch = bitmap.width * 4;
+        if (SDL_ConvertPixels(bitmap.width, bitmap.height, decoded->format->format, decoded->pixels, decoded->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch) == 0) {
+            if (SDL_ISPIXELFORMAT_ALPHA(decoded->format->format))
+                SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
+                                     SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+            return bitmap;
+        }
+    }
+    const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     // Several atlases are decoded at once, so a third copy of each would show.
     decoded.reset();
     if (!converted)
