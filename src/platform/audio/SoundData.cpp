@@ -16,6 +16,10 @@ namespace {
 constexpr double MAX_LENGTH = 10 * 60 * 1000;
 /// A file that holds less than this share of the length that it declares was cut short.
 constexpr double WHOLE_SHARE = 0.95;
+/// Room for a declared length that falls a little short, so that the samples need not be moved again.
+constexpr double ROOM_BEYOND_DECLARED = 1.02;
+/// Unused room that is worth a copy to give back.
+constexpr std::size_t SPARE_DIVISOR = 16;
 
 /// Turns packets into samples of the mixer's format.
 class Decoder {
@@ -62,8 +66,12 @@ std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
 
     auto data = std::make_shared<SoundData>();
     std::optional<Decoder> decoder;
-    if (AudioDevice::mixer())
+    if (AudioDevice::mixer()) {
+        // Growing as the samples come would copy them again and again, each time into fresh memory.
+        const double declared = std::min(file.declaredLength(), MAX_LENGTH) * ROOM_BEYOND_DECLARED;
+        data->samples.reserve(static_cast<std::size_t>(declared * SAMPLE_RATE / 1000) * CHANNELS);
         decoder.emplace(file, data->samples);
+    }
     while (const AVPacket* packet = file.nextPacket()) {
         data->length += file.milliseconds(packet->duration);
         if (data->length > MAX_LENGTH || (decoder && !decoder->add(*packet)))
@@ -74,7 +82,8 @@ std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
     if (decoder) {
         // The decoder drops the encoder's padding, which is what lets music loop without a gap.
         data->length = static_cast<double>(data->samples.size()) / CHANNELS / SAMPLE_RATE * 1000;
-        data->samples.shrink_to_fit();
+        if (data->samples.capacity() - data->samples.size() > data->samples.capacity() / SPARE_DIVISOR)
+            data->samples.shrink_to_fit();
     }
     return data;
 }
