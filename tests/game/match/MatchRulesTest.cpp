@@ -285,6 +285,53 @@ TEST_F(MatchRules, BoardEffectsPickTheirCells) {
               std::pair(std::string("LIFE_MODIFIER"), -2.0));
 }
 
+TEST_F(MatchRules, EffectsThatNoPowerShipsStillDescribeTheirChanges) {
+    using Read = ZNGEEffectResponseFactory;
+    const auto only = [this](const char* effects) { return use(effects)->listEffectResponse.at(0); };
+    EXPECT_EQ(Read::enableGems(*only(R"({"gems-enable": {"idsGemToEnable": ["gem7", "gem9"]}})")),
+              (std::vector<std::string>{"gem7", "gem9"}));
+    EXPECT_TRUE(only(R"({"gems-enable": {}})")->gemsAffected.empty());
+
+    const auto swap = only(R"({"gems-interchange": {"newType": "red"}})");
+    EXPECT_EQ(Read::interchangeGems(*swap), (CellList{{0, 2}, {3, 0}}));
+    EXPECT_EQ(swap->gemsAffected[1].newType, "red");
+    use(R"({"gems-interchange": {"randomTarget": false, "targetType": "any", "numTargets": 5}})");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(std::pair(asked->num, asked.as<ZNGEEffectRequiredGems>()->targetType),
+              std::pair(2, std::optional<std::string>()));
+    model->resolveInteractiveRequest({.cells = {{5, 5}, {5, 6}}});
+    EXPECT_EQ(Read::interchangeGems(*results->listEffectResponse[0]), (CellList{{5, 5}, {5, 6}}));
+
+    const auto counters = only(R"({"create_counter_gem": {"numTargets": 9, "targetType": "red", "numTurns": 3}})");
+    ASSERT_EQ(counters->gemsAffected.size(), 2u);
+    EXPECT_EQ(counters->gemsAffected[0].counterTurns, 3);
+
+    const auto behaviours = [this](const char* effects) {
+        std::vector<std::tuple<Ref<ZNGEHeroVO>, std::string, int, double>> all;
+        for (const auto& entry : use(effects)->heroesAffectedApplied())
+            all.emplace_back(entry.hero, entry.behavior->type, entry.behavior->turns, entry.behavior->value);
+        return all;
+    };
+    EXPECT_EQ(behaviours(R"({"counter_attack": {"numTurns": 2, "percentAttack": 0.5}})"),
+              (std::vector{std::tuple(game->userHeroes[0], std::string("counter_attack"), 2, 0.5)}));
+    EXPECT_EQ(behaviours(R"({"provoke": {"numTarget": 2, "numTurns": 1}})"),
+              (std::vector{std::tuple(game->rivalHeroes[0], std::string("provoke"), 1, 0.0),
+                           std::tuple(game->rivalHeroes[1], std::string("provoke"), 1, 0.0)}));
+    EXPECT_EQ(stamina(), (std::vector{90, 90, 90, 90, 90})) << "behaviours change nothing in play";
+
+    int counted = 0;
+    model->addEventListener(ZNGEGameModelEvent::COUNTER_APPLIED, nullptr, [&] { ++counted; });
+    const auto power = powerOf("{}");
+    const EffectsParams wound{{"life-modifier", Json::parse(R"({"value": -10, "isPercent": false, "numTarget": 9})")}};
+    model->applyCounterModifier(power, wound, ZNPlayer::USER, board, "nobody");
+    EXPECT_EQ(counted, 0);
+    game->addEnergy(true, "red", 6);
+    model->applyCounterModifier(power, wound, ZNPlayer::USER, board, game->userHeroes[1]->id());
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(stamina(), (std::vector{90, 90, 90, 80, 80}));
+    EXPECT_EQ(game->energy(true, "red"), 6) << "a counter costs nothing";
+}
+
 TEST_F(MatchRules, TheRivalRatesItsSoccerMovesAndUsesOtherPowersAtOnce) {
     const char* dash = R"({"soccer-move": {"gem": "red", "factor": 2.5}})";
     const char* broken = R"({"soccer-move": {"gem": "gold", "factor": 9}})";
