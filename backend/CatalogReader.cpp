@@ -45,7 +45,7 @@ Range rangeAt(const Json& entry, std::string_view key) {
 
 Price priceAt(const Json& entry, std::string_view coinKey, std::string_view amountKey) {
     // The client takes every coin that is not the basic one for premium.
-    const Price price{idAt(entry, coinKey) == BASIC_COINS ? BASIC_COINS : PREMIUM_COINS, intAt(entry, amountKey)};
+    Price price{idAt(entry, coinKey) == BASIC_COINS ? BASIC_COINS : PREMIUM_COINS, intAt(entry, amountKey)};
     require(price.amount >= 0, "a negative " + std::string(amountKey));
     return price;
 }

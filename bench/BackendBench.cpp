@@ -128,6 +128,7 @@ void backendMatchCalls(benchmark::State& state) {
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<std::jthread> threads;
+        threads.reserve(players.size());
         for (BackendClient& player : players)
             threads.emplace_back([&] {
                 for (int match = 1; match <= MATCHES_PER_CLIENT; ++match) {

@@ -486,6 +486,7 @@ TEST_F(BackendCalls, OverlappingCallsLoseNothing) {
     constexpr int NUM_SALES = 5;
     std::atomic<int> numWins = 0;
     std::vector<std::jthread> devices;
+    devices.reserve(NUM_DEVICES);
     for (int index = 0; index < NUM_DEVICES; ++index)
         devices.emplace_back([&, index] {
             BackendClient device = server.client();

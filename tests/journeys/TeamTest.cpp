@@ -25,6 +25,7 @@
 #include "support/Journey.h"
 #include "support/TestBackend.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velkaro {

@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextDisplay.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velkaro {

@@ -58,7 +58,7 @@ public:
     }
     /// The same for a popup, until it has stopped moving.
     template <class T> Ref<T> waitForPopup() {
-        const Ref<T> popup = waitFor<T>();
+        Ref<T> popup = waitFor<T>();
         advance(POPUP_TIME);
         return popup;
     }

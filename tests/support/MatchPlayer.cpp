@@ -60,7 +60,7 @@ MatchPlayer::MatchPlayer(Journey& game) : _game(game) {
 }
 
 Ref<ZNGEChapterTemplate> MatchPlayer::selectChapter(int order) {
-    const auto chapter = templatesModel().getChapterById("act_1_chapter_" + std::to_string(order));
+    auto chapter = templatesModel().getChapterById("act_1_chapter_" + std::to_string(order));
     ZNGEGlobalModel& global = globalModel();
     global.gameMode = ZNGEGameMode::CAMPAIGN;
     global.setSelectedCampaignID(KTConstants::MAIN_CAMPAIGN_ID, true);
@@ -106,13 +106,12 @@ bool MatchPlayer::followTutorial() {
         return false;
     _game.advance(READING_TIME);
     const Point corner{2, _game.stage().stageHeight() - 2};
-    if (tutorial->currentStep() != 1) {
-        _game.tap(corner);
-    } else if (tutorial.as<KTTutorialFirstMove>()) {
+    const bool isFirstStep = tutorial->currentStep() == 1;
+    if (isFirstStep && tutorial.as<KTTutorialFirstMove>()) {
         _game.waitFor("the board", [this] { return _view->znEngine()->isEnabled(); });
         swipeBestMove(tutorial->hole());
         _game.waitFor("the first match of gems", [] { return !shownTutorial(); });
-    } else if (tutorial.as<KTTutorialPowerCharged>()) {
+    } else if (isFirstStep && tutorial.as<KTTutorialPowerCharged>()) {
         _game.tap(tutorial->hole().value().center());
         for (int tap = 0; tap < 2; ++tap) {
             _game.advance(READING_TIME);

@@ -19,6 +19,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Button.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velkaro {

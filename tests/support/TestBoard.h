@@ -25,6 +25,7 @@ public:
         for (const Cell cell : this->grid().cells()) {
             const bool isGiven = cell.y < countOf(rows) && cell.x < countOf(rows[cell.y]);
             const char letter = isGiven ? rows[cell.y][cell.x] : '.';
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): plants the gem without the game's reactions
             ZNEngine::changeGemTypeAtPos(cell, letter == 'r'   ? "red"
                                                : letter == 'b' ? "blue"
                                                : letter == 'o' ? "ball"
@@ -54,7 +55,7 @@ private:
             return Engine::getNewGemType(cell);
         if (refills.empty())
             return tileAbove(cell);
-        const std::string label = refills.front();
+        std::string label = refills.front();
         refills.pop_front();
         return label;
     }

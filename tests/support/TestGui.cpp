@@ -74,7 +74,7 @@ void setUpGui(TestStage& test, const std::string& language) {
 }
 
 Ref<ZNGECustomAssetManager> loadAssets(TestRuntime& test, const std::vector<std::string>& urls) {
-    const auto assets = make<ZNGECustomAssetManager>();
+    auto assets = make<ZNGECustomAssetManager>();
     for (const std::string& url : urls)
         assets->enqueue(url);
     bool loaded = false;

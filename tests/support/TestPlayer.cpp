@@ -189,7 +189,7 @@ void TestPlayer::givePack(std::string_view packId) {
 }
 
 Ref<ZNGEEventPVPTemplate> TestPlayer::enterEvent() {
-    const auto event =
+    auto event =
         firstWith(templatesModel().getEventsPVP(), &ZNGEEventTemplate::state, ZNGEEventTemplate::STATE_STARTED);
     require([&](auto done, auto fail) { gameManager().getPVPEventRival(event->id, event->ranking, done, fail); });
     globalModel().gameMode = ZNGEGameMode::EVENT_PVP;

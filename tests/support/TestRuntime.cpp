@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>

@@ -123,7 +123,7 @@ Bitmap TestStage::screenshot() {
 }
 
 std::filesystem::path TestStage::saveScreenshot(const std::filesystem::path& path) {
-    const std::filesystem::path file = buildFolder() / "screenshots" / path;
+    std::filesystem::path file = buildFolder() / "screenshots" / path;
     std::filesystem::create_directories(file.parent_path());
     Bitmap picture = look();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -105,7 +105,7 @@ std::string ZNBoard::getNewGemType(Cell) {
 
 Ref<ZNGem> ZNBoard::getNewGemforPos(Cell cell, const std::string& label) {
     const auto& settings = ZNGlobalModel::instance();
-    const Ref<ZNGem> gem = settings.gemClass(cell, label, _assetManager);
+    Ref<ZNGem> gem = settings.gemClass(cell, label, _assetManager);
     _gemLayer->addChild(gem);
     _gems.push_back(gem);
     putGemAt(gem, cell);

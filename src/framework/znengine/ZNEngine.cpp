@@ -175,7 +175,7 @@ void ZNEngine::destroyMatch(const ZNMatch& match) {
 }
 
 Ref<ZNGem> ZNEngine::destroyMatchedGem(Cell cell) {
-    const auto gem = getGemAtPos(cell);
+    auto gem = getGemAtPos(cell);
     if (!gem)
         log::debug("WARNING!!---> Trying to destroy a gem nonexistent at ({}, {})", cell.x, cell.y);
     destroyGem(gem);

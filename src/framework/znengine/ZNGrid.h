@@ -11,7 +11,7 @@ struct Cell {
     int x = 0;
     int y = 0;
 
-    friend constexpr auto operator<=>(Cell, Cell) = default;
+    friend constexpr auto operator<=>(Cell, Cell) = default; // NOLINT(modernize-use-nullptr): no pointer here
     friend constexpr Cell operator+(Cell left, Cell right) { return {left.x + right.x, left.y + right.y}; }
 };
 

@@ -61,7 +61,7 @@ void KTEndOfMatchAnimation::playReferee(Size stage, double barY) {
 
 void KTEndOfMatchAnimation::playBanner(Size stage, double barY) {
     const auto addAt = [&](const char* textureName, double x) {
-        const auto image = add<Image>(_assetsManager->getTexture(textureName));
+        auto image = add<Image>(_assetsManager->getTexture(textureName));
         image->alignPivot(0, 0.5);
         image->setPosition(x, barY);
         return image;

@@ -20,7 +20,7 @@ std::string describePower(std::string_view description, const ZNGEHeroVO& hero, 
         const double damage = arguments.empty() ? NOT_A_NUMBER : hero.damageForType(arguments.front());
         return std::isnan(damage) ? "0" : toText(values == HeroValues::Rounded ? roundHalfUp(damage) : damage);
     });
-    const std::string filled = locale.parseText(description, TextArguments{});
+    std::string filled = locale.parseText(description, TextArguments{});
     locale.unsetFunction(HERO_VALUE_FUNCTION);
     return filled;
 }

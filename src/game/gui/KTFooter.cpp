@@ -46,8 +46,7 @@ int KTFooter::endingY() const {
 }
 
 Ref<ImageButton> KTFooter::addButton(const char* upTexture, const char* downTexture, const char* screenTag) {
-    const auto button =
-        add<ImageButton>(uiAssetManager().getTexture(upTexture), uiAssetManager().getTexture(downTexture));
+    auto button = add<ImageButton>(uiAssetManager().getTexture(upTexture), uiAssetManager().getTexture(downTexture));
     button->addEventListener(Event::TRIGGERED, this, [screenTag] {
         soundManager().playSound(KTSound::BUTTON_SOUND);
         screenManager().showScreen(screenTag);

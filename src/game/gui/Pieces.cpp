@@ -42,7 +42,7 @@ void showTexture(Image& image, const Ref<Texture>& texture) {
 }
 
 Ref<Image> addImage(Sprite& parent, const Ref<Texture>& texture, Point corner) {
-    const auto image = parent.add<Image>();
+    auto image = parent.add<Image>();
     showTexture(*image, texture);
     image->setPosition(corner);
     return image;
@@ -53,7 +53,7 @@ Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner) {
 }
 
 Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point center, Size room) {
-    const auto image = parent.add<Image>();
+    auto image = parent.add<Image>();
     showTexture(*image, texture);
     image->alignPivot();
     image->setPosition(center);
@@ -69,7 +69,7 @@ void showStars(Sprite& holder, std::string_view starName, int count, Point step)
 }
 
 Ref<FrameClip> addSpinner(Sprite& parent, Point center) {
-    const auto spinner = parent.add<FrameClip>(uiAssetManager().getTextures(SPINNER_FRAMES), SPINNER_FRAME_RATE);
+    auto spinner = parent.add<FrameClip>(uiAssetManager().getTextures(SPINNER_FRAMES), SPINNER_FRAME_RATE);
     spinner->alignPivot();
     spinner->setPosition(center);
     spinner->setTouchable(false);
@@ -102,7 +102,7 @@ Tween& glideBar(const Ref<ProgressBar>& bar, double value, double seconds) {
 
 Ref<ZNGETextField> addText(Sprite& parent, const char* formatId, const Rectangle& box, const std::string& text,
                            HAlign align) {
-    const auto field =
+    auto field =
         ZNGETextManager::getTextfield(formatId, {}, ZNGETextFormat::VALIGN_CENTER, 0, 0,
                                       {.text = text, .x = box.x, .y = box.y, .width = box.width, .height = box.height});
     field->setHAlign(align);

@@ -33,6 +33,8 @@
 #include "platform/display/Stage.h"
 #include "platform/ui/PopupLayer.h"
 
+#include <fmt/core.h>
+
 namespace velkaro {
 
 namespace {
@@ -67,7 +69,7 @@ int toPercent(double share) {
 }
 
 std::string describe(const LCLProgress& progress, const std::string& packs) {
-    const std::string percent = toText(toPercent(progress.progress)) + "%";
+    std::string percent = toText(toPercent(progress.progress)) + "%";
     if (progress.step == LCLProgress::READING_STEP)
         return percent;
     if (progress.step == LCLProgress::UNCOMPRESSING_STEP || progress.step == LCLProgress::WRITING_STEP)

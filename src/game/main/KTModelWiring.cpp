@@ -45,8 +45,8 @@ using Keys = ZNGEModelContainerKeys;
 constexpr double OVERLAY_FADE_TIME = 0.2;
 
 Ref<KTNubrix> makeBackendFacade() {
-    const auto facade = make<KTNubrix>(KTConstants::NUBRIX_PROYECT, KTConstants::NUBRIX_PRIVATE_KEY(),
-                                       KTConstants::nubrixURL(), KTConstants::NUBRIX_VERSION);
+    auto facade = make<KTNubrix>(KTConstants::NUBRIX_PROYECT, KTConstants::NUBRIX_PRIVATE_KEY(),
+                                 KTConstants::nubrixURL(), KTConstants::NUBRIX_VERSION);
     if (const auto fallback = KTConstants::nubrixFallbackURL())
         facade->setFallbackURL(*fallback);
     return facade;

@@ -49,7 +49,7 @@ public:
 
 private:
     Ref<Image> addPicture(const std::string& name, double alpha) {
-        const auto picture = addCenteredImage(_board, textureOf(&_assets, name), _centre);
+        auto picture = addCenteredImage(_board, textureOf(&_assets, name), _centre);
         picture->setAlpha(alpha);
         picture->setTouchable(false);
         return picture;
@@ -88,7 +88,7 @@ private:
     }
 
     Ref<ParticleSystem> emit(const char* emitter, double seconds) {
-        const auto particles = addParticles(_board, _assets, emitter);
+        auto particles = addParticles(_board, _assets, emitter);
         if (!particles)
             return nullptr;
         const Color colour = KTConstants::gemTypeToColor(_match.type);

@@ -7,6 +7,7 @@
 #include "game/models/KTGlobalModel.h"
 #include "game/models/adapters/KTGlobalModelAdapter.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace velkaro {

@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -32,7 +32,7 @@ std::string fileNameOf(std::string_view url) {
 }
 
 std::string extensionOf(const std::string& url, const HttpResponse& response) {
-    const std::string extension = AssetManager::getExtensionFromUrl(url);
+    std::string extension = AssetManager::getExtensionFromUrl(url);
     const std::string header = response.header("Content-Type").value_or("");
     const std::string_view type = text::trimmed(std::string_view(header).substr(0, header.find(';')));
     if (extension.empty() && (type.starts_with("audio/") || type.starts_with("image/")))

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 
 namespace velkaro {
@@ -26,7 +25,7 @@ void Sprite::addChildAt(const Ref<DisplayObject>& child, int index) {
             throw std::invalid_argument("An object cannot be added below itself");
 
     // The argument may be an element of the list that it is about to leave.
-    const Ref<DisplayObject> added = child;
+    const Ref<DisplayObject> added = child; // NOLINT(performance-unnecessary-copy-initialization)
     added->removeFromParent();
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), added);
     added->_parent = this;
@@ -87,6 +86,7 @@ void Sprite::setChildIndex(const Ref<DisplayObject>& child, int index) {
     const int to = std::clamp(index, 0, numChildren() - 1);
     if (from == to)
         return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the entry that is erased
     const Ref<DisplayObject> moved = child;
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + to, moved);
@@ -129,9 +129,9 @@ void Sprite::paint(Painter& painter) {
 DisplayObject* Sprite::hitContent(Point point) {
     if (_clipRect && !_clipRect->contains(point))
         return nullptr;
-    for (const Ref<DisplayObject>& child : _children | std::views::reverse)
-        if (const std::optional<Matrix> inward = child->matrix().inverted())
-            if (DisplayObject* hit = child->hitTest(inward->apply(point)))
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child)
+        if (const std::optional<Matrix> inward = (*child)->matrix().inverted())
+            if (DisplayObject* hit = (*child)->hitTest(inward->apply(point)))
                 return hit;
     return nullptr;
 }

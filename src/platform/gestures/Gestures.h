@@ -3,6 +3,8 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/gestures/VelocityTracker.h"
 
+#include <functional>
+
 namespace velkaro {
 
 class DelayedCall;

@@ -81,7 +81,7 @@ private:
         // Asking leave before a large form would cost a round trip.
         _headers = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : request.headers)
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, (name + ": " += value).c_str());
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
     }
 

@@ -81,7 +81,8 @@ void drawInto(GLuint framebuffer, GLuint texture) {
 
 void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 std::array<float, 4> faded(Color color, double alpha) {
@@ -295,6 +296,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         glBindTexture(GL_TEXTURE_2D, command.page->_name);
     applyBlendMode(command.blendMode);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
                    reinterpret_cast<const void*>(command.firstQuad * sizeof(QUAD_CORNERS)));
     ++_drawCalls;
 }

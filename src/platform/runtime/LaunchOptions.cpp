@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 #include <random>
 
 namespace velkaro {

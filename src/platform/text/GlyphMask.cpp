@@ -17,7 +17,7 @@ double radiusOf(const TextEffect& effect) {
 }
 
 std::uint32_t toByte(float share) {
-    return static_cast<std::uint32_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255));
 }
 
 } // namespace
@@ -30,7 +30,8 @@ GlyphMask::GlyphMask(const unsigned char* coverage, int stride, int columns, int
     : _columns(columns), _rows(rows), _values(static_cast<std::size_t>(columns) * rows) {
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            _values[y * columns + x] = coverage[y * stride + x] / 255.0F;
+            _values[static_cast<std::size_t>(y) * columns + x] =
+                coverage[static_cast<std::ptrdiff_t>(y) * stride + x] / 255.0F;
 }
 
 void GlyphMask::smear(bool alongRows, double radius, double shift) {
@@ -48,13 +49,14 @@ void GlyphMask::smear(bool alongRows, double radius, double shift) {
         return sums[index] + (sums[index + 1] - sums[index]) * (kept - index);
     };
     for (int line = 0; line < lines; ++line) {
-        float* values = &_values[alongRows ? line * _columns : line];
+        float* values = &_values[alongRows ? static_cast<std::size_t>(line) * _columns : line];
         for (int index = 0; index < length; ++index)
-            sums[index + 1] = sums[index] + values[index * step];
+            sums[index + 1] = sums[index] + values[static_cast<std::ptrdiff_t>(index) * step];
         if (sums[length] == 0)
             continue;
         for (int index = 0; index < length; ++index)
-            values[index * step] = (sumUpTo(index + centre + half) - sumUpTo(index + centre - half)) / (2 * half);
+            values[static_cast<std::ptrdiff_t>(index) * step] =
+                (sumUpTo(index + centre + half) - sumUpTo(index + centre - half)) / (2 * half);
     }
 }
 

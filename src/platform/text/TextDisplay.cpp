@@ -27,7 +27,7 @@ bool fits(const Typesetting& lines, Size box) {
 Typesetting typesetWithin(const std::string& text, TextStyle style, Size box, bool wraps) {
     const double smallest = style.fontSize * SMALLEST_SHARE;
     while (true) {
-        const Typesetting lines(text, style, wraps ? box.width : UNBOUNDED);
+        Typesetting lines(text, style, wraps ? box.width : UNBOUNDED);
         style.fontSize *= SHRINK_STEP;
         style.leading *= SHRINK_STEP;
         if (fits(lines, box) || !(style.fontSize > smallest))

@@ -27,6 +27,8 @@ public:
 
 protected:
     void paint(Painter& painter) override;
+    // Its parts are one surface to a touch: the whole object is hit, never a piece of it.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     DisplayObject* hitContent(Point point) override { return DisplayObject::hitContent(point); }
     void onTextChanged() override;
     void onDispose() override;

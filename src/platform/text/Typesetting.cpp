@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <pango/pangocairo.h>
+#include <utility>
 
 namespace velkaro {
 

@@ -1,7 +1,7 @@
 #include "platform/tween/TweenTimeline.h"
 
 #include <algorithm>
-#include <ranges>
+#include <stdexcept>
 
 namespace velkaro {
 
@@ -112,8 +112,8 @@ bool TweenTimeline::needsEveryFrame() const {
 void TweenTimeline::rewind() {
     auto byStart = _tweens;
     std::ranges::stable_sort(byStart, {}, [](const Ref<Tween>& tween) { return tween->_offset + tween->_delay; });
-    for (const Ref<Tween>& tween : std::views::reverse(byStart))
-        tween->rewind();
+    for (auto tween = byStart.rbegin(); tween != byStart.rend(); ++tween)
+        (*tween)->rewind();
 }
 
 void TweenTimeline::finishRunIfOver() {

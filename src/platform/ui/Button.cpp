@@ -98,7 +98,7 @@ void Button::arrange(Size size) {
 
 DisplayObject* Button::hitContent(Point point) {
     DisplayObject* child = Control::hitContent(point);
-    return child ? child : DisplayObject::hitContent(point);
+    return child ? child : DisplayObject::hitContent(point); // NOLINT(bugprone-parent-virtual-call): its own area
 }
 
 void Button::onLeaveStage() {

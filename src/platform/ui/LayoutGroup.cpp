@@ -170,6 +170,7 @@ void LayoutGroup::paint(Painter& painter) {
 DisplayObject* LayoutGroup::hitContent(Point point) {
     if (DisplayObject* child = Control::hitContent(point))
         return child;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the background catches what falls between the children
     return _background && _background->touchable() ? DisplayObject::hitContent(point) : nullptr;
 }
 

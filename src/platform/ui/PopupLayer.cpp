@@ -7,7 +7,6 @@
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 namespace velkaro {
@@ -48,9 +47,10 @@ Ref<DisplayObject> makeVeil() {
 /// Puts the overlay beneath the last popup that has it, or takes it off the display.
 void reseat(const Ref<DisplayObject>& overlay) {
     overlay->removeFromParent();
-    for (const ShownPopup& shown : layer().shown | std::views::reverse)
-        if (Sprite* parent = shown.popup->parent(); parent && shown.overlay == overlay && !overlay->isDisposed())
-            return parent->addChildAt(overlay, parent->childIndex(shown.popup));
+    const auto& shown = layer().shown;
+    for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry)
+        if (Sprite* parent = entry->popup->parent(); parent && entry->overlay == overlay && !overlay->isDisposed())
+            return parent->addChildAt(overlay, parent->childIndex(entry->popup));
 }
 
 void forget(const DisplayObject* popup) {

@@ -125,7 +125,7 @@ void Scroller::arrange(Size size) {
 
 DisplayObject* Scroller::hitContent(Point point) {
     DisplayObject* child = Control::hitContent(point);
-    return child ? child : DisplayObject::hitContent(point);
+    return child ? child : DisplayObject::hitContent(point); // NOLINT(bugprone-parent-virtual-call): its own area
 }
 
 void Scroller::onEnterStage() {

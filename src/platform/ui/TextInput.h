@@ -43,6 +43,8 @@ protected:
     void onDispose() override;
     Size measure() override;
     void arrange(Size size) override;
+    // Its parts are one surface to a touch: the whole object is hit, never a piece of it.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     DisplayObject* hitContent(Point point) override { return DisplayObject::hitContent(point); }
     void onLeaveStage() override;
 

@@ -36,7 +36,7 @@ struct BarsTest : testing::Test {
     BarsTest() { ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::SCREEN_MANAGER, screens); }
 
     template <class Bar> Ref<Bar> showBar() {
-        const auto bar = app.add<Bar>();
+        auto bar = app.add<Bar>();
         bar->setParams({.textFormatID = "format_3", .height = 78});
         bar->draw();
         bar->show();

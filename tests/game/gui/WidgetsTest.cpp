@@ -16,7 +16,7 @@ namespace {
 
 struct WidgetsTest : testing::Test {
     Ref<KTButton> addButton() {
-        const auto button = make<KTButton>("unknown");
+        auto button = make<KTButton>("unknown");
         button->setText("Play");
         button->setCustomWidth(300);
         button->setPosition(100, 100);

@@ -11,6 +11,7 @@
 #include "support/TestGui.h"
 #include "support/TestPlayer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velkaro {

@@ -17,7 +17,7 @@ protected:
     Board() { KTEngine::applyBoardSettings({6, 300}); }
 
     template <class Engine = KTEngine> Ref<PlantedBoard<Engine>> plant(const std::vector<std::string>& rows) {
-        const auto planted = test.add<Sprite>()->template add<PlantedBoard<Engine>>();
+        auto planted = test.add<Sprite>()->template add<PlantedBoard<Engine>>();
         planted->start(test, rows);
         board = planted;
         const std::pair<const char*, const char*> names[] = {{ZNEventTypes::GEM_SELECTED, "selected"},
@@ -38,7 +38,7 @@ protected:
 
     Ref<PlantedBoard<ZNGEEngine>> plantSpecial(const std::vector<std::string>& rows) {
         ZNGlobalModel::instance().gemClass = gemClassOf<ZNGEGem>();
-        const auto special = plant<ZNGEEngine>(rows);
+        auto special = plant<ZNGEEngine>(rows);
         for (const char* name : {"special", "flechas_horizontales", "flechas_verticales"})
             special->assets().addTexture(name, special->assets().getTexture("ball"));
         return special;

@@ -51,7 +51,7 @@ Ref<ZNGEPowerVO> powerOf(const char* effects) {
     const auto powerTemplate = make<ZNGEPowerTemplate>();
     powerTemplate->type = "red";
     powerTemplate->powerEffectsByLevel[1] = level;
-    const auto power = make<ZNGEPowerVO>(powerTemplate);
+    auto power = make<ZNGEPowerVO>(powerTemplate);
     power->setLevel(1);
     return power;
 }

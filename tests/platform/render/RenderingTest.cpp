@@ -41,7 +41,7 @@ Ref<Texture> framedTexture() {
 class Rendering : public testing::Test {
 protected:
     Ref<Quad> addQuad(const Rectangle& area, Color color) {
-        const auto quad = app.add<Quad>(area.width, area.height, color);
+        auto quad = app.add<Quad>(area.width, area.height, color);
         quad->setPosition(area.x, area.y);
         return quad;
     }

@@ -55,8 +55,9 @@ TEST_F(Storage, ARecordSurvivesBeingKilledInAWrite) {
     records.write("save", versions[0]);
     for (int round = 1; round <= 12; ++round) {
         const pid_t writer = fork();
-        for (int turn = 0; writer == 0; ++turn)
-            records.write("save", versions[turn % 2]);
+        if (writer == 0)
+            for (int turn = 0;; ++turn) // until it is killed
+                records.write("save", versions[turn % 2]);
         usleep(round * 7000);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -31,7 +31,7 @@ protected:
 
     /// A view of 400 by 300 onto a row of three pages.
     Ref<ScrollContainer> makeStrip() {
-        const auto strip = make<ScrollContainer>();
+        auto strip = make<ScrollContainer>();
         strip->setSize(400, 300);
         strip->content().setHorizontalLayout();
         for (int page = 0; page < 3; ++page)
@@ -285,7 +285,7 @@ TEST_F(ControlsTest, TextInputEditsByCharacters) {
 
 TEST_F(ControlsTest, ASharedOverlayStaysBeneathTheLastModalPopup) {
     const auto root = app.add<Sprite>();
-    const Ref<DisplayObject> overlay = make<Quad>(100, 100);
+    Ref<DisplayObject> overlay = make<Quad>(100, 100);
     const Ref<DisplayObject> first = make<Quad>(200, 100);
     const Ref<DisplayObject> second = make<Quad>(200, 100);
     PopupLayer::setRoot(root);

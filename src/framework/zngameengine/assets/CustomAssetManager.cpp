@@ -78,6 +78,7 @@ void CustomAssetManager::load(const Ref<DisplayObject>& view, Callback<> callbac
 
 std::vector<Ref<Texture>> CustomAssetManager::getTexturesByName(const std::vector<std::string>& names) const {
     std::vector<Ref<Texture>> textures;
+    textures.reserve(names.size());
     for (const std::string& name : names)
         textures.push_back(getTexture(name));
     return textures;

@@ -26,7 +26,7 @@ struct AlternativeRoot {
 /// The file name with its extension, so that the picture and the description of an atlas differ.
 std::string enqueueNameOf(const std::string& url) {
     const std::string extension = AssetManager::getExtensionFromUrl(url);
-    const std::string name = AssetManager::getBasenameFromUrl(url) + (extension.empty() ? "" : "." + extension);
+    std::string name = AssetManager::getBasenameFromUrl(url) + (extension.empty() ? "" : "." + extension);
     if (name.empty())
         throw std::invalid_argument("Could not extract name from String '" + url + "'");
     return name;

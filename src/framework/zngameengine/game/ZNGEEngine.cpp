@@ -3,7 +3,6 @@
 #include "library/utils/Utils.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace velkaro {
 
@@ -164,7 +163,8 @@ ZNPlay ZNGEEngine::describePlay() {
 
 bool ZNGEEngine::addLinesOf(const CellList& cells, ZNPlay& play) const {
     bool hasGrown = false;
-    for (const Cell cell : cells | std::views::reverse) {
+    for (auto place = cells.rbegin(); place != cells.rend(); ++place) {
+        const Cell cell = *place;
         const auto gem = getGemAtPos(cell).as<ZNGEGem>();
         if (!gem || gem->hasCounterActive())
             continue;
@@ -210,7 +210,7 @@ void ZNGEEngine::changeGemTypeAtPos(Cell cell, const std::string& type) {
 
 Ref<ZNGEGem> ZNGEEngine::getGemById(std::string_view idGem) const {
     for (const auto& plain : gems())
-        if (const auto gem = plain.as<ZNGEGem>(); gem && gem->id() == idGem)
+        if (auto gem = plain.as<ZNGEGem>(); gem && gem->id() == idGem)
             return gem;
     return nullptr;
 }

@@ -25,7 +25,7 @@ constexpr double SHOP_ICON_SCALE = 0.8;
 constexpr Padding SHOP_PADDING{.top = 5, .right = 16, .bottom = 5};
 
 Ref<Image> scaledIcon(const char* textureName, double scale) {
-    const auto icon = make<Image>(uiAssetManager().getTexture(textureName));
+    auto icon = make<Image>(uiAssetManager().getTexture(textureName));
     icon->setScale(scale);
     return icon;
 }
@@ -56,7 +56,7 @@ void ZNGEHeader::draw() {
 }
 
 ZNGEHeader::Counter ZNGEHeader::addCounter(LayoutGroup& row, const char* textureName) const {
-    const Counter counter{scaledIcon(textureName, ICON_SCALE), ZNGETextManager::getLabel(params().textFormatID)};
+    Counter counter{scaledIcon(textureName, ICON_SCALE), ZNGETextManager::getLabel(params().textFormatID)};
     counter.amount->setText("0");
     row.addChild(counter.icon);
     row.addChild(counter.amount);

@@ -96,7 +96,7 @@ void ZNGEModelLoader::loadTemplateFiles(const Texts& keys, bool areStatic, Callb
             return onError();
         urls.push_back(*url);
         if (areStatic)
-            cacheIDs.push_back(key + "_" + language);
+            cacheIDs.push_back(key + "_" += language);
     }
 
     const auto onLoaded = [=, this](const LocalCacheLoader::Documents& documents,

@@ -75,7 +75,7 @@ void ZNGELoadingMessage::setProgress(int percent) {
 }
 
 Ref<Texture> ZNGELoadingMessage::getEmbeddedTexture(const std::string& url) {
-    const Ref<Texture> texture = Texture::fromFile(url);
+    Ref<Texture> texture = Texture::fromFile(url);
     if (texture)
         _embeddedTextures.push_back(texture);
     return texture;

@@ -170,7 +170,8 @@ bool ZNGEScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap
         reference = std::move(previous);
 
     auto target = reference->historyEnabled ? popHistory() : lastHistoryEnabledScreen();
-    if (target && _currentScreen && *target->screenClass.type == typeid(*_currentScreen.get()))
+    const ZNGEScreenController* current = _currentScreen.get();
+    if (target && current && *target->screenClass.type == typeid(*current))
         target = lastHistoryEnabledScreen();
     if (target)
         showScreenByClass(*target, true, std::move(result));

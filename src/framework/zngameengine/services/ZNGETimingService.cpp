@@ -16,6 +16,7 @@ namespace {
 /// A copy to walk, since the entries may add and remove each other.
 std::vector<std::string> idsOf(const auto& entries) {
     std::vector<std::string> ids;
+    ids.reserve(entries.size());
     for (const auto& [id, entry] : entries)
         ids.push_back(id);
     return ids;

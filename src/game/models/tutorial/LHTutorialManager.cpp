@@ -8,6 +8,8 @@
 #include "game/screens/common/KTScreenView.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/dialogue/KTDialogueController.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {

@@ -86,7 +86,7 @@ Ref<Sprite> KTBattlePreviousView::addRow(double top, double bandOffset, const He
     addChild(band);
     tween(this, band, 0.35).x(0).from(bandOffset).delay(0.3).ease(easing::CUBIC_OUT);
 
-    const auto row = add<Sprite>();
+    auto row = add<Sprite>();
     row->setY(top);
     fillRow(*row, heroes);
     for (int index = 0; index < row->numChildren(); ++index)

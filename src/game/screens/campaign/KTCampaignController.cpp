@@ -58,7 +58,7 @@ Ref<KTCampaignScreenModel> modelOfSelection() {
     if (!act)
         return nullptr;
 
-    const auto model = make<KTCampaignScreenModel>(
+    auto model = make<KTCampaignScreenModel>(
         campaign, KTActScreenModel(act, currentSavegame().getActProgressbyId(campaign->id, act->id)));
     if (const auto& chapterId = global.selectedChapterID())
         model->chapterSelected = model->currentAct.getChapterScreenModelByID(*chapterId);

@@ -99,7 +99,7 @@ void KTCampaignView::addTitle() {
     const double width = stageWidth();
     const double nameY = TITLE_Y + TITLE_HEIGHT + BAND_GAP;
     const auto addBand = [&](double y, double height) {
-        const auto band = add<Quad>(width, height, Colors::BLACK);
+        auto band = add<Quad>(width, height, Colors::BLACK);
         band->setY(y);
         band->setAlpha(BAND_ALPHA);
         return band;

@@ -73,7 +73,7 @@ void KTChapterInfoView::onDispose() {
 }
 
 Ref<LayoutGroup> KTChapterInfoView::addRow(const Rectangle& place, double gap) {
-    const auto row = add<LayoutGroup>();
+    auto row = add<LayoutGroup>();
     row->setHorizontalLayout({.gap = gap, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
     row->setPosition(place.x, place.y);
     row->setSize(place.width, place.height);

@@ -29,7 +29,7 @@ void KTSheetButton::construct() {
 }
 
 Ref<Image> KTSheetButton::skin(const char* name) const {
-    const auto image = make<Image>();
+    auto image = make<Image>();
     showTexture(*image, textureOf(_assets.get(), name));
     return image;
 }

@@ -8,6 +8,8 @@
 #include "platform/runtime/FrameClock.h"
 #include "platform/ui/ScrollContainer.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {

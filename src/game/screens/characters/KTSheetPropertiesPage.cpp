@@ -13,6 +13,8 @@
 #include "game/screens/characters/KTSheetPortrait.h"
 #include "platform/assets/AssetManager.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -18,6 +18,8 @@
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/runtime/Runtime.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -75,7 +75,7 @@ bool KTScreenView::isI4() {
 
 template <class Popup> Ref<Popup> KTScreenView::replace(Kind kind) {
     disposeAndClear(_popups[kind]);
-    const auto popup = make<Popup>();
+    auto popup = make<Popup>();
     _popups[kind] = popup;
     return popup;
 }

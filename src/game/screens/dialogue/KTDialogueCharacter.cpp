@@ -25,7 +25,7 @@ constexpr double SLIDE_OUT_TIME = 0.4;
 
 Ref<Texture> bodyOf(const std::string& actor, const AssetManager& assets) {
     const std::string name = ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_BODY_PATH, actor);
-    if (const Ref<Texture> body = assets.getTexture(name))
+    if (Ref<Texture> body = assets.getTexture(name))
         return body;
     log::error("Missing texture {}", name);
     return Texture::fromColor(PLACEHOLDER.width, PLACEHOLDER.height, Colors::WHITE, PLACEHOLDER_ALPHA);

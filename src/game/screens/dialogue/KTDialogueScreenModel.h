@@ -2,6 +2,8 @@
 
 #include "framework/zngameengine/models/templates/ZNGECampaignTemplate.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 /// One scene, and the act in which it plays.

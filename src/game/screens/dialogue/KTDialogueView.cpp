@@ -13,6 +13,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -13,6 +13,9 @@
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/ui/Button.h"
 
+#include <cmath>
+#include <fmt/core.h>
+
 namespace velkaro {
 
 namespace {

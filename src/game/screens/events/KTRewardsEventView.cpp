@@ -6,6 +6,8 @@
 #include "game/screens/common/views/component/KTRewardsList.h"
 #include "game/screens/events/EventPieces.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "library/utils/Utils.h"
 #include "platform/display/TouchEvent.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {

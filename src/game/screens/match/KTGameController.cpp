@@ -42,7 +42,7 @@ HeroList fieldLineup() {
 
 Ref<KTGameVO> makeRecord() {
     const ZNGEGlobalModel& global = globalModel();
-    const Ref<KTGameVO> record = make<KTGameVO>();
+    Ref<KTGameVO> record = make<KTGameVO>();
     record->userHeroes = fieldLineup();
     if (const auto chapter = templatesModel().getChapterById(global.selectedChapterID().value_or(""))) {
         record->setMaxTurns(KTConstants::overrideDuration() ? KTConstants::DEBUG_DURATION : chapter->duration);

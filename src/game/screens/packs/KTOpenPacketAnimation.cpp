@@ -57,7 +57,7 @@ KTOpenPacketAnimation::KTOpenPacketAnimation(Ref<ZNGECustomAssetManager> assetMa
 }
 
 Ref<ParticleSystem> KTOpenPacketAnimation::addEmitter(std::string_view name, Point center) {
-    const auto emitter = addParticles(*this, *_assetManager, name);
+    auto emitter = addParticles(*this, *_assetManager, name);
     if (emitter) {
         emitter->setEmitterX(center.x);
         emitter->setEmitterY(center.y);

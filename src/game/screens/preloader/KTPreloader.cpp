@@ -31,7 +31,7 @@ void pose(Image& layer, double y, double scale) {
 void KTPreloaderIcon::construct() {
     Sprite::construct();
     const auto addLayer = [this](const char* picture) {
-        const auto layer = add<Image>(Texture::fromFile(picture));
+        auto layer = add<Image>(Texture::fromFile(picture));
         layer->alignPivot();
         return layer;
     };

@@ -46,7 +46,7 @@ void KTHeroReserveItem::construct() {
 }
 
 Ref<LayoutGroup> KTHeroReserveItem::addSlot(double top) {
-    const auto slot = add<LayoutGroup>();
+    auto slot = add<LayoutGroup>();
     slot->setHorizontalLayout({.hAlign = HAlign::Center, .vAlign = VAlign::Center});
     slot->setSize(SLOT_SIZE.width, SLOT_SIZE.height);
     slot->setPosition(SLOT_X, top);
@@ -55,7 +55,7 @@ Ref<LayoutGroup> KTHeroReserveItem::addSlot(double top) {
 
 Ref<KTButton> KTHeroReserveItem::addButton(LayoutGroup& slot, const char* type, const char* textKey,
                                            const char* eventType) {
-    const auto button = slot.add<KTButton>(type);
+    auto button = slot.add<KTButton>(type);
     button->setText(textOf(textKey));
     button->setCustomWidth(BUTTON_WIDTH);
     button->setOnTriggered([this, eventType = std::string(eventType)] {

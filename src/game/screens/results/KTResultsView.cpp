@@ -274,7 +274,7 @@ Ref<DisplayObject> KTResultsView::addContinueBar() {
 }
 
 Ref<ParticleSystem> KTResultsView::addUpsideDown(const char* particlesName, Point position) {
-    const auto particles = addParticles(*this, *assetManager(), particlesName);
+    auto particles = addParticles(*this, *assetManager(), particlesName);
     if (particles) {
         particles->setPosition(position);
         particles->setScaleY(-1);

@@ -123,7 +123,7 @@ void KTTeamView::addButtons() {
     _buttonRow->setY(stageHeight() - BUTTON_ROW_HEIGHT);
 
     const auto addButton = [this](const char* textKey, const char* sound, const char* eventType) {
-        const auto button = _buttonRow->add<KTButton>(KTButton::YELLOW_BUTTON_TYPE);
+        auto button = _buttonRow->add<KTButton>(KTButton::YELLOW_BUTTON_TYPE);
         button->setText(textOf(textKey));
         button->setCustomWidth(BUTTON_WIDTH);
         button->setOnTriggered([this, sound, eventType] {
@@ -221,7 +221,7 @@ Ref<KTHeroListItem> KTTeamView::findMainItem(const HeroTest& wanted) const {
 
 Ref<KTHeroListItem> KTTeamView::findReserveItem(const HeroTest& wanted) const {
     for (const auto& announced : _reserveItems)
-        if (const auto item = announced.lock(); item && item->stage() && item->hero() && wanted(*item->hero()))
+        if (auto item = announced.lock(); item && item->stage() && item->hero() && wanted(*item->hero()))
             return item;
     return nullptr;
 }

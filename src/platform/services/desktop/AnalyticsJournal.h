@@ -15,7 +15,7 @@ public:
     static constexpr const char* WEB = "web";
     static constexpr const char* ATTRIBUTION = "attribution";
     /// A journal that has reached this size replaces its one predecessor, and begins anew.
-    static constexpr std::uintmax_t MAX_BYTES = 256 * 1024;
+    static constexpr std::uintmax_t MAX_BYTES = 256 * std::uintmax_t{1024};
 
     explicit AnalyticsJournal(std::string_view name);
 

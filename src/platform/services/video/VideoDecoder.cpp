@@ -12,7 +12,7 @@ namespace velkaro {
 
 namespace {
 
-constexpr std::int64_t MAX_PIXELS = 4096 * 4096;
+constexpr std::int64_t MAX_PIXELS = std::int64_t{4096} * 4096;
 
 void releaseScaler(SwsContext** scaler) {
     sws_freeContext(*scaler);

@@ -46,7 +46,7 @@ struct GameAssetsTest : testing::Test {
     GameAssetsTest() { setUpAssets(); }
 
     Ref<GAFAssetsManager> convert(const Ref<ZNGECustomAssetManager>& assets, const std::vector<GAFDao>& list) {
-        const auto animations = make<GAFAssetsManager>(assets);
+        auto animations = make<GAFAssetsManager>(assets);
         int reports = 0;
         animations->setNumConnections(2);
         animations->convertAssets(list, [&] { ++reports; });

@@ -42,7 +42,7 @@ struct PopupManagerTest : testing::Test {
     PopupManagerTest() { Popups::initialize(&app.stage()); }
 
     template <class T = Note> Ref<T> open() {
-        const auto popup = make<T>();
+        auto popup = make<T>();
         Popups::addPopUp(popup);
         app.advance(ANIMATION + 0.1);
         return popup;

@@ -25,7 +25,7 @@ using Texts = std::vector<std::string>;
 class Tiles : public testing::Test {
 protected:
     template <class Tile> Ref<Tile> addTile(const Ref<ZNGEHeroVO>& hero) {
-        const auto tile = app.add<Tile>();
+        auto tile = app.add<Tile>();
         tile->setPosition(200, 200);
         tile->setData(hero);
         app.listen(tile, {Tile::TOUCH_ITEM_EVENT, Tile::DRAG_ITEM_EVENT, Tile::ENERGY_DRINK_EVENT});
@@ -34,7 +34,7 @@ protected:
     }
 
     Ref<KTRewardsList> addList(std::vector<Value> items, KTRewardsList::TileFactory tiles) {
-        const auto list = app.add<KTRewardsList>(std::move(items), std::move(tiles));
+        auto list = app.add<KTRewardsList>(std::move(items), std::move(tiles));
         list->setSize(640, KTRewardListItem::HEIGHT);
         list->init();
         app.listen(list, {KTRewardsList::REWARDS_EVENT});
@@ -47,7 +47,7 @@ protected:
     }
 
     static Ref<ZNGERewardsVO> rewardOf(const std::vector<ZNGERewardItemVO>& elements, int day = 0) {
-        const auto reward = make<ZNGERewardsVO>();
+        auto reward = make<ZNGERewardsVO>();
         reward->type = ZNGERewardsVO::DAILY_TYPE;
         reward->info.rewardDay = day;
         for (const ZNGERewardItemVO& element : elements)

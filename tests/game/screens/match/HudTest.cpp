@@ -40,7 +40,7 @@ struct HudTest : testing::Test {
     }
 
     Ref<KTPlayerInterfaceView> addCard() {
-        const auto card = app.add<KTPlayerInterfaceView>(0);
+        auto card = app.add<KTPlayerInterfaceView>(0);
         card->init(assets, hero);
         card->setPosition(320, 900);
         return card;

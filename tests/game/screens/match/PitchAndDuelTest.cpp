@@ -58,7 +58,7 @@ protected:
     }
 
     static Ref<KTMove> advanceBy(int displacement, int area) {
-        const auto move = make<KTMove>();
+        auto move = make<KTMove>();
         move->displacement = displacement;
         move->currentArea = area;
         move->playerAttacking = true;

@@ -120,7 +120,7 @@ void ZNGEPopupManager::initialize(const Ref<Sprite>& root) {
 
 void ZNGEPopupManager::addPopUp(const Ref<ZNGEPopupBase>& popUpToAdd, bool isModal, Callback<> addedCallback) {
     // A listener may empty the caller's reference.
-    const Ref<ZNGEPopupBase> popUp = popUpToAdd;
+    const Ref<ZNGEPopupBase> popUp = popUpToAdd; // NOLINT(performance-unnecessary-copy-initialization)
     if (const Ref<ZNGEPopupBase> covered = currentPopup()) {
         PopupLayer::removePopUp(covered);
         if (state().isLoading && state().isLoading(*covered))
@@ -140,7 +140,8 @@ void ZNGEPopupManager::addPopUp(const Ref<ZNGEPopupBase>& popUpToAdd, bool isMod
 }
 
 void ZNGEPopupManager::removePopUp(const Ref<ZNGEPopupBase>& popUpToRemove, Callback<> removedCallback, bool animated) {
-    const Ref<ZNGEPopupBase> popUp = popUpToRemove;
+    // A listener may empty the caller's reference.
+    const Ref<ZNGEPopupBase> popUp = popUpToRemove; // NOLINT(performance-unnecessary-copy-initialization)
     if (!unstack(popUp)) {
         hideOverlayIfUnused();
         return removedCallback();

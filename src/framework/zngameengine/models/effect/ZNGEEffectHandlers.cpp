@@ -75,7 +75,7 @@ void ZNGEChangeGemHandler::handler(const Request& request, ZNGEEffectResponse& r
 }
 
 Choice ZNGEDestroyGemsEffectHandler::requiredParam(const Request& request) const {
-    const Choice choice = calculateRequiredGems(request, Param::RAMDOM_TARGETS, Param::GEM_TYPE);
+    Choice choice = calculateRequiredGems(request, Param::RAMDOM_TARGETS, Param::GEM_TYPE);
     if (choice && choice->num == 0)
         choice->num = 1;
     return choice;
@@ -111,7 +111,7 @@ void ZNGEEnableGemsHandler::handler(const Request& request, ZNGEEffectResponse& 
 }
 
 Choice ZNGEInterchangeGemsHandler::requiredParam(const Request& request) const {
-    const Choice choice = calculateRequiredGems(request, Param::RANDOM_TARGET, Param::TARGET_TYPE);
+    Choice choice = calculateRequiredGems(request, Param::RANDOM_TARGET, Param::TARGET_TYPE);
     if (choice)
         choice->num = GEMS_IN_A_SWAP;
     return choice;

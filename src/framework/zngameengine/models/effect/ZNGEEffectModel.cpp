@@ -28,7 +28,7 @@ void ZNGEEffectModel::defineEffects() {
 }
 
 Ref<ZNGEEffectResponse> ZNGEEffectModel::applyEffect(const ZNGEEffectRequest& request) const {
-    const auto response = effectResponseFactory();
+    auto response = effectResponseFactory();
     response->effectKey = request.effectKey;
     handlerOf(request.effectKey).handler(request, *response);
     return response;

@@ -43,7 +43,7 @@ void addCorners(Sprite& layer, const Rectangle& hole) {
 }
 
 Ref<Image> addRoundedShape(Sprite& layer, const ZNGETutorialBound& bound) {
-    const auto shape = layer.add<Image>(Texture::roundedRectangle(bound.width, bound.height, bound.radious));
+    auto shape = layer.add<Image>(Texture::roundedRectangle(bound.width, bound.height, bound.radious));
     shape->setPosition(bound.x, bound.y);
     return shape;
 }

@@ -112,7 +112,7 @@ void KTPopupBase::removeButton(const Ref<DisplayObject>& button) {
 
 Ref<KTButton> KTPopupBase::addGameButton(const std::string& type, const std::string& text,
                                          Callback<Event&> onTriggered) {
-    const auto button = make<KTButton>(type);
+    auto button = make<KTButton>(type);
     button->setText(text);
     button->setOnTriggered(std::move(onTriggered));
     addButton(button);
@@ -121,7 +121,7 @@ Ref<KTButton> KTPopupBase::addGameButton(const std::string& type, const std::str
 
 Ref<Button> KTPopupBase::addPictureButton(std::string_view upSkin, std::string_view downSkin,
                                           Callback<Event&> onTriggered, const std::string& text) {
-    const auto button = make<Button>(guiTexture(upSkin), guiTexture(downSkin));
+    auto button = make<Button>(guiTexture(upSkin), guiTexture(downSkin));
     button->setName(std::string(upSkin));
     if (!text.empty())
         addText(*button, KTTextFormatConstants::FORMAT_ID_3, PICTURE_BUTTON_LABEL, text)->setTouchable(false);

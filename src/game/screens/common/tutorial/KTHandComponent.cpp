@@ -4,6 +4,8 @@
 #include "platform/display/Image.h"
 #include "platform/tween/TweenTimeline.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "framework/zngameengine/screens/ZNGEScreenView.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

@@ -69,7 +69,7 @@ bool isPowered(const ZNGEHeroVO& hero) {
 }
 
 Ref<Sprite> backArt(const ZNGEHeroVO& hero, const AssetManager& assets, int numPowers) {
-    const auto art = make<Sprite>();
+    auto art = make<Sprite>();
     const std::string frame = isPowered(hero) ? "players_interface_pow_bg" : "players_interface_bg";
     addImage(*art, textureOf(&assets, frame + toText(numPowers)));
     addText(*art, Formats::FORMAT_ID_50, NAME_BOX, hero.shortName(), HAlign::Left);
@@ -79,7 +79,7 @@ Ref<Sprite> backArt(const ZNGEHeroVO& hero, const AssetManager& assets, int numP
 }
 
 Ref<Sprite> frontArt(const KTHeroVO& hero, const AssetManager& assets, int numPowers) {
-    const auto art = make<Sprite>();
+    auto art = make<Sprite>();
     const std::string name =
         ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_CARD_PATH, hero.templateID());
     const Point foot = PORTRAIT_FOOT - Point{numPowers * POWER_BAR_PITCH / 2, 0};
@@ -101,7 +101,7 @@ Ref<Filter> paralysisFilter() {
 } // namespace
 
 Ref<KTPlayerInterfaceView> KTPlayerInterfaceView::clone(bool bubble) const {
-    const auto copy = make<KTPlayerInterfaceView>(userType);
+    auto copy = make<KTPlayerInterfaceView>(userType);
     copy->bubblePowerChargeEvent = bubble;
     copy->init(assetManager(), hero());
     return copy;

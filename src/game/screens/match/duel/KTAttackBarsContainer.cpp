@@ -59,7 +59,7 @@ void KTAttackBarsContainer::init() {
 }
 
 Ref<Image> KTAttackBarsContainer::addTab(double x) {
-    const auto tab = addImage(*this, textureOf(_assetManager.get(), "progress_tab"), {x, TAB_BOTTOM});
+    auto tab = addImage(*this, textureOf(_assetManager.get(), "progress_tab"), {x, TAB_BOTTOM});
     tab->alignPivot(0.5, 1);
     return tab;
 }

@@ -57,7 +57,7 @@ void KTAttackHeroesContainer::startRival(const std::string& id) {
 Ref<Image> KTAttackHeroesContainer::slideIn(const std::string& id, int facing) {
     const Ref<Texture> art = textureOf(
         _assetManager.get(), ZNGEAssetsData::getAssetNameFromTemplate(ZNGEAssetsData::ASSETS_HERO_ATTACK_PATH, id));
-    const auto hero = make<Image>(art ? art : Texture::fromColor(PLACEHOLDER_SIZE.width, PLACEHOLDER_SIZE.height));
+    auto hero = make<Image>(art ? art : Texture::fromColor(PLACEHOLDER_SIZE.width, PLACEHOLDER_SIZE.height));
     const double scale = forThisStage(BASE_SCALE_I4, BASE_SCALE_I5);
     hero->setScaleX(scale * facing);
     hero->setScaleY(scale);

@@ -64,7 +64,7 @@ Ref<Image> KTGemInfoPanelComponent::addBar(Sprite& parent) const {
 }
 
 Ref<ZNGETextField> KTGemInfoPanelComponent::addNumber() {
-    const auto number = addText(*_numbers, KTTextFormatConstants::FORMAT_ID_9, NUMBER_BOX, std::to_string(_value));
+    auto number = addText(*_numbers, KTTextFormatConstants::FORMAT_ID_9, NUMBER_BOX, std::to_string(_value));
     number->setFontSize(NUMBER_FONT_SIZE);
     number->setColor(Colors::WHITE);
     number->alignPivot();

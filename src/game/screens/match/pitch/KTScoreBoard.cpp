@@ -29,9 +29,8 @@ std::string clockText(int minute, int seconds) {
 }
 
 Ref<ZNGETextField> centeredText(const char* formatId, const char* text, Size box) {
-    const auto field =
-        ZNGETextManager::getTextfield(formatId, ZNGETextFormat::HALIGN_CENTER, ZNGETextFormat::VALIGN_CENTER, 0, 0,
-                                      {.text = text, .width = box.width, .height = box.height});
+    auto field = ZNGETextManager::getTextfield(formatId, ZNGETextFormat::HALIGN_CENTER, ZNGETextFormat::VALIGN_CENTER,
+                                               0, 0, {.text = text, .width = box.width, .height = box.height});
     field->alignPivot();
     return field;
 }

@@ -90,7 +90,7 @@ void KTPowersView::construct() {
 Ref<Sprite> KTPowersView::addPowerButton(std::size_t index) {
     const ZNGEPowerVO& power = *_powers[index];
     const AssetManager* assets = _assetManager.get();
-    const auto container = add<Sprite>();
+    auto container = add<Sprite>();
     container->setPosition(ROW_CENTER + slotOf(index, _powers.size()).offset);
 
     const Color color = KTConstants::gemTypeToColor(power.type());

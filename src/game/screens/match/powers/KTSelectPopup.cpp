@@ -48,7 +48,7 @@ KTSelectPopup::KTSelectPopup(Ref<AssetManager> assetManager, const std::string& 
 
 Ref<Button> KTSelectPopup::addButton(const char* upSkin, const char* downSkin, const char* textKey, double x,
                                      const char* event) {
-    const auto button = add<Button>(textureOf(_assetManager.get(), upSkin), textureOf(_assetManager.get(), downSkin));
+    auto button = add<Button>(textureOf(_assetManager.get(), upSkin), textureOf(_assetManager.get(), downSkin));
     button->setPosition(x, BUTTONS_Y);
     addText(*button, Formats::FORMAT_ID_4, BUTTON_LABEL, textOf(textKey))->setTouchable(false);
     button->addEventListener(Event::TRIGGERED, this, [this, event] { dispatchEventWith(event, true); });
