@@ -71,4 +71,5 @@ def overhead():
                   + at(0, length - 80, inked(poly(ring(10, 20, 9)), GOLD, 2)) + sparkle(14, length - 100, 8))
     return (at(-HALF, 0, stadium.confetti(20, 310, 50), 1.44)
             + bunting((-470, 0), (470, 0), 60, 16, (GOLD, VIOLET, WHITE, CORAL))
-            + banner(-400, 440, VIOLET) + banner(-300, 370, CORAL) + banner(300, 370, CORAL) + banner(400, 440, VIOLET))
+            # None on the right, where the map writes the act's title.
+            + banner(-400, 440, VIOLET) + banner(-300, 370, CORAL) + banner(-200, 300, VIOLET))
