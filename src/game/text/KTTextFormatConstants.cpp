@@ -61,7 +61,8 @@ ZNGETextFormat format(const char* font, double size, Color color, std::span<cons
 } // namespace
 
 void KTTextFormatConstants::embedFonts() {
-    embedFont(FONT_NAME_CARTER, {.family = "M PLUS 1", .weight = 900, .slantDegrees = 8, .widthScale = 0.92});
+    embedFont(FONT_NAME_CARTER,
+              {.family = "M PLUS 1", .weight = 900, .slantDegrees = 8, .widthScale = 0.92, .wordSpacing = 0.12});
     embedFont(FONT_NAME_SKRANJI, {.family = "M PLUS 2", .weight = 900, .widthScale = 0.92});
     embedFont(FONT_NAME_ANIMEACE, {.family = "Comic Neue", .weight = 700, .widthScale = 1.08});
     embedFont(FONT_NAME_TYPOCOMICA, {.family = "M PLUS 2", .weight = 900, .slantDegrees = 14});

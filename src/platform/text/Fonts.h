@@ -12,6 +12,8 @@ struct FontFace {
     double slantDegrees = 0;
     /// Below 1 the letters are condensed.
     double widthScale = 1;
+    /// Room added to each space, in ems: condensed black faces close their word gaps up.
+    double wordSpacing = 0;
 };
 
 /// Makes `face` what a text style means by `name`. A family that is not installed is logged.

@@ -40,6 +40,18 @@ Rectangle toRectangle(const PangoRectangle& area, double widthScale) {
             pango_units_to_double(area.width) * widthScale, pango_units_to_double(area.height)};
 }
 
+/// Adds `room` units to every space of `text`, which the layout holds.
+void widenSpaces(PangoLayout* layout, const std::string& text, double room) {
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    for (std::size_t index = text.find(' '); index != std::string::npos; index = text.find(' ', index + 1)) {
+        PangoAttribute* spacing = pango_attr_letter_spacing_new(pango_units_from_double(room));
+        spacing->start_index = static_cast<guint>(index);
+        spacing->end_index = static_cast<guint>(index + 1);
+        pango_attr_list_insert(attributes.get(), spacing);
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
 } // namespace
 
 Typesetting::Typesetting(const std::string& text, TextStyle style, double wrapWidth)
@@ -59,7 +71,10 @@ Typesetting::Typesetting(const std::string& text, TextStyle style, double wrapWi
     if (wrapWidth < MAX_WRAP_WIDTH)
         pango_layout_set_width(layout, pango_units_from_double(std::max(wrapWidth, 0.0) / _face.widthScale) + 1);
     // Decoding mends malformed sequences.
-    pango_layout_set_text(layout, text::encode(text::decode(text)).c_str(), -1);
+    const std::string mended = text::encode(text::decode(text));
+    pango_layout_set_text(layout, mended.c_str(), -1);
+    if (_face.wordSpacing > 0)
+        widenSpaces(layout, mended, _face.wordSpacing * std::max(1.0, _style.fontSize));
 }
 
 Rectangle Typesetting::linesBounds() const {
