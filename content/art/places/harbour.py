@@ -101,5 +101,6 @@ def near():
 
 def overhead():
     return (bunting((-470, 10), (470, 40), 50, 16) + bunting((-470, 330), (-120, -10), 50, 7)
-            + bunting((170, -10), (470, 340), 44, 7)
+            # A short swag on the right, which keeps clear of the act's title on the map.
+            + bunting((170, -10), (470, -10), 30, 6)
             + at(-150, 380, gull(), .9, -10) + at(-40, 420, gull(), .55, 8) + at(230, 400, gull(), .7, 6, flip=True))
