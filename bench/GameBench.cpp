@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <thread>
@@ -50,6 +51,18 @@ void forgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// The most that a process of its own holds which opens the same window and draws a few empty frames, in MiB.
+double emptyWindowPeakMemory() {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velkaro-empty-window";
+    const std::string command = fmt::format("{} {} {}", program.string(), SCREEN.width, SCREEN.height);
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::array<char, 64> line{};
+    if (!output || !fgets(line.data(), line.size(), output.get()))
+        throw std::runtime_error("The empty window could not be measured");
+    return parseLeadingNumber(line.data()) / 1024;
+}
+
 struct FrameCost {
     void include(const FrameCost& other) {
         elapsed = std::max(elapsed, other.elapsed);
@@ -64,11 +77,9 @@ struct FrameCost {
 
 class DrawnGame {
 public:
-    DrawnGame() {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFinish();
+    /// Memory counts from here, the harness and the backend included, against an empty window measured alike.
+    DrawnGame() : _emptyWindowMemory(emptyWindowPeakMemory()) {
         forgetPeakMemory();
-        _emptyWindowMemory = mebibytesOf("VmRSS");
 
         // Neither a kept log nor the missing assets that it would be searched for are the subject here.
         log::redirect([](log::Level, std::string_view) {});
@@ -127,9 +138,9 @@ private:
         return cost;
     }
 
+    double _emptyWindowMemory;
     std::shared_ptr<Window> _window = std::make_shared<Window>(WindowOptions{.size = SCREEN, .offscreen = true});
     Journey _journey{{.screenSize = SCREEN}};
-    double _emptyWindowMemory = 0;
 };
 
 /// No frame should take more than 50 ms. Each counter is a screen's longest, on its first visit.
@@ -146,7 +157,8 @@ void longestFrameOfAScreenChange(benchmark::State& state) {
     state.counters["longest_computed_ms"] = longest.computed;
 }
 
-/// In MiB above an empty window. The peak should stay under 150, and the level not rise.
+/// In MiB above the peak of an empty window in a process of its own. The peak should stay under 150, and the level
+/// not rise.
 void memoryOverManyScreenChanges(benchmark::State& state) {
     constexpr int STRIDE = 60;
     constexpr int ROUNDS = SCREEN_CHANGES / TOUR.size() + 1;
@@ -156,6 +168,7 @@ void memoryOverManyScreenChanges(benchmark::State& state) {
             for (const char* tag : TOUR)
                 game.change(tag, STRIDE);
         state.counters["MiB_" + counter] = game.memory("VmRSS");
+        state.counters["heap_MiB_" + counter] = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
         state.counters["objects_" + counter] = static_cast<double>(Object::liveCount());
     };
     for ([[maybe_unused]] auto once : state) {

@@ -18,8 +18,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tools"))
 from play_in_window import GUEST_BUTTON, HEIGHT, PATIENCE, WIDTH, virtual_display
 
 LAUNCHES = 5
-MINIMISED_SECONDS = 5
+RESTING_SECONDS = 5
 POLL_SECONDS = .002
+TAP_INTERVAL = .5
 
 
 def wait_for(what, condition):
@@ -63,6 +64,13 @@ class Launch:
     def logged(self, words):
         return self.time_until(f"'{words}' in the log", lambda: words.encode() in self.log.read_bytes())
 
+    def shows_screen(self, tag):
+        return f"The screen {tag} is on display".encode() in self.log.read_bytes()
+
+    def tap(self, point):
+        self.xdotool("mousemove", *point, "click", 1)
+        time.sleep(TAP_INTERVAL)
+
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)
 
@@ -70,12 +78,15 @@ class Launch:
         threads = Path(f"/proc/{self.process.pid}/task").glob("*/schedstat")
         return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
+    def percent_of_a_core(self):
+        before = self.computed_seconds()
+        time.sleep(RESTING_SECONDS)
+        return (self.computed_seconds() - before) / RESTING_SECONDS * 100
+
     def percent_of_a_core_while_minimised(self):
         self.xdotool("search", "--name", "Velkaro", "windowunmap")
         time.sleep(1)
-        before = self.computed_seconds()
-        time.sleep(MINIMISED_SECONDS)
-        return (self.computed_seconds() - before) / MINIMISED_SECONDS * 100
+        return self.percent_of_a_core()
 
     def time_to_end(self):
         """The signal reaches the game as the same event as the window's close button."""
@@ -104,9 +115,12 @@ def main():
         with launch() as game:
             game.logged("SPLASH is on display")
             time.sleep(1)
-            game.xdotool("mousemove", *GUEST_BUTTON, "click", 1)
+            game.tap(GUEST_BUTTON)
             game.logged("TIME AFTER UPDATE")
-            time.sleep(2)
+            # The title moves; the opening scene that a tap leads to waits for the next tap, with nothing moving.
+            wait_for("the opening scene", lambda: game.shows_screen("CAMPAIGN_DIALOGUE") or game.tap(GUEST_BUTTON))
+            time.sleep(3)
+            still = game.percent_of_a_core()
             minimised = game.percent_of_a_core_while_minimised()
             game.time_to_end()
 
@@ -122,6 +136,7 @@ def main():
     report("Launch to the first picture", pictures, 300)
     report("To a ready splash, intro aside", splashes, 1000)
     report("Closing to the process's end", ends, 200)
+    report("On a still screen", [still], 1, "% of a core")
     report("While minimised", [minimised], 1, "% of a core")
 
 

@@ -11,10 +11,14 @@ target_link_libraries(velkaro_test_support PUBLIC velkaro_main GTest::gmock PkgC
 target_precompile_headers(velkaro_test_support REUSE_FROM velkaro_test_pch)
 set_target_properties(velkaro_test_pch PROPERTIES EXCLUDE_FROM_ALL ON)
 
-velkaro_sources(sources bench)
+# What the game's memory is measured against, in a process of its own.
+add_executable(velkaro-empty-window EXCLUDE_FROM_ALL bench/empty_window/EmptyWindow.cpp)
+target_link_libraries(velkaro-empty-window PRIVATE velkaro_platform PkgConfig::PLATFORM)
+
+velkaro_sources(sources bench EXCLUDE "^bench/empty_window/")
 add_executable(velkaro-bench EXCLUDE_FROM_ALL ${sources})
 target_link_libraries(velkaro-bench PRIVATE velkaro_test_support benchmark::benchmark_main)
-add_dependencies(velkaro-bench content)
+add_dependencies(velkaro-bench content velkaro-empty-window)
 
 velkaro_sources(sources tests/tour)
 add_executable(velkaro-tour EXCLUDE_FROM_ALL ${sources})

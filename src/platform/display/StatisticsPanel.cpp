@@ -54,12 +54,16 @@ Rectangle StatisticsPanel::localBounds() const {
 void StatisticsPanel::measure() {
     // The panel's own draw call is left out.
     const int drawCalls = stage() ? std::max(0, stage()->drawCalls() - 1) : 0;
-    change(_lines, {fmt::format("FPS{:5}", std::exchange(_frames, 0)), fmt::format("DRW{:5}", drawCalls),
-                    fmt::format("MEM{:5}", residentMegabytes())});
+    const std::array<std::string, 3> lines{fmt::format("FPS{:5}", std::exchange(_frames, 0)),
+                                           fmt::format("DRW{:5}", drawCalls),
+                                           fmt::format("MEM{:5}", residentMegabytes())};
+    _isOwnFrame = _isOwnFrame || lines != _lines;
+    change(_lines, lines);
 }
 
 void StatisticsPanel::paint(Painter& painter) {
-    ++_frames;
+    if (!std::exchange(_isOwnFrame, false))
+        ++_frames;
     painter.fill(localBounds(), Colors::BLACK);
     Point corner{MARGIN, MARGIN};
     for (const std::string& line : _lines) {

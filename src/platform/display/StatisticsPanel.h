@@ -17,6 +17,8 @@ private:
 
     std::array<std::string, 3> _lines{"FPS", "DRW", "MEM"};
     int _frames = 0;
+    /// The next frame only shows new figures: counted, it would change them again, and a still screen would never rest.
+    bool _isOwnFrame = false;
 };
 
 } // namespace velkaro

@@ -85,7 +85,7 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
 }
 
 Ref<Texture> Texture::fromFile(const std::string& url) {
-    if (auto picture = Picture::read(runtime().files().read(url).value_or(""), Picture::isShown()))
+    if (auto picture = Picture::read(runtime().files().read(url).value_or(""), false))
         return fromPicture(std::move(*picture));
     log::warning("Cannot read the picture {}", url);
     return nullptr;

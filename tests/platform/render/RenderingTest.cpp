@@ -2,6 +2,7 @@
 #include "platform/display/MaskedSprite.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/SlicedImage.h"
+#include "platform/display/StatisticsPanel.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/Window.h"
@@ -287,6 +288,18 @@ TEST(Halving, FineArtKeepsItsSizeAndItsPartsTheirPlaces) {
     app.add<Image>(whole->part({11, 0, 10, 2}));
     app.add<Image>(whole->part({0, 0, 11, 2}))->setY(10);
     expectSights(app, {{{0.5, 1}, GREEN}, {{9.5, 1}, GREEN}, {{0.5, 11}, RED}, {{10.5, 11}, RED}, {{11.5, 11}, 0}});
+}
+
+TEST(StatisticsPanel, LetsAStillScreenRest) {
+    TestStage app({.device = {.screenSize = {640, 960}},
+                   .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+    app.add<StatisticsPanel>();
+    int frames = 0;
+    for (int second = 0; second < 12; ++second) {
+        app.advance(1);
+        frames += app.stage().draw() && second >= 4 ? 1 : 0;
+    }
+    EXPECT_EQ(frames, 0);
 }
 
 } // namespace
