@@ -147,14 +147,14 @@ Bitmap halved(const Bitmap& bitmap) {
     };
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
     const std::vector<std::uint32_t> beyond(bitmap.height % 2 ? bitmap.width : 0);
-    const int pairs = bitmap.width / 2;
+    const auto pairs = static_cast<std::size_t>(bitmap.width / 2);
     for (int y = 0; y < half.height; ++y) {
         const std::uint32_t* upper = &bitmap.pixels[static_cast<std::size_t>(2 * y) * bitmap.width];
         const std::uint32_t* lower = 2 * y + 1 < bitmap.height ? upper + bitmap.width : beyond.data();
         std::uint32_t* row = &half.pixels[static_cast<std::size_t>(y) * half.width];
-        for (int x = 0; x < pairs; ++x)
+        for (std::size_t x = 0; x < pairs; ++x)
             row[x] = mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
-        if (pairs < half.width)
+        if (pairs < static_cast<std::size_t>(half.width))
             row[pairs] = mean(upper[2 * pairs], 0, lower[2 * pairs], 0);
     }
     return half;
