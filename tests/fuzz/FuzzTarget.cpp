@@ -79,8 +79,14 @@ class SavegameDocument final : public JsonTarget {
         savegame->getActualChapterByActId("a1");
         savegame->getAvailableSlots();
         savegame->heroTired();
-        const auto again = model->getSavegameFromObjectData(model->getObjectDataFomSavegame(*savegame));
+        // What one save has written, every later save writes again: nothing is lost a little more at each.
+        const Json saved = model->getObjectDataFomSavegame(*savegame);
+        Json reread = document.is_object() ? document : Json::object();
+        reread["clientData"] = saved["clientData"];
+        const auto again = model->getSavegameFromObjectData(reread);
         require(again->clientData->heroesId() == savegame->clientData->heroesId(), "Saving has changed the squad");
+        require(json::write(model->getObjectDataFomSavegame(*again)) == json::write(saved),
+                "A second save has written another client part");
         model->dispose();
     }
 
