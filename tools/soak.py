@@ -22,8 +22,10 @@ KILLS_PER_PLAYER = 6
 FUZZ_SECONDS = 30
 HANG_SECONDS = 900
 SWAPS = list(swaps())
-# Where a screen's way onward lies, so that the kills also fall in matches.
-WAYS_ON = {"BATTLE_PREVIOUS": (320, 1085)}
+# Where a screen's ways onward lie, so that the kills also fall in matches: the chapters on the map and on its panel,
+# the panel's Play, and the lineup's Start.
+CHAPTERS = [(x, y) for x in (60, 190, 320, 450, 580) for y in (150, 960)]
+WAYS_ON = {"CAMPAIGN_MAIN": [*CHAPTERS, (320, 877), (320, 877)], "BATTLE_PREVIOUS": [(320, 1085)]}
 
 
 def run(command, log, **variables):
@@ -77,7 +79,7 @@ def play_about(game, dice):
     if screen == "GAME" and dice.random() < 0.8:
         game.drag(*dice.choice(SWAPS))
     elif screen in WAYS_ON and dice.random() < 0.5:
-        game.click(WAYS_ON[screen])
+        game.click(dice.choice(WAYS_ON[screen]))
     elif dice.random() < 0.3:
         game.xdotool("mousemove", dice.randrange(WIDTH), dice.randrange(HEIGHT), "click", 1)
     else:
