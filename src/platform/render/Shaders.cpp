@@ -9,8 +9,15 @@ namespace velkaro {
 
 namespace {
 
+// Nothing is drawn in perspective, so page positions need no correction for it, where the driver can skip that.
 // The bias keeps art sharp at half its size, where the next mipmap would otherwise have taken over.
 constexpr const char* PRELUDE = R"(#version 300 es
+#ifdef GL_NV_shader_noperspective_interpolation
+#extension GL_NV_shader_noperspective_interpolation : enable
+#define AFFINE noperspective
+#else
+#define AFFINE
+#endif
 precision highp float;
 precision highp int;
 const float MIPMAP_BIAS = -0.7;
@@ -21,7 +28,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pagePosition;
 layout(location = 2) in vec4 color;
 uniform vec4 projection;
-out vec2 place;
+AFFINE out vec2 place;
 flat out vec4 tint;
 void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
@@ -31,7 +38,7 @@ void main() {
 
 constexpr const char* TEXTURED = R"(
 uniform sampler2D page;
-in vec2 place;
+AFFINE in vec2 place;
 flat in vec4 tint;
 out vec4 result;
 void main() { result = texture(page, place, MIPMAP_BIAS) * tint; })";
@@ -44,7 +51,7 @@ void main() { result = tint; })";
 constexpr const char* RECOLORED = R"(
 uniform sampler2D page;
 uniform mat3x4 rows;
-in vec2 place;
+AFFINE in vec2 place;
 flat in vec4 tint;
 out vec4 result;
 void main() {
