@@ -1,4 +1,5 @@
 #include "framework/znengine/ZNEngine.h"
+#include "framework/znengine/ZNEngineAI.h"
 #include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
@@ -228,6 +229,19 @@ TEST_F(MatchJourney, TheTutorialsLeadThroughAFirstMatch) {
                             LHTutorialKeys::GAMEPLAY_FIRST_SHOT, LHTutorialKeys::GAMEPLAY_POWER_CHARGED})
         EXPECT_FALSE(lhTutorialManager().pendingTutorial(key)) << key;
     waitForResult();
+}
+
+TEST_F(MatchJourney, TheRivalWeighsASoccerMoveAgainstTheSwapItWouldPlayNow) {
+    prepare(1);
+    teachBothSides("blaze_run");
+    PlayedSounds sounds;
+    MatchPlayer match = kickOff();
+    match.record().addEnergy(false, match.record().rivalHeroes[0]->powers().front()->type(), PLENTY);
+    // What the stronger rival of an earlier match left in the AI of the run.
+    ZNEngine::engineAI().valueForType.assign(KTConstants::numGemTypes(), 1000);
+    match.playMove();
+    ASSERT_TRUE(match.waitForTurn());
+    EXPECT_EQ(sounds.count("blaze_run_power_sound"), 1);
 }
 
 class MatchPowerJourney : public MatchJourney, public testing::WithParamInterface<const char*> {};

@@ -47,6 +47,9 @@ void KTGameController::initializeIATurn() {
 bool KTGameController::beatsTheBoard(const HeroPowerDAO& choice) const {
     if (!engine().gridIsValid())
         return false;
+    // The swap is valued as the rival would value it now: the AI still holds what its last turn, or another match,
+    // taught it.
+    model().adjustEngineAI();
     const auto move = engine().getAIMove();
     return move && move->value < choice.value;
 }
