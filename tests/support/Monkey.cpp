@@ -42,6 +42,11 @@ void Monkey::play(int actions) {
     relaunch();
     for (std::string lastPlace; _actionsDone < actions; ++_actionsDone) {
         ++_visits[_game.screen()];
+        if (_offlineUntil && _actionsDone >= _offlineUntil) {
+            note("the backend is back");
+            _game.backend().restart();
+            _offlineUntil = 0;
+        }
         act();
         // Mostly the next touch comes while things still move.
         wait(chance(0.15) ? 0 : chance(0.7) ? between(0.05, 0.6) : between(0.6, 2.5));
@@ -157,10 +162,16 @@ void Monkey::disturb() {
         const double jump = between(-3, 3) * date::DAY;
         note(fmt::format("clock jumps by {:.0f} ms", jump));
         _game.clock().setUtc(_game.clock().utc() + jump);
-    } else if (kind < 0.95) {
+    } else if (kind < 0.88) {
         const auto stage = chance(0.5) ? backend::RequestStage::Arrived : backend::RequestStage::Applied;
         note(stage == backend::RequestStage::Arrived ? "the next call fails" : "the next reply is lost");
         _game.backend().fail(TestBackend::ANY_CALL, {.stage = stage});
+    } else if (kind < 0.95) {
+        if (!_offlineUntil) {
+            _offlineUntil = _actionsDone + toInt(between(3, 30));
+            note(fmt::format("the backend is away until action {}", _offlineUntil));
+            _game.backend().stop();
+        }
     } else {
         relaunch();
     }

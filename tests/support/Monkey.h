@@ -7,8 +7,9 @@
 
 namespace velkaro {
 
-/// Plays a journey at random: taps, swipes, drags, back keys, typing, minimisings, clock jumps, failing calls and
-/// restarts. It leans towards what can be touched and towards real moves, so that it gets deep into the game.
+/// Plays a journey at random: taps, swipes, drags, back keys, typing, minimisings, clock jumps, failing calls, a
+/// backend that is away for a while, and restarts. It leans towards what can be touched and towards real moves, so that
+/// it gets deep into the game.
 class Monkey {
 public:
     Monkey(Journey& game, std::uint64_t seed) : _game(game), _random(seed) {}
@@ -48,6 +49,8 @@ private:
     std::map<std::string, int> _visits;
     int _actionsDone = 0;
     int _actionsInPlace = 0;
+    /// While the backend is stopped, the action at which it comes back.
+    int _offlineUntil = 0;
 };
 
 } // namespace velkaro
