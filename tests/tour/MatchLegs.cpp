@@ -10,6 +10,9 @@
 #include "support/MatchPlayer.h"
 #include "tour/Tour.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 namespace velkaro {
 
 namespace {
@@ -38,7 +41,9 @@ Ref<DisplayObject> previousActButton(Journey& game) {
         buttons = game.findAll<Button>([&](Button& button) { return inStrip(button); });
         return !buttons.empty();
     });
-    return *std::ranges::min_element(buttons, {}, [](const Ref<Button>& button) { return button->localToGlobal().x; });
+    return *std::min_element(buttons.begin(), buttons.end(), [](const Ref<Button>& left, const Ref<Button>& right) {
+        return left->localToGlobal().x < right->localToGlobal().x;
+    });
 }
 
 TEST_P(Tour, Chapter) {

@@ -53,7 +53,7 @@ void addEventTabs(ZNGEScreenView& view, const EventTabs& tabs) {
 }
 
 Ref<Sprite> addBand(Sprite& parent, double top, double height, bool trimmedAbove) {
-    const auto band = parent.add<Sprite>();
+    auto band = parent.add<Sprite>();
     band->setY(top);
     band->add<Quad>(KTConstants::STAGE_WIDTH, height, BAND_COLOR)->setAlpha(0.85);
     band->add<Quad>(KTConstants::STAGE_WIDTH, BAND_TRIM, BAND_TRIM_COLOR)->setY(height - BAND_TRIM);

@@ -4,6 +4,8 @@
 #include "game/screens/events/EventPieces.h"
 #include "game/text/KTTextFormatConstants.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {

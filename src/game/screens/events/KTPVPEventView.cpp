@@ -141,7 +141,7 @@ void KTPVPEventView::addPoweredHeroes(Sprite& box) {
 
 // The card picture ends in a straight cut below the shoulders, which the frame hides.
 Ref<Sprite> KTPVPEventView::makePoweredHero(const std::string& heroTemplateId) {
-    const auto holder = make<Sprite>();
+    auto holder = make<Sprite>();
     const auto frame = addImage(*holder, findTexture("marcopotenciado"));
     const Rectangle window{FRAME_INSET, FRAME_INSET, frame->width() - 2 * FRAME_INSET,
                            frame->height() - 2 * FRAME_INSET};
