@@ -4,6 +4,7 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/campaign/KTCampaignChapterItem.h"
 #include "game/screens/campaign/KTChapterMenuComponent.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
 #include "platform/ui/Button.h"
@@ -96,6 +97,11 @@ TEST_P(Tour, Acts) {
         });
     });
     game.show(KTScreenTags::CAMPAIGN_MAIN);
+    picture("chapter_panel", 2);
+    // The act's first chapter asks for a hero.
+    game.find<KTChapterMenuComponent>()->scrollToChapterIndex(0);
+    game.advance(0.5);
+    game.tap(game.findAll<KTCampaignChapterItem>().front());
     picture("chapter_panel", 2);
     game.tap(screenManager().backBtn().as<DisplayObject>());
     picture("map", 2);
