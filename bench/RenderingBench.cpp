@@ -99,9 +99,9 @@ void throughTheDisplayList(benchmark::State& state, int layers, int sprites) {
     state.counters["draws"] = scene.stage().drawCalls();
 }
 
-/// The quads of a typical frame, noted down once and handed straight to the card.
-void typicalFrameAsABareBatch(benchmark::State& state) {
-    Scene scene(TYPICAL_LAYERS, TYPICAL_SPRITES);
+/// The quads of a frame, noted down once and handed straight to the card. What the display list costs is the rest.
+void asABareBatch(benchmark::State& state, int layers, int sprites) {
+    Scene scene(layers, sprites);
     DrawList list;
     Painter painter(list, SCREEN);
     scene.stage().render(painter);
@@ -110,6 +110,14 @@ void typicalFrameAsABareBatch(benchmark::State& state) {
         glFinish();
     }
     countFrames(state);
+}
+
+void crowdAsABareBatch(benchmark::State& state) {
+    asABareBatch(state, 0, CROWD);
+}
+
+void typicalFrameAsABareBatch(benchmark::State& state) {
+    asABareBatch(state, TYPICAL_LAYERS, TYPICAL_SPRITES);
 }
 
 void crowdThroughSdlRenderer(benchmark::State& state) {
@@ -151,6 +159,7 @@ void inMilliseconds(benchmark::internal::Benchmark* timed) {
 }
 
 BENCHMARK_CAPTURE(throughTheDisplayList, crowd, 0, CROWD)->Apply(inMilliseconds);
+BENCHMARK(crowdAsABareBatch)->Apply(inMilliseconds);
 BENCHMARK(crowdThroughSdlRenderer)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(throughTheDisplayList, typicalFrame, TYPICAL_LAYERS, TYPICAL_SPRITES)->Apply(inMilliseconds);
 BENCHMARK(typicalFrameAsABareBatch)->Apply(inMilliseconds);
