@@ -234,6 +234,9 @@ TEST_F(MatchJourney, TheTutorialsLeadThroughAFirstMatch) {
 TEST_F(MatchJourney, TheRivalWeighsASoccerMoveAgainstTheSwapItWouldPlayNow) {
     prepare(1);
     teachBothSides("blaze_run");
+    // At its top level the move outweighs almost any swap.
+    for (ZNGERivalTemplate& rival : chapter->rivals)
+        rival.powersTemplatesIdAndLevel = {{"blaze_run", 3}};
     PlayedSounds sounds;
     MatchPlayer match = kickOff();
     match.record().addEnergy(false, match.record().rivalHeroes[0]->powers().front()->type(), PLENTY);
