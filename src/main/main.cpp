@@ -4,6 +4,7 @@
 #include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/text/Fonts.h"
 
 #include <cstdlib>
 #include <fmt/core.h>
@@ -19,6 +20,8 @@ void play(const LaunchOptions& launch) {
     if (launch.server)
         Deployment::chooseServer(settings, *launch.server);
 
+    // The fonts are found while the window and its graphics driver come up.
+    prepareFonts();
     // Whatever can refuse the start does so before the data folder is touched.
     const auto applicationFolder = installedContentFolder() / "app";
     const auto window = std::make_shared<Window>(launch.window);

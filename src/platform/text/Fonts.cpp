@@ -20,6 +20,11 @@ bool isInstalled(const std::string& family) {
 
 } // namespace
 
+void prepareFonts() {
+    // Making the font map sets the search going in the background.
+    pango_cairo_font_map_get_default();
+}
+
 void embedFont(const std::string& name, FontFace face) {
     if (!isInstalled(face.family))
         log::warning("Missing font {}", face.family);

@@ -16,6 +16,9 @@ struct FontFace {
     double wordSpacing = 0;
 };
 
+/// Has the device's fonts found on another thread, so that the first text waits less for them.
+void prepareFonts();
+
 /// Makes `face` what a text style means by `name`. A family that is not installed is logged.
 void embedFont(const std::string& name, FontFace face);
 
