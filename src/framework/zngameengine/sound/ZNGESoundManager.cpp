@@ -35,6 +35,12 @@ ZNGESoundManager& soundManager() {
 }
 
 template <class Matches> void ZNGESoundManager::remove(Matches matches, bool fade) {
+    removeRecords(matches, fade);
+    if (!fade)
+        cutFades(matches);
+}
+
+template <class Matches> void ZNGESoundManager::removeRecords(Matches matches, bool fade) {
     for (const ZNGEPlayedSound& record : _currPlayingSounds) {
         if (!matches(record) || !record.channel)
             continue;
@@ -44,8 +50,6 @@ template <class Matches> void ZNGESoundManager::remove(Matches matches, bool fad
             record.channel->stop();
     }
     std::erase_if(_currPlayingSounds, matches);
-    if (!fade)
-        cutFades(matches);
 }
 
 template <class Matches> void ZNGESoundManager::cutFades(Matches matches) {
@@ -64,7 +68,8 @@ void ZNGESoundManager::fadeOut(const ZNGEPlayedSound& record) {
 
 void ZNGESoundManager::disposeSounds(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
-        remove(hasId(id), false);
+        // A screen's music that the next screen's is fading out goes on fading while the screens change.
+        removeRecords(hasId(id), false);
         _soundsById.erase(id);
     }
 }

@@ -33,7 +33,7 @@ public:
     static constexpr const char* SOUND = "SOUND";
 
     void addSound(const std::string& id, Ref<Sound> sound) { _soundsById[id] = std::move(sound); }
-    /// Stops the sounds and forgets them.
+    /// Stops the sounds and forgets them. A piece that is fading out fades to its end.
     void disposeSounds(const std::vector<std::string>& ids);
 
     /// Fades from the current piece to this one, unless it is the current one.
@@ -64,7 +64,9 @@ private:
     void onSoundComplete(Event& event);
     bool isMute(const std::string& group) const { return _muteGroups.contains(group); }
     void removeSoundsWithGroup(const std::string& group, bool fade = false);
+    /// Also cuts short the fading out of what matches, unless `fade`.
     template <class Matches> void remove(Matches matches, bool fade);
+    template <class Matches> void removeRecords(Matches matches, bool fade);
     void fadeOut(const ZNGEPlayedSound& record);
     template <class Matches> void cutFades(Matches matches);
 

@@ -66,9 +66,9 @@ TEST_F(SoundManagerTest, ResumingStartsOnlyWhatIsSilent) {
     EXPECT_FALSE(sounds->isPlayed("kick"));
 }
 
-TEST_F(SoundManagerTest, APieceThatIsFadingOutIsSilencedWithItsGroupOrItsId) {
+TEST_F(SoundManagerTest, APieceThatIsFadingOutIsSilencedWithItsGroupAndOutlivesItsScreen) {
     const Callback<> silencers[] = {[&] { sounds->pauseSounds(); }, [&] { sounds->setMusicEnabled(false); },
-                                    [&] { sounds->disposeSounds({"menu"}); }};
+                                    [&] { sounds->stopMusic(); }};
     for (const Callback<>& silence : silencers) {
         sounds->setMusicEnabled(true);
         sounds->playMusic("menu");
@@ -78,6 +78,17 @@ TEST_F(SoundManagerTest, APieceThatIsFadingOutIsSilencedWithItsGroupOrItsId) {
         silence();
         EXPECT_FALSE(played.isPlaying("menu"));
     }
+
+    // The screen that owned the piece has gone, but the next one's music is still fading in over it.
+    sounds->playMusic("menu");
+    app.advance(3);
+    sounds->playMusic("match");
+    app.advance(0.3);
+    sounds->disposeSounds({"menu"});
+    app.advance(1);
+    EXPECT_TRUE(played.isPlaying("menu"));
+    app.advance(1.3);
+    EXPECT_FALSE(played.isPlaying("menu"));
 
     sounds->playMusic("menu");
     EXPECT_TRUE(app.log().contains("Couldn't find sound: menu"));
