@@ -22,7 +22,11 @@ void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
 
 } // namespace
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice(Output output) {
+    if (output == Output::CALLER) {
+        openMixer = &_mixer;
+        return;
+    }
     SDL_AudioSpec format{};
     format.freq = SoundData::SAMPLE_RATE;
     format.format = AUDIO_F32SYS;
@@ -45,9 +49,10 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
+    if (openMixer == &_mixer)
+        openMixer = nullptr;
     if (_device == 0)
         return;
-    openMixer = nullptr;
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -7,7 +7,11 @@ namespace velkaro {
 /// The sound card, open while this lives. There is one at a time; when none can be opened the game plays silently.
 class AudioDevice {
 public:
-    AudioDevice();
+    enum class Output { CARD, CALLER };
+
+    /// With `Output::CALLER` no card is opened: the mixer is taken all the same, and its holder pulls the samples
+    /// through `mixer()->mix`, as a recording does.
+    explicit AudioDevice(Output output = Output::CARD);
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
