@@ -15,7 +15,9 @@ SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 
 # Loudness in dB below full scale: of an effect's loudest moment, and of the whole of a loop.
 LOUD, NORMAL, QUIET, BED = -15, -19, -23, -28
-MUSIC = -24
+# A loop's level is its average, an effect's its loudest moment: the music lies a good way under the effects, so that
+# a swap or a falling gem is still heard over it.
+MUSIC = -30
 # Leaves room for the encoder's overshoot and for sounds that play together.
 PEAK = -4
 # An MP3's first and last samples are inexact; starting and ending at zero keeps a loop from clicking.
