@@ -95,8 +95,8 @@ def prepare_a_veteran(build, seed, data, log):
 
 def kill(build, seed, log):
     """Kills the game again and again at random moments: a new player's on even seeds, a veteran's in the middle of
-    the story on odd ones. Then it must still start and save, with a sound squad, and a new player with one protagonist
-    and no coins lost."""
+    the story on odd ones. Then it must still start and save, with no record damaged, a sound squad, and a new player
+    with one protagonist and no coins lost."""
     dice = random.Random(seed)
     is_veteran = seed % 2 == 1
     with tempfile.TemporaryDirectory() as folder, virtual_display() as display:
@@ -129,6 +129,8 @@ def kill(build, seed, log):
 
         with game.running("--data-dir", data):
             game.wait_for("a save after the kills", has_saved)
+        if damaged := [path.name for path in game.home.rglob("*.damaged")]:
+            raise Failure(f"a kill damaged {', '.join(damaged)}")
         after = stored_progress(game.home)
         is_sound = len(set(after["ids"])) == len(after["ids"]) and set(after["lineup"]) <= set(after["ids"])
         is_new_and_whole = after["squad"].count("H1") == 1 and not (before and after["coins"] < before["coins"])
