@@ -3,6 +3,7 @@
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 extern "C" {
@@ -43,11 +44,24 @@ private:
         av_channel_layout_default(&_converted->ch_layout, SoundData::CHANNELS);
         _converted->sample_rate = SoundData::SAMPLE_RATE;
         _converted->format = AV_SAMPLE_FMT_S16;
+        if (!swr_is_initialized(_resampler.get()) && !configure())
+            return false;
         if (swr_convert_frame(_resampler.get(), _converted.get(), _decoded.get()) < 0)
             return false;
         const auto* first = reinterpret_cast<const std::int16_t*>(_converted->data[0]);
         _samples.insert(_samples.end(), first, first + std::ptrdiff_t{_converted->nb_samples} * SoundData::CHANNELS);
         return true;
+    }
+
+    bool configure() {
+        SwrContext* resampler = _resampler.get();
+        if (swr_config_frame(resampler, _converted.get(), _decoded.get()) < 0)
+            return false;
+        // A mono sound sounds on both sides at the level it was made to, not 3 dB under it as a centre channel would.
+        static constexpr std::array<double, 2> BOTH_SIDES{1, 1};
+        if (_decoded->ch_layout.nb_channels == 1 && swr_set_matrix(resampler, BOTH_SIDES.data(), 1) < 0)
+            return false;
+        return swr_init(resampler) >= 0;
     }
 
     std::vector<std::int16_t>& _samples;

@@ -56,6 +56,42 @@ TEST(Sounds, AreDecodedOnlyForASoundCardAndRefusedWhenDamaged) {
     refusesDamage();
 }
 
+/// A mono WAV of 16-bit samples.
+std::string monoWave(const std::vector<std::int16_t>& samples) {
+    std::string file;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte)
+            file += static_cast<char>((value >> (8 * byte)) & 0xFF);
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    file += "RIFF";
+    put(36 + dataBytes, 4);
+    file += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(SoundData::SAMPLE_RATE, 4);
+    put(SoundData::SAMPLE_RATE * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    file += "data";
+    put(dataBytes, 4);
+    for (const std::int16_t sample : samples)
+        put(static_cast<std::uint16_t>(sample), 2);
+    return file;
+}
+
+TEST(Sounds, InMonoSoundOnBothSidesAtTheirOwnLevel) {
+    TestRuntime test;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice card;
+    const auto decoded = SoundData::decode(monoWave(std::vector<std::int16_t>(4410, 10000)));
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->samples.size(), 2 * 4410u);
+    EXPECT_EQ(std::ranges::min(decoded->samples), 10000);
+    EXPECT_EQ(std::ranges::max(decoded->samples), 10000);
+}
+
 TEST(Sounds, AreMixedLoopedAndLimited) {
     Mixer mixer;
     std::vector<float> output(6);
