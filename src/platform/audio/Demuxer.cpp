@@ -18,14 +18,15 @@ const char* formatOf(std::string_view bytes) {
 
 Demuxer::Demuxer(std::string_view bytes, AVMediaType kind) : _bytes(bytes) {
     static std::once_flag silenced;
-    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+    const LibAv& av = libAv();
+    std::call_once(silenced, av.av_log_set_level, AV_LOG_QUIET);
 
-    auto* buffer = static_cast<unsigned char*>(av_malloc(READ_BUFFER_BYTES));
-    _input.reset(avio_alloc_context(buffer, READ_BUFFER_BYTES, 0, this, read, nullptr, seek));
-    AVFormatContext* file = avformat_alloc_context();
+    auto* buffer = static_cast<unsigned char*>(av.av_malloc(READ_BUFFER_BYTES));
+    _input.reset(av.avio_alloc_context(buffer, READ_BUFFER_BYTES, 0, this, read, nullptr, seek));
+    AVFormatContext* file = av.avformat_alloc_context();
     file->pb = _input.get();
     // Naming the format keeps the bytes away from every other reader that the library has.
-    if (avformat_open_input(&file, nullptr, av_find_input_format(formatOf(bytes)), nullptr) != 0)
+    if (av.avformat_open_input(&file, nullptr, av.av_find_input_format(formatOf(bytes)), nullptr) != 0)
         return;
     _file.reset(file);
     for (unsigned index = 0; index < file->nb_streams && !_stream; ++index)
@@ -33,22 +34,23 @@ Demuxer::Demuxer(std::string_view bytes, AVMediaType kind) : _bytes(bytes) {
             _stream = file->streams[index];
 }
 
-AvHandle<AVCodecContext, avcodec_free_context> Demuxer::openDecoder() const {
+AvHandle<AVCodecContext, AvRelease::codec> Demuxer::openDecoder() const {
     if (!_stream)
         return nullptr;
-    const AVCodec* codec = avcodec_find_decoder(_stream->codecpar->codec_id);
-    AvHandle<AVCodecContext, avcodec_free_context> decoder(avcodec_alloc_context3(codec));
+    const LibAv& av = libAv();
+    const AVCodec* codec = av.avcodec_find_decoder(_stream->codecpar->codec_id);
+    AvHandle<AVCodecContext, AvRelease::codec> decoder(av.avcodec_alloc_context3(codec));
     decoder->pkt_timebase = _stream->time_base;
-    if (avcodec_parameters_to_context(decoder.get(), _stream->codecpar) < 0 ||
-        avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    if (av.avcodec_parameters_to_context(decoder.get(), _stream->codecpar) < 0 ||
+        av.avcodec_open2(decoder.get(), codec, nullptr) < 0)
         return nullptr;
     return decoder;
 }
 
 const AVPacket* Demuxer::nextPacket() {
     do {
-        av_packet_unref(_packet.get());
-        if (av_read_frame(_file.get(), _packet.get()) < 0)
+        libAv().av_packet_unref(_packet.get());
+        if (libAv().av_read_frame(_file.get(), _packet.get()) < 0)
             return nullptr;
     } while (_packet->stream_index != _stream->index);
     return _packet.get();
@@ -74,8 +76,8 @@ std::int64_t Demuxer::seek(void* opaque, std::int64_t offset, int origin) {
 }
 
 void Demuxer::releaseInput(AVIOContext** input) {
-    av_freep(&(*input)->buffer);
-    avio_context_free(input);
+    libAv().av_freep(&(*input)->buffer);
+    libAv().avio_context_free(input);
 }
 
 } // namespace velkaro

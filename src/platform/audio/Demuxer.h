@@ -1,12 +1,9 @@
 #pragma once
 
+#include "platform/audio/LibAv.h"
+
 #include <memory>
 #include <string_view>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 namespace velkaro {
 
@@ -25,7 +22,7 @@ public:
     /// The first of its kind; null when there is none, or the file is unreadable.
     const AVStream* stream() const { return _stream; }
     /// Empty when the stream cannot be decoded.
-    AvHandle<AVCodecContext, avcodec_free_context> openDecoder() const;
+    AvHandle<AVCodecContext, AvRelease::codec> openDecoder() const;
     /// Valid until the next call; null at the end.
     const AVPacket* nextPacket();
 
@@ -43,8 +40,8 @@ private:
     std::string_view _bytes;
     std::size_t _offset = 0;
     AvHandle<AVIOContext, releaseInput> _input;
-    AvHandle<AVFormatContext, avformat_close_input> _file;
-    AvHandle<AVPacket, av_packet_free> _packet{av_packet_alloc()};
+    AvHandle<AVFormatContext, AvRelease::file> _file;
+    AvHandle<AVPacket, AvRelease::packet> _packet{libAv().av_packet_alloc()};
     const AVStream* _stream = nullptr;
 };
 

@@ -6,10 +6,6 @@
 #include <array>
 #include <cstring>
 
-extern "C" {
-#include <libswresample/swresample.h>
-}
-
 namespace velkaro {
 
 namespace {
@@ -28,9 +24,9 @@ public:
     Decoder(const Demuxer& file, std::vector<std::int16_t>& samples) : _samples(samples), _codec(file.openDecoder()) {}
 
     [[nodiscard]] bool add(const AVPacket& packet) {
-        if (!_codec || avcodec_send_packet(_codec.get(), &packet) < 0)
+        if (!_codec || libAv().avcodec_send_packet(_codec.get(), &packet) < 0)
             return false;
-        while (avcodec_receive_frame(_codec.get(), _decoded.get()) == 0)
+        while (libAv().avcodec_receive_frame(_codec.get(), _decoded.get()) == 0)
             if (!convert())
                 return false;
         return true;
@@ -38,15 +34,16 @@ public:
 
 private:
     bool convert() {
+        const LibAv& av = libAv();
         if (_decoded->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&_decoded->ch_layout, _decoded->ch_layout.nb_channels);
-        av_frame_unref(_converted.get());
-        av_channel_layout_default(&_converted->ch_layout, SoundData::CHANNELS);
+            av.av_channel_layout_default(&_decoded->ch_layout, _decoded->ch_layout.nb_channels);
+        av.av_frame_unref(_converted.get());
+        av.av_channel_layout_default(&_converted->ch_layout, SoundData::CHANNELS);
         _converted->sample_rate = SoundData::SAMPLE_RATE;
         _converted->format = AV_SAMPLE_FMT_S16;
-        if (!swr_is_initialized(_resampler.get()) && !configure())
+        if (!av.swr_is_initialized(_resampler.get()) && !configure())
             return false;
-        if (swr_convert_frame(_resampler.get(), _converted.get(), _decoded.get()) < 0)
+        if (av.swr_convert_frame(_resampler.get(), _converted.get(), _decoded.get()) < 0)
             return false;
         const auto* first = reinterpret_cast<const std::int16_t*>(_converted->data[0]);
         _samples.insert(_samples.end(), first, first + std::ptrdiff_t{_converted->nb_samples} * SoundData::CHANNELS);
@@ -54,21 +51,22 @@ private:
     }
 
     bool configure() {
+        const LibAv& av = libAv();
         SwrContext* resampler = _resampler.get();
-        if (swr_config_frame(resampler, _converted.get(), _decoded.get()) < 0)
+        if (av.swr_config_frame(resampler, _converted.get(), _decoded.get()) < 0)
             return false;
         // A mono sound sounds on both sides at the level it was made to, not 3 dB under it as a centre channel would.
         static constexpr std::array<double, 2> BOTH_SIDES{1, 1};
-        if (_decoded->ch_layout.nb_channels == 1 && swr_set_matrix(resampler, BOTH_SIDES.data(), 1) < 0)
+        if (_decoded->ch_layout.nb_channels == 1 && av.swr_set_matrix(resampler, BOTH_SIDES.data(), 1) < 0)
             return false;
-        return swr_init(resampler) >= 0;
+        return av.swr_init(resampler) >= 0;
     }
 
     std::vector<std::int16_t>& _samples;
-    AvHandle<AVCodecContext, avcodec_free_context> _codec;
-    AvHandle<SwrContext, swr_free> _resampler{swr_alloc()};
-    AvHandle<AVFrame, av_frame_free> _decoded{av_frame_alloc()};
-    AvHandle<AVFrame, av_frame_free> _converted{av_frame_alloc()};
+    AvHandle<AVCodecContext, AvRelease::codec> _codec;
+    AvHandle<SwrContext, AvRelease::resampler> _resampler{libAv().swr_alloc()};
+    AvHandle<AVFrame, AvRelease::frame> _decoded{libAv().av_frame_alloc()};
+    AvHandle<AVFrame, AvRelease::frame> _converted{libAv().av_frame_alloc()};
 };
 
 } // namespace

@@ -4,19 +4,11 @@
 
 #include <cstring>
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 namespace velkaro {
 
 namespace {
 
 constexpr std::int64_t MAX_PIXELS = std::int64_t{4096} * 4096;
-
-void releaseScaler(SwsContext** scaler) {
-    sws_freeContext(*scaler);
-}
 
 } // namespace
 
@@ -28,20 +20,21 @@ struct VideoDecoder::State {
 
     std::string bytes;
     Demuxer demuxer;
-    AvHandle<AVCodecContext, avcodec_free_context> codec = demuxer.openDecoder();
-    AvHandle<AVFrame, av_frame_free> frame{av_frame_alloc()};
-    AvHandle<AVFrame, av_frame_free> converted{av_frame_alloc()};
-    AvHandle<SwsContext, releaseScaler> scaler;
+    AvHandle<AVCodecContext, AvRelease::codec> codec = demuxer.openDecoder();
+    AvHandle<AVFrame, AvRelease::frame> frame{libAv().av_frame_alloc()};
+    AvHandle<AVFrame, AvRelease::frame> converted{libAv().av_frame_alloc()};
+    AvHandle<SwsContext, AvRelease::scaler> scaler;
     bool isDamaged = false;
 };
 
 bool VideoDecoder::State::decodeFrame() {
-    int result = avcodec_receive_frame(codec.get(), frame.get());
+    const LibAv& av = libAv();
+    int result = av.avcodec_receive_frame(codec.get(), frame.get());
     while (result == AVERROR(EAGAIN)) {
         // The null that follows the last packet makes the decoder give up the frames that it holds back.
-        result = avcodec_send_packet(codec.get(), demuxer.nextPacket());
+        result = av.avcodec_send_packet(codec.get(), demuxer.nextPacket());
         if (result == 0)
-            result = avcodec_receive_frame(codec.get(), frame.get());
+            result = av.avcodec_receive_frame(codec.get(), frame.get());
     }
     isDamaged = result < 0 && result != AVERROR_EOF;
     return result == 0;
@@ -50,11 +43,12 @@ bool VideoDecoder::State::decodeFrame() {
 std::optional<Bitmap> VideoDecoder::State::convertFrame() {
     const int width = demuxer.stream()->codecpar->width;
     const int height = demuxer.stream()->codecpar->height;
-    scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
-                                      static_cast<AVPixelFormat>(frame->format), width, height, AV_PIX_FMT_RGB32,
-                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const LibAv& av = libAv();
+    scaler.reset(av.sws_getCachedContext(scaler.release(), frame->width, frame->height,
+                                         static_cast<AVPixelFormat>(frame->format), width, height, AV_PIX_FMT_RGB32,
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
     // The scaler wants aligned and padded rows, so it writes into a frame of the library's own.
-    if (!scaler || sws_scale_frame(scaler.get(), converted.get(), frame.get()) < 0) {
+    if (!scaler || av.sws_scale_frame(scaler.get(), converted.get(), frame.get()) < 0) {
         isDamaged = true;
         return std::nullopt;
     }
