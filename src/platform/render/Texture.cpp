@@ -85,10 +85,23 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
 }
 
 Ref<Texture> Texture::fromFile(const std::string& url) {
-    if (auto picture = Picture::read(runtime().files().read(url).value_or(""), false))
-        return fromPicture(std::move(*picture));
-    log::warning("Cannot read the picture {}", url);
-    return nullptr;
+    auto picture = Picture::read(runtime().files().read(url).value_or(""), false);
+    if (!picture) {
+        log::warning("Cannot read the picture {}", url);
+        return nullptr;
+    }
+    Ref<Texture> texture = fromPicture(std::move(*picture));
+    // Decoded off the frame thread, and uploaded when first drawn; a draw that comes first decodes at once.
+    if (Picture::isShown()) {
+        const auto pixels = std::make_shared<Bitmap>();
+        const std::weak_ptr<TexturePage> page = texture->_page;
+        runtime().runInBackground([pixels, paint = texture->_page->paint] { *pixels = paint(); },
+                                  [pixels, page] {
+                                      if (const auto waiting = page.lock(); waiting && waiting->stale)
+                                          waiting->pixels = std::move(*pixels);
+                                  });
+    }
+    return texture;
 }
 
 Ref<Texture> Texture::fromBitmap(Bitmap bitmap, double scale) {

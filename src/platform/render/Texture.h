@@ -23,8 +23,8 @@ class Texture : public Object {
 public:
     /// A `scale` replaces the picture's own.
     static Ref<Texture> fromPicture(Picture picture, std::optional<double> scale = {});
-    /// Reads a local file at once, for the few pictures shown before anything can be loaded, and decodes it when it is
-    /// first drawn, so that one made but never shown costs little. Empty when the file is missing or no picture.
+    /// Reads a local file at once, for the few pictures shown before anything can be loaded, and decodes it off the
+    /// frame thread. Empty when the file is missing or no picture.
     static Ref<Texture> fromFile(const std::string& url);
     /// `scale` is the pixels to a stage unit.
     static Ref<Texture> fromBitmap(Bitmap bitmap, double scale = 1);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 
 namespace velkaro {
 
@@ -25,6 +26,8 @@ constexpr double FRAME_INTERVAL = 16;
 constexpr double LONGEST_FRAME = 1000;
 constexpr double LONGEST_SLEEP = 500;
 constexpr double TRANSFER_POLL_INTERVAL = 2;
+/// Clear of the frames that show a new screen.
+constexpr double MEMORY_RETURN_DELAY = 1000;
 
 Runtime* current = nullptr;
 
@@ -121,6 +124,15 @@ void Runtime::exit() {
 
 void Runtime::setSurface(const Ref<Surface>& surface) {
     _surface = surface;
+}
+
+void Runtime::returnFreedMemory() {
+    if (std::exchange(_isReturningMemory, true))
+        return;
+    Timer::once(nullptr, MEMORY_RETURN_DELAY, [this] {
+        _isReturningMemory = false;
+        malloc_trim(0);
+    });
 }
 
 void Runtime::run() {

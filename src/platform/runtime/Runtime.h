@@ -128,6 +128,10 @@ public:
     void setSurface(const Ref<Surface>& surface);
     Surface* surface() const { return _surface.get(); }
 
+    /// Soon gives the system back the pages that freed memory leaves in the heap: after much has been let go at once,
+    /// as when a screen goes, which the heap alone would keep for long.
+    void returnFreedMemory();
+
     /// Runs frames until `exit`, sleeping while there is nothing to do.
     void run();
     /// One frame without drawing: the frame clock, input, timers, completions, layout, then freeing.
@@ -159,6 +163,7 @@ private:
     double _lastFrameAt = 0;
     bool _active = true;
     bool _exiting = false;
+    bool _isReturningMemory = false;
     bool _reportingError = false;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/zngameengine/utils/StageLayoutUtils.h"
 #include "library/utils/Debugger.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
 
 namespace velkaro {
 
@@ -138,6 +139,7 @@ void ZNGEScreenManager::onNewScreenShown() {
     _navigationEnabled = true;
     if (const auto oldScreen = std::exchange(_currentScreen, _newScreen))
         dispatchEventWith(SCREEN_REMOVED_EVENT, true, oldScreen->tag);
+    runtime().returnFreedMemory();
 }
 
 void ZNGEScreenManager::onTransitionFailed() {
