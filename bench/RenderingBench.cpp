@@ -8,8 +8,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace velkaro {
 
@@ -120,37 +123,103 @@ void typicalFrameAsABareBatch(benchmark::State& state) {
     asABareBatch(state, TYPICAL_LAYERS, TYPICAL_SPRITES);
 }
 
-void crowdThroughSdlRenderer(benchmark::State& state) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, toInt(SCREEN.width), toInt(SCREEN.height), SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer)
-        state.SkipWithError(SDL_GetError());
-    SDL_Texture* atlas =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIDE, ATLAS_SIDE);
-    SDL_UpdateTexture(atlas, nullptr, pattern(ATLAS_SIDE, ATLAS_SIDE).pixels.data(), ATLAS_SIDE * 4);
-    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+/// The same crowd through SDL's own renderer, in a window and context of its own made with the library's defaults.
+class SdlCrowd {
+public:
+    SdlCrowd() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_ResetAttributes();
+        _window = SDL_CreateWindow("", 0, 0, toInt(SCREEN.width), toInt(SCREEN.height), SDL_WINDOW_OPENGL);
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+        if (!_renderer)
+            return;
+        _atlas =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIDE, ATLAS_SIDE);
+        SDL_UpdateTexture(_atlas, nullptr, pattern(ATLAS_SIDE, ATLAS_SIDE).pixels.data(), ATLAS_SIDE * 4);
+        SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
+    }
+    SdlCrowd(const SdlCrowd&) = delete;
+    SdlCrowd& operator=(const SdlCrowd&) = delete;
+    ~SdlCrowd() {
+        if (_renderer)
+            SDL_DestroyRenderer(_renderer);
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 
-    for (int frame = 0; state.KeepRunning(); ++frame) {
-        SDL_RenderClear(renderer);
+    /// Nothing when the renderer could not be made.
+    const char* error() const { return _renderer ? nullptr : SDL_GetError(); }
+
+    /// The renderer makes its context current again by itself.
+    void drawFrame() {
+        SDL_RenderClear(_renderer);
         for (int sprite = 0; sprite < CROWD; ++sprite) {
             const SDL_Rect region = regionOf(sprite);
-            const Point corner = placeOf(sprite, frame) - Point{SPRITE_SIDE, SPRITE_SIDE} * 0.5;
+            const Point corner = placeOf(sprite, _frame) - Point{SPRITE_SIDE, SPRITE_SIDE} * 0.5;
             const SDL_FRect place{static_cast<float>(corner.x), static_cast<float>(corner.y), SPRITE_SIDE, SPRITE_SIDE};
-            SDL_RenderCopyExF(renderer, atlas, &region, &place, angleOf(sprite, frame) * 180 / PI, nullptr,
+            SDL_RenderCopyExF(_renderer, _atlas, &region, &place, angleOf(sprite, _frame) * 180 / PI, nullptr,
                               SDL_FLIP_NONE);
         }
-        SDL_RenderFlush(renderer);
+        SDL_RenderFlush(_renderer);
         glFinish();
+        ++_frame;
     }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _atlas = nullptr;
+    int _frame = 0;
+};
+
+void crowdThroughSdlRenderer(benchmark::State& state) {
+    SdlCrowd crowd;
+    if (const char* error = crowd.error())
+        state.SkipWithError(error);
+    for ([[maybe_unused]] auto frame : state)
+        crowd.drawFrame();
     countFrames(state);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+double medianOf(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
+/// Both crowds in one loop, a frame of each in turn, so that a machine busy with other work slows both alike.
+/// `ratio` is how many times as many frames per second the display list draws, from the median frame of each.
+void crowdSideBySide(benchmark::State& state) {
+    Scene scene(0, CROWD);
+    SDL_Window* ourWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext ourContext = SDL_GL_GetCurrentContext();
+    std::vector<double> ourFrames;
+    std::vector<double> theirFrames;
+    const auto timed = [](std::vector<double>& frames, auto&& drawFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame();
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    {
+        SdlCrowd theirs;
+        if (const char* error = theirs.error())
+            state.SkipWithError(error);
+        for ([[maybe_unused]] auto frame : state) {
+            SDL_GL_MakeCurrent(ourWindow, ourContext);
+            timed(ourFrames, [&] { scene.drawFrame(); });
+            timed(theirFrames, [&] { theirs.drawFrame(); });
+        }
+    }
+    // The scene lets go of its textures in its own context.
+    SDL_GL_MakeCurrent(ourWindow, ourContext);
+    if (ourFrames.empty())
+        return;
+    state.counters["fps"] = 1 / medianOf(ourFrames);
+    state.counters["sdlFps"] = 1 / medianOf(theirFrames);
+    state.counters["ratio"] = medianOf(theirFrames) / medianOf(ourFrames);
 }
 
 /// The CPU column counts the driver's threads too, and so stays comparable on a busy machine.
@@ -161,6 +230,7 @@ void inMilliseconds(benchmark::internal::Benchmark* timed) {
 BENCHMARK_CAPTURE(throughTheDisplayList, crowd, 0, CROWD)->Apply(inMilliseconds);
 BENCHMARK(crowdAsABareBatch)->Apply(inMilliseconds);
 BENCHMARK(crowdThroughSdlRenderer)->Apply(inMilliseconds);
+BENCHMARK(crowdSideBySide)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(throughTheDisplayList, typicalFrame, TYPICAL_LAYERS, TYPICAL_SPRITES)->Apply(inMilliseconds);
 BENCHMARK(typicalFrameAsABareBatch)->Apply(inMilliseconds);
 
