@@ -1,5 +1,6 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
+#include "platform/runtime/Runtime.h"
 #include "support/MatchPlayer.h"
 #include "support/SoundRecording.h"
 
@@ -40,7 +41,20 @@ TEST(Soundtrack, OfTheFirstMatchIsHeardWholeAndUnsqueezed) {
         return game.screen() == KTScreenTags::DIALOGUE;
     });
     readScene(game);
-    MatchPlayer(game).playToEnd();
+    {
+        MatchPlayer match(game);
+        match.playMove();
+        const double left = recording.length();
+        runtime().deactivate();
+        game.leap(5);
+        recording.catchUp();
+        const double back = recording.length();
+        runtime().activate();
+        EXPECT_LT(recording.peak(left + MOMENT, back - MOMENT), HEARD / 100) << "sounds while minimised";
+        game.advance(1);
+        EXPECT_GT(recording.peak(back, back + MOMENT), HEARD) << "no music on the return";
+        match.playToEnd();
+    }
     game.waitForScreen(KTScreenTags::RESULT_MATCH);
     game.advance(6);
     game.tapText("continue");

@@ -9,11 +9,17 @@
 
 namespace velkaro {
 
+namespace {
+
+constexpr std::size_t BUFFER = std::size_t{1024} * SoundData::CHANNELS;
+
+} // namespace
+
 class SoundRecording::Pull final : public Object, public Animatable {
 public:
     explicit Pull(SoundRecording& recording) : _recording(recording) {}
 
-    void advanceTime(double /*seconds*/) override { _recording.pullUntil(runtime().uptime()); }
+    void advanceTime(double /*seconds*/) override { _recording.catchUp(); }
 
 private:
     SoundRecording& _recording;
@@ -38,6 +44,10 @@ double SoundRecording::length() const {
     return static_cast<double>(_samples.size()) / SoundData::CHANNELS / SoundData::SAMPLE_RATE * 1000;
 }
 
+void SoundRecording::catchUp() {
+    pullUntil(runtime().uptime());
+}
+
 float SoundRecording::peak(double start, double end) const {
     const auto at = [this](double time) {
         const auto frame = static_cast<std::size_t>(std::max(0.0, time) / 1000 * SoundData::SAMPLE_RATE);
@@ -52,10 +62,10 @@ float SoundRecording::peak(double start, double end) const {
 void SoundRecording::pullUntil(double uptime) {
     const double until = _offset + uptime - _startedAt;
     const auto frames = static_cast<std::size_t>(until / 1000 * SoundData::SAMPLE_RATE);
-    const std::size_t wanted = frames * SoundData::CHANNELS;
-    if (wanted > _samples.size()) {
+    // Whole buffers of a card's size, so that the mixer's glides are as short as they are there.
+    while (_samples.size() + BUFFER <= frames * SoundData::CHANNELS) {
         const std::size_t first = _samples.size();
-        _samples.resize(wanted);
+        _samples.resize(first + BUFFER);
         AudioDevice::mixer()->mix(std::span(_samples).subspan(first));
     }
     for (Cue& cue : _cues)

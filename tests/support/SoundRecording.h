@@ -29,6 +29,9 @@ public:
     /// Mixes on each frame of the current run of the game from now on.
     void listen();
 
+    /// Mixes up to now, as the card goes on doing while the frames stand still.
+    void catchUp();
+
     /// Left and right in turn, from -1 to 1.
     const std::vector<float>& samples() const { return _samples; }
     const std::vector<Cue>& cues() const { return _cues; }
