@@ -67,12 +67,14 @@ struct FrameCost {
     void include(const FrameCost& other) {
         elapsed = std::max(elapsed, other.elapsed);
         computed = std::max(computed, other.computed);
+        draws = std::max(draws, other.draws);
     }
 
     /// Until the picture is complete, which on a busy machine includes waiting for a core.
     double elapsed = 0;
     /// What the frame thread itself spent.
     double computed = 0;
+    int draws = 0;
 };
 
 class DrawnGame {
@@ -130,7 +132,8 @@ private:
             _journey.stage().draw();
         glFinish();
         const FrameCost cost{millisecondsOn(CLOCK_MONOTONIC) - start.elapsed,
-                             millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.computed};
+                             millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.computed,
+                             isDrawn ? _journey.stage().drawCalls() : 0};
 
         // The workers get the rest of the frame, as they would in real time.
         if (runtime().hasPendingWork())
@@ -143,7 +146,8 @@ private:
     Journey _journey{{.screenSize = SCREEN}};
 };
 
-/// No frame should take more than 50 ms. Each counter is a screen's longest, on its first visit.
+/// No frame should take more than 50 ms. Each counter is a screen's longest, on its first visit, or its most draw calls
+/// in a frame.
 void longestFrameOfAScreenChange(benchmark::State& state) {
     DrawnGame game;
     FrameCost longest;
@@ -151,6 +155,7 @@ void longestFrameOfAScreenChange(benchmark::State& state) {
         for (const char* tag : TOUR) {
             const FrameCost cost = game.change(tag);
             state.counters[tag] = roundHalfUp(cost.elapsed);
+            state.counters[std::string("draws_") + tag] = cost.draws;
             longest.include(cost);
         }
     state.counters["longest_ms"] = longest.elapsed;

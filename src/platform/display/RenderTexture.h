@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/render/Texture.h"
+#include "platform/render/SharedPages.h"
 
 namespace velkaro {
 
 class DisplayObject;
 
-/// A texture that display objects are drawn into, at the screen's density. It starts transparent.
+/// A texture that display objects are drawn into, at the screen's density. It starts transparent. A small one shares a
+/// page with others, so that they are drawn in one batch.
 class RenderTexture : public Texture {
 public:
     RenderTexture(double width, double height);
@@ -18,10 +19,21 @@ public:
     void drawUnplaced(const Ref<DisplayObject>& object);
     void clear();
 
+protected:
+    void onDispose() override;
+
 private:
     RenderTexture(Size size, double scale);
+    RenderTexture(Size size, double scale, SharedPages::Drawing place);
 
+    DrawList* drawing() const;
     void record(DisplayObject& object, bool placed);
+    void drawingChanged();
+
+    /// Its part of a shared page, if it has one.
+    std::shared_ptr<TexturePage::DrawnPart> _part;
+    /// In the page's pixels.
+    Rectangle _pixels;
 };
 
 } // namespace velkaro

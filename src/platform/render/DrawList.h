@@ -52,12 +52,15 @@ struct DrawList {
         vertices.clear();
         commands.clear();
         colorMatrices.clear();
+        places.clear();
     }
 
     /// Four to a quad: top left, top right, bottom left, bottom right.
     std::vector<Vertex> vertices;
     std::vector<DrawCommand> commands;
     std::vector<ColorMatrix> colorMatrices;
+    /// The places on shared pages that it draws from, kept for as long as it is.
+    std::vector<std::shared_ptr<const void>> places;
 };
 
 } // namespace velkaro

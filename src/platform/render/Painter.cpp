@@ -28,8 +28,7 @@ Rectangle between(double left, double top, double right, double bottom) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, Size target, Notes notes)
-    : _list(list), _target{0, 0, target.width, target.height}, _notes(notes) {
+Painter::Painter(DrawList& list, Size target) : _list(list), _target{0, 0, target.width, target.height} {
     _state.clip = _target;
 }
 
@@ -73,22 +72,32 @@ void Painter::draw(const Texture& texture, const Rectangle& destination, Color t
     const Rectangle& content = texture._content;
     const double across = destination.width / texture.width();
     const double down = destination.height / texture.height();
-    addQuad(texture.page(), _state.matrix,
-            {destination.x + content.x * across, destination.y + content.y * down, content.width * across,
-             content.height * down},
-            texture._region, tint, alpha);
+    if (addQuad(texture.page(), _state.matrix,
+                {destination.x + content.x * across, destination.y + content.y * down, content.width * across,
+                 content.height * down},
+                texture._region, tint, alpha))
+        holdPlaceOf(texture);
 }
 
 void Painter::draw(const Texture& texture, const Matrix& placement, Color tint, double alpha) {
-    if (texture.page())
-        addQuad(texture.page(), _state.matrix * placement, texture._content, texture._region, tint, alpha);
+    if (!texture.page())
+        return;
+    if (addQuad(texture.page(), _state.matrix * placement, texture._content, texture._region, tint, alpha))
+        holdPlaceOf(texture);
 }
 
 void Painter::drawPart(const Texture& texture, const Rectangle& source, const Rectangle& destination, Color tint) {
     const Rectangle drawn = intersect(source, texture._content);
-    if (texture.page() && !drawn.isEmpty() && !destination.isEmpty())
-        addQuad(texture.page(), _state.matrix, stretching(source, destination).apply(drawn), texture.onPage(drawn),
-                tint, 1);
+    if (!texture.page() || drawn.isEmpty() || destination.isEmpty())
+        return;
+    if (addQuad(texture.page(), _state.matrix, stretching(source, destination).apply(drawn), texture.onPage(drawn),
+                tint, 1))
+        holdPlaceOf(texture);
+}
+
+void Painter::holdPlaceOf(const Texture& texture) {
+    if (const auto& place = texture.place(); place && (_list.places.empty() || _list.places.back() != place))
+        _list.places.push_back(place);
 }
 
 // A quad may be drawn ahead of its turn as long as it touches nothing that it passes.
@@ -106,11 +115,11 @@ DrawCommand* Painter::runToJoin(const std::shared_ptr<TexturePage>& page, const 
     return nullptr;
 }
 
-void Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
+bool Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
                       const Rectangle& region, Color tint, double alpha) {
     const Rectangle extent = intersect(matrix.apply(destination), _state.clip);
     if (extent.isEmpty())
-        return;
+        return false;
     auto& commands = _list.commands;
     // An upright quad is cut to the clip here, so that it can share a run with quads under other clips.
     const bool isUpright = matrix.b == 0 && matrix.c == 0;
@@ -148,6 +157,7 @@ void Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& ma
     run->extent = unite(run->extent, extent);
     for (DrawCommand& later : std::span(run + 1, commands.data() + commands.size()))
         ++later.firstQuad;
+    return true;
 }
 
 Painter::Layer Painter::beginLayer() {

@@ -45,14 +45,8 @@ public:
         State outer;
     };
 
-    /// How long the notes are kept. Kept ones are drawn again later, when their owners may have gone.
-    enum class Notes { ForOneFrame, Kept };
-
     /// Adds to `list`, for a target of that many pixels.
-    Painter(DrawList& list, Size target, Notes notes = Notes::ForOneFrame);
-
-    /// Then nothing may be drawn from a shared page, whose parts go to others when their owners go.
-    bool keepsNotes() const { return _notes == Notes::Kept; }
+    Painter(DrawList& list, Size target);
 
     void transform(const Matrix& matrix) { _state.matrix = _state.matrix * matrix; }
     void multiplyAlpha(double alpha) { _state.alpha *= alpha; }
@@ -80,8 +74,11 @@ public:
     void endMasked(const Layer& content, const Layer& mask, bool inverted);
 
 private:
-    void addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
+    /// False when nothing of it is in sight.
+    bool addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
                  const Rectangle& region, Color tint, double alpha);
+    /// The list keeps the texture's place on a shared page, so that nobody else takes it while the list may be drawn.
+    void holdPlaceOf(const Texture& texture);
     DrawCommand* runToJoin(const std::shared_ptr<TexturePage>& page, const Rectangle& area, const Rectangle& extent);
     void endLayer(const Layer& layer, DrawCommand end);
     Point toPixels(Point length) const;
@@ -89,7 +86,6 @@ private:
 
     DrawList& _list;
     Rectangle _target;
-    Notes _notes;
     State _state;
 };
 

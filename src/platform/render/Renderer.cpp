@@ -110,6 +110,8 @@ Renderer::~Renderer() {
         glDeleteTextures(1, &layer.texture);
     }
     glDeleteFramebuffers(1, &_pageFramebuffer);
+    glDeleteFramebuffers(1, &_scratch.framebuffer);
+    glDeleteTextures(1, &_scratch.texture);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -119,6 +121,7 @@ Renderer::~Renderer() {
 void Renderer::forgetContext() {
     _context.reset();
     _layers.clear();
+    _scratch = {};
     _indexedQuads = 0;
 }
 
@@ -161,7 +164,7 @@ Bitmap Renderer::readWindow(Size window) {
     return picture;
 }
 
-void Renderer::prepare(TexturePage& page) {
+void Renderer::prepare(TexturePage& page, const DrawList* list) {
     setUp();
     if (page._context.expired()) {
         page._name = createTexture();
@@ -170,6 +173,8 @@ void Renderer::prepare(TexturePage& page) {
     }
     if (std::exchange(page.stale, false)) {
         page.patches.clear();
+        for (const auto& part : page.drawnParts)
+            part->stale = true;
         if (page.drawing)
             renderInto(page);
         else if (!page.paint)
@@ -177,15 +182,25 @@ void Renderer::prepare(TexturePage& page) {
         else
             upload(page, page.pixels.pixels.empty() ? page.paint() : std::exchange(page.pixels, {}));
     }
-    if (page.patches.empty())
-        return;
-    glBindTexture(GL_TEXTURE_2D, page._name);
-    for (const TexturePage::Patch& patch : page.patches) {
-        const Bitmap pixels = patch.paint();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.pixels.data());
+    if (!page.patches.empty()) {
+        glBindTexture(GL_TEXTURE_2D, page._name);
+        for (const TexturePage::Patch& patch : page.patches) {
+            const Bitmap pixels = patch.paint();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.pixels.data());
+        }
+        page.patches.clear();
     }
-    page.patches.clear();
+    if (!list)
+        return;
+    // By index, since drawing a part may prepare this page again, and that draws others.
+    for (std::size_t index = 0; index < page.drawnParts.size(); ++index)
+        if (const auto part = page.drawnParts[index];
+            part->stale &&
+            std::ranges::find(list->places, part->place, &std::shared_ptr<const void>::get) != list->places.end()) {
+            part->stale = false;
+            renderPart(page, *part);
+        }
 }
 
 void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
@@ -220,23 +235,54 @@ void Renderer::renderInto(TexturePage& page) {
     drawInto(_pageFramebuffer, 0);
 }
 
+void Renderer::renderPart(TexturePage& page, const TexturePage::DrawnPart& part) {
+    preparePages(part.drawing);
+    const Size size{static_cast<double>(page.width), static_cast<double>(page.height)};
+    const auto isThisPage = [&](const DrawCommand& command) { return command.page.get() == &page; };
+    if (std::ranges::none_of(part.drawing.commands, isThisPage)) {
+        drawInto(_pageFramebuffer, page._name);
+        execute(part.drawing, _pageFramebuffer, size, part.area);
+        return drawInto(_pageFramebuffer, 0);
+    }
+
+    // A page cannot be drawn from while it is drawn into, so the part is drawn apart and copied in.
+    if (!_scratch.framebuffer) {
+        _scratch.texture = createTexture();
+        glGenFramebuffers(1, &_scratch.framebuffer);
+    }
+    if (_scratch.size.width < size.width || _scratch.size.height < size.height) {
+        _scratch.size = {std::max(_scratch.size.width, size.width), std::max(_scratch.size.height, size.height)};
+        fillTexture(_scratch.texture, toInt(_scratch.size.width), toInt(_scratch.size.height), nullptr);
+        drawInto(_scratch.framebuffer, _scratch.texture);
+    }
+    execute(part.drawing, _scratch.framebuffer, size, part.area);
+    drawInto(_pageFramebuffer, page._name);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.framebuffer);
+    const auto [left, top, right, bottom] =
+        std::array{toInt(part.area.x), toInt(part.area.y), toInt(part.area.right()), toInt(part.area.bottom())};
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    drawInto(_pageFramebuffer, 0);
+}
+
 void Renderer::preparePages(const DrawList& list) {
     for (const DrawCommand& command : list.commands)
         if (command.page)
-            prepare(*command.page);
+            prepare(*command.page, &list);
 }
 
-void Renderer::execute(const DrawList& list, unsigned framebuffer, Size size) {
+void Renderer::execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area) {
     const bool isWindow = framebuffer == WINDOW_FRAMEBUFFER;
     _target = {.framebuffer = framebuffer, .size = size};
     _depth = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, toInt(size.width), toInt(size.height));
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    scissor(area.value_or(Rectangle{0, 0, size.width, size.height}));
     glClearColor(0, 0, 0, isWindow ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
-    glEnable(GL_SCISSOR_TEST);
 
     // A window's first row is its lowest, a texture's its highest.
     const float downward = isWindow ? -1 : 1;

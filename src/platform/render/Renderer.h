@@ -2,6 +2,9 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/TexturePage.h"
+
+#include <optional>
 
 namespace velkaro {
 
@@ -20,8 +23,8 @@ public:
     /// Draws over black, and gives the number of draw calls.
     int drawToWindow(const DrawList& list, Size window);
     Bitmap readWindow(Size window);
-    /// Brings the page's copy on the card up to date.
-    void prepare(TexturePage& page);
+    /// Brings the page's copy on the card up to date, with those of its drawn parts that `list` shows.
+    void prepare(TexturePage& page, const DrawList* list = nullptr);
     /// The context has gone, and all that it held. Everything is made again when next needed.
     void forgetContext();
 
@@ -35,8 +38,10 @@ private:
     void setUp();
     void upload(TexturePage& page, const Bitmap& pixels);
     void renderInto(TexturePage& page);
+    void renderPart(TexturePage& page, const TexturePage::DrawnPart& part);
     void preparePages(const DrawList& list);
-    void execute(const DrawList& list, unsigned framebuffer, Size size);
+    /// Clears `area`, or else the whole target, and draws there.
+    void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {});
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     /// Clears the scissor box of a new layer, and draws there from now on.
@@ -60,6 +65,8 @@ private:
     std::size_t _indexedQuads = 0;
     /// One for each depth of nesting. They share the target's coordinates, so only the area in use costs time.
     std::vector<Target> _layers;
+    /// Where a part of a page is drawn that shows something of that page itself.
+    Target _scratch;
 
     Target _target;
     std::size_t _depth = 0;

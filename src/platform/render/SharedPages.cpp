@@ -2,7 +2,6 @@
 
 #include "platform/core/ApplicationState.h"
 #include "platform/render/ShelfPacker.h"
-#include "platform/render/TexturePage.h"
 
 #include <algorithm>
 
@@ -11,9 +10,11 @@ namespace velkaro {
 namespace {
 
 constexpr int PAGE_SIDE = 1024;
-/// Larger pictures would leave too little room for the rest.
-constexpr int WIDEST_SHARED = PAGE_SIDE / 2;
-constexpr int HIGHEST_SHARED = PAGE_SIDE / 8;
+/// Larger texts would leave too little room for the rest.
+constexpr int WIDEST_PAINTED = PAGE_SIDE / 2;
+constexpr int HIGHEST_PAINTED = PAGE_SIDE / 8;
+/// Render textures are fewer and larger.
+constexpr int LARGEST_DRAWN = PAGE_SIDE / 2;
 /// Clear pixels around each picture, so that filtering at its edges never reaches a neighbour.
 constexpr int GUTTER = 1;
 
@@ -38,8 +39,10 @@ struct SharedPage {
     std::shared_ptr<Contents> contents;
 };
 
+/// A drawing is never on a page with pictures that it may show, since a page cannot be drawn from while drawn into.
 struct State {
-    std::vector<SharedPage> pages;
+    std::vector<SharedPage> painted;
+    std::vector<SharedPage> drawn;
 };
 
 /// Copies as much of `source` as fits in `columns` by `rows`, with its corner at `corner`.
@@ -56,8 +59,13 @@ Bitmap paintWithGutter(const Slot& slot) {
     return framed;
 }
 
-SharedPage newPage() {
+/// A page of drawings is drawn into like a render texture, whose own drawing is empty.
+SharedPage newPage(bool isDrawn) {
     SharedPage shared{std::make_shared<TexturePage>(PAGE_SIDE, PAGE_SIDE), std::make_shared<Contents>()};
+    if (isDrawn) {
+        shared.page->drawing.emplace();
+        return shared;
+    }
     shared.page->paint = [contents = shared.contents] {
         Bitmap whole(PAGE_SIDE, PAGE_SIDE);
         for (const Slot& slot : contents->slots)
@@ -67,68 +75,75 @@ SharedPage newPage() {
     return shared;
 }
 
-/// Its region on the page, and its place in the page's contents, are its own until it goes.
-class SharedTexture final : public Texture {
+/// Holds a place on a page, and gives it back when the last holder lets go.
+class Lease {
 public:
-    SharedTexture(const SharedPage& shared, const Slot& slot, double scale)
-        : Texture(shared.page,
-                  Rectangle{static_cast<double>(slot.place.x + GUTTER) / PAGE_SIDE,
-                            static_cast<double>(slot.place.y + GUTTER) / PAGE_SIDE,
-                            static_cast<double>(slot.columns) / PAGE_SIDE, static_cast<double>(slot.rows) / PAGE_SIDE},
-                  Size{slot.columns / scale, slot.rows / scale}, scale),
-          _contents(shared.contents), _place(slot.place) {}
-    SharedTexture(const SharedTexture&) = delete;
-    SharedTexture& operator=(const SharedTexture&) = delete;
-    ~SharedTexture() override { giveBack(); }
-
-protected:
-    void onDispose() override {
-        giveBack();
-        Texture::onDispose();
+    Lease(const SharedPage& shared, ShelfPacker::Place place)
+        : _page(shared.page), _contents(shared.contents), _place(place) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease() {
+        // The contents are gone once the application is torn down.
+        if (const std::shared_ptr<Contents> contents = _contents.lock()) {
+            contents->packer.remove(_place);
+            std::erase_if(contents->slots, [&](const Slot& slot) { return slot.place == _place; });
+        }
+        std::erase_if(_page->patches,
+                      [&](const TexturePage::Patch& patch) { return patch.x == _place.x && patch.y == _place.y; });
+        std::erase_if(_page->drawnParts,
+                      [&](const auto& part) { return part->area.x == _place.x && part->area.y == _place.y; });
     }
 
 private:
-    void giveBack() {
-        const std::shared_ptr<Contents> contents = std::exchange(_contents, {}).lock();
-        if (!contents)
-            return;
-        contents->packer.remove(_place);
-        std::erase_if(contents->slots, [&](const Slot& slot) { return slot.place == _place; });
-        if (const auto& shared = page())
-            std::erase_if(shared->patches,
-                          [&](const TexturePage::Patch& patch) { return patch.x == _place.x && patch.y == _place.y; });
-    }
-
-    /// Gone once the application is torn down.
+    std::shared_ptr<TexturePage> _page;
     std::weak_ptr<Contents> _contents;
     ShelfPacker::Place _place;
 };
 
-} // namespace
-
-Ref<Texture> SharedPages::add(int columns, int rows, double scale, std::function<Bitmap()> paint) {
-    if (columns > WIDEST_SHARED || rows > HIGHEST_SHARED)
-        return Texture::fromPainter(columns, rows, scale, std::move(paint));
-
-    // One empty page is kept for what comes next, usually the texts of the next screen.
-    auto& pages = applicationState<State>().pages;
+/// A place on one of the pages, with room for the gutter; a new page when none has room.
+std::pair<const SharedPage&, ShelfPacker::Place> reserve(std::vector<SharedPage>& pages, bool areDrawn, int columns,
+                                                         int rows) {
+    // One empty page is kept for what comes next, usually the next screen's.
     if (!pages.empty())
         pages.erase(std::remove_if(pages.begin() + 1, pages.end(),
                                    [](const SharedPage& shared) { return shared.contents->packer.isEmpty(); }),
                     pages.end());
-    const auto placeOn = [&](const SharedPage& shared) -> Ref<Texture> {
-        const auto place = shared.contents->packer.add(columns + 2 * GUTTER, rows + 2 * GUTTER);
-        if (!place)
-            return nullptr;
-        const Slot& slot = shared.contents->slots.emplace_back(
-            Slot{*place, columns, rows, std::make_shared<const Paint>(std::move(paint))});
-        shared.page->patches.push_back({place->x, place->y, std::bind_front(paintWithGutter, slot)});
-        return make<SharedTexture>(shared, slot, scale);
-    };
     for (const SharedPage& shared : pages)
-        if (Ref<Texture> texture = placeOn(shared))
-            return texture;
-    return placeOn(pages.emplace_back(newPage()));
+        if (const auto place = shared.contents->packer.add(columns + 2 * GUTTER, rows + 2 * GUTTER))
+            return {shared, *place};
+    const SharedPage& fresh = pages.emplace_back(newPage(areDrawn));
+    return {fresh, *fresh.contents->packer.add(columns + 2 * GUTTER, rows + 2 * GUTTER)};
+}
+
+Rectangle regionOf(ShelfPacker::Place place, int columns, int rows) {
+    return {static_cast<double>(place.x + GUTTER) / PAGE_SIDE, static_cast<double>(place.y + GUTTER) / PAGE_SIDE,
+            static_cast<double>(columns) / PAGE_SIDE, static_cast<double>(rows) / PAGE_SIDE};
+}
+
+} // namespace
+
+Ref<Texture> SharedPages::add(int columns, int rows, double scale, std::function<Bitmap()> paint) {
+    if (columns > WIDEST_PAINTED || rows > HIGHEST_PAINTED)
+        return Texture::fromPainter(columns, rows, scale, std::move(paint));
+    const auto [shared, place] = reserve(applicationState<State>().painted, false, columns, rows);
+    const Slot& slot = shared.contents->slots.emplace_back(
+        Slot{place, columns, rows, std::make_shared<const Paint>(std::move(paint))});
+    shared.page->patches.push_back({place.x, place.y, std::bind_front(paintWithGutter, slot)});
+    return make<Texture>(shared.page, regionOf(place, columns, rows), Size{columns / scale, rows / scale}, scale,
+                         std::make_shared<const Lease>(shared, place));
+}
+
+std::optional<SharedPages::Drawing> SharedPages::reserveDrawing(int columns, int rows) {
+    if (columns > LARGEST_DRAWN || rows > LARGEST_DRAWN)
+        return {};
+    const auto [shared, place] = reserve(applicationState<State>().drawn, true, columns, rows);
+    const Rectangle area{static_cast<double>(place.x), static_cast<double>(place.y),
+                         static_cast<double>(columns + 2 * GUTTER), static_cast<double>(rows + 2 * GUTTER)};
+    auto lease = std::make_shared<const Lease>(shared, place);
+    const auto part = shared.page->drawnParts.emplace_back(std::make_shared<TexturePage::DrawnPart>(area, lease.get()));
+    return Drawing{shared.page, regionOf(place, columns, rows), part,
+                   Rectangle{area.x + GUTTER, area.y + GUTTER, static_cast<double>(columns), static_cast<double>(rows)},
+                   std::move(lease)};
 }
 
 } // namespace velkaro

@@ -132,8 +132,10 @@ Ref<Texture> Texture::roundedRectangle(double width, double height, double corne
 Texture::Texture(std::shared_ptr<TexturePage> page, Size size, double scale)
     : _page(std::move(page)), _content{0, 0, size.width, size.height}, _size(size), _scale(scale) {}
 
-Texture::Texture(std::shared_ptr<TexturePage> page, const Rectangle& region, Size size, double scale)
-    : _page(std::move(page)), _region(region), _content{0, 0, size.width, size.height}, _size(size), _scale(scale) {}
+Texture::Texture(std::shared_ptr<TexturePage> page, const Rectangle& region, Size size, double scale,
+                 std::shared_ptr<const void> place)
+    : _page(std::move(page)), _place(std::move(place)), _region(region), _content{0, 0, size.width, size.height},
+      _size(size), _scale(scale) {}
 
 Texture::Texture(Ref<Texture> whole, const Rectangle& region, const Rectangle& content, Size size)
     : _whole(std::move(whole)), _region(region), _content(content), _size(size), _scale(_whole->_scale) {}
@@ -154,6 +156,7 @@ void Texture::setPixels(Bitmap bitmap) {
 }
 
 void Texture::onDispose() {
+    _place.reset();
     if (std::exchange(_page, nullptr))
         redrawScreen();
     Object::onDispose();

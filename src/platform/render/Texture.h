@@ -18,7 +18,8 @@ struct Picture;
 /// until it is drawn, and comes back by itself after a lost context.
 ///
 /// Disposing a whole texture frees its pixels, and it and its parts draw nothing from then on. Disposing a part does
-/// nothing, since others share it.
+/// nothing, since others share it. A texture on a shared page holds its place there, and so does every drawing of it
+/// that is kept; the place is given back once the texture is disposed and no such drawing is left.
 class Texture : public Object {
 public:
     /// A `scale` replaces the picture's own.
@@ -37,6 +38,9 @@ public:
                                          Color color = Colors::BLACK);
 
     Texture(std::shared_ptr<TexturePage> page, Size size, double scale);
+    /// A part of a page that is shared with others; `region` is in shares of the page.
+    Texture(std::shared_ptr<TexturePage> page, const Rectangle& region, Size size, double scale,
+            std::shared_ptr<const void> place);
     Texture(Ref<Texture> whole, const Rectangle& region, const Rectangle& content, Size size);
 
     double width() const { return _size.width; }
@@ -50,10 +54,10 @@ public:
     /// Replaces the pixels of a whole texture with as many new ones: the next frame of a video.
     void setPixels(Bitmap bitmap);
 
-protected:
-    /// A part of a page that is shared with others; `region` is in shares of the page.
-    Texture(std::shared_ptr<TexturePage> page, const Rectangle& region, Size size, double scale);
+    /// What keeps its place on a shared page, or nothing.
+    const std::shared_ptr<const void>& place() const { return _whole ? _whole.get()->_place : _place; }
 
+protected:
     void onDispose() override;
     /// Empty once the whole texture is disposed.
     const std::shared_ptr<TexturePage>& page() const { return _whole ? _whole.get()->_page : _page; }
@@ -68,6 +72,7 @@ private:
     Rectangle onPage(const Rectangle& area) const;
 
     std::shared_ptr<TexturePage> _page;
+    std::shared_ptr<const void> _place;
     Ref<Texture> _whole;
     /// On the page, from 0 to 1.
     Rectangle _region{0, 0, 1, 1};

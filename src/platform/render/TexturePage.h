@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velkaro {
@@ -33,6 +34,16 @@ public:
     };
     /// Sent when the rest is up to date; a stale page is painted whole instead.
     std::vector<Patch> patches;
+    /// A part of the page that shows a drawing of its own, as a small render texture does. `area` includes a clear
+    /// border, and the drawing is already placed and clipped in the page's pixels. It is drawn when a list that holds
+    /// its place is, so that a part out of sight costs nothing.
+    struct DrawnPart {
+        Rectangle area;
+        const void* place = nullptr;
+        DrawList drawing;
+        bool stale = true;
+    };
+    std::vector<std::shared_ptr<DrawnPart>> drawnParts;
     /// What a render texture shows, in place of pixels.
     std::optional<DrawList> drawing;
 

@@ -75,8 +75,7 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
     if (_text.empty())
         return;
     const double density = Stage::contentScaleFactor();
-    const bool mayShare = !painter.keepsNotes();
-    if (const Fit fit{box, wraps, density}; !_texture || fit != _fit || (_sharesPage && !mayShare)) {
+    if (const Fit fit{box, wraps, density}; !_texture || fit != _fit) {
         _fit = fit;
         const Typesetting lines = typesetWithin(_text, _style, box, wraps);
         const Size size = lines.size();
@@ -90,10 +89,9 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
         const int rows = pixelsAcross(ink.height, density);
         releaseTexture();
         _textureCorner = firstPixel * (1 / density);
-        auto paint = [=] { return lines.rasterize(columns, rows, corner * density - firstPixel, density); };
-        _sharesPage = mayShare;
-        _texture = mayShare ? SharedPages::add(columns, rows, density, std::move(paint))
-                            : Texture::fromPainter(columns, rows, density, std::move(paint));
+        _texture = SharedPages::add(columns, rows, density, [=] {
+            return lines.rasterize(columns, rows, corner * density - firstPixel, density);
+        });
     }
     const Painter::Scope scope(painter);
     painter.transform(Matrix::translation(_textureCorner.x, _textureCorner.y));

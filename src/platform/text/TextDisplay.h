@@ -68,8 +68,6 @@ private:
     mutable std::optional<Measurement> _measurement;
     Fit _fit;
     Ref<Texture> _texture;
-    /// Then it cannot go into a drawing that is kept.
-    bool _sharesPage = false;
     Point _textureCorner;
 };
 

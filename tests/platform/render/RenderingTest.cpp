@@ -243,6 +243,35 @@ TEST_F(Rendering, TextsShareAPageThatGivesBackWhatTheyLeave) {
     expect({{{10, 125}, RED}, {{blockAt(4), 25}, BLUE}});
 }
 
+TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
+    const auto canvasOf = [&](Color color, Point at) {
+        const auto canvas = make<RenderTexture>(40, 40);
+        canvas->draw(make<Quad>(40, 40, color));
+        app.add<Image>(canvas)->setPosition(at.x, at.y);
+        return canvas;
+    };
+    const std::array canvases{canvasOf(RED, {0, 0}), canvasOf(GREEN, {50, 0}), canvasOf(BLUE, {100, 0})};
+    const auto unseen = make<RenderTexture>(40, 40);
+    unseen->draw(make<Quad>(40, 40, RED));
+    expect({{{20, 20}, RED}, {{70, 20}, GREEN}, {{120, 20}, BLUE}});
+    // Each that is seen was drawn into its part of the page once, and the three are shown in one call.
+    EXPECT_EQ(app.stage().drawCalls(), 3 + 1);
+    app.stage().handleExposure();
+    app.stage().draw();
+    EXPECT_EQ(app.stage().drawCalls(), 1);
+
+    // The copy is drawn from the page that it lies on.
+    const auto copy = make<RenderTexture>(40, 40);
+    copy->draw(make<Image>(canvases[0]));
+    app.add<Image>(copy)->setY(50);
+    canvases[1]->dispose();
+    canvasOf(BLUE, {50, 50});
+    const std::vector<Sight> drawn{{{20, 70}, RED}, {{70, 20}, 0}, {{70, 70}, BLUE}, {{120, 20}, BLUE}};
+    expect(drawn);
+    app.stage().handleContextLoss();
+    expect(drawn);
+}
+
 TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {
     TestStage app({.device = {.screenSize = {400, 400}},
                    .window = std::make_shared<Window>(WindowOptions{.size = Size{400, 200}, .offscreen = true})});
