@@ -185,41 +185,79 @@ void crowdThroughSdlRenderer(benchmark::State& state) {
     countFrames(state);
 }
 
-double medianOf(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
-    return values[values.size() / 2];
+/// Seconds that each frame took.
+class FrameTimes {
+public:
+    template <class Draw> void time(Draw&& drawFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame();
+        _seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    /// 0 before the first frame.
+    double median() {
+        if (_seconds.empty())
+            return 0;
+        const auto middle = _seconds.begin() + std::ssize(_seconds) / 2;
+        std::ranges::nth_element(_seconds, middle);
+        return *middle;
+    }
+
+private:
+    std::vector<double> _seconds;
+};
+
+/// For two ways of drawing that took turns, frame by frame, so that a machine busy with other work slows both alike:
+/// the frames per second of each, and `ratio`, the first's median frame over the second's.
+void reportSideBySide(benchmark::State& state, FrameTimes& first, const char* firstName, FrameTimes& second,
+                      const char* secondName) {
+    const double firstFrame = first.median();
+    const double secondFrame = second.median();
+    if (firstFrame == 0 || secondFrame == 0)
+        return;
+    state.counters[firstName] = 1 / firstFrame;
+    state.counters[secondName] = 1 / secondFrame;
+    state.counters["ratio"] = firstFrame / secondFrame;
 }
 
-/// Both crowds in one loop, a frame of each in turn, so that a machine busy with other work slows both alike.
-/// `ratio` is how many times as many frames per second the display list draws, from the median frame of each.
+/// `ratio` is how many times as many frames per second the display list draws.
 void crowdSideBySide(benchmark::State& state) {
     Scene scene(0, CROWD);
     SDL_Window* ourWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext ourContext = SDL_GL_GetCurrentContext();
-    std::vector<double> ourFrames;
-    std::vector<double> theirFrames;
-    const auto timed = [](std::vector<double>& frames, auto&& drawFrame) {
-        const auto start = std::chrono::steady_clock::now();
-        drawFrame();
-        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    };
+    FrameTimes ours;
+    FrameTimes sdl;
     {
         SdlCrowd theirs;
         if (const char* error = theirs.error())
             state.SkipWithError(error);
         for ([[maybe_unused]] auto frame : state) {
             SDL_GL_MakeCurrent(ourWindow, ourContext);
-            timed(ourFrames, [&] { scene.drawFrame(); });
-            timed(theirFrames, [&] { theirs.drawFrame(); });
+            ours.time([&] { scene.drawFrame(); });
+            sdl.time([&] { theirs.drawFrame(); });
         }
     }
     // The scene lets go of its textures in its own context.
     SDL_GL_MakeCurrent(ourWindow, ourContext);
-    if (ourFrames.empty())
-        return;
-    state.counters["fps"] = 1 / medianOf(ourFrames);
-    state.counters["sdlFps"] = 1 / medianOf(theirFrames);
-    state.counters["ratio"] = medianOf(theirFrames) / medianOf(ourFrames);
+    reportSideBySide(state, sdl, "sdlFps", ours, "fps");
+}
+
+/// `ratio` is how many times as long the display list takes as the bare batch of its quads.
+void typicalFrameSideBySide(benchmark::State& state) {
+    Scene scene(TYPICAL_LAYERS, TYPICAL_SPRITES);
+    DrawList list;
+    Painter painter(list, SCREEN);
+    scene.stage().render(painter);
+    FrameTimes ours;
+    FrameTimes bare;
+    for ([[maybe_unused]] auto frame : state) {
+        ours.time([&] { scene.drawFrame(); });
+        bare.time([&] {
+            Renderer::current().drawToWindow(list, SCREEN);
+            glFinish();
+        });
+    }
+    reportSideBySide(state, ours, "fps", bare, "bareFps");
 }
 
 /// The CPU column counts the driver's threads too, and so stays comparable on a busy machine.
@@ -233,6 +271,7 @@ BENCHMARK(crowdThroughSdlRenderer)->Apply(inMilliseconds);
 BENCHMARK(crowdSideBySide)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(throughTheDisplayList, typicalFrame, TYPICAL_LAYERS, TYPICAL_SPRITES)->Apply(inMilliseconds);
 BENCHMARK(typicalFrameAsABareBatch)->Apply(inMilliseconds);
+BENCHMARK(typicalFrameSideBySide)->Apply(inMilliseconds);
 
 } // namespace
 
