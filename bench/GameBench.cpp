@@ -163,15 +163,21 @@ void longestFrameOfAScreenChange(benchmark::State& state) {
 }
 
 /// In MiB above the peak of an empty window in a process of its own. The peak should stay under 150, and the level
-/// not rise.
+/// not rise. Each screen's counter is the most held while changing to it and settling there.
 void memoryOverManyScreenChanges(benchmark::State& state) {
     constexpr int STRIDE = 60;
     constexpr int ROUNDS = SCREEN_CHANGES / TOUR.size() + 1;
     DrawnGame game;
+    double peak = game.memory("VmHWM");
     const auto tour = [&](int rounds, const std::string& counter) {
         for (int round = 0; round < rounds; ++round)
-            for (const char* tag : TOUR)
+            for (const char* tag : TOUR) {
+                std::ofstream("/proc/self/clear_refs") << "5";
                 game.change(tag, STRIDE);
+                const double screenPeak = roundHalfUp(game.memory("VmHWM"));
+                state.counters[tag] = std::max(state.counters[tag].value, screenPeak);
+                peak = std::max(peak, screenPeak);
+            }
         state.counters["MiB_" + counter] = game.memory("VmRSS");
         state.counters["heap_MiB_" + counter] = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
         state.counters["objects_" + counter] = static_cast<double>(Object::liveCount());
@@ -180,7 +186,7 @@ void memoryOverManyScreenChanges(benchmark::State& state) {
         tour(2, "before");
         tour(ROUNDS, "after");
     }
-    state.counters["MiB_peak"] = game.memory("VmHWM");
+    state.counters["MiB_peak"] = peak;
 }
 
 /// It should use under 1% of a core. Every frame is offered, where the frame loop would sleep through most; what the
