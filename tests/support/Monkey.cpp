@@ -119,8 +119,12 @@ bool Monkey::followTutorial() {
     if (!tutorial || !tutorial->hole())
         return false;
     const Rectangle hole = *tutorial->hole();
-    // A wide hole asks for a drag from one thing to another, such as a hero to a place.
-    const auto inHole = [&] { return somethingTouchableIn(hole); };
+    // A narrow hole shows two gems to swap; a wide one may ask for a drag from one thing to another, such as a hero
+    // to a place.
+    const auto inHole = [&] {
+        return chance(0.5) ? somethingTouchableIn(hole)
+                           : Point{between(hole.x, hole.right()), between(hole.y, hole.bottom())};
+    };
     note("follow " + tutorial->className());
     if (chance(0.5)) {
         _game.tap(hole.center());
