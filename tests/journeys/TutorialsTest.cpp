@@ -33,6 +33,29 @@ TEST(Tutorials, ARestartAtEveryStepStillLeadsToTheEnd) {
     EXPECT_GE(interrupted.size(), 50U);
 }
 
+TEST(Tutorials, TheMenusStepLightsTheCampaignCardOnEveryScreen) {
+    for (const Size size : {Size{640, 960}, Size{640, 1386}}) {
+        Journey game({.screenSize = size});
+        game.prepare([](TestPlayer& player) {
+            currentClientData().unmarkTutorial(Keys::UI_PLAY_GAME);
+            player.save();
+        });
+        game.passSplash();
+        game.waitFor("the step toward the campaign", [] {
+            const auto tutorial = lhTutorialManager().actualTutorialView();
+            return tutorial && tutorial->currentStep() == 1;
+        });
+        const Rectangle card = game.findNamed<DisplayObject>("campaignBtn")->stageBounds();
+        const Rectangle hole = lhTutorialManager().actualTutorialView()->hole().value();
+        EXPECT_TRUE(hole.contains({card.x, card.y}) && hole.contains({card.right() - 1, card.bottom() - 1}))
+            << size.height;
+        EXPECT_LT(hole.height, card.height + 40) << "it cut through the title below, at " << size.height;
+
+        game.tap(hole.center());
+        game.waitForScreen(KTScreenTags::CAMPAIGN_MAIN);
+    }
+}
+
 class Director : public testing::Test {
 protected:
     /// The keys become pending only now, so that nothing begins on the way.

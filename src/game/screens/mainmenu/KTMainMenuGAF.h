@@ -21,6 +21,8 @@ public:
     /// False for a clip without its two buttons.
     bool isUsable() const { return _menu && _campaignButton && _eventsButton; }
     bool acceptsChoice() const { return _acceptsChoice; }
+    /// The card that leads to the campaign; empty in a clip without it.
+    const Ref<DisplayObject>& campaignButton() const { return _campaignButton; }
 
 private:
     void construct() override;

@@ -52,7 +52,8 @@ void KTMainMenuView::wipeAndSend(const Event& choice) {
 
 void KTMainMenuView::tutorialGoCampaign() {
     lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP,
-                                     make<KTTutorialGoCampaign>(_clip, KTMainMenuEventTypes::GO_TO_CAMPAIGN));
+                                     make<KTTutorialGoCampaign>(_clip, KTMainMenuEventTypes::GO_TO_CAMPAIGN,
+                                                                _clip ? _clip->campaignButton() : nullptr));
 }
 
 } // namespace velkaro

@@ -13,6 +13,10 @@ constexpr double NARRATOR_WIDTH = 200;
 constexpr double NARRATOR_OVERLAP = 16;
 /// The reserve button's badge sticks out by this much, up and to the right.
 constexpr double BADGE_ROOM = 20;
+/// The menu's campaign area across the stage, and the room left above and below its card.
+constexpr double CAMPAIGN_AREA_X = 20;
+constexpr double CAMPAIGN_AREA_WIDTH = 400;
+constexpr double CAMPAIGN_CARD_ROOM = 10;
 
 /// Over the bench, unless that is where the hero stands.
 Rectangle balloonClearOf(const Ref<DisplayObject>& heroItem) {
@@ -54,12 +58,19 @@ Rectangle KTTutorialGoBack::holeFor(const Rectangle& bounds) const {
     return {1, 1, bounds.width, bounds.height};
 }
 
-KTTutorialGoCampaign::KTTutorialGoCampaign(const Ref<DisplayObject>& menuClip, std::string clipEvent)
+KTTutorialGoCampaign::KTTutorialGoCampaign(const Ref<DisplayObject>& menuClip, std::string clipEvent,
+                                           const Ref<DisplayObject>& campaignCard)
     : KTNavigationTutorial(
-          menuClip, {"art_go_campaign_", {90, std::trunc(0.55 * stageHeight()), 500, 125}, std::move(clipEvent)}) {}
+          menuClip, {"art_go_campaign_", {90, std::trunc(0.55 * stageHeight()), 500, 125}, std::move(clipEvent)}),
+      _campaignCard(campaignCard) {}
 
+// The card may still be sliding in across, never up or down, so only its height on the stage is read.
 Rectangle KTTutorialGoCampaign::holeFor(const Rectangle&) const {
-    return {20, 0.15 * stageHeight(), 400, 420};
+    const Ref<DisplayObject> campaignCard = _campaignCard.lock();
+    if (!campaignCard)
+        return {CAMPAIGN_AREA_X, 0.15 * stageHeight(), CAMPAIGN_AREA_WIDTH, 420};
+    const Rectangle card = campaignCard->stageBounds();
+    return {CAMPAIGN_AREA_X, card.y - CAMPAIGN_CARD_ROOM, CAMPAIGN_AREA_WIDTH, card.height + 2 * CAMPAIGN_CARD_ROOM};
 }
 
 KTTutorialGoCampaignPlayGame::KTTutorialGoCampaignPlayGame(const Ref<DisplayObject>& playGameBtn, std::string viewEvent)

@@ -51,12 +51,16 @@ private:
 
 // The rest end on an event of their screen, which names it.
 
+/// Lights the menu clip's campaign card, whose height on the stage follows the screen's.
 class KTTutorialGoCampaign final : public KTNavigationTutorial {
 public:
-    KTTutorialGoCampaign(const Ref<DisplayObject>& menuClip, std::string clipEvent);
+    KTTutorialGoCampaign(const Ref<DisplayObject>& menuClip, std::string clipEvent,
+                         const Ref<DisplayObject>& campaignCard = nullptr);
 
 private:
     Rectangle holeFor(const Rectangle& bounds) const override;
+
+    Weak<DisplayObject> _campaignCard;
 };
 
 class KTTutorialGoCampaignPlayGame final : public KTNavigationTutorial {
