@@ -1,3 +1,6 @@
+#include "framework/zngameengine/managers/ZNGEGameManager.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
 #include "support/Pupil.h"
 #include "tour/Tour.h"
 
@@ -14,6 +17,16 @@ TEST_P(Tour, Tutorials) {
             picture(step, 0);
         return false;
     });
+
+    // The menu leads toward the campaign only for a player who comes back before starting a second match.
+    currentClientData().unmarkTutorial(LHTutorialKeys::UI_PLAY_GAME);
+    gameManager().updateSavegame({}, {}, false);
+    game.passSplash();
+    game.waitFor("the menu's step", [] {
+        const auto tutorial = lhTutorialManager().actualTutorialView();
+        return tutorial && tutorial->currentStep() == 1;
+    });
+    picture("ui_play_game-main_menu-kttutorialgocampaign-1", 1);
 }
 
 } // namespace
