@@ -89,11 +89,14 @@ std::optional<TextureAtlas> TextureAtlas::create(Picture picture, const XmlEleme
 }
 
 std::optional<TextureAtlas> TextureAtlas::fromFiles(const std::string& pictureUrl, const std::string& descriptionUrl) {
-    auto picture = Picture::read(runtime().files().read(pictureUrl).value_or(""), Picture::isShown());
+    auto picture = Picture::read(runtime().files().read(pictureUrl).value_or(""), false);
     const auto description = XmlElement::parse(runtime().files().read(descriptionUrl).value_or(""));
     auto atlas = picture && description ? create(std::move(*picture), *description) : std::nullopt;
     if (!atlas)
         log::warning("Cannot read the atlas {}", descriptionUrl);
+    else
+        // Made before anything is loaded, such as the loading screen's icon, which the start-up would wait for.
+        atlas->whole->decodeInBackground();
     return atlas;
 }
 

@@ -28,7 +28,7 @@ struct TextureAtlas : TextureTable {
     static bool isDescription(const XmlElement& document);
     /// Nothing when the description is malformed or a part lies outside the picture.
     static std::optional<TextureAtlas> create(Picture picture, const XmlElement& description);
-    /// Reads two local files at once.
+    /// Reads two local files at once, and decodes the picture off the frame thread.
     static std::optional<TextureAtlas> fromFiles(const std::string& pictureUrl, const std::string& descriptionUrl);
 
     /// Disposing it frees the atlas.

@@ -91,17 +91,20 @@ Ref<Texture> Texture::fromFile(const std::string& url) {
         return nullptr;
     }
     Ref<Texture> texture = fromPicture(std::move(*picture));
-    // Decoded off the frame thread, and uploaded when first drawn; a draw that comes first decodes at once.
-    if (Picture::isShown()) {
-        const auto pixels = std::make_shared<Bitmap>();
-        const std::weak_ptr<TexturePage> page = texture->_page;
-        runtime().runInBackground([pixels, paint = texture->_page->paint] { *pixels = paint(); },
-                                  [pixels, page] {
-                                      if (const auto waiting = page.lock(); waiting && waiting->stale)
-                                          waiting->pixels = std::move(*pixels);
-                                  });
-    }
+    texture->decodeInBackground();
     return texture;
+}
+
+void Texture::decodeInBackground() {
+    if (!Picture::isShown() || !_page || !_page->paint)
+        return;
+    const auto pixels = std::make_shared<Bitmap>();
+    const std::weak_ptr<TexturePage> page = _page;
+    runtime().runInBackground([pixels, paint = _page->paint] { *pixels = paint(); },
+                              [pixels, page] {
+                                  if (const auto waiting = page.lock(); waiting && waiting->stale)
+                                      waiting->pixels = std::move(*pixels);
+                              });
 }
 
 Ref<Texture> Texture::fromBitmap(Bitmap bitmap, double scale) {

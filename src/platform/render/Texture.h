@@ -27,6 +27,9 @@ public:
     /// Reads a local file at once, for the few pictures shown before anything can be loaded, and decodes it off the
     /// frame thread. Empty when the file is missing or no picture.
     static Ref<Texture> fromFile(const std::string& url);
+    /// For a whole texture of a picture that was read but not decoded: decodes it off the frame thread, and uploads
+    /// it when first drawn. A draw that comes first decodes at once.
+    void decodeInBackground();
     /// `scale` is the pixels to a stage unit.
     static Ref<Texture> fromBitmap(Bitmap bitmap, double scale = 1);
     /// `paint` gives `columns` by `rows` pixels when they are first drawn and after a lost context. It may outlive the
