@@ -1,10 +1,10 @@
+#include "framework/zngameengine/models/ZNGELocalSettings.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
 #include "platform/runtime/Runtime.h"
 #include "support/MatchPlayer.h"
 #include "support/SoundRecording.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 /// Where the mixer begins to bend the sum, so that the ear would hear it squeezed.
 constexpr float KNEE = 0.8F;
-/// 40 dB below full scale: a sound that does not reach it in its first moments is not heard over the rest.
+/// 40 dB below full scale: a sound that does not reach it in its first moments is not heard.
 constexpr float HEARD = 0.01F;
 constexpr double MOMENT = 300;
 constexpr double FADE_IN = 2500;
@@ -26,52 +26,74 @@ void readScene(Journey& game) {
     }
 }
 
-// The road of a new player, from the login through the first scene, match and results to the map, as the sound card
-// would get it. VELKARO_SOUND_RECORDING=FILE keeps it for listening.
-TEST(Soundtrack, OfTheFirstMatchIsHeardWholeAndUnsqueezed) {
+/// The road of a new player, from the login through the first scene, match and results to the map, as the sound card
+/// would get it, with the game minimised for a while during the match. VELKARO_SOUND_RECORDING=FILE keeps it for
+/// listening.
+class Soundtrack : public testing::Test {
+protected:
+    void playTheFirstMatch(bool withMusic) {
+        game.launch();
+        recording.listen();
+        // The login applies the player's switches.
+        if (!withMusic)
+            ZNGELocalSettings::instance().setMusicEnabled(false);
+        game.waitForPopup<KTPopupLogin>();
+        game.tapText("login_popup_anon_btn");
+        game.waitFor("the opening scene", [&] {
+            if (game.screen() == KTScreenTags::SPLASH)
+                game.tap(Point{320, 900});
+            return game.screen() == KTScreenTags::DIALOGUE;
+        });
+        readScene(game);
+        {
+            MatchPlayer match(game);
+            match.playMove();
+            minimisedFrom = recording.length();
+            runtime().deactivate();
+            game.leap(5);
+            recording.catchUp();
+            returnedAt = recording.length();
+            runtime().activate();
+            game.advance(1);
+            match.playToEnd();
+        }
+        game.waitForScreen(KTScreenTags::RESULT_MATCH);
+        game.advance(6);
+        game.tapText("continue");
+        readScene(game);
+        game.waitForScreen(KTScreenTags::CAMPAIGN_MAIN);
+        game.advance(4);
+        if (const char* file = std::getenv("VELKARO_SOUND_RECORDING"))
+            recording.save(file);
+    }
+
     Journey game;
     SoundRecording recording;
-    game.launch();
-    recording.listen();
-    game.waitForPopup<KTPopupLogin>();
-    game.tapText("login_popup_anon_btn");
-    game.waitFor("the opening scene", [&] {
-        if (game.screen() == KTScreenTags::SPLASH)
-            game.tap(Point{320, 900});
-        return game.screen() == KTScreenTags::DIALOGUE;
-    });
-    readScene(game);
-    {
-        MatchPlayer match(game);
-        match.playMove();
-        const double left = recording.length();
-        runtime().deactivate();
-        game.leap(5);
-        recording.catchUp();
-        const double back = recording.length();
-        runtime().activate();
-        EXPECT_LT(recording.peak(left + MOMENT, back - MOMENT), HEARD / 100) << "sounds while minimised";
-        game.advance(1);
-        EXPECT_GT(recording.peak(back, back + MOMENT), HEARD) << "no music on the return";
-        match.playToEnd();
-    }
-    game.waitForScreen(KTScreenTags::RESULT_MATCH);
-    game.advance(6);
-    game.tapText("continue");
-    readScene(game);
-    game.waitForScreen(KTScreenTags::CAMPAIGN_MAIN);
-    game.advance(4);
-    if (const char* file = std::getenv("VELKARO_SOUND_RECORDING"))
-        recording.save(file);
+    double minimisedFrom = 0;
+    double returnedAt = 0;
+};
 
+TEST_F(Soundtrack, IsNeverSqueezedAndFallsSilentWhileMinimised) {
+    playTheFirstMatch(true);
+    EXPECT_LT(recording.peak(0, recording.length()), KNEE);
+    EXPECT_LT(recording.peak(minimisedFrom + MOMENT, returnedAt - MOMENT), HEARD / 100);
+    EXPECT_GT(recording.peak(returnedAt, returnedAt + MOMENT), HEARD) << "no music on the return";
+    for (const SoundRecording::Cue& cue : recording.cues())
+        if (cue.fadesIn && cue.start + FADE_IN + MOMENT <= cue.end.value_or(recording.length())) {
+            EXPECT_GT(recording.peak(cue.start + FADE_IN, cue.start + FADE_IN + MOMENT), HEARD) << cue.name;
+        }
+}
+
+// Without the music under them, each effect must be heard by itself.
+TEST_F(Soundtrack, SoundsEachEffect) {
+    playTheFirstMatch(false);
     EXPECT_GT(recording.cues().size(), 60u);
     for (const SoundRecording::Cue& cue : recording.cues()) {
-        const double start = cue.fadesIn ? cue.start + FADE_IN : cue.start;
-        if (start + MOMENT <= cue.end.value_or(recording.length())) {
-            EXPECT_GT(recording.peak(start, start + MOMENT), HEARD) << cue.name << " at " << cue.start << " ms";
+        EXPECT_FALSE(cue.fadesIn) << cue.name;
+        if (cue.start + MOMENT <= cue.end.value_or(recording.length())) {
+            EXPECT_GT(recording.peak(cue.start, cue.start + MOMENT), HEARD) << cue.name << " at " << cue.start << " ms";
         }
     }
-    EXPECT_LT(recording.peak(0, recording.length()), KNEE);
 }
 
 } // namespace
