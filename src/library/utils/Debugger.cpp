@@ -4,6 +4,7 @@
 #include "platform/core/ApplicationState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/display/DisplayObject.h"
 
 namespace velkaro {
 
@@ -23,6 +24,12 @@ void record(std::string_view line) {
     debugLog().text.append("\n").append(line);
     if (Debugger::switches().showTraces)
         log::debug("{}", line);
+}
+
+/// A display object's name tells apart the instances of one class.
+std::string nameOf(const Object* caller) {
+    const auto* shown = dynamic_cast<const DisplayObject*>(caller);
+    return shown ? shown->name() : "";
 }
 
 void refreshPanel() {
@@ -45,7 +52,8 @@ void Debugger::debug(const Object* caller, std::string_view text) {
         return;
     if (switches().debugAll) {
         if (caller != debugLog().lastCaller.get())
-            record(fmt::format("----------------{}----- --  DEBUGGING:---", ClassUtils::getClassString(caller)));
+            record(fmt::format("----------------{}-----{} --  DEBUGGING:---", ClassUtils::getClassString(caller),
+                               nameOf(caller)));
         debugLog().lastCaller = caller;
         record(text);
     }

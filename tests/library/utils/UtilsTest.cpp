@@ -8,6 +8,7 @@
 #include "library/utils/VectorUtils.h"
 #include "library/utils/time/DeviceDateService.h"
 #include "library/utils/time/Timekeeper.h"
+#include "platform/display/Sprite.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,11 @@ TEST(DebuggerTest, HeadsEachChangeOfCallerAndClearsOnAPress) {
     Debugger::showLog(panel);
     Debugger::debug(caller.get(), "two");
     Debugger::debug(caller.get(), "three");
-    EXPECT_EQ(panel->shown, "\none\n----------------[class Timekeeper]----- --  DEBUGGING:---\ntwo\nthree");
+    const auto button = make<Sprite>();
+    button->setName("play");
+    Debugger::debug(button.get(), "four");
+    EXPECT_EQ(panel->shown, "\none\n----------------[class Timekeeper]----- --  DEBUGGING:---\ntwo\nthree"
+                            "\n----------------[class Sprite]-----play --  DEBUGGING:---\nfour");
     Debugger::onPanelPressed();
     EXPECT_FALSE(panel->hasPanel());
     EXPECT_EQ(Debugger::logText(), "");
