@@ -1,6 +1,7 @@
 #include "support/Pupil.h"
 
 #include "framework/znengine/ZNEngine.h"
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/ZNGEBackBtn.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
@@ -11,12 +12,14 @@
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
+#include "game/screens/common/tutorial/KTNavigationTutorials.h"
 #include "game/screens/common/views/KTHeroListItemAnonymous.h"
 #include "game/screens/common/views/KTHeroListItemSmall.h"
 #include "game/screens/match/powers/KTPowersView.h"
 #include "game/screens/match/tutorial/KTTutorialFirstMove.h"
 #include "game/screens/team/KTTutorialTeamSlots.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
@@ -107,6 +110,13 @@ void Pupil::checkPlacement(KTTutorial& tutorial) {
     }
     for (const auto& balloon : findAllIn<KTTextBalloon>(&tutorial))
         EXPECT_TRUE(isOnStage(balloon->stageBounds())) << "the balloon of " << _lastStep;
+    // The steps toward another screen stand the coach under a balloon of their own.
+    if (!dynamic_cast<KTNavigationTutorial*>(&tutorial))
+        return;
+    const Ref<Texture> coach = uiAssetManager().getTexture(KTTutorial::NARRATOR_TEXTURE);
+    for (const auto& image : findAllIn<Image>(&tutorial, [&](Image& found) { return found.texture() == coach; })) {
+        EXPECT_TRUE(isOnStage(image->stageBounds())) << "the coach of " << _lastStep;
+    }
 }
 
 void Pupil::follow(const Ref<KTTutorial>& tutorial) {

@@ -1,7 +1,9 @@
 #include "game/screens/common/tutorial/KTNavigationTutorials.h"
 
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkaro {
@@ -18,10 +20,16 @@ constexpr double CAMPAIGN_AREA_X = 20;
 constexpr double CAMPAIGN_AREA_WIDTH = 400;
 constexpr double CAMPAIGN_CARD_ROOM = 10;
 
-/// Over the bench, unless that is where the hero stands.
+/// Over the bench, unless that is where the hero stands. Low on a tall screen, but never so low that the coach beneath
+/// it leaves the stage.
 Rectangle balloonClearOf(const Ref<DisplayObject>& heroItem) {
-    const bool isOnBench = heroItem && heroItem->stageBounds().y > ZNGEScreenView::stageHeight() / 2.0;
-    return {20, isOnBench ? 50.0 : 550.0, 500, 200};
+    constexpr double height = 200;
+    const double stageHeight = ZNGEScreenView::stageHeight();
+    if (heroItem && heroItem->stageBounds().y > stageHeight / 2)
+        return {20, 50, 500, height};
+    const Ref<Texture> coach = uiAssetManager().getTexture(KTTutorial::NARRATOR_TEXTURE);
+    const double coachHeight = coach ? NARRATOR_WIDTH * coach->height() / coach->width() : 0;
+    return {20, std::min(550.0, stageHeight - coachHeight + NARRATOR_OVERLAP - height), 500, height};
 }
 
 } // namespace

@@ -10,13 +10,13 @@ class ZNGEScreenView;
 /// The base of the game's tutorials: the coach speaks in balloons, and a hand points.
 class KTTutorial : public ZNGETutorialView {
 public:
+    static constexpr const char* NARRATOR_TEXTURE = "Sensei_body";
+
     /// The screen that hosts the tutorial, from before `init`.
     Ref<ZNGEScreenView> view() const { return _view.lock(); }
     void setView(const Ref<ZNGEScreenView>& view);
 
 protected:
-    static constexpr const char* NARRATOR_TEXTURE = "Sensei_body";
-
     Ref<DisplayObject> createTextContainer(const ZNGETutorialStep& step) override;
     void baseStep(bool waitsForTap) override;
 
