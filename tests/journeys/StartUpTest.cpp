@@ -5,9 +5,11 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/common/KTScreenController.h"
+#include "game/screens/common/KTScreenManager.h"
 #include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/popup/KTPopupExpiredHeroes.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
+#include "game/screens/common/popup/KTPopupSettings.h"
 #include "game/screens/mainmenu/KTMainMenuGAF.h"
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
@@ -167,6 +169,29 @@ TEST_F(Navigation, BackWalksTheHistoryAndEndsAtTheMainMenu) {
     EXPECT_FALSE(runtime().isExiting()) << "the menu is being left";
     game.waitForScreen("A");
     game.pressBack();
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
+TEST_F(Navigation, BackClosesAPopupThatATapBesideItWouldCloseBeforeItLeavesTheScreen) {
+    game.tap(ktScreenManager().settingsBtn().as<DisplayObject>());
+    game.waitForPopup<KTPopupSettings>();
+    game.pressBack();
+    EXPECT_FALSE(runtime().isExiting()) << "the game ended under its settings";
+    game.waitForNoPopup();
+    EXPECT_EQ(game.screen(), ZNGEScreensTags::MAIN_MENU);
+
+    show("A", true);
+    for (const bool dismissable : {true, false}) {
+        const auto popup = make<KTPopupBase>();
+        popup->closeOnOverlayTouch = dismissable;
+        ZNGEPopupManager::addPopUp(popup);
+        game.waitForPopup<KTPopupBase>();
+        game.pressBack();
+        if (dismissable) {
+            game.waitForNoPopup();
+            EXPECT_EQ(game.screen(), "A");
+        }
+    }
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/zngameengine/globals/ZNGEGlobalData.h"
 #include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "game/globals/KTConstants.h"
@@ -59,7 +60,10 @@ void KTScreenManager::showScreenForReal() {
 }
 
 bool KTScreenManager::softBack() {
-    return !lhTutorialManager().hasTutorialInProgress() && back();
+    if (lhTutorialManager().hasTutorialInProgress())
+        return false;
+    // A popup that a tap beside it would close goes first, so that the key does not leave, or end the game, under it.
+    return ZNGEPopupManager::dismissCurrentPopUp() || back();
 }
 
 bool KTScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap result) {

@@ -19,7 +19,7 @@ public:
     void showScreenForReal();
     /// Exits from the splash and the main menu, and does nothing on a screen without a way back.
     bool back(const std::string& tag = "", bool skipPrevious = false, ValueMap result = {}) override;
-    /// The device's back key, which a tutorial in progress refuses.
+    /// The device's back key, which a tutorial in progress refuses. It closes a popup that can be dismissed first.
     bool softBack();
 
     void showLoading(double progress = NOT_A_NUMBER) override;

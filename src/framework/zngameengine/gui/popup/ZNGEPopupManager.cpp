@@ -31,11 +31,8 @@ PopupState& state() {
 }
 
 void onOverlayTouch(Event& event) {
-    const Ref<ZNGEPopupBase> top = ZNGEPopupManager::currentPopup();
-    // While another popup is still hiding, the top one has not come back yet.
-    const bool isClosable = top && top->closeOnOverlayTouch && PopupLayer::isPopUp(top);
-    if (isClosable && dynamic_cast<TouchEvent&>(event).phase() == TouchPhase::Ended)
-        ZNGEPopupManager::removeCurrentPopUp();
+    if (dynamic_cast<TouchEvent&>(event).phase() == TouchPhase::Ended)
+        ZNGEPopupManager::dismissCurrentPopUp();
 }
 
 void createOverlay() {
@@ -107,6 +104,15 @@ bool unstack(const Ref<ZNGEPopupBase>& popUp) {
 }
 
 } // namespace
+
+bool ZNGEPopupManager::dismissCurrentPopUp() {
+    const Ref<ZNGEPopupBase> top = currentPopup();
+    // While another popup is still hiding, the top one has not come back yet.
+    if (!top || !top->closeOnOverlayTouch || !PopupLayer::isPopUp(top))
+        return false;
+    removeCurrentPopUp();
+    return true;
+}
 
 void ZNGEPopupManager::initialize(const Ref<Sprite>& root) {
     state().root = root;

@@ -21,6 +21,8 @@ public:
     /// Calls back when the popup is hidden; at once for one that is not on the stack, or for none.
     static void removePopUp(const Ref<ZNGEPopupBase>& popUp, Callback<> removedCallback = {}, bool animated = true);
     static void removeCurrentPopUp(Callback<> removedCallback = {});
+    /// Closes the top popup as a touch on the overlay would; false, and nothing done, when it takes no such touch.
+    static bool dismissCurrentPopUp();
     /// Forgets every popup and the overlay at once, and tells nobody.
     static void disposeAll();
     /// Empty when the stack is.
