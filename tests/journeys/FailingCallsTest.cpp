@@ -59,7 +59,7 @@ ZNGEAuthModel& freshAuthModel() {
 }
 
 Ref<SimpleRegisterProvider> anAccount() {
-    const auto account = make<SimpleRegisterProvider>();
+    auto account = make<SimpleRegisterProvider>();
     account->username = "ada";
     account->email = "ada@example.com";
     account->password = "far post";

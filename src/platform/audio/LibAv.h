@@ -50,6 +50,7 @@ namespace velkaro {
 /// libraries that every start of the program would otherwise load, for sounds that come later and a video that may
 /// never play.
 struct LibAv {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the name declares a member
 #define VELKARO_LIBAV_POINTER(library, name) decltype(&::name) name = nullptr;
     VELKARO_LIBAV_FUNCTIONS(VELKARO_LIBAV_POINTER)
 #undef VELKARO_LIBAV_POINTER

@@ -245,7 +245,7 @@ TEST_F(Rendering, TextsShareAPageThatGivesBackWhatTheyLeave) {
 
 TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
     const auto canvasOf = [&](Color color, Point at) {
-        const auto canvas = make<RenderTexture>(40, 40);
+        auto canvas = make<RenderTexture>(40, 40);
         canvas->draw(make<Quad>(40, 40, color));
         app.add<Image>(canvas)->setPosition(at.x, at.y);
         return canvas;

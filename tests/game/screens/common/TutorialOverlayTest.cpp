@@ -56,7 +56,7 @@ protected:
 
     /// A control under the overlay, which counts its taps.
     Ref<Quad> control(Rectangle area) {
-        const auto quad = make<Quad>(area.width, area.height, Colors::WHITE);
+        auto quad = make<Quad>(area.width, area.height, Colors::WHITE);
         app.stage().addChildAt(quad, 0);
         quad->setPosition(area.x, area.y);
         make<TapGesture>(quad, [this] { ++controlTaps; });
@@ -158,7 +158,7 @@ TEST(TutorialHand, TapsOnlyWhenAskedAndIsNeverUpsideDown) {
     EXPECT_EQ(findAllIn<Image>(pointing).front()->alpha(), 0) << "the ring of a hand that does not tap";
     app.advance(0.6);
     EXPECT_EQ(pictureOf(tapping)->texture(), resting);
-    EXPECT_EQ(still->position(), Point(100, 100));
+    EXPECT_EQ(still->position(), (Point{100, 100}));
     EXPECT_FALSE(tapping->touchable());
 
     for (const int direction : {0, 45, 90, 135, 180, 225, 270, 315}) {
