@@ -23,7 +23,8 @@ public:
 
     /// Calls back once every animation has been converted or has failed; at once for an empty list.
     void convertAssets(const std::vector<GAFDao>& assetsToConvert, Callback<> onSuccess = {});
-    /// How many conversions run at once; 0 for all of them.
+    /// How many conversions run at once; 0 for all of them. Each holds its atlases' decoded pixels until the frame
+    /// thread has uploaded them, so a few at once keep the workers busy without holding every animation's pixels.
     int numConnections() const { return _numConnections; }
     void setNumConnections(int count) { _numConnections = count; }
 
@@ -45,7 +46,7 @@ private:
 
     Ref<ZNGECustomAssetManager> _assetManager;
     std::map<std::string, Ref<Timeline>> _gafAssets;
-    int _numConnections = 0;
+    int _numConnections = 3;
 
     std::deque<GAFDao> _queue;
     std::vector<Ref<GAFConverter>> _converters;
