@@ -40,6 +40,8 @@ target_precompile_headers(velkaro-tests REUSE_FROM velkaro_test_pch)
 add_dependencies(velkaro-tests velkaro-backend)
 
 include(GoogleTest)
-gtest_discover_tests(velkaro-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+# The veteran's home for the kill trial is made only when the soak asks for it.
+gtest_discover_tests(velkaro-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900
+    TEST_FILTER -Monkey.LeavesAVeteranForTheRealGame)
 
 add_test(NAME tools COMMAND Python3::Interpreter -B -m unittest discover -s ${PROJECT_SOURCE_DIR}/tests/tools)

@@ -108,11 +108,10 @@ TEST(Monkey, CannotBreakTheGame) {
 }
 
 /// Leaves a veteran's data where the real game, started with `--data-dir` on that folder, finds it. The kill trial of
-/// `./check soak` plays from there.
+/// `./check soak` plays from there; the ordinary test run leaves this out.
 TEST(Monkey, LeavesAVeteranForTheRealGame) {
     const char* folder = std::getenv("VELKARO_SOAK_HOME");
-    if (!folder)
-        GTEST_SKIP() << "Only for the kill trial";
+    ASSERT_NE(folder, nullptr) << "VELKARO_SOAK_HOME names the folder for the veteran's data";
     const int seed = numberFromEnvironment("VELKARO_MONKEY_SEED", 2);
     Journey game;
     game.prepare([seed](TestPlayer& player) { makeAVeteran(player, seed); });

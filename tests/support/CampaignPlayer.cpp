@@ -133,7 +133,7 @@ void CampaignPlayer::welcomeNewHeroes() {
         });
     PendingHeroList reserve = currentClientData().pendingHeroes;
     // The story's own heroes come first, since chapters require them.
-    std::ranges::stable_partition(reserve, [](const auto& hero) {
+    std::stable_partition(reserve.begin(), reserve.end(), [](const auto& hero) {
         return std::ranges::count(KTConstants::UNEXPIRED_HEROES, hero->heroTemplateID()) > 0;
     });
     for (const Ref<ZNGEPendingHeroVO>& hero : reserve)

@@ -119,13 +119,13 @@ std::string TestHttpServer::url(const std::string& path) const {
     return _state->origin + path;
 }
 
-void TestHttpServer::answer(const std::string& path, std::function<Reply(const Request&)> reply) {
+void TestHttpServer::answerWith(const std::string& path, std::function<Reply(const Request&)> reply) {
     const std::scoped_lock lock(_state->mutex);
     _state->replies[path] = std::move(reply);
 }
 
 void TestHttpServer::answer(const std::string& path, Reply reply) {
-    answer(path, [reply = std::move(reply)](const Request&) { return reply; });
+    answerWith(path, [reply = std::move(reply)](const Request&) { return reply; });
 }
 
 void TestHttpServer::release() {

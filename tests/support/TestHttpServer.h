@@ -48,7 +48,7 @@ public:
 
     std::string url(const std::string& path = "") const;
     /// Any other path gets status 404. The function runs on the server's thread.
-    void answer(const std::string& path, std::function<Reply(const Request&)> reply);
+    void answerWith(const std::string& path, std::function<Reply(const Request&)> reply);
     void answer(const std::string& path, Reply reply);
     /// Lets the stalled replies go on, now and from now on.
     void release();

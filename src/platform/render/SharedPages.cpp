@@ -140,7 +140,8 @@ std::optional<SharedPages::Drawing> SharedPages::reserveDrawing(int columns, int
     const Rectangle area{static_cast<double>(place.x), static_cast<double>(place.y),
                          static_cast<double>(columns + 2 * GUTTER), static_cast<double>(rows + 2 * GUTTER)};
     auto lease = std::make_shared<const Lease>(shared, place);
-    const auto part = shared.page->drawnParts.emplace_back(std::make_shared<TexturePage::DrawnPart>(area, lease.get()));
+    const auto part = shared.page->drawnParts.emplace_back(
+        std::make_shared<TexturePage::DrawnPart>(TexturePage::DrawnPart{area, lease.get()}));
     return Drawing{shared.page, regionOf(place, columns, rows), part,
                    Rectangle{area.x + GUTTER, area.y + GUTTER, static_cast<double>(columns), static_cast<double>(rows)},
                    std::move(lease)};

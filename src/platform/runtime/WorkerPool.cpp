@@ -22,7 +22,7 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::submit(std::function<void()> work, Callback<> done) {
-    Job& job = _jobs.emplace_back(std::move(work), std::move(done));
+    Job& job = _jobs.emplace_back(Job{std::move(work), std::move(done)});
     {
         const std::scoped_lock lock(_mutex);
         _waiting.push_back(&job);

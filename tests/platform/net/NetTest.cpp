@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Net, PostsAFormAndDeliversTheBodyOfAnErrorStatus) {
     const std::string data = "a+b=c&ñ " + std::string(20000, '/');
-    server.answer("/api", [](const TestHttpServer::Request& request) {
+    server.answerWith("/api", [](const TestHttpServer::Request& request) {
         return TestHttpServer::Reply{.body = request.form.at("data"), .status = 503};
     });
     const HttpResponse result = fetch({.url = server.url("/api"), .form = HttpFields{{"data", data}}});
@@ -74,7 +74,7 @@ TEST_F(Net, FailsWhenRefusedCutShortOrNotTrusted) {
 
 TEST_F(Net, OnlySilenceTimesOut) {
     std::atomic<bool> mayBegin = false;
-    server.answer("/slow", [&](const TestHttpServer::Request&) {
+    server.answerWith("/slow", [&](const TestHttpServer::Request&) {
         mayBegin.wait(false);
         return TestHttpServer::Reply{.body = "0123456789", .manner = Manner::StalledInBody};
     });

@@ -4,6 +4,7 @@
 #include "platform/services/desktop/SystemDialog.h"
 #include "platform/storage/Records.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -110,7 +111,7 @@ void LocalGameServices::showAchievements() {
     std::vector<SystemDialog::Row> rows;
     for (const AchievementListing& listing : listings())
         rows.push_back(rowOf(listing, recordOf(listing, progress)));
-    std::ranges::stable_partition(rows, &SystemDialog::Row::isHighlighted);
+    std::stable_partition(rows.begin(), rows.end(), [](const SystemDialog::Row& row) { return row.isHighlighted; });
     showList(inDeviceLanguage("Achievements", "Logros"), rows, guard([this] { notifyLater(ACHIEVEMENTS_CLOSED); }));
 }
 
