@@ -27,7 +27,6 @@ constexpr double LABEL_MARGIN = 20;
 constexpr double LABEL_LIFT = 3;
 constexpr double ICON_LABEL_OVERLAP = 8;
 constexpr double PRICE_INSET = 15;
-constexpr Color DISABLED_TINT = 0x808080;
 constexpr const char* GLOW_MASK = "blue_button_off";
 /// A pressed skin is drawn this much lower than the face that the glow lights.
 constexpr double GLOW_MASK_LIFT = 6;

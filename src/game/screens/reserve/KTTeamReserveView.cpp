@@ -7,6 +7,7 @@
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
 #include "framework/zngameengine/text/ZNGETextManager.h"
 #include "game/globals/KTSound.h"
+#include "game/gui/KTButton.h"
 #include "game/gui/Pieces.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/common/views/KTBottomBar.h"
@@ -33,8 +34,6 @@ constexpr int ROWS_IN_VIEW = 3;
 
 constexpr double SELL_ALL_MARGIN = 10;
 constexpr double SELL_ALL_LABEL_SHIFT = 35;
-/// The look of a disabled button of the game.
-constexpr Color DISABLED_TINT = 0x808080;
 
 } // namespace
 
@@ -90,7 +89,7 @@ void KTTeamReserveView::addSellAllButton() {
     button->setPadding({.left = 2 * SELL_ALL_LABEL_SHIFT});
     button->setEnabled(currentClientData().hasPendingHeroes());
     if (!button->isEnabled())
-        button->setFilter(tintFilter(DISABLED_TINT));
+        button->setFilter(tintFilter(KTButton::DISABLED_TINT));
     button->setPosition(stageWidth() - button->width() - SELL_ALL_MARGIN,
                         stageHeight() - button->height() - SELL_ALL_MARGIN);
     button->addEventListener(Event::TRIGGERED, this, [this] {
