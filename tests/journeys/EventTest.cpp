@@ -56,6 +56,8 @@ TEST_F(EventJourney, AGuestTakesANamePlaysClimbsAndCollectsTheFinalReward) {
     game.stage().handleText("Marta");
     game.tapText("accept");
     game.waitForScreen(KTScreenTags::PVP_EVENT);
+    EXPECT_EQ(screenManager().currentScreenTag(), std::string(KTScreenTags::PVP_EVENT))
+        << "the tag that analytics hears";
     const int pointsToWin = toInt(progress()->rival->pointsToWin);
 
     game.tapText("play_game");

@@ -1,5 +1,6 @@
 #include "game/screens/events/KTCampaignEventController.h"
 
+#include "game/globals/KTScreenTags.h"
 #include "game/gui/Pieces.h"
 #include "game/screens/events/EventPieces.h"
 #include "game/text/KTTextFormatConstants.h"
@@ -7,6 +8,10 @@
 #include <cmath>
 
 namespace velkaro {
+
+KTCampaignEventController::KTCampaignEventController() {
+    tag = KTScreenTags::CAMPAIGN_EVENT;
+}
 
 namespace {
 

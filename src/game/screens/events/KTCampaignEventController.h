@@ -17,6 +17,9 @@ private:
 };
 
 class KTCampaignEventController final : public KTScreenController {
+public:
+    KTCampaignEventController();
+
 private:
     Ref<ZNGEScreenView> createView() override { return make<KTCampaignEventView>(); }
     void initializeModels(Callback<> onSuccess, Callback<> onError) override;

@@ -10,6 +10,10 @@
 
 namespace velkaro {
 
+KTPVPEventController::KTPVPEventController() {
+    tag = KTScreenTags::PVP_EVENT;
+}
+
 void KTPVPEventController::initializeViewEvents() {
     view().addEventListener(KTPVPEventView::REFRESH_EVENT, this, &KTPVPEventController::onRefresh);
     view().addEventListener(KTPVPEventView::PLAY_GAME_EVENT, this, &KTPVPEventController::onPlay);

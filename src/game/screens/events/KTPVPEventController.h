@@ -8,6 +8,7 @@ namespace velkaro {
 /// The home of a running event: the rival that the backend has assigned, and the way to their match.
 class KTPVPEventController final : public KTScreenController {
 public:
+    KTPVPEventController();
     static constexpr int NUM_MAX_TURNS = 20;
     static constexpr int DEFAULT_DIFFICULT = 3;
 

@@ -7,6 +7,10 @@
 
 namespace velkaro {
 
+KTRankingEventController::KTRankingEventController() {
+    tag = KTScreenTags::RANKING;
+}
+
 namespace {
 
 /// For every kind of event.

@@ -9,6 +9,7 @@ namespace velkaro {
 /// Where the player stands in an event, read once for each visit.
 class KTRankingEventController final : public KTScreenController {
 public:
+    KTRankingEventController();
     static constexpr int NUM_ELEMS_RANKING = 9;
     static constexpr int NUM_ELEMS_TARGET = 3;
 

@@ -6,6 +6,10 @@
 
 namespace velkaro {
 
+KTRewardsEventController::KTRewardsEventController() {
+    tag = KTScreenTags::EVENT_REWARDS;
+}
+
 void KTRewardsEventController::initializeViewEvents() {
     view().addEventListener(KTRewardsEventView::RANKING_EVENT, this,
                             [this] { showEventScreen(KTScreenTags::RANKING, eventIn(extraParams)); });

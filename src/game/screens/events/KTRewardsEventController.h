@@ -7,6 +7,9 @@ namespace velkaro {
 
 /// What an event gives, by final position and by points.
 class KTRewardsEventController final : public KTScreenController {
+public:
+    KTRewardsEventController();
+
 private:
     KTRewardsEventView& view() const { return viewAs<KTRewardsEventView>(); }
     Ref<ZNGEScreenView> createView() override { return make<KTRewardsEventView>(); }
