@@ -11,7 +11,7 @@ namespace velkaro {
 
 namespace {
 
-constexpr double DISABLED_ALPHA = 0.6;
+constexpr double SWITCHED_OFF_ALPHA = 0.6;
 constexpr double SECONDARY_DESTRUCTION_SCALE = 2;
 constexpr double PULSE_TIME = 0.3;
 constexpr double PULSE_SCALE = 1.2;
@@ -41,7 +41,7 @@ void ZNGem::setType(const std::string& type) {
 
 void ZNGem::setEnabled(bool enabled) {
     setTouchable(enabled);
-    setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    setAlpha(enabled ? 1 : SWITCHED_OFF_ALPHA);
     _enabled = enabled;
 }
 

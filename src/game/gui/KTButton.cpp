@@ -167,7 +167,7 @@ void KTButton::updateLabelFormat() {
 
 void KTButton::updateEnabled() {
     _button->setEnabled(enabled());
-    setFilter(enabled() ? nullptr : tintFilter(DISABLED_TINT));
+    setFilter(enabled() ? nullptr : tintFilter(SWITCHED_OFF_TINT));
 }
 
 void KTButton::updateIcon() {

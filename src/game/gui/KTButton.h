@@ -26,7 +26,7 @@ public:
     static constexpr const char* GREEN_BUTTON_TYPE = "green_button_type";
     static constexpr const char* RED_BUTTON_TYPE = "red_button_type";
     /// The look of a disabled button of the game, also for buttons that only wear its skins.
-    static constexpr Color DISABLED_TINT = 0x808080;
+    static constexpr Color SWITCHED_OFF_TINT = 0x808080;
     static constexpr const char* PURPLE_BUTTON_TYPE = "purple_button_type";
 
     /// Any other type is no icon, and so is the custom one without an image.

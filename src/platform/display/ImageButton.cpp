@@ -9,7 +9,7 @@ namespace velkaro {
 namespace {
 
 constexpr double PRESSED_SCALE = 0.9;
-constexpr double DISABLED_ALPHA = 0.5;
+constexpr double SWITCHED_OFF_ALPHA = 0.5;
 /// How far the finger may stray from the button and still trigger it.
 constexpr double SLACK = 50;
 
@@ -37,7 +37,7 @@ void ImageButton::setDownState(Ref<Texture> texture) {
 void ImageButton::setEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) == enabled)
         return;
-    _picture->setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    _picture->setAlpha(enabled ? 1 : SWITCHED_OFF_ALPHA);
     letGo();
 }
 

@@ -89,7 +89,7 @@ void KTTeamReserveView::addSellAllButton() {
     button->setPadding({.left = 2 * SELL_ALL_LABEL_SHIFT});
     button->setEnabled(currentClientData().hasPendingHeroes());
     if (!button->isEnabled())
-        button->setFilter(tintFilter(KTButton::DISABLED_TINT));
+        button->setFilter(tintFilter(KTButton::SWITCHED_OFF_TINT));
     button->setPosition(stageWidth() - button->width() - SELL_ALL_MARGIN,
                         stageHeight() - button->height() - SELL_ALL_MARGIN);
     button->addEventListener(Event::TRIGGERED, this, [this] {

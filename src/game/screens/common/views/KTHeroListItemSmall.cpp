@@ -28,7 +28,7 @@ constexpr Point DRINK_CENTER{140, 14};
 constexpr double DRINK_SCALE = 0.8;
 
 constexpr Color LOCKED_TINT = 0xFF0000;
-constexpr Color DISABLED_TINT = 0x00A7FF;
+constexpr Color SWITCHED_OFF_TINT = 0x00A7FF;
 
 Ref<Filter> greyedToward(Color tint) {
     const auto filter = saturationFilter(-1);
@@ -96,7 +96,7 @@ void KTHeroListItemSmall::updateLook() {
     if (isLocked)
         _container->setFilter(greyedToward(LOCKED_TINT));
     else
-        _container->setFilter(_state == DISABLED_STATE ? greyedToward(DISABLED_TINT) : nullptr);
+        _container->setFilter(_state == DISABLED_STATE ? greyedToward(SWITCHED_OFF_TINT) : nullptr);
 }
 
 void KTHeroListItemSmall::confirmImageTexture(const Ref<Texture>& texture) {

@@ -21,11 +21,11 @@ constexpr double BUTTONS_Y = 186;
 constexpr double CANCEL_X = 52;
 constexpr double ACCEPT_X = 288;
 constexpr Rectangle BUTTON_LABEL{16, 10, 188, 44};
-constexpr double DISABLED_ALPHA = 0.5;
+constexpr double SWITCHED_OFF_ALPHA = 0.5;
 
 void enable(Button& button, bool enabled) {
     button.setEnabled(enabled);
-    button.setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    button.setAlpha(enabled ? 1 : SWITCHED_OFF_ALPHA);
 }
 
 } // namespace
