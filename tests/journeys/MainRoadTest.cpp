@@ -5,7 +5,6 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupDailyRewards.h"
-#include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "support/MatchPlayer.h"
 
@@ -65,13 +64,7 @@ protected:
 
 TEST_F(MainRoad, ANewPlayerGoesFromTheLoginThroughTheFirstMatchAndKeepsTheWin) {
     game.launch();
-    game.waitForPopup<KTPopupLogin>();
-    game.tapText("login_popup_anon_btn");
-    game.waitFor("the opening scene", [&] {
-        if (game.screen() == KTScreenTags::SPLASH)
-            game.tap(Point{320, 900});
-        return game.screen() == KTScreenTags::DIALOGUE;
-    });
+    game.enterAsGuestToTheOpeningScene();
     const int coins = currentSavegame().basicCoins;
     readScene();
     winMatch();

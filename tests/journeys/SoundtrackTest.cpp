@@ -1,6 +1,5 @@
 #include "framework/zngameengine/models/ZNGELocalSettings.h"
 #include "game/globals/KTScreenTags.h"
-#include "game/screens/common/popup/KTPopupLogin.h"
 #include "platform/runtime/Runtime.h"
 #include "support/MatchPlayer.h"
 #include "support/SoundRecording.h"
@@ -37,13 +36,7 @@ protected:
         // The login applies the player's switches.
         if (!withMusic)
             ZNGELocalSettings::instance().setMusicEnabled(false);
-        game.waitForPopup<KTPopupLogin>();
-        game.tapText("login_popup_anon_btn");
-        game.waitFor("the opening scene", [&] {
-            if (game.screen() == KTScreenTags::SPLASH)
-                game.tap(Point{320, 900});
-            return game.screen() == KTScreenTags::DIALOGUE;
-        });
+        game.enterAsGuestToTheOpeningScene();
         readScene(game);
         {
             MatchPlayer match(game);

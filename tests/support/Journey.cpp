@@ -8,6 +8,7 @@
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/KTSavegameModel.h"
+#include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/mainmenu/KTMainMenuGAF.h"
 #include "library/localization/Locale.h"
 #include "main/KTMainMobile.h"
@@ -88,6 +89,16 @@ void Journey::enterMainMenu() {
     passSplash();
     waitForScreen(ZNGEScreensTags::MAIN_MENU);
     waitFor("the menu's opening", [this] { return find<KTMainMenuGAF>()->acceptsChoice(); });
+}
+
+void Journey::enterAsGuestToTheOpeningScene() {
+    waitForPopup<KTPopupLogin>();
+    tapText("login_popup_anon_btn");
+    waitFor("the opening scene", [this] {
+        if (screen() == KTScreenTags::SPLASH)
+            tap(Point{320, 900});
+        return screen() == KTScreenTags::DIALOGUE;
+    });
 }
 
 void Journey::show(const std::string& tag, ValueMap extraParams) {

@@ -41,6 +41,8 @@ public:
     void passSplash();
     /// The same, up to a main menu that takes a choice.
     void enterMainMenu();
+    /// A new player's launched game, from the login as a guest past the splash to the opening scene.
+    void enterAsGuestToTheOpeningScene();
     /// Asks for a screen directly, for a journey that begins there.
     void show(const std::string& tag, ValueMap extraParams = {});
 
