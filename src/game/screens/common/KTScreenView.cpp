@@ -4,6 +4,7 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/managers/ZNGEGameManager.h"
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
+#include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
@@ -273,7 +274,8 @@ void KTScreenView::showDailyRewardsPopup() {
     ZNGEPopupManager::addPopUp(popup, true, [] {
         const auto& progress = currentSavegame().dailyRewardProgress;
         gameManager().consumeCurrentRewardsByType(ZNGERewardsVO::DAILY_TYPE, {}, {},
-                                                  "DailyReward:" + toText(progress ? progress->lastReward : 0));
+                                                  ZNGEStatsManager::REASON_DAILY_REWARD +
+                                                      (":" + toText(progress ? progress->lastReward : 0)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "framework/zngameengine/models/ZNGEModelLoader.h"
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
@@ -37,7 +38,9 @@ void KTResultsController::initializeModels(Callback<> onSuccess, Callback<> onEr
 }
 
 void KTResultsController::onLoaded() {
-    gameManager().consumeCurrentRewardsByType(_gameMode, {}, {}, _matchResult.win() ? "MatchWin" : "MatchEnded");
+    using Hub = ZNGEStatsManager;
+    gameManager().consumeCurrentRewardsByType(_gameMode, {}, {},
+                                              _matchResult.win() ? Hub::REASON_MATCH_WIN : Hub::REASON_MATCH_ENDED);
 }
 
 void KTResultsController::onContinue() {
