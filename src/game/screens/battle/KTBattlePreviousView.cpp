@@ -4,6 +4,7 @@
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
 #include "game/globals/KTSound.h"
+#include "game/gui/ImageCenterSkin.h"
 #include "game/gui/KTButton.h"
 #include "game/gui/Pieces.h"
 #include "game/models/tutorial/LHTutorialManager.h"
@@ -80,8 +81,9 @@ void KTBattlePreviousView::addVersusBand(double middle) {
 }
 
 Ref<Sprite> KTBattlePreviousView::addRow(double top, double bandOffset, const HeroList& heroes) {
-    const auto band = makeImage("fondo_layout");
-    band->setSize(stageWidth(), ROW_HEIGHT);
+    const auto band = make<ImageCenterSkin>(makeImage("fondo_layout"), false, true);
+    band->setWidth(stageWidth());
+    band->setHeight(ROW_HEIGHT);
     band->setY(top);
     addChild(band);
     tween(this, band, 0.35).x(0).from(bandOffset).delay(0.3).ease(easing::CUBIC_OUT);
