@@ -125,6 +125,13 @@ class Packing(unittest.TestCase):
             for (ax, ay, aw, ah), (bx, by, bw, bh) in combinations(regions.values(), 2):
                 self.assertGreaterEqual(max(bx - ax - aw, ax - bx - bw, by - ay - ah, ay - by - bh), 2 * PADDING)
 
+    def test_a_page_is_as_narrow_as_its_least_area_allows(self):
+        # Laid out along the top of a page 2048 wide, a tall piece and twelve squares would leave most of it empty.
+        sizes = {"tall": (100, 400), **{f"square{i}": (100, 100) for i in range(12)}}
+        [(width, height, _)] = pack_rectangles(sizes)
+        padded = sum((w + 2 * PADDING) * (h + 2 * PADDING) for w, h in sizes.values())
+        self.assertLessEqual(width * height, 1.1 * padded)
+
 
 if __name__ == "__main__":
     unittest.main()
