@@ -87,4 +87,5 @@ def sprites():
 
 def assets():
     yield atlas("app/assets/gui/gui_heroes", sprites())
-    yield atlas("app/assets/gui/gui_aura", frames("powered", 16, 270, 370, aura), scale=1)
+    # A soft glow that every screen holds: drawn with half the pixels and scaled up, it looks the same.
+    yield atlas("app/assets/gui/gui_aura", frames("powered", 16, 270, 370, aura), scale=.5)
