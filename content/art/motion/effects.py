@@ -31,7 +31,7 @@ def _puff():
 BALL = piece("ball", 76, 76, lambda: football(33))
 SHADOW = piece("shadow", 104, 22, lambda: shadow(0, 0, 50))
 GLOW = piece("glow", 128, 128, lambda: glow(0, 0, 64, 64, WHITE), 1)
-RAYS = piece("rays", 400, 400, _sunburst, 1.5)
+RAYS = piece("rays", 400, 400, _sunburst, 1)  # soft light, always drawn larger than this: fewer pixels look the same
 RING = piece("ring", 128, 128, lambda: line(oval(0, 0, 58), WHITE, 6), 3)
 SPARK = piece("spark", 32, 32, lambda: sparkle(0, 0, 15), 3)
 STREAK = piece("streak", 160, 10, lambda: brush("-80 0 0 0 80 0", 6, WHITE))
