@@ -75,6 +75,8 @@ struct FrameCost {
     /// What the frame thread itself spent.
     double computed = 0;
     int draws = 0;
+    /// From the request until the screen takes input, in real time.
+    double coming = 0;
 };
 
 class DrawnGame {
@@ -101,6 +103,7 @@ public:
 
     /// Gives the longest frame from the request until the screen has settled. One frame in `stride` is drawn.
     FrameCost change(const std::string& tag, int stride = 1) {
+        const double requested = millisecondsOn(CLOCK_MONOTONIC);
         FrameCost longest = frame([&] { screenManager().showScreen(tag, false); });
         for (int frames = 0; !screenManager().isNavigationEnabled(); ++frames) {
             if (frames > MOST_FRAMES)
@@ -109,7 +112,9 @@ public:
         }
         if (_journey.screen() != tag)
             throw std::runtime_error("The screen " + tag + " failed");
+        const double coming = millisecondsOn(CLOCK_MONOTONIC) - requested;
         longest.include(play(SETTLING_SECONDS, stride));
+        longest.coming = coming;
         return longest;
     }
 
@@ -156,6 +161,7 @@ void longestFrameOfAScreenChange(benchmark::State& state) {
             const FrameCost cost = game.change(tag);
             state.counters[tag] = roundHalfUp(cost.elapsed);
             state.counters[std::string("draws_") + tag] = cost.draws;
+            state.counters[std::string("coming_ms_") + tag] = roundHalfUp(cost.coming);
             longest.include(cost);
         }
     state.counters["longest_ms"] = longest.elapsed;
