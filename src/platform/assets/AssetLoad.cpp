@@ -142,6 +142,7 @@ std::optional<XmlElement> AssetManager::Load::storeBytes(const File& file, std::
             _manager->reportFailure(file.url, "malformed JSON");
     } else {
         _manager->_bytes[file.name] = std::move(bytes);
+        _manager->_byteUrls[file.name] = file.url;
     }
     return std::nullopt;
 }

@@ -127,6 +127,16 @@ const std::string* AssetManager::getByteArray(std::string_view name) const {
     return lookUp(_bytes, name);
 }
 
+Reread AssetManager::rereadByteArray(std::string_view name) const {
+    const std::string* url = lookUp(_byteUrls, name);
+    return url && !isRemote(*url) ? runtime().files().rereading(localUrl(*url)) : Reread();
+}
+
+void AssetManager::removeByteArray(const std::string& name) {
+    _bytes.erase(name);
+    _byteUrls.erase(name);
+}
+
 std::vector<std::string> AssetManager::getSoundNames() const {
     std::vector<std::string> names;
     for (const auto& [name, sound] : _sounds)
@@ -153,6 +163,7 @@ void AssetManager::reset() {
     _documents.clear();
     _objects.clear();
     _bytes.clear();
+    _byteUrls.clear();
 }
 
 void AssetManager::purge() {
@@ -205,13 +216,19 @@ void AssetManager::decodeRawAsset(const std::string& url, const std::string& ext
 }
 
 void AssetManager::decodePicture(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {
-    computeInBackground([bytes = std::move(bytes),
-                         shown = Picture::isShown()]() mutable { return Picture::read(std::move(bytes), shown); },
-                        guard([this, url, onComplete](std::optional<Picture> picture) {
-                            if (!picture)
-                                return fail(url, "malformed picture", onComplete);
-                            onComplete(std::make_shared<Picture>(std::move(*picture)));
-                        }));
+    Reread reread = isRemote(url) ? Reread() : runtime().files().rereading(localUrl(url));
+    computeInBackground(
+        [bytes = std::move(bytes), reread = std::move(reread), shown = Picture::isShown()]() mutable {
+            // What was transformed, or came from elsewhere than the file, has no other copy.
+            if (reread && reread() != bytes)
+                reread = nullptr;
+            return Picture::read(std::move(bytes), shown, std::move(reread));
+        },
+        guard([this, url, onComplete](std::optional<Picture> picture) {
+            if (!picture)
+                return fail(url, "malformed picture", onComplete);
+            onComplete(std::make_shared<Picture>(std::move(*picture)));
+        }));
 }
 
 void AssetManager::decodeSound(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {

@@ -3,6 +3,7 @@
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Json.h"
+#include "platform/storage/FileSystem.h"
 
 #include <memory>
 #include <variant>
@@ -47,13 +48,16 @@ public:
     /// These two borrow from the manager.
     const Json* getObject(std::string_view name) const;
     const std::string* getByteArray(std::string_view name) const;
+    /// Reads the file that a byte array came from again, off the frame thread; nothing for a download. It gives other
+    /// bytes when a subclass transformed them or the file has changed, so compare before relying on it.
+    Reread rereadByteArray(std::string_view name) const;
     /// Sorted by name, ignoring case.
     std::vector<Ref<Texture>> getTextures(std::string_view prefix) const { return _textures.getTextures(prefix); }
     std::vector<std::string> getSoundNames() const;
 
     /// The manager disposes the texture with its other assets.
     void addTexture(const std::string& name, const Ref<Texture>& texture);
-    void removeByteArray(const std::string& name) { _bytes.erase(name); }
+    void removeByteArray(const std::string& name);
 
     /// Empties the queue and gives up the loads under way.
     virtual void purgeQueue();
@@ -103,6 +107,8 @@ private:
     ByName<std::shared_ptr<const XmlElement>> _documents;
     ByName<JsonBox> _objects;
     ByName<std::string> _bytes;
+    /// Where each byte array was loaded from.
+    ByName<std::string> _byteUrls;
     bool _verbose = false;
 };
 

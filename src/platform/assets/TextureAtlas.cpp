@@ -89,8 +89,9 @@ std::optional<TextureAtlas> TextureAtlas::create(Picture picture, const XmlEleme
 }
 
 std::optional<TextureAtlas> TextureAtlas::fromFiles(const std::string& pictureUrl, const std::string& descriptionUrl) {
-    auto picture = Picture::read(runtime().files().read(pictureUrl).value_or(""), false);
-    const auto description = XmlElement::parse(runtime().files().read(descriptionUrl).value_or(""));
+    const FileSystem& files = runtime().files();
+    auto picture = Picture::read(files.read(pictureUrl).value_or(""), false, files.rereading(pictureUrl));
+    const auto description = XmlElement::parse(files.read(descriptionUrl).value_or(""));
     auto atlas = picture && description ? create(std::move(*picture), *description) : std::nullopt;
     if (!atlas)
         log::warning("Cannot read the atlas {}", descriptionUrl);

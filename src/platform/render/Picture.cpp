@@ -83,7 +83,7 @@ std::optional<Picture> measure(std::string_view bytes) {
 
 } // namespace
 
-std::optional<Picture> Picture::read(std::string bytes, bool decodeNow) {
+std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread reread) {
     std::optional<Picture> picture = measure(bytes);
     if (!picture)
         return std::nullopt;
@@ -92,7 +92,18 @@ std::optional<Picture> Picture::read(std::string bytes, bool decodeNow) {
         if (picture->pixels.width != picture->width || picture->pixels.height != picture->height)
             return std::nullopt;
     }
-    picture->decode = [file = std::make_shared<const std::string>(std::move(bytes))] { return decodePicture(*file); };
+    if (!reread) {
+        picture->decode = [file = std::make_shared<const std::string>(std::move(bytes))] {
+            return decodePicture(*file);
+        };
+        return picture;
+    }
+    // A file replaced since gives nothing rather than pixels of another size.
+    picture->decode = [reread = std::move(reread), width = picture->width, height = picture->height] {
+        const std::optional<std::string> again = reread();
+        Bitmap bitmap = again ? decodePicture(*again) : Bitmap();
+        return bitmap.width == width && bitmap.height == height ? bitmap : Bitmap();
+    };
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Bitmap.h"
+#include "platform/storage/FileSystem.h"
 
 #include <functional>
 #include <optional>
@@ -13,8 +14,9 @@ struct Picture {
     static constexpr int MAX_SIDE = 8192;
 
     /// Nothing for a truncated, malformed or oversized file. Safe on any thread. Pass `Picture::isShown()`, asked on
-    /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels.
-    static std::optional<Picture> read(std::string bytes, bool decodeNow);
+    /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels. `reread`, when given, must give
+    /// these bytes again; later decodes read them through it, and the picture keeps none of its own.
+    static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {});
     static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
     static bool isShown();

@@ -85,7 +85,7 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
 }
 
 Ref<Texture> Texture::fromFile(const std::string& url) {
-    auto picture = Picture::read(runtime().files().read(url).value_or(""), false);
+    auto picture = Picture::read(runtime().files().read(url).value_or(""), false, runtime().files().rereading(url));
     if (!picture) {
         log::warning("Cannot read the picture {}", url);
         return nullptr;

@@ -57,6 +57,10 @@ std::optional<std::string> FileSystem::read(std::string_view url) const {
     return path ? disk::read(*path) : std::nullopt;
 }
 
+Reread FileSystem::rereading(std::string url) const {
+    return [files = *this, url = std::move(url)] { return files.read(url); };
+}
+
 bool FileSystem::write(std::string_view url, std::string_view bytes) {
     const auto path = resolveWritable(url);
     return path && *path != _storageFolder && disk::write(*path, bytes);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velkaro {
+
+/// Reads a file's bytes again, or gives nothing when it no longer can. Safe on any thread.
+using Reread = std::function<std::optional<std::string>()>;
 
 /// The game's files by URL: "app:/" is read-only and "app-storage:/" writable. Doubled slashes are fine, and a URL
 /// that leaves its root names nothing. Safe on any thread.
@@ -27,6 +31,8 @@ public:
     /// The URLs of a folder's files and folders, sorted, without the hidden ones.
     std::vector<std::string> list(std::string_view url) const;
     std::optional<std::string> read(std::string_view url) const;
+    /// Reads the file at each call. It holds a copy of this file system, so it may outlive the runtime.
+    Reread rereading(std::string url) const;
 
     /// Replaces the file in one step, making the folders above it.
     [[nodiscard]] bool write(std::string_view url, std::string_view bytes);

@@ -16,6 +16,7 @@ namespace {
 constexpr std::uint64_t MAX_BUNDLE_BYTES = 128 << 20;
 
 using Files = std::vector<zip::Entry>;
+using Rereads = std::function<Reread(const zip::Entry&)>;
 
 std::string_view baseName(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
@@ -27,9 +28,19 @@ zip::Entry* findByExtension(Files& files, std::string_view extension) {
     return found == files.end() ? nullptr : &*found;
 }
 
-Picture readAtlas(const Files& files, const std::string& name, bool decodeNow) {
+Reread rereadingEntry(Reread archive, std::string name) {
+    return [archive = std::move(archive), name = std::move(name)]() -> std::optional<std::string> {
+        const std::optional<std::string> bytes = archive();
+        std::optional<Files> files = bytes ? zip::read(*bytes, MAX_BUNDLE_BYTES) : std::nullopt;
+        const auto file = files ? std::ranges::find(*files, name, &zip::Entry::name) : Files::iterator();
+        return files && file != files->end() ? std::optional(std::move(file->bytes)) : std::nullopt;
+    };
+}
+
+Picture readAtlas(const Files& files, const std::string& name, bool decodeNow, const Rereads& rereads) {
     const auto file = std::ranges::find(files, name, [](const zip::Entry& entry) { return baseName(entry.name); });
-    auto picture = file == files.end() ? std::nullopt : Picture::read(file->bytes, decodeNow);
+    auto picture =
+        file == files.end() ? std::nullopt : Picture::read(file->bytes, decodeNow, rereads ? rereads(*file) : Reread());
     if (!picture)
         throw std::runtime_error(fmt::format("its atlas {} is missing or malformed", name));
     return std::move(*picture);
@@ -38,7 +49,7 @@ Picture readAtlas(const Files& files, const std::string& name, bool decodeNow) {
 } // namespace
 
 struct TimelineConverter::Outcome {
-    void read(Files files, bool decodeNow);
+    void read(Files files, bool decodeNow, const Rereads& rereads);
 
     const char* report = ERROR;
     std::string fault;
@@ -46,7 +57,7 @@ struct TimelineConverter::Outcome {
     std::vector<Picture> atlases;
 };
 
-void TimelineConverter::Outcome::read(Files files, bool decodeNow) {
+void TimelineConverter::Outcome::read(Files files, bool decodeNow, const Rereads& rereads) {
     if (findByExtension(files, ".atf")) {
         report = ATF_LOAD_ERROR;
         throw std::runtime_error("its textures are compressed");
@@ -57,7 +68,7 @@ void TimelineConverter::Outcome::read(Files files, bool decodeNow) {
 
     description = TimelineDescription::parse(text->bytes);
     for (const std::string& name : description.atlases)
-        atlases.push_back(readAtlas(files, name, decodeNow));
+        atlases.push_back(readAtlas(files, name, decodeNow, rereads));
     for (const auto& [atlas, source, destination] : description.regions)
         if (source.x < 0 || source.y < 0 || source.right() > atlases[atlas].width ||
             source.bottom() > atlases[atlas].height)
@@ -65,12 +76,17 @@ void TimelineConverter::Outcome::read(Files files, bool decodeNow) {
     report = Event::COMPLETE;
 }
 
-void TimelineConverter::convertZip(std::string bytes) {
-    convert([bytes = std::move(bytes)] { return zip::read(bytes, MAX_BUNDLE_BYTES).value_or(Files()); });
+void TimelineConverter::convertZip(std::string bytes, Reread reread) {
+    convert([bytes = std::move(bytes), reread = std::move(reread)](Rereads& rereads) {
+        if (reread && reread() == bytes)
+            rereads = [reread](const zip::Entry& file) { return rereadingEntry(reread, file.name); };
+        return zip::read(bytes, MAX_BUNDLE_BYTES).value_or(Files());
+    });
 }
 
 void TimelineConverter::convertFolder(std::string url) {
-    convert([url = std::move(url), &fileSystem = runtime().files()] {
+    convert([url = std::move(url), fileSystem = runtime().files()](Rereads& rereads) {
+        rereads = [fileSystem](const zip::Entry& file) { return fileSystem.rereading(file.name); };
         Files files;
         for (const std::string& file : fileSystem.list(url))
             if (auto bytes = fileSystem.read(file))
@@ -80,15 +96,17 @@ void TimelineConverter::convertFolder(std::string url) {
 }
 
 void TimelineConverter::convertFiles(Files files) {
-    convert([files = std::move(files)]() mutable { return std::move(files); });
+    convert([files = std::move(files)](Rereads&) mutable { return std::move(files); });
 }
 
-void TimelineConverter::convert(std::function<Files()> readFiles) {
+void TimelineConverter::convert(std::function<Files(Rereads&)> readFiles) {
     const auto outcome = std::make_shared<Outcome>();
     runtime().runInBackground(
         [outcome, readFiles = std::move(readFiles), decodeNow = Picture::isShown()] {
             try {
-                outcome->read(readFiles(), decodeNow);
+                Rereads rereads;
+                Files files = readFiles(rereads);
+                outcome->read(std::move(files), decodeNow, rereads);
             } catch (const std::exception& error) {
                 outcome->fault = error.what();
             }

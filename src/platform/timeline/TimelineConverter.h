@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Zip.h"
 
 #include <functional>
@@ -20,7 +21,9 @@ public:
     /// `name` stands for the bundle in the log.
     explicit TimelineConverter(std::string name) : _name(std::move(name)) {}
 
-    void convertZip(std::string bytes);
+    /// When `reread` gives these bytes again, the atlases read the archive through it after a lost context, and keep
+    /// no copies of their files.
+    void convertZip(std::string bytes, Reread reread = {});
     void convertFolder(std::string url);
     void convertFiles(std::vector<zip::Entry> files);
 
@@ -30,7 +33,11 @@ public:
 private:
     struct Outcome;
 
-    void convert(std::function<std::vector<zip::Entry>()> readFiles);
+    /// How a file of the bundle can be read again, if at all.
+    using Rereads = std::function<Reread(const zip::Entry&)>;
+
+    /// `readFiles` may say how its files can be read again.
+    void convert(std::function<std::vector<zip::Entry>(Rereads&)> readFiles);
     void report(Outcome& outcome);
 
     std::string _name;

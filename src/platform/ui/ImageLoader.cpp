@@ -36,7 +36,7 @@ void ImageLoader::load(const std::string& url) {
     setTexture(nullptr);
     _loading = make<Object>();
     if (FileSystem::isLocal(url))
-        return decode(runtime().files().read(url).value_or(""), url);
+        return decode(runtime().files().read(url).value_or(""), url, runtime().files().rereading(url));
     HttpRequest request;
     request.url = url;
     HttpHandlers handlers;
@@ -46,17 +46,17 @@ void ImageLoader::load(const std::string& url) {
     runtime().http().send(_loading, request, std::move(handlers));
 }
 
-void ImageLoader::decode(std::string bytes, const std::string& url) {
+void ImageLoader::decode(std::string bytes, const std::string& url, Reread reread) {
     const auto picture = std::make_shared<std::optional<Picture>>();
-    runtime().runInBackground(
-        [picture, bytes = std::move(bytes), isShown = Picture::isShown()] { *picture = Picture::read(bytes, isShown); },
-        _loading->guard([this, picture, url] {
-            if (*picture)
-                setTexture(Texture::fromPicture(std::move(**picture)));
-            else
-                log::warning("Cannot load the picture {}", url);
-            dispatchEventWith(_texture ? Event::COMPLETE : IO_ERROR);
-        }));
+    runtime().runInBackground([picture, bytes = std::move(bytes), reread = std::move(reread),
+                               isShown = Picture::isShown()] { *picture = Picture::read(bytes, isShown, reread); },
+                              _loading->guard([this, picture, url] {
+                                  if (*picture)
+                                      setTexture(Texture::fromPicture(std::move(**picture)));
+                                  else
+                                      log::warning("Cannot load the picture {}", url);
+                                  dispatchEventWith(_texture ? Event::COMPLETE : IO_ERROR);
+                              }));
 }
 
 Size ImageLoader::measure() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Texture.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/ui/Control.h"
 
 namespace velkaro {
@@ -32,7 +33,7 @@ protected:
     void arrange(Size size) override;
 
 private:
-    void decode(std::string bytes, const std::string& url);
+    void decode(std::string bytes, const std::string& url, Reread reread = {});
 
     Ref<Texture> _texture;
     Ref<Image> _image;

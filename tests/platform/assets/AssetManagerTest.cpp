@@ -118,6 +118,30 @@ TEST_F(Assets, ASubclassTransformsRefusesAndReplaces) {
     EXPECT_FALSE(assets->getByteArray("refused"));
 }
 
+TEST_F(Assets, ALostContextReadsPicturesAgainAndKeepsOnlyWhatNoFileHolds) {
+    write("read/spark.png", picture());
+    write("transformed/glow.png", picture());
+    load("app-storage:/read");
+    const Ref<AssetManager> reading = assets;
+    assets = make<ChoosyManager>();
+    load("app-storage:/transformed");
+    app.add<Image>(reading->getTexture("spark"));
+    app.add<Image>(assets->getTexture("glow"))->setX(100);
+    const auto expectShown = [&](Color spark, Color glow) {
+        EXPECT_EQ(app.pixel({4, 2}), spark);
+        EXPECT_EQ(app.pixel({104, 2}), glow);
+    };
+    expectShown(0xFF8000, 0xFF8000);
+    app.stage().handleContextLoss();
+    expectShown(0xFF8000, 0xFF8000);
+
+    // The picture whose bytes were transformed kept them; the other is read from its file, and goes with it.
+    ASSERT_TRUE(runtime().files().remove("app-storage:/read"));
+    ASSERT_TRUE(runtime().files().remove("app-storage:/transformed"));
+    app.stage().handleContextLoss();
+    expectShown(0, 0xFF8000);
+}
+
 TEST_F(Assets, LoadsEndInOrderAndAPurgeSilencesThem) {
     write("slow.png", picture());
     assets->enqueue("app-storage:/slow.png");

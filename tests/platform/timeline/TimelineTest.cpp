@@ -148,6 +148,23 @@ TEST_F(Timelines, ConvertEveryBakedBundle) {
     EXPECT_GT(bundles, 0);
 }
 
+TEST_F(Timelines, ALostContextReadsTheAtlasAgainFromItsArchive) {
+    const std::string url = "app-storage:/sample.zip";
+    ASSERT_TRUE(runtime().files().write(url, bundle(DESCRIPTION)));
+    const auto converter = make<TimelineConverter>("sample");
+    converter->convertZip(*runtime().files().read(url), runtime().files().rereading(url));
+    test.settle();
+    const auto clip = test.add<TimelineClip>(converter->timeline());
+    const Point ball{5, 50};
+    EXPECT_TRUE(isNear(test.pixel(ball), 0xFF0000));
+    test.stage().handleContextLoss();
+    EXPECT_TRUE(isNear(test.pixel(ball), 0xFF0000));
+
+    ASSERT_TRUE(runtime().files().remove(url));
+    test.stage().handleContextLoss();
+    EXPECT_EQ(test.pixel(ball), 0U);
+}
+
 TEST_F(Timelines, ConvertFromAnUnpackedFolder) {
     ASSERT_TRUE(runtime().files().write("app-storage:/sample/sample.gaf", DESCRIPTION));
     ASSERT_TRUE(runtime().files().write("app-storage:/sample/dot.png", ATLAS));

@@ -17,7 +17,7 @@ void GAFConverter::construct() {
     else if (_dao.file)
         newConverter().convertFolder(*_dao.file);
     else if (const std::string* bytes = _assetManager->getByteArray(_dao.assetName()))
-        newConverter().convertZip(*bytes);
+        newConverter().convertZip(*bytes, _assetManager->rereadByteArray(_dao.assetName()));
     else
         fail(ASSET_NOT_FOUND_ERROR);
 }
