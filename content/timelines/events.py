@@ -7,12 +7,12 @@ from art.cast import DARA, KUMO, YUKI, ZURI
 from art.draw import (CYAN, GOLD, INK, VIOLET, WHITE, at, blend, blur, fill, glow, line, linear, oval, sticker)
 from art.motion.effects import BALL, GLOW, SHADOW, SPARK, falling, hops, sway, turning_rays, twinkles
 from art.motion.puppet import alternating, pose, puppet
-from art.motion.timeline import VERY_LONG, Timeline, bundle_entries, group, nest, piece, show
+from art.motion.timeline import VERY_LONG, Timeline, bundle_recipe, group, nest, piece, show
 from art.places import harbour, highland
 from art.places.common import band, cloud, grass, starfield
 from art.props import trophy
 from art.rig import SOLE, Piece
-from baker.assets import Sprite, bundle, zipped
+from baker.assets import Sprite, bundle
 from config import roster
 from timelines.title import team_mate
 
@@ -121,4 +121,4 @@ def assets():
         folder = f"events_assets/event_{event.id}"
         yield bundle(f"host/event_packs/{event.id}.zip", {
             f"{folder}/{event.id}_background.png": Sprite("", 640, HEIGHT, BACKGROUNDS[event.id]()).render(1),
-            f"{folder}/{name}.zip": zipped(bundle_entries(name, page))})
+            f"{folder}/{name}.zip": bundle_recipe(name, page)})

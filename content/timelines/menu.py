@@ -5,13 +5,13 @@ from art.draw import (CYAN, GOLD, INK, WHITE, at, box, clip, dark, glow, label, 
                       sticker)
 from art.motion.effects import BALL, GLOW, SHADOW, SPARK, burst, hops, pop, shockwave, sway, twinkles
 from art.motion.puppet import alternating, puppet, running
-from art.motion.timeline import Timeline, bundle_entries, group, nest, piece, show
+from art.motion.timeline import Timeline, bundle_recipe, group, nest, piece, show
 from art.places import harbour
 from art.places.common import band, cloud, grass
 from art.portraits import bust
 from art.props import trophy
 from art.widgets import GILT, STEEL, TONES, backdrop, button, frame
-from baker.assets import bundle
+from baker.assets import file
 from timelines.title import LOGO
 
 STAGE = (0, 0, 640, 960)
@@ -154,5 +154,5 @@ def assets():
     ]
     menu = Timeline("menu", END, STAGE, layers,
                     sequences={"opening": (1, OPENED), "campaign": (CAMPAIGN, EVENTS - 1), "events": (EVENTS, END)})
-    yield bundle("app/assets/mainmenu/main_menu.zip",
-                 bundle_entries("main_menu", Timeline("main_menu", 1, STAGE, [nest(menu, name="obj")])))
+    yield file("app/assets/mainmenu/main_menu.zip",
+               bundle_recipe("main_menu", Timeline("main_menu", 1, STAGE, [nest(menu, name="obj")])))

@@ -9,9 +9,9 @@ from art.motion.effects import (BALL, CONFETTO, PUFF, SHADOW, SPARK, burst, cove
                                 flash, hops, impact,
                                 pop, speed_lines, sway, tremor, turning_rays)
 from art.motion.puppet import pose, puppet, running
-from art.motion.timeline import bundle_entries, delayed, group, piece, reel, show
+from art.motion.timeline import bundle_recipe, delayed, group, piece, reel, show
 from art.rig import Piece
-from baker.assets import bundle
+from baker.assets import file
 
 # The action stays within the middle, which every stage shows; a taller stage shows more of the stands and the turf.
 ACTION = (0, 0, 640, 300)
@@ -206,5 +206,5 @@ def assets():
                                  "goal_rival": goal(RIVAL, "#a81840", True)})
     crowd = reel("supporters", VIEW, {"goal_user": supporters("user", "#2f7df0", GOLD),
                                       "goal_rival": supporters("rival", CORAL, "#ff9a8a")})
-    yield bundle("app/assets/game/moves.zip", bundle_entries("moves", moves))
-    yield bundle("app/assets/game/goal_supportes.zip", bundle_entries("goal_supportes", crowd))
+    yield file("app/assets/game/moves.zip", bundle_recipe("moves", moves))
+    yield file("app/assets/game/goal_supportes.zip", bundle_recipe("goal_supportes", crowd))

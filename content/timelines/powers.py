@@ -8,9 +8,9 @@ from art.draw import (CYAN, GOLD, INK, LIME, ORANGE, WHITE, at, box, clip, dark,
 from art.emblems import EMBLEMS, ICE
 from art.motion.effects import (BALL, CONFETTO, GLOW, PUFF, SPARK, burst, falling, fireball, flash, hops, impact, pop,
                                 shockwave, speed_lines, sway, tremor, turning_rays)
-from art.motion.timeline import Timeline, bundle_entries, delayed, group, piece, show
+from art.motion.timeline import Timeline, bundle_recipe, delayed, group, piece, show
 from art.props import GEMS, gem
-from baker.assets import bundle, centred, pictures
+from baker.assets import centred, file, pictures
 from config import roster
 
 LAST = 42
@@ -258,4 +258,4 @@ def assets():
     for power in roster.POWERS:
         folder, name = f"app/assets/firstLaunch/powers/power_{power.id}", f"{power.id}_power_anim"
         yield pictures(folder, [centred(f"{power.id}_power_icon", 72, 72, icon(power))], scale=3)
-        yield bundle(f"{folder}/{name}.zip", bundle_entries(name, timeline(power)))
+        yield file(f"{folder}/{name}.zip", bundle_recipe(name, timeline(power)))

@@ -4,11 +4,11 @@ from art.draw import GOLD
 from art.motion.effects import (BALL, CONFETTO, PUFF, SHADOW, SPARK, burst, falling, hops, pop, shockwave, sway,
                                 turning_rays, twinkles)
 from art.motion.puppet import alternating, pose, puppet
-from art.motion.timeline import VERY_LONG, Timeline, bundle_entries, group, nest, piece, show
+from art.motion.timeline import VERY_LONG, Timeline, bundle_recipe, group, nest, piece, show
 from art.props import GEMS, gem
 from art.rig import SOLE
 from art.widgets import logo
-from baker.assets import bundle
+from baker.assets import file
 
 STAGE = (0, 0, 640, 1136)
 LOOP = 120
@@ -79,4 +79,4 @@ def assets():
         loop("rays", turning_rays(320, 240, 400, LOOP, GOLD, .45, 1), alpha=[(4, 0), (16, 1)]),
         shockwave(7, 320, 240, 380, frames=14), gems, wordmark, burst([SPARK], 7, 320, 240, 18, 340, 1.4, frames=22),
         *players, loop("confetti", falling(CONFETTO, (0, 0, 640, 1000), LOOP, LOOP, 30), alpha=[(20, 0), (34, 1)])])
-    yield bundle("app/assets/splash/Splah.zip", bundle_entries("Splah", title))
+    yield file("app/assets/splash/Splah.zip", bundle_recipe("Splah", title))

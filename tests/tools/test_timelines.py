@@ -1,22 +1,31 @@
+import io
 import json
 import sys
+import tempfile
 import unittest
+import zipfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "tools"), str(ROOT / "content")]
 
+from art.draw import box, document, fill
+from art.motion.bundling import bake_bundle
 from art.motion.effects import BALL
 from art.motion.timeline import Description, Timeline, group, reel, show
+from baker import png
+from baker.assets import Sprite
+from baker.packing import PADDING
+from baker.steps import rasterise
 from timelines import menu, moves
 
 VIEW = (0, 0, 100, 100)
 
 
 def descriptions(module):
-    """The description in each of the module's bundles, by its file name."""
-    return {name: json.loads(content) for asset in module.assets()
-            for name, content in asset.recipe.arguments[0].items() if name.endswith(".gaf")}
+    """The description in each of the module's bundles, by its file name, before its pieces are packed."""
+    return {f"{asset.recipe.arguments[0]}.gaf": json.loads(asset.recipe.arguments[1]) for asset in module.assets()
+            if asset.recipe.step is bake_bundle}
 
 
 def named(timeline):
@@ -41,6 +50,23 @@ class BuilderTest(unittest.TestCase):
         for message, layers in cases.items():
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
                 Description(Timeline("clip", 9, VIEW, layers))
+
+
+class BundleTest(unittest.TestCase):
+    def test_a_piece_is_packed_without_its_clear_margin_and_keeps_its_pivot_on_the_same_pixel(self):
+        # A red square in the lower right of a piece 40 pixels wide, whose pivot is its centre.
+        sprite = Sprite("square", 40, 30, fill(box(24, 14, 10, 10), "#ff0000"))
+        with tempfile.TemporaryDirectory() as folder:
+            picture = Path(folder, "square.png")
+            picture.write_bytes(rasterise(document(40, 30, sprite.body), 40, 30, 1))
+            draft = json.dumps({"version": 1, "fps": 30, "root": "clip", "timelines": {}})
+            bundle = zipfile.ZipFile(io.BytesIO(bake_bundle("clip", draft, [("square", picture, [20, 15], 2)])))
+        description = json.loads(bundle.read("clip.gaf"))
+        region = description["regions"]["square"]
+        x, y, width, height = region["rect"]
+        self.assertEqual((width, height, region["pivot"], region["scale"]), (12, 12, [-3, 2], 2))
+        self.assertEqual(description["atlases"], ["clip.png"])
+        self.assertEqual(png.size(bundle.read("clip.png")), (x + width + PADDING, y + height + PADDING))
 
 
 class ClipsTest(unittest.TestCase):

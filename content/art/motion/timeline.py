@@ -7,7 +7,9 @@ from dataclasses import dataclass, field
 
 from art.draw import at, warp
 from art.rig import Piece
-from baker.assets import Sprite, json_text, pack
+from art.motion.bundling import bake_bundle
+from baker.assets import Sprite, json_text
+from baker.recipe import Recipe
 
 FPS = 30
 TRACKS = ("x", "y", "rotation", "scaleX", "scaleY", "alpha", "tint")
@@ -134,13 +136,12 @@ def _track(track, convert):
     return keys if any(key[1] != keys[0][1] for key in keys) else keys[0][1]
 
 
-def bundle_entries(name, root):
-    """The files of the bundle called `name`."""
+def bundle_recipe(name, root):
+    """The recipe of the bundle called `name`: a zip of the description and its atlases."""
     description = Description(root)
-    pages = pack(name, description.sprites(), scale=1)
-    regions = {region: description.region(region, number, rect)
-               for number, page in enumerate(pages) for region, rect in page.regions.items()}
-    atlases = {f"{page.name}.png": page.picture for page in pages}
-    text = json_text({"version": 1, "fps": FPS, "root": root.name, "atlases": list(atlases), "regions": regions,
-                      "timelines": description.timelines})
-    return {f"{name}.gaf": text, **atlases}
+    draft = json_text({"version": 1, "fps": FPS, "root": root.name, "timelines": description.timelines})
+    pieces = []
+    for sprite in description.sprites():
+        region = description.region(sprite.name, 0, None)
+        pieces.append((sprite.name, sprite.render(1), region["pivot"], region["scale"]))
+    return Recipe(bake_bundle, name, draft, pieces)
