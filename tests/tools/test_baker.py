@@ -11,7 +11,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "tools"), str(ROOT / "content")]
 
-from baker import png
+from art.draw import box, fill
+from baker import png, steps
+from baker.assets import Sprite, atlas
 from baker.packing import PADDING, PAGE_SIZE, pack_rectangles
 
 HEADER = """from art.draw import box, fill
@@ -131,6 +133,16 @@ class Packing(unittest.TestCase):
         [(width, height, _)] = pack_rectangles(sizes)
         padded = sum((w + 2 * PADDING) * (h + 2 * PADDING) for w, h in sizes.values())
         self.assertLessEqual(width * height, 1.1 * padded)
+
+
+class Trimming(unittest.TestCase):
+    def test_an_atlas_keeps_only_the_inked_part_of_a_sprite_and_the_frame_that_puts_it_back(self):
+        dot = Sprite("dot", 20, 10, fill(box(12.5, 2, 4, 4), "#ff0000"), inked=(12.5, 2, 4, 4))
+        picture, description = atlas("app/ui/set", [dot])
+        self.assertRegex(description.recipe.arguments[0], r'name="dot" x="2" y="2" width="10" height="10" '
+                                                          r'frameX="-24" frameY="-3" frameWidth="40" frameHeight="20"')
+        # The dot lies within the pixels that are kept, or the drawing would be refused as blank.
+        self.assertEqual(png.size(steps.rasterise(*dot.render().arguments)), (10, 10))
 
 
 if __name__ == "__main__":

@@ -15,19 +15,36 @@ SHARP = 2
 
 @dataclass(frozen=True)
 class Sprite:
-    """A named drawing whose origin is its top left corner. `body` is SVG from the drawing kit."""
+    """A named drawing whose origin is its top left corner. `body` is SVG from the drawing kit.
+
+    `inked` is x, y, width and height of what the drawing covers, where that is much less than the sprite: an atlas
+    then keeps only those pixels, and records the rest as the frame around them.
+    """
     name: str
     width: float
     height: float
     body: str
+    inked: tuple = None
 
     def pixels(self, scale):
-        return math.ceil(self.width * scale), math.ceil(self.height * scale)
+        return self.frame(scale)[2:]
+
+    def frame(self, scale):
+        """Left, top, width and height in pixels of the part that is kept, with a clear pixel around it."""
+        whole = math.ceil(self.width * scale), math.ceil(self.height * scale)
+        if self.inked is None:
+            return 0, 0, *whole
+        x, y, width, height = self.inked
+        left, top = max(0, math.floor(x * scale) - 1), max(0, math.floor(y * scale) - 1)
+        right = min(whole[0], math.ceil((x + width) * scale) + 1)
+        bottom = min(whole[1], math.ceil((y + height) * scale) + 1)
+        return left, top, right - left, bottom - top
 
     def render(self, scale=SHARP):
         """The recipe of its PNG."""
-        width, height = self.pixels(scale)
-        svg = document(width / scale, height / scale, self.body)
+        left, top, width, height = self.frame(scale)
+        body = at(-left / scale, -top / scale, self.body) if left or top else self.body
+        svg = document(width / scale, height / scale, body)
         return Recipe(steps.rasterise, svg, width, height, scale, name=self.name)
 
 
@@ -92,13 +109,24 @@ def pack(name, sprites, scale=SHARP):
 def atlas(path, sprites, scale=SHARP):
     """`path`.png and `path`.xml, and further pairs when one page is not enough."""
     folder, _, name = path.rpartition("/")
+    sprites = list(sprites)
+    by_name = {sprite.name: sprite for sprite in sprites}
     files = []
     for page in pack(name, sprites, scale):
-        rows = "".join(f'  <SubTexture name={quoteattr(key)} x="{x}" y="{y}" width="{w}" height="{h}"/>\n'
-                       for key, (x, y, w, h) in page.regions.items())
+        rows = "".join(f'  <SubTexture name={quoteattr(key)} x="{x}" y="{y}" width="{w}" height="{h}"'
+                       f'{_frame(by_name[key], scale)}/>\n' for key, (x, y, w, h) in page.regions.items())
         xml = f'<TextureAtlas imagePath="{page.name}.png" scale="{scale:g}">\n{rows}</TextureAtlas>\n'
         files += [file(f"{folder}/{page.name}.png", page.picture), file(f"{folder}/{page.name}.xml", xml)]
     return files
+
+
+def _frame(sprite, scale):
+    """The attributes that place a trimmed sprite within its whole size."""
+    if sprite.inked is None:
+        return ""
+    left, top, _, _ = sprite.frame(scale)
+    width, height = math.ceil(sprite.width * scale), math.ceil(sprite.height * scale)
+    return f' frameX="{-left}" frameY="{-top}" frameWidth="{width}" frameHeight="{height}"'
 
 
 def particles(path, sprite, settings):

@@ -27,10 +27,15 @@ def zone_pieces(area):
     for word, sign, colour in (("derecha", 1, "#fff38a"), ("izquierda", -1, "#ff7a6a")):
         for piece in range(1, count + 1):
             start, end = ((count - piece + k) / count if sign > 0 else (piece - k) / count for k in (0, 1))
-            ground = poly([point(start, 0), point(end, 0), point(end, ZONE_HEIGHT), point(start, ZONE_HEIGHT)])
-            chevron = at(*point((start + end) / 2, 64), fill("M-12-16H1L13 0L1 16H-12L0 0Z", WHITE, .9), flip=sign < 0)
+            corners = [point(start, 0), point(end, 0), point(end, ZONE_HEIGHT), point(start, ZONE_HEIGHT)]
+            middle = point((start + end) / 2, 64)
+            chevron = at(*middle, fill("M-12-16H1L13 0L1 16H-12L0 0Z", WHITE, .9), flip=sign < 0)
+            # The slice covers a little of the zone's width, and the rest is kept as the frame around it.
+            first = min(min(x for x, _ in corners), middle[0] - 13)
+            last = max(max(x for x, _ in corners), middle[0] + 13)
             yield Sprite(f"zona{area + 1}-{word}{piece}", width, ZONE_HEIGHT,
-                         fill(ground, linear(colour + "00", colour + "90")) + chevron)
+                         fill(poly(corners), linear(colour + "00", colour + "90")) + chevron,
+                         inked=(first, 0, last - first, ZONE_HEIGHT))
 
 
 def hit(phase):
