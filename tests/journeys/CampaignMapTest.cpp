@@ -11,12 +11,12 @@
 #include "game/screens/campaign/KTChapterInfoView.h"
 #include "game/screens/campaign/KTChapterMenuComponent.h"
 #include "game/screens/campaign/KTRewardItemComponent.h"
-#include "game/screens/common/KTScreenController.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "support/Journey.h"
 #include "support/PlayedSounds.h"
+#include "support/StandInScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,6 @@ namespace {
 
 constexpr int CHAPTERS_IN_AN_ACT = 8;
 constexpr Point OUTSIDE{5, 230};
-
-/// Stands in for a screen that the map leads to.
-template <int> struct Elsewhere : KTScreenController {};
 
 class CampaignMap : public testing::Test {
 protected:
@@ -38,10 +35,10 @@ protected:
                 arrange(player);
         });
         game.enterMainMenu();
-        screenManager().addScreen<Elsewhere<0>>(KTScreenTags::BATTLE_PREVIOUS);
-        screenManager().addScreen<Elsewhere<1>>(ZNGEScreensTags::TEAM);
-        screenManager().addScreen<Elsewhere<2>>(KTScreenTags::TEAM_RESERVE);
-        screenManager().addScreen<Elsewhere<3>>(ZNGEScreensTags::PACKS);
+        screenManager().addScreen<StandInScreen<0>>(KTScreenTags::BATTLE_PREVIOUS);
+        screenManager().addScreen<StandInScreen<1>>(ZNGEScreensTags::TEAM);
+        screenManager().addScreen<StandInScreen<2>>(KTScreenTags::TEAM_RESERVE);
+        screenManager().addScreen<StandInScreen<3>>(ZNGEScreensTags::PACKS);
     }
 
     void enterMap() {

@@ -195,6 +195,15 @@ TEST_F(Navigation, BackClosesAPopupThatATapBesideItWouldCloseBeforeItLeavesTheSc
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
 }
 
+// The history and the reports find a screen by the tag that it carries, which its constructor sets.
+TEST_F(Navigation, EveryScreenCarriesTheTagThatItIsRegisteredUnder) {
+    for (const auto& [tag, screenClass] : screenManager().screenClasses()) {
+        const Ref<ZNGEScreenController> screen = screenClass.create();
+        EXPECT_EQ(screen->tag, tag);
+        screen->dispose();
+    }
+}
+
 TEST_F(Navigation, AScreenThatFailsLeadsToTheSplashWithItsErrorOnce) {
     screenManager().addScreen<Broken>("BROKEN");
     screenManager().showScreen("BROKEN");

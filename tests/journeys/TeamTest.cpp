@@ -8,7 +8,6 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/gui/KTTextBalloon.h"
 #include "game/models/tutorial/LHTutorialManager.h"
-#include "game/screens/common/KTScreenController.h"
 #include "game/screens/common/popup/KTPopupAddHeroSpace.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "support/Journey.h"
+#include "support/StandInScreen.h"
 #include "support/TestBackend.h"
 
 #include <algorithm>
@@ -32,8 +32,6 @@ namespace velkaro {
 namespace {
 
 using Arrange = std::function<void(TestPlayer&)>;
-
-class BlankScreen final : public KTScreenController {};
 
 class Team : public testing::Test {
 protected:
@@ -107,7 +105,9 @@ protected:
     }
 
     /// For a screen that is only a destination here.
-    static void standInFor(const char* screen) { screenManager().addScreen<BlankScreen>(screen); }
+    template <int Number = 0> static void standInFor(const char* screen) {
+        screenManager().addScreen<StandInScreen<Number>>(screen);
+    }
 
     void tapAnywhere() {
         game.advance(0.5);

@@ -113,6 +113,7 @@ std::string Journey::screen() const {
 
 void Journey::waitForScreen(const std::string& tag) {
     waitFor("the screen " + tag, [&] { return screen() == tag; });
+    EXPECT_EQ(screenManager().currentScreenTag(), tag);
     watchViews();
     advance(BARS_TIME);
 }

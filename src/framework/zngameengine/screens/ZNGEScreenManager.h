@@ -56,6 +56,7 @@ public:
     }
     void addScreen(const std::string& tag, ZNGEScreenClass screenClass);
     bool hasScreen(const std::string& tag) const { return _screenClasses.contains(tag); }
+    const std::map<std::string, ZNGEScreenClass>& screenClasses() const { return _screenClasses; }
 
     /// Throws for a tag that is not registered. The current screen is shown again only with `refreshCurrentScreen`.
     virtual void showScreen(const std::string& screenTag, bool historyEnabled = true, ValueMap extraParams = {},
