@@ -99,6 +99,7 @@ public:
     }
 
     Journey& journey() { return _journey; }
+    int framesDrawn() const { return _framesDrawn; }
     double memory(std::string_view figure) const { return mebibytesOf(figure) - _emptyWindowMemory; }
 
     /// Gives the longest frame from the request until the screen has settled. One frame in `stride` is drawn.
@@ -133,8 +134,8 @@ private:
         _journey.clock().advance(FRAME_MILLISECONDS);
         input();
         runtime().step();
-        if (isDrawn)
-            _journey.stage().draw();
+        if (isDrawn && _journey.stage().draw())
+            ++_framesDrawn;
         glFinish();
         const FrameCost cost{millisecondsOn(CLOCK_MONOTONIC) - start.elapsed,
                              millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.computed,
@@ -147,6 +148,7 @@ private:
     }
 
     double _emptyWindowMemory;
+    int _framesDrawn = 0;
     std::shared_ptr<Window> _window = std::make_shared<Window>(WindowOptions{.size = SCREEN, .offscreen = true});
     Journey _journey{{.screenSize = SCREEN}};
 };
@@ -209,9 +211,25 @@ void aStillScreen(benchmark::State& state) {
     state.counters["percent_of_a_core"] = (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - start) / IDLE_SECONDS / 10;
 }
 
+/// The map's play button glows, which is a small part of the picture: a frame should cost in proportion. The drawn
+/// frames are those that changed something.
+void theCampaignMap(benchmark::State& state) {
+    DrawnGame game;
+    game.change(KTScreenTags::CAMPAIGN_MAIN);
+    game.play(2);
+
+    const double start = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    const int drawnBefore = game.framesDrawn();
+    for ([[maybe_unused]] auto once : state)
+        game.play(IDLE_SECONDS);
+    state.counters["percent_of_a_core"] = (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - start) / IDLE_SECONDS / 10;
+    state.counters["frames_drawn_per_second"] = (game.framesDrawn() - drawnBefore) / IDLE_SECONDS;
+}
+
 BENCHMARK(longestFrameOfAScreenChange)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(memoryOverManyScreenChanges)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(aStillScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(theCampaignMap)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/ApplicationState.h"
 #include "platform/core/Numbers.h"
+#include "platform/render/Matrix.h"
 #include "platform/render/TexturePage.h"
 
 #include <GLES3/gl3.h>
@@ -110,8 +111,10 @@ Renderer::~Renderer() {
         glDeleteTextures(1, &layer.texture);
     }
     glDeleteFramebuffers(1, &_pageFramebuffer);
-    glDeleteFramebuffers(1, &_scratch.framebuffer);
-    glDeleteTextures(1, &_scratch.texture);
+    for (const Target& target : {_scratch, _canvas}) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+    }
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -121,7 +124,8 @@ Renderer::~Renderer() {
 void Renderer::forgetContext() {
     _context.reset();
     _layers.clear();
-    _scratch = {};
+    _scratch = _canvas = {};
+    _damage.forget();
     _indexedQuads = 0;
 }
 
@@ -147,8 +151,41 @@ int Renderer::drawToWindow(const DrawList& list, Size window) {
     setUp();
     _drawCalls = 0;
     preparePages(list);
-    execute(list, WINDOW_FRAMEBUFFER, window);
+    const Target& picture = canvas(window);
+    if (const auto changes = _damage.compare(list, window)) {
+        _drawnShare = 0;
+        for (const Rectangle& change : *changes) {
+            execute(list, picture, change);
+            _drawnShare += _bounds.width * _bounds.height / (window.width * window.height);
+        }
+    } else {
+        execute(list, picture);
+        _drawnShare = 1;
+    }
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
+    glDisable(GL_SCISSOR_TEST);
+    const int width = toInt(window.width);
+    const int height = toInt(window.height);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
     return _drawCalls;
+}
+
+const Renderer::Target& Renderer::canvas(Size window) {
+    if (!_canvas.framebuffer) {
+        _canvas.texture = createTexture();
+        glGenFramebuffers(1, &_canvas.framebuffer);
+        _canvas.isUpward = true;
+    }
+    if (_canvas.size != window) {
+        _canvas.size = window;
+        fillTexture(_canvas.texture, toInt(window.width), toInt(window.height), nullptr);
+        drawInto(_canvas.framebuffer, _canvas.texture);
+        _damage.forget();
+    }
+    return _canvas;
 }
 
 Bitmap Renderer::readWindow(Size window) {
@@ -172,6 +209,7 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
         page.stale = true;
     }
     if (std::exchange(page.stale, false)) {
+        _damage.notePageChange(page);
         page.patches.clear();
         for (const auto& part : page.drawnParts)
             part->stale = true;
@@ -186,6 +224,9 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
         glBindTexture(GL_TEXTURE_2D, page._name);
         for (const TexturePage::Patch& patch : page.patches) {
             const Bitmap pixels = patch.paint();
+            _damage.notePageChange(page,
+                                   Rectangle{static_cast<double>(patch.x), static_cast<double>(patch.y),
+                                             static_cast<double>(pixels.width), static_cast<double>(pixels.height)});
             glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             pixels.pixels.data());
         }
@@ -199,6 +240,7 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
             part->stale &&
             std::ranges::find(list->places, part->place, &std::shared_ptr<const void>::get) != list->places.end()) {
             part->stale = false;
+            _damage.notePageChange(page, part->area);
             renderPart(page, *part);
         }
 }
@@ -272,20 +314,21 @@ void Renderer::preparePages(const DrawList& list) {
             prepare(*command.page, &list);
 }
 
-void Renderer::execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area) {
-    const bool isWindow = framebuffer == WINDOW_FRAMEBUFFER;
-    _target = {.framebuffer = framebuffer, .size = size};
+void Renderer::execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area) {
+    const Size size = target.size;
+    _target = target;
+    _bounds = Rectangle{0, 0, size.width, size.height};
+    _bounds = area ? intersect(*area, _bounds) : _bounds;
     _depth = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, toInt(size.width), toInt(size.height));
     glEnable(GL_SCISSOR_TEST);
-    scissor(area.value_or(Rectangle{0, 0, size.width, size.height}));
-    glClearColor(0, 0, 0, isWindow ? 1 : 0);
+    scissor(_bounds);
+    glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
 
-    // A window's first row is its lowest, a texture's its highest.
-    const float downward = isWindow ? -1 : 1;
+    const float downward = target.isUpward ? -1 : 1;
     for (const Program& program : {_shaders.textured, _shaders.plain, _shaders.recolored}) {
         program.use();
         glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width),
@@ -294,10 +337,11 @@ void Renderer::execute(const DrawList& list, unsigned framebuffer, Size size, co
     uploadVertices(list);
 
     for (const DrawCommand& command : list.commands) {
-        scissor(command.area);
+        const bool isInSight = scissor(command.area);
         switch (command.kind) {
         case Kind::Quads:
-            drawQuads(list, command);
+            if (isInSight && !intersect(command.extent, _bounds).isEmpty())
+                drawQuads(list, command);
             break;
         case Kind::BeginLayer:
             beginLayer();
@@ -421,6 +465,8 @@ void Renderer::copy(const Target& source, double alpha) {
 }
 
 void Renderer::cover(const Target& source) {
+    if (_scissorBox[2] <= 0 || _scissorBox[3] <= 0)
+        return;
     glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -428,10 +474,12 @@ void Renderer::cover(const Target& source) {
     ++_drawCalls;
 }
 
-void Renderer::scissor(const Rectangle& area) {
-    const double y = _target.framebuffer == WINDOW_FRAMEBUFFER ? _target.size.height - area.bottom() : area.y;
+bool Renderer::scissor(const Rectangle& wanted) {
+    const Rectangle area = intersect(wanted, _bounds);
+    const double y = _target.isUpward ? _target.size.height - area.bottom() : area.y;
     _scissorBox = {toInt(area.x), toInt(y), toInt(area.width), toInt(area.height)};
     glScissor(_scissorBox[0], _scissorBox[1], _scissorBox[2], _scissorBox[3]);
+    return !area.isEmpty();
 }
 
 } // namespace velkaro

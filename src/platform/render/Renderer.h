@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TexturePage.h"
 
@@ -20,8 +21,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Draws over black, and gives the number of draw calls.
+    /// Draws over black, and gives the number of draw calls. Only where the picture differs from the last one is it
+    /// drawn again, on a copy that is kept, and the window gets the whole copy.
     int drawToWindow(const DrawList& list, Size window);
+    /// How much of the window the last frame drew again: 1 for all of it.
+    double drawnShare() const { return _drawnShare; }
     Bitmap readWindow(Size window);
     /// Brings the page's copy on the card up to date, with those of its drawn parts that `list` shows.
     void prepare(TexturePage& page, const DrawList* list = nullptr);
@@ -33,6 +37,8 @@ private:
         unsigned framebuffer = 0;
         unsigned texture = 0;
         Size size;
+        /// As a window's: the first row is the lowest.
+        bool isUpward = false;
     };
 
     void setUp();
@@ -40,8 +46,13 @@ private:
     void renderInto(TexturePage& page);
     void renderPart(TexturePage& page, const TexturePage::DrawnPart& part);
     void preparePages(const DrawList& list);
-    /// Clears `area`, or else the whole target, and draws there.
-    void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {});
+    /// Clears `area`, or else the whole target, and draws there only.
+    void execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area = {});
+    void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {}) {
+        execute(list, Target{.framebuffer = framebuffer, .size = size}, area);
+    }
+    /// Gives the window's copy of the picture, made anew when the window's size has changed.
+    const Target& canvas(Size window);
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     /// Clears the scissor box of a new layer, and draws there from now on.
@@ -53,7 +64,8 @@ private:
     void cover(const Target& source);
     /// Goes back to the layer below, or to the target itself, and gives the layer left.
     Target leaveLayer();
-    void scissor(const Rectangle& area);
+    /// Within the area that is being drawn. False when that leaves nothing.
+    bool scissor(const Rectangle& area);
 
     /// Pages watch this to learn that their copies are gone.
     std::shared_ptr<const void> _context;
@@ -68,10 +80,17 @@ private:
     /// Where a part of a page is drawn that shows something of that page itself.
     Target _scratch;
 
+    /// The picture in the window, kept so that a frame draws only what changed.
+    Target _canvas;
+    FrameDamage _damage;
+
     Target _target;
+    /// What is being drawn of the target.
+    Rectangle _bounds;
     std::size_t _depth = 0;
     std::array<int, 4> _scissorBox{};
     int _drawCalls = 0;
+    double _drawnShare = 0;
 };
 
 } // namespace velkaro

@@ -5,6 +5,7 @@
 #include "platform/display/StatisticsPanel.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Window.h"
 #include "platform/text/TextField.h"
 #include "support/TestStage.h"
@@ -258,7 +259,7 @@ TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
     EXPECT_EQ(app.stage().drawCalls(), 3 + 1);
     app.stage().handleExposure();
     app.stage().draw();
-    EXPECT_EQ(app.stage().drawCalls(), 1);
+    EXPECT_EQ(app.stage().drawCalls(), 0) << "the window gets the picture as it was kept";
 
     // The copy is drawn from the page that it lies on.
     const auto copy = make<RenderTexture>(40, 40);
@@ -270,6 +271,58 @@ TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
     expect(drawn);
     app.stage().handleContextLoss();
     expect(drawn);
+}
+
+// A frame draws again only where it differs from the last: a changed text, filter and render texture, a moving glow in
+// a mask, a moving quad that passes a blur. Every few frames the window is compared with a picture that is drawn whole.
+TEST_F(Rendering, AFrameDrawsOnlyWhatChangedAndLeavesNothingStale) {
+    Bitmap pattern(320, 480);
+    for (int y = 0; y < pattern.height; ++y)
+        for (int x = 0; x < pattern.width; ++x)
+            pattern.at(x, y) = premultiplied(static_cast<Color>(x * 0x010300 + y * 0x000105), 1);
+    app.add<Image>(Texture::fromBitmap(pattern, 0.5));
+    addQuad({300, 300, 60, 60}, GREEN)->setFilter(make<BlurFilter>(6, 6));
+    const auto label = app.add<TextField>(200, 40, "0");
+    label->setPosition(400, 40);
+    const auto lit = app.add<MaskedSprite>(make<Quad>(120, 40));
+    lit->setPosition(80, 600);
+    lit->add<Quad>(120, 40, BLUE);
+    const auto light = lit->add<Quad>(20, 40, 0xFFFFFF);
+    light->setAlpha(0.6);
+    const auto mover = addQuad({0, 320, 24, 24}, RED);
+    mover->setPivot(12, 12);
+    const auto filter = saturationFilter(-1);
+    const auto tinted = app.add<Image>(Texture::fromColor(40, 40, RED));
+    tinted->setPosition(500, 700);
+    tinted->setFilter(filter);
+    const auto canvas = make<RenderTexture>(40, 40);
+    canvas->draw(make<Quad>(40, 40, GREEN));
+    app.add<Image>(canvas)->setPosition(500, 800);
+
+    const auto wholeFrame = [&] {
+        app.stage().handleContextLoss();
+        return app.screenshot();
+    };
+    wholeFrame();
+    for (int frame = 1; frame <= 12; ++frame) {
+        mover->setPosition(frame * 40, 330 + frame % 2 * 5);
+        mover->setRotation(frame * 0.4);
+        light->setX(frame * 10 % 120);
+        if (frame % 4 == 0)
+            label->setText(std::to_string(frame));
+        if (frame == 5) {
+            filter->adjustBrightness(0.5);
+            canvas->draw(make<Quad>(20, 20, BLUE));
+        }
+        const Bitmap drawn = app.screenshot();
+        EXPECT_LT(Renderer::current().drawnShare(), 0.25) << "frame " << frame;
+        if (frame % 3 != 0)
+            continue;
+        const Bitmap whole = wholeFrame();
+        const auto differing = std::ranges::mismatch(drawn.pixels, whole.pixels);
+        EXPECT_EQ(differing.in1, drawn.pixels.end())
+            << "frame " << frame << " differs at pixel " << differing.in1 - drawn.pixels.begin();
+    }
 }
 
 TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {

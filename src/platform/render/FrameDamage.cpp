@@ -1,0 +1,234 @@
+#include "platform/render/FrameDamage.h"
+
+#include "platform/render/Matrix.h"
+#include "platform/render/TexturePage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace velkaro {
+
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+/// Each is drawn apart, so that a few small changes far from each other cost little.
+constexpr std::size_t MOST_RECTANGLES = 4;
+/// Beyond this share of the target, drawing it whole costs no more.
+constexpr double MOST_SHARE = 0.6;
+/// Pages noted while nothing is drawn, as when the window is hidden.
+constexpr std::size_t MOST_NOTED_PAGES = 512;
+/// Around what changed, for the pixels that a quad's edge reaches and the texels that filtering mixes in.
+constexpr double MARGIN = 1;
+
+double areaOf(const Rectangle& rectangle) {
+    return rectangle.width * rectangle.height;
+}
+
+bool meet(const Rectangle& first, const Rectangle& second) {
+    return !intersect(first, second).isEmpty();
+}
+
+bool holds(const Rectangle& outer, const Rectangle& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// Out to whole pixels, with the margin.
+Rectangle outward(const Rectangle& rectangle) {
+    const double left = std::floor(rectangle.x - MARGIN);
+    const double top = std::floor(rectangle.y - MARGIN);
+    return {left, top, std::ceil(rectangle.right() + MARGIN) - left, std::ceil(rectangle.bottom() + MARGIN) - top};
+}
+
+const Vertex* quadAt(const std::vector<Vertex>& vertices, std::size_t quad) {
+    return &vertices[quad * 4];
+}
+
+template <class Coordinate> Rectangle boundsOf(const Vertex* corners, Coordinate coordinate) {
+    double left = INFINITY;
+    double top = INFINITY;
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+    for (int corner = 0; corner < 4; ++corner) {
+        const auto [x, y] = coordinate(corners[corner]);
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+Rectangle placeOf(const Vertex* corners) {
+    return boundsOf(corners, [](const Vertex& corner) { return Point{corner.x, corner.y}; });
+}
+
+Rectangle texelsOf(const Vertex* corners, const TexturePage& page) {
+    return boundsOf(corners, [&](const Vertex& corner) {
+        return Point{corner.u * page.width, corner.v * page.height};
+    });
+}
+
+bool sameQuad(const Vertex* first, const Vertex* second) {
+    return std::memcmp(first, second, 4 * sizeof(Vertex)) == 0;
+}
+
+bool samePage(const std::weak_ptr<TexturePage>& kept, const std::shared_ptr<TexturePage>& page) {
+    return !kept.owner_before(page) && !page.owner_before(kept);
+}
+
+bool sameLayerEnd(const DrawCommand& first, const DrawCommand& second) {
+    return first.blendMode == second.blendMode && first.area == second.area && first.alpha == second.alpha &&
+           first.spread == second.spread && first.glowColor == second.glowColor && first.glowAlpha == second.glowAlpha;
+}
+
+/// Merges rectangles that meet, grows each over the layers that it touches, and merges the closest while too many
+/// are left.
+void settle(std::vector<Rectangle>& rectangles, const std::vector<Rectangle>& layers) {
+    for (bool again = true; again;) {
+        again = false;
+        for (Rectangle& rectangle : rectangles)
+            for (const Rectangle& layer : layers)
+                if (meet(rectangle, layer) && !holds(rectangle, layer)) {
+                    rectangle = unite(rectangle, layer);
+                    again = true;
+                }
+        for (std::size_t first = 0; first < rectangles.size(); ++first)
+            for (std::size_t second = first + 1; second < rectangles.size(); ++second)
+                if (meet(rectangles[first], rectangles[second])) {
+                    rectangles[first] = unite(rectangles[first], rectangles[second]);
+                    rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(second));
+                    second = first;
+                    again = true;
+                }
+        if (rectangles.size() <= MOST_RECTANGLES)
+            continue;
+        std::pair<std::size_t, std::size_t> closest;
+        double leastWaste = INFINITY;
+        for (std::size_t first = 0; first < rectangles.size(); ++first)
+            for (std::size_t second = first + 1; second < rectangles.size(); ++second)
+                if (const double waste = areaOf(unite(rectangles[first], rectangles[second])) -
+                                         areaOf(rectangles[first]) - areaOf(rectangles[second]);
+                    waste < leastWaste) {
+                    leastWaste = waste;
+                    closest = {first, second};
+                }
+        rectangles[closest.first] = unite(rectangles[closest.first], rectangles[closest.second]);
+        rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(closest.second));
+        again = true;
+    }
+}
+
+} // namespace
+
+void FrameDamage::notePageChange(const TexturePage& page, std::optional<Rectangle> area) {
+    const auto found = _changedPages.find(&page);
+    if (found == _changedPages.end()) {
+        if (_changedPages.size() >= MOST_NOTED_PAGES)
+            _hasLostTrack = true;
+        else
+            _changedPages.emplace(&page, area ? std::vector{*area} : std::vector<Rectangle>());
+    } else if (!area) {
+        found->second.clear();
+    } else if (!found->second.empty()) {
+        found->second.push_back(*area);
+    }
+}
+
+void FrameDamage::forget() {
+    _isKept = false;
+}
+
+std::optional<std::vector<Rectangle>> FrameDamage::compare(const DrawList& list, Size target) {
+    std::vector<Rectangle> changes;
+    const bool isComparable = _isKept && !_hasLostTrack && target == _target && findChanges(list, changes);
+    keep(list, target);
+    if (!isComparable)
+        return std::nullopt;
+
+    const Rectangle whole{0, 0, target.width, target.height};
+    std::vector<Rectangle> layers;
+    const auto addLayer = [&](const DrawCommand& command) {
+        if (command.kind == Kind::BeginLayer && !command.area.isEmpty())
+            layers.push_back(intersect(outward(command.area), whole));
+    };
+    std::ranges::for_each(list.commands, addLayer);
+    for (const KeptCommand& kept : _commands)
+        addLayer(kept.command);
+    for (Rectangle& change : changes)
+        change = intersect(outward(change), whole);
+    std::erase_if(changes, [](const Rectangle& change) { return change.isEmpty(); });
+
+    settle(changes, layers);
+    double covered = 0;
+    for (const Rectangle& change : changes)
+        covered += areaOf(change);
+    if (covered > MOST_SHARE * areaOf(whole))
+        return std::nullopt;
+    return changes;
+}
+
+bool FrameDamage::findChanges(const DrawList& list, std::vector<Rectangle>& changes) const {
+    if (list.commands.size() != _commands.size() || list.vertices.size() != _vertices.size())
+        return false;
+    const auto change = [&](const Rectangle& place, const Rectangle& area) {
+        if (const Rectangle changed = intersect(place, area); !changed.isEmpty())
+            changes.push_back(changed);
+    };
+
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& now = list.commands[index];
+        const DrawCommand& before = _commands[index].command;
+        if (now.kind != before.kind || now.firstQuad != before.firstQuad || now.quadCount != before.quadCount)
+            return false;
+        if (now.kind != Kind::Quads) {
+            if (!sameLayerEnd(now, before)) {
+                change(before.area, before.area);
+                change(now.area, now.area);
+            }
+            continue;
+        }
+
+        const bool hasSameMatrix =
+            now.colorMatrix == before.colorMatrix &&
+            (now.colorMatrix < 0 || list.colorMatrices[now.colorMatrix] == _colorMatrices[before.colorMatrix]);
+        if (!hasSameMatrix || now.blendMode != before.blendMode || now.area != before.area ||
+            !samePage(_commands[index].page, now.page)) {
+            change(before.extent, before.area);
+            change(now.extent, now.area);
+            continue;
+        }
+        const auto changedPage = now.page ? _changedPages.find(now.page.get()) : _changedPages.end();
+        for (std::size_t quad = now.firstQuad; quad < now.firstQuad + now.quadCount; ++quad) {
+            const Vertex* corners = quadAt(list.vertices, quad);
+            if (!sameQuad(corners, quadAt(_vertices, quad))) {
+                change(placeOf(quadAt(_vertices, quad)), before.area);
+                change(placeOf(corners), now.area);
+            } else if (changedPage != _changedPages.end()) {
+                const Rectangle texels = outward(texelsOf(corners, *now.page));
+                const std::vector<Rectangle>& areas = changedPage->second;
+                if (areas.empty() || std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); }))
+                    change(placeOf(corners), now.area);
+            }
+        }
+    }
+    return true;
+}
+
+void FrameDamage::keep(const DrawList& list, Size target) {
+    _isKept = true;
+    _hasLostTrack = false;
+    _target = target;
+    _changedPages.clear();
+    _vertices = list.vertices;
+    _colorMatrices = list.colorMatrices;
+    _commands.clear();
+    for (const DrawCommand& command : list.commands) {
+        _commands.push_back({command, command.page});
+        _commands.back().command.page = nullptr;
+    }
+}
+
+} // namespace velkaro
