@@ -1,11 +1,13 @@
 #include "framework/znengine/ZNEngine.h"
 #include "framework/znengine/ZNEngineAI.h"
+#include "framework/zngameengine/gaf/GAFAssetsManager.h"
 #include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/factory/ZNGEHeroFactory.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTConstants.h"
+#include "game/globals/KTEventTypes.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTGameEvent.h"
 #include "game/globals/KTScreenTags.h"
@@ -15,12 +17,15 @@
 #include "game/screens/common/popup/KTPopupRetry.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
 #include "game/screens/match/popups/KTPopupGem.h"
+#include "game/screens/match/popups/KTPopupPause.h"
+#include "game/screens/match/powers/KTPowersView.h"
 #include "game/screens/match/powers/KTSelectPopup.h"
 #include "platform/core/Date.h"
 #include "platform/ui/Button.h"
 #include "support/MatchPlayer.h"
 #include "support/PlayedSounds.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -29,6 +34,21 @@ namespace {
 
 constexpr const char* RESOLVE_CALL = "game/resolveGame";
 constexpr int PLENTY = 30;
+
+/// Keeps the background work submitted after it from completing for as long as it lives. Taps wait for such work, so
+/// nothing may tap meanwhile.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        runtime().runInBackground([held = _released.get_future().share()] { held.wait(); }, [] {});
+    }
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+    ~HeldWorkers() { _released.set_value(); }
+
+private:
+    std::promise<void> _released;
+};
 
 class MatchJourney : public testing::Test {
 protected:
@@ -245,6 +265,56 @@ TEST_F(MatchJourney, TheRivalWeighsASoccerMoveAgainstTheSwapItWouldPlayNow) {
     match.playMove();
     ASSERT_TRUE(match.waitForTurn());
     EXPECT_EQ(sounds.count("blaze_run_power_sound"), 1);
+}
+
+TEST_F(MatchJourney, APowerUsedAsSoonAsItIsChargedWaitsForItsClip) {
+    prepare(1);
+    teachBothSides("blaze_run");
+    PlayedSounds sounds;
+    MatchPlayer match = kickOff();
+    ASSERT_TRUE(match.waitForTurn());
+    const GAFAssetsManager& clips = *match.view().gafManager();
+    const Ref<ZNGEHeroVO> hero = match.record().userHeroes[0];
+    const Ref<ZNGEPowerVO> power = hero->powers().front();
+    EXPECT_FALSE(clips.isConvertedOrComing(power->templateID()));
+
+    // Charged, picked and released before a frame has let its conversion report.
+    match.record().addEnergy(true, power->type(), power->energyCost());
+    match.view().updateTeamsEnergy(match.record().userEnergy, match.record().rivalEnergy);
+    match.view().dispatchEventWith(KTGameView::SHOW_POWERS_FOR_HERO, false, hero);
+    game.find<KTPowersView>()->dispatchEventWith(KTEventTypes::RELEASE_POWER, false, power);
+    EXPECT_TRUE(clips.isConvertedOrComing(power->templateID()));
+    EXPECT_FALSE(clips.hasAnimation(power->templateID()));
+    EXPECT_EQ(sounds.count("blaze_run_power_sound"), 0);
+
+    ASSERT_TRUE(match.waitForTurn());
+    EXPECT_EQ(sounds.count("blaze_run_power_sound"), 1);
+    EXPECT_EQ(match.record().currentTurn(), 1);
+    EXPECT_FALSE(clips.isConvertedOrComing(power->templateID()));
+    match.playMove();
+    EXPECT_TRUE(match.waitForTurn());
+}
+
+TEST_F(MatchJourney, GivingUpWhileAClipIsConvertedLeavesNothingBehind) {
+    prepare(1);
+    teachBothSides("firecracker");
+    MatchPlayer match = kickOff();
+    ASSERT_TRUE(match.waitForTurn());
+    const Ref<GAFAssetsManager> clips = match.view().gafManager();
+    game.tapTexture("pause_off");
+    game.waitForPopup<KTPopupPause>();
+    game.tapText("rendirse");
+    {
+        // The rival's turn may still run behind the give-up, and charge a power.
+        HeldWorkers held;
+        match.record().addEnergy(false, "red", PLENTY);
+        match.view().updateTeamsEnergy(match.record().userEnergy, match.record().rivalEnergy);
+        EXPECT_TRUE(clips->isConvertedOrComing("firecracker"));
+        for (int frame = 0; frame < 600 && !clips->isDisposed(); ++frame)
+            game.advanceWithoutWaiting(TestRuntime::FRAME);
+        EXPECT_TRUE(clips->isDisposed());
+    }
+    EXPECT_TRUE(waitForResult().abandoned);
 }
 
 class MatchPowerJourney : public MatchJourney, public testing::WithParamInterface<const char*> {};

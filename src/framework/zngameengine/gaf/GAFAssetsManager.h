@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace velkaro {
 
@@ -28,6 +29,18 @@ public:
     int numConnections() const { return _numConnections; }
     void setNumConnections(int count) { _numConnections = count; }
 
+    /// Converts one animation before it is needed, unless it is held or on its way. These run one at a time, after the
+    /// screen's list, and keep a zip's bytes, so that an animation given back can be converted again.
+    void convertAhead(const GAFDao& dao);
+    /// Calls back once the animation is held or has failed: at once when it has been converted, when the conversion
+    /// under way ends, or else after a conversion started now, ahead of those waiting.
+    void whenConverted(const GAFDao& dao, Callback<> onReady);
+    /// Whether the animation is held, waits for its conversion or is being converted.
+    bool isConvertedOrComing(const std::string& id) const;
+    /// Frees the animation's timeline, or drops its conversion. Clips made from it play on; their textures go with the
+    /// last of them.
+    void release(const std::string& id);
+
     /// Empty for an animation that failed or was never listed.
     Ref<Timeline> getAsset(const std::string& id) const;
     bool hasAnimation(const std::string& id) const;
@@ -41,8 +54,12 @@ public:
 
 private:
     void onDispose() override;
+    GAFDao withFolder(GAFDao dao) const;
     void convertNext();
     void onConverted(const GAFDao& dao, const Ref<Timeline>& timeline);
+    void startConverting(GAFDao dao);
+    void convertNextAhead();
+    void onConvertedAhead(const GAFDao& dao, const Ref<Timeline>& timeline);
 
     Ref<ZNGECustomAssetManager> _assetManager;
     std::map<std::string, Ref<Timeline>> _gafAssets;
@@ -54,6 +71,11 @@ private:
     int _total = 0;
     int _finished = 0;
     double _startTime = 0;
+
+    /// Those converted one by one, by id.
+    std::deque<GAFDao> _ahead;
+    std::map<std::string, Ref<GAFConverter>> _convertingAhead;
+    std::map<std::string, std::vector<Callback<>>> _waiting;
 };
 
 } // namespace velkaro

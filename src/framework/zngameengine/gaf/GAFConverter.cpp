@@ -64,7 +64,7 @@ void GAFConverter::fail(const char* message) {
 }
 
 void GAFConverter::report(const Ref<Timeline>& timeline) {
-    if (!_dao.file)
+    if (!_dao.file && _bytes == FREE_BYTES)
         _assetManager->removeByteArray(_dao.assetName());
     std::exchange(_onComplete, nullptr)(_dao, timeline);
 }

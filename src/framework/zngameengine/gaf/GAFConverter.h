@@ -19,8 +19,12 @@ public:
 
     using Report = Callback<const GAFDao&, const Ref<Timeline>&>;
 
-    GAFConverter(GAFDao dao, Ref<ZNGECustomAssetManager> assetManager, Report onComplete)
-        : _dao(std::move(dao)), _assetManager(std::move(assetManager)), _onComplete(std::move(onComplete)) {}
+    /// Whether a zip's bytes stay in the asset manager after the conversion, for another one.
+    enum Bytes : bool { FREE_BYTES = false, KEEP_BYTES = true };
+
+    GAFConverter(GAFDao dao, Ref<ZNGECustomAssetManager> assetManager, Report onComplete, Bytes bytes = FREE_BYTES)
+        : _dao(std::move(dao)), _assetManager(std::move(assetManager)), _onComplete(std::move(onComplete)),
+          _bytes(bytes) {}
 
 private:
     void construct() override;
@@ -35,6 +39,7 @@ private:
     GAFDao _dao;
     Ref<ZNGECustomAssetManager> _assetManager;
     Report _onComplete;
+    Bytes _bytes;
     Ref<TimelineConverter> _converter;
     bool _triedMirror = false;
 };

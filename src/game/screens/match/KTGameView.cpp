@@ -81,13 +81,9 @@ ZNGEScreenView::Paths KTGameView::getGeneralAssetsPaths() const {
     return paths;
 }
 
+// The powers' clips are converted one by one during the match, as each power can be used (`holdPowerClips`).
 std::vector<GAFDao> KTGameView::getGafsAssetsKey() const {
-    std::vector<GAFDao> animations;
-    for (const std::string& id : powerIds())
-        animations.push_back({id, GAFDao::POWERS_GAF_ANIM});
-    animations.push_back({MoveClips::MOVES});
-    animations.push_back({MoveClips::GOAL_SUPPORTERS});
-    return animations;
+    return {{MoveClips::MOVES}, {MoveClips::GOAL_SUPPORTERS}};
 }
 
 void KTGameView::initializeUIComponents(Callback<> onComplete) {
@@ -214,6 +210,7 @@ void KTGameView::onDispose() {
     disposePopups();
     disposeDisablerAnim();
     _heroChoice = nullptr;
+    _pickedHero = nullptr;
     ZNGEGameView::onDispose();
 }
 

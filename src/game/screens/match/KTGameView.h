@@ -5,6 +5,8 @@
 #include "game/models/tutorial/TutorialHosts.h"
 #include "game/screens/match/MatchLayout.h"
 
+#include <set>
+
 namespace velkaro {
 
 class BoardSplashes;
@@ -139,6 +141,14 @@ private:
     void hideDisabler();
     void disposeDisablerAnim();
     void showEffectsOfSide(int side, const HeroEffects& effects, bool mayStay, Callback<> onComplete);
+    void playPowerClip(const std::string& powerId, Callback<> onComplete);
+    /// The powers whose clips should be at hand, by template id: those that the rival can use now, those that the
+    /// user can release from the open picker, and the one chosen until it has been shown.
+    std::set<std::string> powersAtHand() const;
+    /// Converts the clips of the powers at hand, off the frame thread, and gives back the others.
+    void holdPowerClips();
+    /// The chosen power has been shown, or its choice of targets cancelled.
+    void endPowerUse();
 
     /// The player has ended the match in `popup`.
     void leaveMatch(const Ref<ZNGEPopupBase>& popup, const char* eventType);
@@ -168,6 +178,11 @@ private:
     Ref<Gesture> _powersGesture;
     /// Takes the taps on cards while a power asks for heroes.
     Callback<Ref<ZNGEHeroVO>> _heroChoice;
+    /// Whose picker is open.
+    Ref<ZNGEHeroVO> _pickedHero;
+    std::optional<std::string> _powerInUse;
+    /// The powers whose clips have been asked for.
+    std::set<std::string> _powerClips;
 
     Ref<KTPopupGem> _heroForGemTypePopup;
     Ref<KTPopupCharacter> _heroInfoPopup;

@@ -33,6 +33,14 @@ constexpr double POWER_CLIP_HEIGHT = 1136;
 constexpr double POWER_CLIP_SCALE = 2;
 constexpr double EFFECTS_SECONDS = 1;
 
+GAFDao powerClip(const std::string& powerId) {
+    return {powerId, GAFDao::POWERS_GAF_ANIM};
+}
+
+bool canUse(const ZNGEHeroVO& hero) {
+    return hero.currentHP() > 0 && !hero.isParalized();
+}
+
 void showEffect(KTPlayerInterfaceView& card, const ZNEGHeroEffectApplied& effect) {
     card.updateHPs(card.hero()->currentHP());
     if (effect.hpVariation < 0 || effect.turnsParalized > 0)
@@ -71,6 +79,8 @@ void KTGameView::heroSelectionHandler(const Ref<ZNGEHeroVO>& hero) {
 }
 
 void KTGameView::showPowersForHero(const Ref<ZNGEHeroVO>& hero) {
+    _pickedHero = hero;
+    holdPowerClips();
     showDisabler();
     soundManager().playSound(SELECT_HERO_SOUND);
     engine().setEnabled(false);
@@ -87,21 +97,66 @@ void KTGameView::closePowers() {
     disposeAndClear(_powersContainer);
     engine().setEnabled(true);
     hideDisabler();
+    _pickedHero = nullptr;
+    holdPowerClips();
 }
 
 void KTGameView::releasePower(const Ref<ZNGEHeroVO>& hero, const Ref<ZNGEPowerVO>& power) {
+    _powerInUse = power->templateID();
     closePowers();
     dispatchEventWith(KTEventTypes::RELEASE_POWER, false, HeroPowerDAO{hero->id(), power, game()->isHeroRival(hero)});
     dispatchEventWith(KTGameEvent::POWER_RELEASED, false, PowerReport{hero->templateID(), power});
 }
 
+// Each power's clip is some 5 to 8 MiB of texture, so the match holds only those that may be shown soon. The user
+// releases a power from its hero's picker, and a conversion of a tenth of a second has mostly ended by the time the
+// player has chosen; the rival gives no such warning, since its AI may take any power that is charged at the start of
+// its turn. A clip is held from then until its power has been shown, or can no longer be used.
+
+std::set<std::string> KTGameView::powersAtHand() const {
+    std::set<std::string> ids;
+    if (_powerInUse)
+        ids.insert(*_powerInUse);
+    const auto addCharged = [&](const ZNGEHeroVO& hero, bool isUser) {
+        if (canUse(hero))
+            for (const Ref<ZNGEPowerVO>& power : hero.activePowers())
+                if (KTConstants::powersPrecharged() || game()->energy(isUser, power->type()) >= power->energyCost())
+                    ids.insert(power->templateID());
+    };
+    if (_pickedHero)
+        addCharged(*_pickedHero, true);
+    for (const Ref<ZNGEHeroVO>& hero : rivalHeroes())
+        addCharged(*hero, false);
+    return ids;
+}
+
+void KTGameView::holdPowerClips() {
+    if (!gafManager() || gafManager()->isDisposed() || !game())
+        return;
+    const std::set<std::string> atHand = powersAtHand();
+    for (const std::string& id : std::exchange(_powerClips, {}))
+        if (!atHand.contains(id))
+            gafManager()->release(id);
+    for (const std::string& id : atHand)
+        gafManager()->convertAhead(powerClip(id));
+    _powerClips = atHand;
+}
+
 void KTGameView::showPowerAnimation(const ZNGEPowerVO& power, Callback<> onComplete) {
     showDisabler();
+    const std::string& id = power.templateID();
+    _powerInUse = id;
+    _powerClips.insert(id);
+    // It was converted ahead, or is on its way; only a power used as it was charged waits here, behind the dimmer.
+    gafManager()->whenConverted(powerClip(id), guard([this, id, onComplete] { playPowerClip(id, onComplete); }));
+}
+
+void KTGameView::playPowerClip(const std::string& id, Callback<> onComplete) {
     const Callback<> finish = guard([this, onComplete] {
+        endPowerUse();
         hideDisabler();
         onComplete();
     });
-    const std::string& id = power.templateID();
     if (!gafManager()->hasAnimation(id)) {
         log::warning("WARNING: El poder {} no tiene animacion", id);
         return finish();
@@ -157,7 +212,10 @@ void KTGameView::selectHeroes(const JsonBox& params, int count, int side, Callba
         _playersInterfaces->turnTo(ZNPlayer::USER);
         overlay->dispose();
     };
-    overlay->addEventListener(KTGameEvent::CANCEL_POWER_UP, this, end);
+    overlay->addEventListener(KTGameEvent::CANCEL_POWER_UP, this, [this, end] {
+        end();
+        endPowerUse();
+    });
     overlay->addEventListener(Event::COMPLETE, this, [overlay, end, onChosen] {
         const HeroList chosen = overlay->selectedHeroes();
         end();
@@ -185,7 +243,10 @@ void KTGameView::selectGems(const JsonBox& params, int count, const std::optiona
         engine().setFluxEnabled(true);
         overlay->dispose();
     };
-    overlay->addEventListener(KTGameEvent::CANCEL_POWER_UP, this, end);
+    overlay->addEventListener(KTGameEvent::CANCEL_POWER_UP, this, [this, end] {
+        end();
+        endPowerUse();
+    });
     overlay->addEventListener(Event::COMPLETE, this, [overlay, end, onChosen] {
         const GemList chosen = overlay->gems();
         end();
@@ -193,16 +254,24 @@ void KTGameView::selectGems(const JsonBox& params, int count, const std::optiona
     });
 }
 
+void KTGameView::endPowerUse() {
+    _powerInUse.reset();
+    holdPowerClips();
+}
+
 void KTGameView::heroTired(const Ref<ZNGEHeroVO>& hero, bool value) {
     _playersInterfaces->cardOf(hero)->setTired(value);
+    holdPowerClips();
 }
 
 void KTGameView::paralyzeHero(const Ref<ZNGEHeroVO>& hero) {
     _playersInterfaces->cardOf(hero)->paralyze();
+    holdPowerClips();
 }
 
 void KTGameView::unparalyzeHero(const Ref<ZNGEHeroVO>& hero) {
     _playersInterfaces->cardOf(hero)->unparalyze();
+    holdPowerClips();
 }
 
 } // namespace velkaro

@@ -101,6 +101,7 @@ void KTGameView::updateTeamsEnergy(const EnergyTable& userEnergy, const EnergyTa
     for (const int side : {ZNPlayer::USER, ZNPlayer::RIVAL})
         for (const Ref<KTPlayerInterfaceView>& card : _playersInterfaces->cardsOf(side))
             card->updateEnergyValues(side == ZNPlayer::USER ? userEnergy : rivalEnergy);
+    holdPowerClips();
 }
 
 void KTGameView::showAttack(const ZNGEAttackVO& attack) {

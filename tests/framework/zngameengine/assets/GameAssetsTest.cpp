@@ -119,6 +119,49 @@ TEST_F(GameAssetsTest, AnimationsComeFromZipsOrFoldersAndAFailedOneStopsNothing)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(GameAssetsTest, AnAnimationConvertedAheadCanBeGivenBackAndConvertedAgain) {
+    const auto assets = loadAssets(app, {MENU_BUNDLE});
+    const auto animations = make<GAFAssetsManager>(assets);
+    animations->convertAhead({"main_menu"});
+    EXPECT_TRUE(animations->isConvertedOrComing("main_menu"));
+    app.settle();
+    EXPECT_TRUE(animations->hasAnimation("main_menu"));
+    EXPECT_TRUE(assets->getByteArray("main_menu"));
+    const Ref<GAFAnimation> playing = animations->getAnimation("main_menu");
+
+    // A clip made before the animation was given back plays on.
+    animations->release("main_menu");
+    EXPECT_FALSE(animations->isConvertedOrComing("main_menu"));
+    int ends = 0;
+    playing->setOnComplete([&] { ++ends; });
+    app.stage().addChild(playing);
+    EXPECT_TRUE(app.advanceUntil([&] { return ends == 1; }));
+
+    std::vector<std::string> reports;
+    const auto note = [&](std::string what) {
+        return [&reports, what, &animations] {
+            reports.push_back(what + (animations->hasAnimation("main_menu") ? " held" : " missing"));
+        };
+    };
+    animations->whenConverted({"main_menu"}, note("first"));
+    animations->whenConverted({"main_menu"}, note("second"));
+    EXPECT_TRUE(reports.empty());
+    app.settle();
+    animations->whenConverted({"main_menu"}, note("third"));
+    EXPECT_EQ(reports, (std::vector<std::string>{"first held", "second held", "third held"}));
+
+    // Giving one back or disposing of the manager while it is converted drops the conversion.
+    animations->release("main_menu");
+    reports.clear();
+    animations->whenConverted({"main_menu"}, note("given back"));
+    animations->release("main_menu");
+    animations->whenConverted({"absent"}, note("absent"));
+    animations->convertAhead({"main_menu"});
+    animations->dispose();
+    app.settle();
+    EXPECT_EQ(reports, (std::vector<std::string>{"given back missing", "absent missing"}));
+}
+
 TEST_F(GameAssetsTest, TheExpansionFileIsDownloadedOnceAndServesAsAFolder) {
     std::vector<zip::Entry> files = bundleFiles("clips/cup/");
     files.push_back({FACE, bytesOf(FIRST_LAUNCH + FACE)});
