@@ -109,7 +109,8 @@ void asABareBatch(benchmark::State& state, int layers, int sprites) {
     Painter painter(list, SCREEN);
     scene.stage().render(painter);
     for ([[maybe_unused]] auto frame : state) {
-        Renderer::current().drawToWindow(list, SCREEN);
+        Renderer::current().forgetPicture();
+        Renderer::current().drawToWindow(list, SCREEN, true);
         glFinish();
     }
     countFrames(state);
@@ -253,7 +254,8 @@ void typicalFrameSideBySide(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) {
         ours.time([&] { scene.drawFrame(); });
         bare.time([&] {
-            Renderer::current().drawToWindow(list, SCREEN);
+            Renderer::current().forgetPicture();
+            Renderer::current().drawToWindow(list, SCREEN, true);
             glFinish();
         });
     }

@@ -224,7 +224,8 @@ bool Stage::draw() {
     Painter painter(*_drawList, window);
     painter.transform(windowMatrix());
     renderContent(painter);
-    _drawCalls = Renderer::current().drawToWindow(*_drawList, window);
+    const Window* shown = runtime().window();
+    _drawCalls = Renderer::current().drawToWindow(*_drawList, window, shown && shown->keepsPicture());
     // The list would keep disposed textures on the card for as long as the screen stands still.
     _drawList->clear();
     return true;

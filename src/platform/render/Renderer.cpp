@@ -147,11 +147,17 @@ void Renderer::setUp() {
     _context = std::make_shared<char>();
 }
 
-int Renderer::drawToWindow(const DrawList& list, Size window) {
+int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture) {
     setUp();
     _drawCalls = 0;
     preparePages(list);
-    const Target& picture = canvas(window);
+    if (std::exchange(_drawsInWindow, windowKeepsPicture) != windowKeepsPicture)
+        _damage.forget();
+    if (windowKeepsPicture)
+        releaseCanvas();
+    const Target picture = windowKeepsPicture
+                               ? Target{.framebuffer = WINDOW_FRAMEBUFFER, .size = window, .isUpward = true}
+                               : canvas(window);
     if (const auto changes = _damage.compare(list, window)) {
         _drawnShare = 0;
         for (const Rectangle& change : *changes) {
@@ -163,6 +169,8 @@ int Renderer::drawToWindow(const DrawList& list, Size window) {
         _drawnShare = 1;
     }
 
+    if (windowKeepsPicture)
+        return _drawCalls;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
     glDisable(GL_SCISSOR_TEST);
@@ -171,6 +179,14 @@ int Renderer::drawToWindow(const DrawList& list, Size window) {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     return _drawCalls;
+}
+
+void Renderer::releaseCanvas() {
+    if (!_canvas.framebuffer)
+        return;
+    glDeleteFramebuffers(1, &_canvas.framebuffer);
+    glDeleteTextures(1, &_canvas.texture);
+    _canvas = {};
 }
 
 const Renderer::Target& Renderer::canvas(Size window) {

@@ -22,8 +22,10 @@ public:
     ~Renderer();
 
     /// Draws over black, and gives the number of draw calls. Only where the picture differs from the last one is it
-    /// drawn again, on a copy that is kept, and the window gets the whole copy.
-    int drawToWindow(const DrawList& list, Size window);
+    /// drawn again: in the window when it keeps its picture, else on a copy that is kept and then given whole.
+    int drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture);
+    /// The next frame draws the whole window again.
+    void forgetPicture() { _damage.forget(); }
     /// How much of the window the last frame drew again: 1 for all of it.
     double drawnShare() const { return _drawnShare; }
     Bitmap readWindow(Size window);
@@ -53,6 +55,7 @@ private:
     }
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
     const Target& canvas(Size window);
+    void releaseCanvas();
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     /// Clears the scissor box of a new layer, and draws there from now on.
@@ -83,6 +86,7 @@ private:
     /// The picture in the window, kept so that a frame draws only what changed.
     Target _canvas;
     FrameDamage _damage;
+    bool _drawsInWindow = false;
 
     Target _target;
     /// What is being drawn of the target.

@@ -6,11 +6,14 @@
 #include "platform/runtime/Surface.h"
 
 #include <SDL.h>
+#include <SDL_egl.h>
 #include <SDL_image.h>
 #include <cmath>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
 #include <malloc.h>
+#include <utility>
 
 namespace velkaro {
 
@@ -64,6 +67,31 @@ void returnLargeBlocksToTheSystem() {
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
 }
 
+/// Asks that a swap leave the picture in place, which only an EGL surface can be asked. Nothing is loaded for it.
+bool keepPictureAcrossSwaps() {
+    void* const egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!egl)
+        return false;
+    const auto currentDisplay = reinterpret_cast<EGLDisplay (*)()>(dlsym(egl, "eglGetCurrentDisplay"));
+    const auto currentSurface = reinterpret_cast<EGLSurface (*)(EGLint)>(dlsym(egl, "eglGetCurrentSurface"));
+    const auto setAttribute =
+        reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(dlsym(egl, "eglSurfaceAttrib"));
+    const auto query =
+        reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*)>(dlsym(egl, "eglQuerySurface"));
+    bool isKept = false;
+    if (currentDisplay && currentSurface && setAttribute && query) {
+        const EGLDisplay display = currentDisplay();
+        const EGLSurface surface = currentSurface(EGL_DRAW);
+        EGLint behaviour = 0;
+        isKept = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                 setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+                 query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+                 behaviour == EGL_BUFFER_PRESERVED;
+    }
+    dlclose(egl);
+    return isKept;
+}
+
 // Graphics drivers keep tables for the life of the process; unloaded, they would look like leaks of ours.
 void keepLoadedLibraries() {
     std::vector<std::string> names;
@@ -101,13 +129,22 @@ Window::Window(const WindowOptions& options) {
     const Size size = options.size ? *options.size : fittedSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toInt(size.width),
-                               toInt(size.height), flags);
-    if (!_window)
-        fail("the window cannot be opened");
-    _context = SDL_GL_CreateContext(_window);
+    // Through EGL, also on X11, so that the window can keep its picture; else as the library would choose.
+    const char* failure = nullptr;
+    for (const char* throughEgl : {"1", "0"}) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl);
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   toInt(size.width), toInt(size.height), flags);
+        if (_window && (_context = SDL_GL_CreateContext(_window)))
+            break;
+        failure = _window ? "the graphics driver does not offer OpenGL ES 3" : "the window cannot be opened";
+        if (_window)
+            SDL_DestroyWindow(std::exchange(_window, nullptr));
+    }
     if (!_context)
-        fail("the graphics driver does not offer OpenGL ES 3");
+        fail(failure);
+    // An offscreen window draws into a buffer that no swap replaces.
+    _keepsPicture = options.offscreen || keepPictureAcrossSwaps();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     SDL_StopTextInput();
     if (!options.offscreen)

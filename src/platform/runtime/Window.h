@@ -40,6 +40,8 @@ public:
     /// While on, typed text reaches the surface.
     void setTextInputActive(bool active);
     void present();
+    /// Whether the picture stays in the window after `present`, so that the next frame need only draw what changed.
+    bool keepsPicture() const { return _keepsPicture; }
 
     /// Hands the input that has arrived to the runtime and its surface.
     void deliverInput(Runtime& runtime);
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<AudioDevice> _audio;
     Point _pointer;
     bool _pressed = false;
+    bool _keepsPicture = false;
 };
 
 } // namespace velkaro

@@ -42,6 +42,8 @@ Ref<Texture> framedTexture() {
 
 class Rendering : public testing::Test {
 protected:
+    explicit Rendering(RuntimeOptions options = {}) : app(std::move(options)) {}
+
     Ref<Quad> addQuad(const Rectangle& area, Color color) {
         auto quad = app.add<Quad>(area.width, area.height, color);
         quad->setPosition(area.x, area.y);
@@ -273,9 +275,20 @@ TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
     expect(drawn);
 }
 
+/// Drawn in a window that keeps its picture, or on a copy of the picture.
+class PartialFrames : public Rendering, public testing::WithParamInterface<bool> {
+protected:
+    PartialFrames() : Rendering(GetParam() ? keptWindow() : RuntimeOptions{}) {}
+
+    static RuntimeOptions keptWindow() {
+        return {.device = {.screenSize = {640, 960}},
+                .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})};
+    }
+};
+
 // A frame draws again only where it differs from the last: a changed text, filter and render texture, a moving glow in
 // a mask, a moving quad that passes a blur. Every few frames the window is compared with a picture that is drawn whole.
-TEST_F(Rendering, AFrameDrawsOnlyWhatChangedAndLeavesNothingStale) {
+TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     Bitmap pattern(320, 480);
     for (int y = 0; y < pattern.height; ++y)
         for (int x = 0; x < pattern.width; ++x)
@@ -299,6 +312,8 @@ TEST_F(Rendering, AFrameDrawsOnlyWhatChangedAndLeavesNothingStale) {
     canvas->draw(make<Quad>(40, 40, GREEN));
     app.add<Image>(canvas)->setPosition(500, 800);
 
+    const Window* window = runtime().window();
+    EXPECT_EQ(window && window->keepsPicture(), GetParam());
     const auto wholeFrame = [&] {
         app.stage().handleContextLoss();
         return app.screenshot();
@@ -324,6 +339,9 @@ TEST_F(Rendering, AFrameDrawsOnlyWhatChangedAndLeavesNothingStale) {
             << "frame " << frame << " differs at pixel " << differing.in1 - drawn.pixels.begin();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
 TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {
     TestStage app({.device = {.screenSize = {400, 400}},
