@@ -142,9 +142,10 @@ private:
     void disposeDisablerAnim();
     void showEffectsOfSide(int side, const HeroEffects& effects, bool mayStay, Callback<> onComplete);
     void playPowerClip(const std::string& powerId, Callback<> onComplete);
-    /// The powers whose clips should be at hand, by template id: those that the rival can use now, those that the
-    /// user can release from the open picker, and the one chosen until it has been shown.
-    std::set<std::string> powersAtHand() const;
+    /// The powers whose clips should be at hand, by template id, in the order in which they may be needed: the one
+    /// chosen until it has been shown, those that the user can release from the open picker, in its order, and those
+    /// that the rival can use now.
+    std::vector<std::string> powersAtHand() const;
     /// Converts the clips of the powers at hand, off the frame thread, and gives back the others.
     void holdPowerClips();
     /// The chosen power has been shown, or its choice of targets cancelled.

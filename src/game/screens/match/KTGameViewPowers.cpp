@@ -108,20 +108,24 @@ void KTGameView::releasePower(const Ref<ZNGEHeroVO>& hero, const Ref<ZNGEPowerVO
     dispatchEventWith(KTGameEvent::POWER_RELEASED, false, PowerReport{hero->templateID(), power});
 }
 
-// Each power's clip is some 5 to 8 MiB of texture, so the match holds only those that may be shown soon. The user
+// Each power's clip is several MiB of texture, so the match holds only those that may be shown soon. The user
 // releases a power from its hero's picker, and a conversion of a tenth of a second has mostly ended by the time the
 // player has chosen; the rival gives no such warning, since its AI may take any power that is charged at the start of
 // its turn. A clip is held from then until its power has been shown, or can no longer be used.
 
-std::set<std::string> KTGameView::powersAtHand() const {
-    std::set<std::string> ids;
+std::vector<std::string> KTGameView::powersAtHand() const {
+    std::vector<std::string> ids;
+    const auto add = [&](const std::string& id) {
+        if (std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    };
     if (_powerInUse)
-        ids.insert(*_powerInUse);
+        add(*_powerInUse);
     const auto addCharged = [&](const ZNGEHeroVO& hero, bool isUser) {
         if (canUse(hero))
             for (const Ref<ZNGEPowerVO>& power : hero.activePowers())
                 if (KTConstants::powersPrecharged() || game()->energy(isUser, power->type()) >= power->energyCost())
-                    ids.insert(power->templateID());
+                    add(power->templateID());
     };
     if (_pickedHero)
         addCharged(*_pickedHero, true);
@@ -133,13 +137,13 @@ std::set<std::string> KTGameView::powersAtHand() const {
 void KTGameView::holdPowerClips() {
     if (!gafManager() || gafManager()->isDisposed() || !game())
         return;
-    const std::set<std::string> atHand = powersAtHand();
+    const std::vector<std::string> atHand = powersAtHand();
     for (const std::string& id : std::exchange(_powerClips, {}))
-        if (!atHand.contains(id))
+        if (std::ranges::find(atHand, id) == atHand.end())
             gafManager()->release(id);
     for (const std::string& id : atHand)
         gafManager()->convertAhead(powerClip(id));
-    _powerClips = atHand;
+    _powerClips.insert(atHand.begin(), atHand.end());
 }
 
 void KTGameView::showPowerAnimation(const ZNGEPowerVO& power, Callback<> onComplete) {
