@@ -144,6 +144,7 @@ void Renderer::setUp() {
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
     _context = std::make_shared<char>();
 }
 
@@ -337,7 +338,16 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     _bounds = area ? intersect(*area, _bounds) : _bounds;
     _depth = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, toInt(size.width), toInt(size.height));
+    const std::array<int, 2> sides{toInt(size.width), toInt(size.height)};
+    // A software driver clips what reaches out of the viewport, one triangle at a time, where the scissor box would
+    // cut it anyway. A viewport twice as large, centred on the target, spares that for quads that cross the edge:
+    // with the projection halved to match, every point lands on the very same spot, since halving and doubling are
+    // exact. It takes a side that is even and fits twice.
+    std::array<int, 2> enlarged{};
+    for (std::size_t axis = 0; axis < sides.size(); ++axis)
+        enlarged[axis] = sides[axis] % 2 == 0 && 2 * sides[axis] <= _largestViewport[axis] ? 2 : 1;
+    glViewport(sides[0] / 2 * (1 - enlarged[0]), sides[1] / 2 * (1 - enlarged[1]), sides[0] * enlarged[0],
+               sides[1] * enlarged[1]);
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
     glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
@@ -347,8 +357,9 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     const float downward = target.isUpward ? -1 : 1;
     for (const Program& program : {_shaders.textured, _shaders.plain, _shaders.recolored}) {
         program.use();
-        glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width),
-                    static_cast<float>(downward * 2 / size.height), -1, -downward);
+        glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width) / enlarged[0],
+                    static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
+                    -downward / enlarged[1]);
     }
     uploadVertices(list);
 

@@ -78,6 +78,7 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _pageFramebuffer = 0;
     std::size_t _indexedQuads = 0;
+    std::array<int, 2> _largestViewport{};
     /// One for each depth of nesting. They share the target's coordinates, so only the area in use costs time.
     std::vector<Target> _layers;
     /// Where a part of a page is drawn that shows something of that page itself.
