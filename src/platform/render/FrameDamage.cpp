@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace velkaro {
 
@@ -15,6 +16,8 @@ using Kind = DrawCommand::Kind;
 
 /// Each is drawn apart, so that a few small changes far from each other cost little.
 constexpr std::size_t MOST_RECTANGLES = 4;
+/// Beyond this many, the changes count as one rectangle around them all, which merging them would take long to find.
+constexpr std::size_t MOST_SCATTERED = 64;
 /// Beyond this share of the target, drawing it whole costs no more.
 constexpr double MOST_SHARE = 0.6;
 /// Pages noted while nothing is drawn, as when the window is hidden.
@@ -142,8 +145,9 @@ void FrameDamage::forget() {
 }
 
 std::optional<std::vector<Rectangle>> FrameDamage::compare(const DrawList& list, Size target) {
-    std::vector<Rectangle> changes;
-    const bool isComparable = _isKept && !_hasLostTrack && target == _target && findChanges(list, changes);
+    std::vector<Rectangle>& changes = _changes;
+    changes.clear();
+    const bool isComparable = _isKept && !_hasLostTrack && target == _target && findChanges(list, target, changes);
     keep(list, target);
     if (!isComparable)
         return std::nullopt;
@@ -170,12 +174,28 @@ std::optional<std::vector<Rectangle>> FrameDamage::compare(const DrawList& list,
     return changes;
 }
 
-bool FrameDamage::findChanges(const DrawList& list, std::vector<Rectangle>& changes) const {
+bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) const {
     if (list.commands.size() != _commands.size() || list.vertices.size() != _vertices.size())
         return false;
+    // Once the changes are scattered over most of the target, looking further is of no use.
+    const double mostArea = MOST_SHARE * target.width * target.height;
+    bool isScattered = false;
     const auto change = [&](const Rectangle& place, const Rectangle& area) {
-        if (const Rectangle changed = intersect(place, area); !changed.isEmpty())
+        const Rectangle changed = intersect(place, area);
+        if (changed.isEmpty())
+            return true;
+        if (!isScattered && changes.size() < MOST_SCATTERED) {
             changes.push_back(changed);
+            return true;
+        }
+        if (!std::exchange(isScattered, true)) {
+            Rectangle around = changed;
+            for (const Rectangle& earlier : changes)
+                around = unite(around, earlier);
+            changes.assign(1, around);
+        }
+        changes.front() = unite(changes.front(), changed);
+        return areaOf(changes.front()) <= mostArea;
     };
 
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
@@ -184,10 +204,8 @@ bool FrameDamage::findChanges(const DrawList& list, std::vector<Rectangle>& chan
         if (now.kind != before.kind || now.firstQuad != before.firstQuad || now.quadCount != before.quadCount)
             return false;
         if (now.kind != Kind::Quads) {
-            if (!sameLayerEnd(now, before)) {
-                change(before.area, before.area);
-                change(now.area, now.area);
-            }
+            if (!sameLayerEnd(now, before) && !(change(before.area, before.area) && change(now.area, now.area)))
+                return false;
             continue;
         }
 
@@ -196,21 +214,23 @@ bool FrameDamage::findChanges(const DrawList& list, std::vector<Rectangle>& chan
             (now.colorMatrix < 0 || list.colorMatrices[now.colorMatrix] == _colorMatrices[before.colorMatrix]);
         if (!hasSameMatrix || now.blendMode != before.blendMode || now.area != before.area ||
             !samePage(_commands[index].page, now.page)) {
-            change(before.extent, before.area);
-            change(now.extent, now.area);
+            if (!(change(before.extent, before.area) && change(now.extent, now.area)))
+                return false;
             continue;
         }
         const auto changedPage = now.page ? _changedPages.find(now.page.get()) : _changedPages.end();
         for (std::size_t quad = now.firstQuad; quad < now.firstQuad + now.quadCount; ++quad) {
             const Vertex* corners = quadAt(list.vertices, quad);
             if (!sameQuad(corners, quadAt(_vertices, quad))) {
-                change(placeOf(quadAt(_vertices, quad)), before.area);
-                change(placeOf(corners), now.area);
+                if (!(change(placeOf(quadAt(_vertices, quad)), before.area) && change(placeOf(corners), now.area)))
+                    return false;
             } else if (changedPage != _changedPages.end()) {
                 const Rectangle texels = outward(texelsOf(corners, *now.page));
                 const std::vector<Rectangle>& areas = changedPage->second;
-                if (areas.empty() || std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); }))
-                    change(placeOf(corners), now.area);
+                if ((areas.empty() ||
+                     std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); })) &&
+                    !change(placeOf(corners), now.area))
+                    return false;
             }
         }
     }

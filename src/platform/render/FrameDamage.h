@@ -26,8 +26,9 @@ private:
         std::weak_ptr<TexturePage> page;
     };
 
-    /// False when the two lists are built otherwise, and only drawing it all again is safe.
-    bool findChanges(const DrawList& list, std::vector<Rectangle>& changes) const;
+    /// False when the two lists are built otherwise, and only drawing it all again is safe, or when they differ over
+    /// so much of the target that drawing it all costs no more.
+    bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) const;
     void keep(const DrawList& list, Size target);
 
     bool _isKept = false;
@@ -38,6 +39,8 @@ private:
     /// In the page's pixels; an empty list for all of them.
     std::map<const TexturePage*, std::vector<Rectangle>> _changedPages;
     bool _hasLostTrack = false;
+    /// Kept, so that a steady frame allocates nothing.
+    std::vector<Rectangle> _changes;
 };
 
 } // namespace velkaro

@@ -340,6 +340,34 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     }
 }
 
+// Many changes count as the rectangle around them: drawn alone when they stay in a corner, and the whole frame when
+// they are scattered over the screen.
+TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
+    app.add<Image>(Texture::fromColor(400, 400, BLUE));
+    std::vector<Ref<Quad>> swarm;
+    for (int index = 0; index < 100; ++index)
+        swarm.push_back(addQuad({0, 0, 4, 4}, index % 2 ? RED : GREEN));
+    // A share of the stage's width and height between neighbours.
+    const auto placeSwarm = [&](int frame, double spread) {
+        for (int index = 0; index < countOf(swarm); ++index) {
+            swarm[index]->setPosition(10 + index % 10 * spread * app.stage().stageWidth() + frame,
+                                      10 + index / 10 * spread * app.stage().stageHeight());
+            swarm[index]->setRotation(frame * 0.3);
+        }
+    };
+    int frame = 0;
+    placeSwarm(frame, 0.01);
+    app.screenshot();
+    for (const auto& [spread, isWhole] : {std::pair{0.01, false}, {0.01, false}, {0.1, true}, {0.1, true}}) {
+        placeSwarm(++frame, spread);
+        const Bitmap drawn = app.screenshot();
+        EXPECT_EQ(Renderer::current().drawnShare() == 1, isWhole) << "spread " << spread;
+        app.stage().handleContextLoss();
+        const Bitmap whole = app.screenshot();
+        EXPECT_EQ(drawn.pixels, whole.pixels) << "spread " << spread;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
