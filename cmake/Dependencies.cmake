@@ -11,7 +11,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 pangocairo pangoft2 fontconfig libcurl libzip pugixml)
+    sdl2 SDL2_image libpng glesv2 pangocairo pangoft2 fontconfig libcurl libzip pugixml)
 # Only their headers: the platform opens the libraries when the first sound or video needs them.
 pkg_check_modules(MEDIA REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(BACKEND REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libzip)

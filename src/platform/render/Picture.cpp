@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <mutex>
+#include <png.h>
 
 namespace velkaro {
 
@@ -81,6 +82,32 @@ std::optional<Picture> measure(std::string_view bytes) {
     return std::nullopt;
 }
 
+void premultiply(Bitmap& bitmap) {
+    const int pitch = bitmap.width * 4;
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+}
+
+/// Straight into the one copy that stays, where a surface of the picture library would lie beside it. Nothing for what
+/// it leaves to that library: 16 bits a channel, which it would take for linear light.
+std::optional<Bitmap> decodePng(const std::string& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return Bitmap();
+    if (image.format & PNG_FORMAT_FLAG_LINEAR) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    // In memory blue, green, red and alpha, which is 0xAARRGGBB read as a number.
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return Bitmap();
+    premultiply(bitmap);
+    return bitmap;
+}
+
 } // namespace
 
 std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread reread) {
@@ -119,6 +146,9 @@ Bitmap decodePicture(const std::string& bytes) {
 
     if (!measure(bytes))
         return {};
+    if (bytes.starts_with(PNG_SIGNATURE))
+        if (std::optional<Bitmap> bitmap = decodePng(bytes))
+            return std::move(*bitmap);
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), countOf(bytes)), SDL_TRUE), SDL_FreeSurface);
     if (!decoded)
         return {};
@@ -129,8 +159,7 @@ Bitmap decodePicture(const std::string& bytes) {
         if (SDL_ConvertPixels(bitmap.width, bitmap.height, decoded->format->format, decoded->pixels, decoded->pitch,
                               SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch) == 0) {
             if (SDL_ISPIXELFORMAT_ALPHA(decoded->format->format))
-                SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
-                                     SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+                premultiply(bitmap);
             return bitmap;
         }
     }
