@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/DecodeBudget.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/FileSystem.h"
@@ -216,19 +217,23 @@ void AssetManager::decodeRawAsset(const std::string& url, const std::string& ext
 }
 
 void AssetManager::decodePicture(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {
-    Reread reread = isRemote(url) ? Reread() : runtime().files().rereading(localUrl(url));
-    computeInBackground(
-        [bytes = std::move(bytes), reread = std::move(reread), shown = Picture::isShown()]() mutable {
-            // What was transformed, or came from elsewhere than the file, has no other copy.
-            if (reread && reread() != bytes)
-                reread = nullptr;
-            return Picture::read(std::move(bytes), shown, std::move(reread));
-        },
-        guard([this, url, onComplete](std::optional<Picture> picture) {
-            if (!picture)
-                return fail(url, "malformed picture", onComplete);
-            onComplete(std::make_shared<Picture>(std::move(*picture)));
-        }));
+    const std::optional<Picture> measured = Picture::measure(bytes);
+    const auto start = [this, url, bytes = std::move(bytes), onComplete](const DecodeBudget::Share& share) mutable {
+        Reread reread = isRemote(url) ? Reread() : runtime().files().rereading(localUrl(url));
+        computeInBackground(
+            [bytes = std::move(bytes), reread = std::move(reread), shown = Picture::isShown()]() mutable {
+                // What was transformed, or came from elsewhere than the file, has no other copy.
+                if (reread && reread() != bytes)
+                    reread = nullptr;
+                return Picture::read(std::move(bytes), shown, std::move(reread));
+            },
+            guard([this, url, onComplete, share](std::optional<Picture> picture) {
+                if (!picture)
+                    return fail(url, "malformed picture", onComplete);
+                onComplete(std::make_shared<Picture>(std::move(*picture)));
+            }));
+    };
+    DecodeBudget::take(measured && Picture::isShown() ? measured->pixelBytes() : 0, guard(start));
 }
 
 void AssetManager::decodeSound(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {

@@ -72,7 +72,7 @@ std::optional<Picture> measureJpeg(std::string_view segments) {
     return std::nullopt;
 }
 
-std::optional<Picture> measure(std::string_view bytes) {
+std::optional<Picture> measureFile(std::string_view bytes) {
     if (bytes.starts_with(PNG_SIGNATURE))
         return measurePng(bytes.substr(PNG_SIGNATURE.size()));
     if (bytes.starts_with("\xFF\xD8"))
@@ -111,7 +111,7 @@ std::optional<Bitmap> decodePng(const std::string& bytes) {
 } // namespace
 
 std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread reread) {
-    std::optional<Picture> picture = measure(bytes);
+    std::optional<Picture> picture = measureFile(bytes);
     if (!picture)
         return std::nullopt;
     if (decodeNow) {
@@ -134,6 +134,10 @@ std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread r
     return picture;
 }
 
+std::optional<Picture> Picture::measure(std::string_view bytes) {
+    return measureFile(bytes);
+}
+
 bool Picture::isShown() {
     return Runtime::exists() && runtime().window();
 }
@@ -144,7 +148,7 @@ Bitmap decodePicture(const std::string& bytes) {
     static std::once_flag prepared;
     std::call_once(prepared, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 
-    if (!measure(bytes))
+    if (!measureFile(bytes))
         return {};
     if (bytes.starts_with(PNG_SIGNATURE))
         if (std::optional<Bitmap> bitmap = decodePng(bytes))

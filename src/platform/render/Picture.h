@@ -17,6 +17,10 @@ struct Picture {
     /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels. `reread`, when given, must give
     /// these bytes again; later decodes read them through it, and the picture keeps none of its own.
     static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {});
+    /// Its size and scale alone, found without decoding; nothing for a file that `read` would refuse before decoding.
+    static std::optional<Picture> measure(std::string_view bytes);
+    /// What its pixels take in memory.
+    std::size_t pixelBytes() const { return static_cast<std::size_t>(width) * height * 4; }
     static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
     static bool isShown();

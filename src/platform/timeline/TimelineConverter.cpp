@@ -1,6 +1,7 @@
 #include "platform/timeline/TimelineConverter.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/DecodeBudget.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Texture.h"
 #include "platform/runtime/Runtime.h"
@@ -37,27 +38,40 @@ Reread rereadingEntry(Reread archive, std::string name) {
     };
 }
 
-Picture readAtlas(const Files& files, const std::string& name, bool decodeNow, const Rereads& rereads) {
+const zip::Entry& atlasFile(const Files& files, const std::string& name) {
     const auto file = std::ranges::find(files, name, [](const zip::Entry& entry) { return baseName(entry.name); });
-    auto picture =
-        file == files.end() ? std::nullopt : Picture::read(file->bytes, decodeNow, rereads ? rereads(*file) : Reread());
-    if (!picture)
-        throw std::runtime_error(fmt::format("its atlas {} is missing or malformed", name));
-    return std::move(*picture);
+    if (file == files.end())
+        throw std::runtime_error(fmt::format("its atlas {} is missing", name));
+    return *file;
+}
+
+template <class F> void attempt(std::string& fault, F step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
 }
 
 } // namespace
 
+/// Read and measured first, so that the pixels wait for their share of the decoding budget; decoded then.
 struct TimelineConverter::Outcome {
-    void read(Files files, bool decodeNow, const Rereads& rereads);
+    void read(Files bundle, Rereads rereadings);
+    void decode(bool decodeNow);
+    std::size_t pixelBytes() const;
 
     const char* report = ERROR;
     std::string fault;
     TimelineDescription description;
+    Files files;
+    Rereads rereads;
     std::vector<Picture> atlases;
 };
 
-void TimelineConverter::Outcome::read(Files files, bool decodeNow, const Rereads& rereads) {
+void TimelineConverter::Outcome::read(Files bundle, Rereads rereadings) {
+    files = std::move(bundle);
+    rereads = std::move(rereadings);
     if (findByExtension(files, ".atf")) {
         report = ATF_LOAD_ERROR;
         throw std::runtime_error("its textures are compressed");
@@ -67,13 +81,35 @@ void TimelineConverter::Outcome::read(Files files, bool decodeNow, const Rereads
         throw std::runtime_error("no description can be read from it");
 
     description = TimelineDescription::parse(text->bytes);
-    for (const std::string& name : description.atlases)
-        atlases.push_back(readAtlas(files, name, decodeNow, rereads));
+    for (const std::string& name : description.atlases) {
+        std::optional<Picture> measured = Picture::measure(atlasFile(files, name).bytes);
+        if (!measured)
+            throw std::runtime_error(fmt::format("its atlas {} is malformed", name));
+        atlases.push_back(std::move(*measured));
+    }
     for (const auto& [atlas, source, destination] : description.regions)
         if (source.x < 0 || source.y < 0 || source.right() > atlases[atlas].width ||
             source.bottom() > atlases[atlas].height)
             throw std::runtime_error("a region leaves its atlas");
+}
+
+void TimelineConverter::Outcome::decode(bool decodeNow) {
+    for (std::size_t index = 0; index < atlases.size(); ++index) {
+        const zip::Entry& file = atlasFile(files, description.atlases[index]);
+        std::optional<Picture> picture = Picture::read(file.bytes, decodeNow, rereads ? rereads(file) : Reread());
+        if (!picture)
+            throw std::runtime_error(fmt::format("its atlas {} is malformed", description.atlases[index]));
+        atlases[index] = std::move(*picture);
+    }
+    files.clear();
     report = Event::COMPLETE;
+}
+
+std::size_t TimelineConverter::Outcome::pixelBytes() const {
+    std::size_t bytes = 0;
+    for (const Picture& atlas : atlases)
+        bytes += atlas.pixelBytes();
+    return bytes;
 }
 
 void TimelineConverter::convertZip(std::string bytes, Reread reread) {
@@ -102,16 +138,26 @@ void TimelineConverter::convertFiles(Files files) {
 void TimelineConverter::convert(std::function<Files(Rereads&)> readFiles) {
     const auto outcome = std::make_shared<Outcome>();
     runtime().runInBackground(
-        [outcome, readFiles = std::move(readFiles), decodeNow = Picture::isShown()] {
-            try {
+        [outcome, readFiles = std::move(readFiles)] {
+            attempt(outcome->fault, [&] {
                 Rereads rereads;
                 Files files = readFiles(rereads);
-                outcome->read(std::move(files), decodeNow, rereads);
-            } catch (const std::exception& error) {
-                outcome->fault = error.what();
-            }
+                outcome->read(std::move(files), std::move(rereads));
+            });
         },
-        [self = Ref(this), outcome] { self->report(*outcome); });
+        [self = Ref(this), outcome] { self->decode(outcome); });
+}
+
+void TimelineConverter::decode(const std::shared_ptr<Outcome>& outcome) {
+    if (!outcome->fault.empty() || isDisposed())
+        return report(*outcome);
+    const bool decodeNow = Picture::isShown();
+    DecodeBudget::take(decodeNow ? outcome->pixelBytes() : 0,
+                       [self = Ref(this), outcome, decodeNow](const DecodeBudget::Share& share) {
+                           runtime().runInBackground(
+                               [outcome, decodeNow] { attempt(outcome->fault, [&] { outcome->decode(decodeNow); }); },
+                               [self, outcome, share] { self->report(*outcome); });
+                       });
 }
 
 void TimelineConverter::report(Outcome& outcome) {

@@ -38,6 +38,7 @@ private:
 
     /// `readFiles` may say how its files can be read again.
     void convert(std::function<std::vector<zip::Entry>(Rereads&)> readFiles);
+    void decode(const std::shared_ptr<Outcome>& outcome);
     void report(Outcome& outcome);
 
     std::string _name;
