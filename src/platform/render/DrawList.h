@@ -33,6 +33,8 @@ struct DrawCommand {
     /// Plain colour without a page, and then there is no colour matrix.
     std::shared_ptr<TexturePage> page;
     int colorMatrix = -1;
+    /// Some of its quads have a colour other than opaque white.
+    bool tinted = false;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
     /// The upright rectangle around its quads.

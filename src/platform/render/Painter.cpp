@@ -17,6 +17,8 @@ using Kind = DrawCommand::Kind;
 /// Joining an earlier run moves the vertices of all that lies between.
 constexpr std::size_t MOST_QUADS_PASSED = 32;
 
+constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+
 /// The matrix that takes one rectangle onto another.
 Matrix stretching(const Rectangle& from, const Rectangle& to) {
     return Matrix::placement({to.x, to.y}, {to.width / from.width, to.height / from.height}, 0, {from.x, from.y});
@@ -136,6 +138,7 @@ bool Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& ma
     }
 
     const std::uint32_t color = premultiplied(tint, _state.alpha * alpha);
+    run->tinted |= color != OPAQUE_WHITE;
     const auto corner = [&](double x, double y, double u, double v) {
         Point at = matrix.apply(Point{x, y});
         if (isUpright) {

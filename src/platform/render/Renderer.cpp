@@ -355,7 +355,7 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     glClearColor(0, 0, 0, 0);
 
     const float downward = target.isUpward ? -1 : 1;
-    for (const Program& program : {_shaders.textured, _shaders.plain, _shaders.recolored}) {
+    for (const Program& program : {_shaders.textured, _shaders.untinted, _shaders.plain, _shaders.recolored}) {
         program.use();
         glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width) / enlarged[0],
                     static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
@@ -407,7 +407,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         glUniformMatrix3x4fv(_shaders.recolored.uniform("rows"), 1, GL_FALSE,
                              list.colorMatrices[command.colorMatrix].rows.data());
     } else {
-        (command.page ? _shaders.textured : _shaders.plain).use();
+        (!command.page ? _shaders.plain : command.tinted ? _shaders.textured : _shaders.untinted).use();
     }
     if (command.page)
         glBindTexture(GL_TEXTURE_2D, command.page->_name);

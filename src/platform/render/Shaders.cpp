@@ -43,6 +43,13 @@ flat in vec4 tint;
 out vec4 result;
 void main() { result = texture(page, place, MIPMAP_BIAS) * tint; })";
 
+// The same for quads of opaque white, which a software driver then need not carry the tint of to each pixel.
+constexpr const char* UNTINTED = R"(
+uniform sampler2D page;
+AFFINE in vec2 place;
+out vec4 result;
+void main() { result = texture(page, place, MIPMAP_BIAS); })";
+
 constexpr const char* PLAIN = R"(
 flat in vec4 tint;
 out vec4 result;
@@ -125,6 +132,7 @@ int Program::uniform(const char* uniformName) const {
 
 Shaders Shaders::compile() {
     return {.textured = {QUAD_VERTEX, TEXTURED},
+            .untinted = {QUAD_VERTEX, UNTINTED},
             .plain = {QUAD_VERTEX, PLAIN},
             .recolored = {QUAD_VERTEX, RECOLORED},
             .copy = {COVER_VERTEX, COPY},
@@ -132,7 +140,7 @@ Shaders Shaders::compile() {
 }
 
 void Shaders::release() const {
-    for (const Program& program : {textured, plain, recolored, copy, blur})
+    for (const Program& program : {textured, untinted, plain, recolored, copy, blur})
         glDeleteProgram(program.name());
 }
 

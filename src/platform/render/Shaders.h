@@ -23,6 +23,8 @@ struct Shaders {
 
     /// These take `Vertex`es, and `projection`: the scale and the offset from pixels to clip space.
     Program textured;
+    /// Leaves out the tint, for quads that are all opaque white.
+    Program untinted;
     Program plain;
     /// Also `rows`, a `ColorMatrix`.
     Program recolored;

@@ -170,17 +170,21 @@ TEST_F(Rendering, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     EXPECT_TRUE(isNear(app.pixel({4, 4}), 0x800080)) << fmt::format("{:06X}", app.pixel({4, 4}));
 }
 
+// The last picture to join is faded, and its run is drawn with each quad's own colour.
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
     const auto green = Texture::fromPainter(4, 4, 1, [] { return Bitmap(4, 4, premultiplied(GREEN, 1)); });
     for (const double x : {0, 100, 200}) {
         addQuad({x, 0, 50, 50}, RED);
-        app.add<Image>(green)->setPosition(x + 10, 10);
+        const auto image = app.add<Image>(green);
+        image->setPosition(x + 10, 10);
+        image->setAlpha(x == 200 ? 0.5 : 1);
     }
-    expect({{{12, 12}, GREEN}, {{112, 12}, GREEN}, {{212, 12}, GREEN}, {{230, 30}, RED}});
+    constexpr Color HALF_GREEN_ON_RED = 0x808000;
+    expect({{{12, 12}, GREEN}, {{112, 12}, GREEN}, {{212, 12}, HALF_GREEN_ON_RED}, {{230, 30}, RED}});
     EXPECT_EQ(app.stage().drawCalls(), 2);
 
     addQuad({100, 0, 50, 50}, RED);
-    expect({{{112, 12}, RED}, {{212, 12}, GREEN}});
+    expect({{{112, 12}, RED}, {{212, 12}, HALF_GREEN_ON_RED}});
 }
 
 TEST_F(Rendering, DrawsOnlyWhatChangedInOneCallForOnePage) {
