@@ -30,7 +30,7 @@ def assets():
         place, hero = SETTINGS[act.id]
         stem = f"app/assets/firstLaunch/acts/act_{act.id}/{act.id}"
         yield picture(f"{stem}_bg.jpg", 820, HEIGHT, far_layer(place))
-        yield picture(f"{stem}_bg1.png", 880, HEIGHT, middle_layer(place), scale=1.25)
-        yield picture(f"{stem}_bg2.png", 920, 470, at(460, 0, place.overhead()), scale=1.5)
+        yield picture(f"{stem}_bg1.png", 880, HEIGHT, middle_layer(place), scale=1.25, trim=True)
+        yield picture(f"{stem}_bg2.png", 920, 470, at(460, 0, place.overhead()), scale=1.5, trim=True)
         figure = shadow(206, 636, 140) + sticker(WHITE, 5, standing(BILLINGS[hero], 196, 634, 1.2))
-        yield picture(f"{stem}_main_picture.png", 400, 780, figure, scale=1.5)
+        yield picture(f"{stem}_main_picture.png", 400, 780, figure, scale=1.5, trim=True)

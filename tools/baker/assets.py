@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from xml.sax.saxutils import quoteattr
 
 from art.draw import at, document
-from baker import steps
+from baker import steps, trimming
 from baker.packing import pack_rectangles
 from baker.recipe import Asset, BakeError, Recipe
 from baker.sources import CONTENT
@@ -81,15 +81,26 @@ def read_json(path):
     return json.loads((CONTENT / path).read_text(encoding="utf-8"))
 
 
-def picture(path, width, height, body, scale=SHARP):
-    """A PNG, or a JPEG. A JPEG cannot record a scale, so it always has one pixel per unit."""
+def picture(path, width, height, body, scale=SHARP, trim=False):
+    """A PNG, or a JPEG. A JPEG cannot record a scale, so it always has one pixel per unit.
+
+    A trimmed PNG leaves its clear margins out and records them in a "frame" text, which the game puts back as empty
+    space. Trim only what is drawn whole, never what is cut into parts, tiled or stretched by its edges.
+    """
     sprite = Sprite("", width, height, body)
-    return file(path, Recipe(steps.encode_jpeg, sprite.render(1)) if path.endswith(".jpg") else sprite.render(scale))
+    if path.endswith(".jpg"):
+        return file(path, Recipe(steps.encode_jpeg, sprite.render(1)))
+    return file(path, _trimmed(sprite.render(scale)) if trim else sprite.render(scale))
 
 
-def pictures(folder, sprites, scale=SHARP):
-    """Each sprite as a PNG of its own."""
-    return [file(f"{folder}/{sprite.name}.png", sprite.render(scale)) for sprite in sprites]
+def pictures(folder, sprites, scale=SHARP, trim=False):
+    """Each sprite as a PNG of its own; `trim` as for `picture`."""
+    return [file(f"{folder}/{sprite.name}.png", _trimmed(sprite.render(scale)) if trim else sprite.render(scale))
+            for sprite in sprites]
+
+
+def _trimmed(render):
+    return Recipe(trimming.trimmed_picture, render, name=render.name)
 
 
 def pack(name, sprites, scale=SHARP):

@@ -1,6 +1,7 @@
 #include "platform/render/Picture.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
 #include "platform/render/Color.h"
 #include "platform/runtime/Runtime.h"
 
@@ -17,6 +18,7 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view PNG_SCALE_KEYWORD = "scale\0"sv;
+constexpr std::string_view PNG_FRAME_KEYWORD = "frame\0"sv;
 /// A chunk's length, type and checksum.
 constexpr std::size_t PNG_CHUNK_OVERHEAD = 12;
 
@@ -31,6 +33,18 @@ std::optional<Picture> measured(std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0 || width > Picture::MAX_SIDE || height > Picture::MAX_SIDE)
         return std::nullopt;
     return Picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+}
+
+/// Nothing unless the pixels kept lie within the whole picture.
+std::optional<Rectangle> readFrame(std::string_view text, const Picture& kept) {
+    const std::vector<std::string> figures = text::split(text, " ");
+    if (figures.size() != 4)
+        return std::nullopt;
+    const Rectangle frame{toNumber(figures[0]), toNumber(figures[1]), toNumber(figures[2]), toNumber(figures[3])};
+    const bool holds = frame.x <= 0 && frame.y <= 0 && kept.width - frame.x <= frame.width &&
+                       kept.height - frame.y <= frame.height && frame.width <= Picture::MAX_SIDE &&
+                       frame.height <= Picture::MAX_SIDE;
+    return holds ? std::optional(frame) : std::nullopt;
 }
 
 std::optional<Picture> measurePng(std::string_view chunks) {
@@ -49,6 +63,8 @@ std::optional<Picture> measurePng(std::string_view chunks) {
         } else if (type == "tEXt" && data.starts_with(PNG_SCALE_KEYWORD)) {
             if (const double scale = toNumber(data.substr(PNG_SCALE_KEYWORD.size())); Picture::isValidScale(scale))
                 picture->scale = scale;
+        } else if (type == "tEXt" && data.starts_with(PNG_FRAME_KEYWORD)) {
+            picture->frame = readFrame(data.substr(PNG_FRAME_KEYWORD.size()), *picture);
         } else if (type == "IEND") {
             return picture;
         }

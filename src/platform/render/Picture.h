@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/FileSystem.h"
 
@@ -30,6 +31,9 @@ struct Picture {
     int height = 0;
     /// Pixels to a stage unit, from a PNG's "scale" text.
     double scale = 1;
+    /// From a PNG's "frame" text, where clear margins were cut off: in pixels, the whole picture's size and, in x and
+    /// y, the (negative) place of its corner as seen from the pixels kept.
+    std::optional<Rectangle> frame;
     /// Empty unless decoded at once.
     Bitmap pixels;
     /// Decodes the file, for the first look or after a lost context.

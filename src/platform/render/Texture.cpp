@@ -54,8 +54,9 @@ Bitmap halvedTimes(Bitmap bitmap, int times) {
 } // namespace
 
 Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) {
-    double density = scale.value_or(picture.scale);
-    const Size size{picture.width / density, picture.height / density};
+    const double unit = scale.value_or(picture.scale);
+    double density = unit;
+    const Size size{picture.width / unit, picture.height / unit};
     // Art with twice the window's pixels or more would only ever be drawn from its mipmaps: keeping their first level
     // alone looks the same at a quarter of the memory, and spares making them.
     int halvings = 0;
@@ -78,9 +79,12 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
     // Uploading now frees the pixels, and spares the first frame of a screen all of its pages at once.
     if (Picture::isShown() && !page->pixels.pixels.empty())
         Renderer::current().prepare(*page);
-    auto texture = make<Texture>(page, size, density);
+    const std::optional<Rectangle>& frame = picture.frame;
+    auto texture = make<Texture>(page, frame ? Size{frame->width / unit, frame->height / unit} : size, density);
     // An odd side was rounded up, so the page ends in half a transparent pixel that the picture leaves out.
     texture->_region = {0, 0, size.width * density / columns, size.height * density / rows};
+    if (frame)
+        texture->_content = {-frame->x / unit, -frame->y / unit, size.width, size.height};
     return texture;
 }
 

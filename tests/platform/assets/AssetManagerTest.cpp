@@ -45,6 +45,24 @@ protected:
         return bytes;
     }
 
+    /// The PNG with a "frame" text chunk after its header.
+    static std::string framed(const std::string& png, std::string_view frame) {
+        const std::string chunk = "tEXtframe" + std::string(1, '\0') + std::string(frame);
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const unsigned char byte : chunk) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+        }
+        const auto bigEndian = [](std::uint32_t number) {
+            return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                               static_cast<char>(number >> 8), static_cast<char>(number)};
+        };
+        constexpr std::size_t HEADER_END = 33;
+        return png.substr(0, HEADER_END) + bigEndian(countOf(chunk) - 4) + chunk + bigEndian(~crc) +
+               png.substr(HEADER_END);
+    }
+
     void load(const std::string& url) {
         ratios.clear();
         assets->enqueue(url);
@@ -85,6 +103,20 @@ TEST_F(Assets, LoadsEveryKindBeneathAFolder) {
     EXPECT_TRUE(isNear(app.pixel({110, 5}), 0xFF8000));
     assets->purge();
     EXPECT_EQ(app.pixel({4, 2}), 0U);
+}
+
+TEST_F(Assets, APictureCutOutOfALargerOneTakesBackItsSizeAndShowsItsPixelsInPlace) {
+    write("pack/cut.png", framed(picture(), "-8 -4 64 32"));
+    // The pixels kept would stick out of the whole.
+    write("pack/wrong.png", framed(picture(), "-40 0 64 32"));
+    load("app-storage:/pack");
+    EXPECT_EQ(assets->getTexture("cut")->size(), (Size{64, 32}));
+    EXPECT_EQ(assets->getTexture("wrong")->size(), (Size{32, 16}));
+
+    app.add<Image>(assets->getTexture("cut"))->setScale(2);
+    for (const auto& [point, colour] :
+         {std::pair{Point{14, 6}, 0U}, {Point{17, 9}, 0xFF8000U}, {Point{78, 38}, 0xFF8000U}, {Point{81, 41}, 0U}})
+        EXPECT_EQ(app.pixel(point), colour) << point.x << ", " << point.y;
 }
 
 TEST_F(Assets, NamesEachBadFileAndGoesOn) {
