@@ -25,8 +25,10 @@
 #include "support/MatchPlayer.h"
 #include "support/PlayedSounds.h"
 
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace velkaro {
 
@@ -305,13 +307,16 @@ TEST_F(MatchJourney, GivingUpWhileAClipIsConvertedLeavesNothingBehind) {
     game.waitForPopup<KTPopupPause>();
     game.tapText("rendirse");
     {
-        // The rival's turn may still run behind the give-up, and charge a power.
+        // A rival's turn may still run behind the give-up, and charge a power.
         HeldWorkers held;
         match.record().addEnergy(false, "red", PLENTY);
         match.view().updateTeamsEnergy(match.record().userEnergy, match.record().rivalEnergy);
         EXPECT_TRUE(clips->isConvertedOrComing("firecracker"));
-        for (int frame = 0; frame < 600 && !clips->isDisposed(); ++frame)
+        // At a pace that lets the backend answer the match's resolution within its time-out.
+        for (int frame = 0; frame < 1500 && !clips->isDisposed(); ++frame) {
             game.advanceWithoutWaiting(TestRuntime::FRAME);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         EXPECT_TRUE(clips->isDisposed());
     }
     EXPECT_TRUE(waitForResult().abandoned);
