@@ -65,6 +65,10 @@ void returnLargeBlocksToTheSystem() {
     // That also stops it learning how much to keep, and a software driver's scratch memory would go back every frame.
     constexpr int SPARE_HEAP = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
+    // A heap for each thread that ever allocated at once would keep, between screens, what the workers and the driver's
+    // threads freed there; two serve them without waiting.
+    constexpr int HEAPS = 2;
+    mallopt(M_ARENA_MAX, HEAPS);
 }
 
 /// Asks that a swap leave the picture in place, which only an EGL surface can be asked. Nothing is loaded for it.
