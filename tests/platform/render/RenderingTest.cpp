@@ -393,6 +393,23 @@ TEST(Letterboxing, FitsTheScreenIntoAnotherWindowAndTouchesFollow) {
     EXPECT_TRUE(touched);
 }
 
+// A window of odd sides is drawn in a viewport of its own size, and each texel of a picture drawn at its size still
+// lands on a pixel of its own, with no neighbour mixed in.
+TEST(OddWindow, ShowsEachTexelOnItsOwnPixel) {
+    TestStage app({.device = {.screenSize = {301, 201}},
+                   .window = std::make_shared<Window>(WindowOptions{.size = Size{301, 201}, .offscreen = true})});
+    Bitmap columns(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        columns.at(0, y) = premultiplied(RED, 1);
+        columns.at(1, y) = premultiplied(GREEN, 1);
+    }
+    const auto stage = make<Stage>(Size{301, 201}, Rectangle{0, 0, 301, 201});
+    stage->add<Image>(Texture::fromBitmap(columns))->setPosition(100, 100);
+    const Bitmap window = app.screenshot();
+    for (const auto& [x, y, color] : {std::tuple{100, 100, RED}, {101, 100, GREEN}, {100, 101, RED}, {101, 101, GREEN}})
+        EXPECT_EQ(window.at(x, y) & Colors::WHITE, color) << x << ", " << y;
+}
+
 TEST(Halving, AveragesSquaresOfFourWithTransparencyPastAnOddSide) {
     Bitmap bitmap(3, 1);
     bitmap.pixels = {0xFF102030, 0xFF305070, 0x80402010};
