@@ -16,4 +16,4 @@ def tactics_board():
 def assets():
     pose = replace(POSES["wave"], near_arm=(30, -70, 0, "fist"), head=-4)
     coach = figure(COACH, pose, mirrored=True) + at(62, -6, tactics_board(), turn=14)
-    yield picture("app/assets/gui/Sensei_body.png", 350, 490, sticker(WHITE, 4, at(180, 280, coach, 1.04)))
+    yield picture("app/assets/gui/Sensei_body.png", 350, 490, sticker(WHITE, 4, at(180, 280, coach, 1.04)), trim=True)

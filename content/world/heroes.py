@@ -16,7 +16,7 @@ def hero_pictures(hero):
         Sprite(f"{hero.id}_card", 120, 104, portraits.bust(billing, 120, 104, shoulders=17)),
         Sprite(f"{hero.id}_cover", *portraits.COVER_SIZE, portraits.cover(billing, hero.tier)),
         Sprite(f"{hero.id}_attack", *portraits.ATTACK_SIZE, portraits.attack(billing)),
-    ])
+    ], trim=True)
 
 
 def featured(ids):

@@ -7,9 +7,10 @@ from baker import png
 from baker.programs import ffmpeg
 
 
-def trimmed(picture, margin=1):
+def trimmed(picture, margin=1, step=1):
     """Left, top, width and height of the part of the picture at `picture` that is kept, and its rows for `encode`,
-    or None when nothing is cut off. `margin` clear pixels stay on each side, and left and top are whole margins."""
+    or None when nothing is cut off. `margin` clear pixels stay on each side; the part starts and, unless it reaches
+    the picture's edge, ends on whole steps."""
     width, height = png.size(picture.read_bytes())
     pixels = ffmpeg(".raw", "-i", picture, "-f", "rawvideo", "-pix_fmt", "rgba")
     alpha = pixels[3::4]
@@ -18,7 +19,8 @@ def trimmed(picture, margin=1):
     left = max(0, min(width - len(rows[y].lstrip(b"\0")) for y in inked) - margin)
     right = min(width, max(len(rows[y].rstrip(b"\0")) for y in inked) + margin)
     top, bottom = max(0, inked[0] - margin), min(height, inked[-1] + 1 + margin)
-    left, top = left - left % margin, top - top % margin
+    left, top = left - left % step, top - top % step
+    right, bottom = min(width, right + -(right - left) % step), min(height, bottom + -(bottom - top) % step)
     if (left, top, right, bottom) == (0, 0, width, height):
         return 0, 0, width, height, None
     stride = width * 4
@@ -29,9 +31,9 @@ def trimmed(picture, margin=1):
 def trimmed_picture(picture):
     """The picture without its margins. Its "frame" text gives its whole size and, in x and y, the (negative) place of
     the whole picture's corner as seen from the pixels kept."""
-    # A window that halves the picture as it loads it, once or twice, then averages the same pixels as before, and
-    # still finds a clear pixel around them.
-    left, top, width, height, rows = trimmed(picture, margin=4)
+    # Halving the picture as it loads, and each level of its mipmaps down to an eighth, then average the same pixels
+    # as before, and still find a clear pixel around them.
+    left, top, width, height, rows = trimmed(picture, margin=4, step=8)
     whole = picture.read_bytes()
     if rows is None:
         return whole
