@@ -144,23 +144,25 @@ void FrameDamage::forget() {
     _isKept = false;
 }
 
-std::optional<std::vector<Rectangle>> FrameDamage::compare(const DrawList& list, Size target) {
+const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size target) {
     std::vector<Rectangle>& changes = _changes;
     changes.clear();
     const bool isComparable = _isKept && !_hasLostTrack && target == _target && findChanges(list, target, changes);
-    keep(list, target);
-    if (!isComparable)
-        return std::nullopt;
-
     const Rectangle whole{0, 0, target.width, target.height};
-    std::vector<Rectangle> layers;
+    std::vector<Rectangle>& layers = _layers;
+    layers.clear();
     const auto addLayer = [&](const DrawCommand& command) {
         if (command.kind == Kind::BeginLayer && !command.area.isEmpty())
             layers.push_back(intersect(outward(command.area), whole));
     };
+    // Those of the list before, which `keep` replaces.
+    if (isComparable)
+        for (const KeptCommand& kept : _commands)
+            addLayer(kept.command);
+    keep(list, target);
+    if (!isComparable)
+        return nullptr;
     std::ranges::for_each(list.commands, addLayer);
-    for (const KeptCommand& kept : _commands)
-        addLayer(kept.command);
     for (Rectangle& change : changes)
         change = intersect(outward(change), whole);
     std::erase_if(changes, [](const Rectangle& change) { return change.isEmpty(); });
@@ -169,9 +171,7 @@ std::optional<std::vector<Rectangle>> FrameDamage::compare(const DrawList& list,
     double covered = 0;
     for (const Rectangle& change : changes)
         covered += areaOf(change);
-    if (covered > MOST_SHARE * areaOf(whole))
-        return std::nullopt;
-    return changes;
+    return covered > MOST_SHARE * areaOf(whole) ? nullptr : &changes;
 }
 
 bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) const {

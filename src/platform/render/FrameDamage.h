@@ -16,7 +16,7 @@ public:
     void notePageChange(const TexturePage& page, std::optional<Rectangle> area = {});
     /// The parts of a target of that size where `list` draws otherwise, in whole pixels and few enough to draw each
     /// apart; none when the whole target is to be drawn. Keeps `list` to compare the next with.
-    std::optional<std::vector<Rectangle>> compare(const DrawList& list, Size target);
+    const std::vector<Rectangle>* compare(const DrawList& list, Size target);
     /// The next picture is drawn whole.
     void forget();
 
@@ -41,6 +41,7 @@ private:
     bool _hasLostTrack = false;
     /// Kept, so that a steady frame allocates nothing.
     std::vector<Rectangle> _changes;
+    std::vector<Rectangle> _layers;
 };
 
 } // namespace velkaro

@@ -159,10 +159,10 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     const Target picture = windowKeepsPicture
                                ? Target{.framebuffer = WINDOW_FRAMEBUFFER, .size = window, .isUpward = true}
                                : canvas(window);
-    if (const auto changes = _damage.compare(list, window)) {
+    if (const std::vector<Rectangle>* changes = _damage.compare(list, window)) {
         _drawnShare = 0;
-        for (const Rectangle& change : *changes) {
-            execute(list, picture, change);
+        for (std::size_t index = 0; index < changes->size(); ++index) {
+            execute(list, picture, (*changes)[index], index > 0);
             _drawnShare += _bounds.width * _bounds.height / (window.width * window.height);
         }
     } else {
@@ -331,7 +331,8 @@ void Renderer::preparePages(const DrawList& list) {
             prepare(*command.page, &list);
 }
 
-void Renderer::execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area) {
+void Renderer::execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area,
+                       bool isUploaded) {
     const Size size = target.size;
     _target = target;
     _bounds = Rectangle{0, 0, size.width, size.height};
@@ -361,7 +362,8 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
                     static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
                     -downward / enlarged[1]);
     }
-    uploadVertices(list);
+    if (!isUploaded)
+        uploadVertices(list);
 
     for (const DrawCommand& command : list.commands) {
         const bool isInSight = scissor(command.area);

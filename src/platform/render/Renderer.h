@@ -48,8 +48,9 @@ private:
     void renderInto(TexturePage& page);
     void renderPart(TexturePage& page, const TexturePage::DrawnPart& part);
     void preparePages(const DrawList& list);
-    /// Clears `area`, or else the whole target, and draws there only.
-    void execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area = {});
+    /// Clears `area`, or else the whole target, and draws there only. The vertices may be there from the last area.
+    void execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area = {},
+                 bool isUploaded = false);
     void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {}) {
         execute(list, Target{.framebuffer = framebuffer, .size = size}, area);
     }
