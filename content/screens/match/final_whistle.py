@@ -19,7 +19,7 @@ def referee():
 def assets():
     yield pictures("app/assets/game", [Sprite("referee", 480, 560, referee()),
                                        centred("whistle", 210, 104, icons.whistle()),
-                                       Sprite("vs_bar", STAGE_WIDTH, 150, band(150, CORAL))])
+                                       Sprite("vs_bar", STAGE_WIDTH, 150, band(150, CORAL))], trim=True)
     for language, words in CAPTIONS.items():
         yield pictures(f"app/assets/localized/game/{language}",
-                       [centred("end_of_match_text", 620, 150, headline(words, 88))])
+                       [centred("end_of_match_text", 620, 150, headline(words, 88))], trim=True)
