@@ -9,6 +9,8 @@ namespace velkaro {
 class StatisticsPanel final : public DisplayObject {
 public:
     Rectangle localBounds() const override;
+    /// What it shows: frames a second, draw calls, megabytes.
+    const std::array<std::string, 3>& lines() const { return _lines; }
 
 private:
     void construct() override;

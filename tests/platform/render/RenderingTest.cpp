@@ -442,13 +442,17 @@ TEST(Halving, FineArtKeepsItsSizeAndItsPartsTheirPlaces) {
 TEST(StatisticsPanel, LetsAStillScreenRest) {
     TestStage app({.device = {.screenSize = {640, 960}},
                    .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
-    app.add<StatisticsPanel>();
-    int frames = 0;
+    const auto panel = app.add<StatisticsPanel>();
+    // Once the first figures settle, only the memory in use, which other threads move too, may bring a frame.
+    int restlessFrames = 0;
     for (int second = 0; second < 12; ++second) {
+        const std::array<std::string, 3> before = panel->lines();
         app.advance(1);
-        frames += app.stage().draw() && second >= 4 ? 1 : 0;
+        const bool isMemoryAlone =
+            panel->lines()[0] == before[0] && panel->lines()[1] == before[1] && panel->lines()[2] != before[2];
+        restlessFrames += app.stage().draw() && second >= 4 && !isMemoryAlone ? 1 : 0;
     }
-    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(restlessFrames, 0);
 }
 
 } // namespace
