@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from xml.sax.saxutils import quoteattr
 
 from art.draw import at, document
-from baker import steps, trimming
+from baker import png, steps, trimming
 from baker.packing import pack_rectangles
 from baker.recipe import Asset, BakeError, Recipe
 from baker.sources import CONTENT
@@ -112,9 +112,14 @@ def pack(name, sprites, scale=SHARP):
     pages = []
     for width, height, regions in pack_rectangles({key: sprite.pixels(scale) for key, sprite in by_name.items()}):
         placements = [(by_name[key].render(scale), *region) for key, region in regions.items()]
-        pages.append(Page(f"{name}_{len(pages) + 1}" if pages else name,
-                          Recipe(steps.compose, width, height, placements), dict(sorted(regions.items()))))
+        # The page records its scale too, so that a loader can decode it at its size before the description comes.
+        picture = Recipe(_with_scale, Recipe(steps.compose, width, height, placements), scale)
+        pages.append(Page(f"{name}_{len(pages) + 1}" if pages else name, picture, dict(sorted(regions.items()))))
     return pages
+
+
+def _with_scale(picture, scale):
+    return png.with_scale(picture.read_bytes(), scale)
 
 
 def atlas(path, sprites, scale=SHARP):
