@@ -4,9 +4,11 @@
 #include "platform/core/Text.h"
 #include "platform/render/Color.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Surface.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstring>
 #include <mutex>
 #include <png.h>
 
@@ -19,6 +21,8 @@ using namespace std::string_view_literals;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view PNG_SCALE_KEYWORD = "scale\0"sv;
 constexpr std::string_view PNG_FRAME_KEYWORD = "frame\0"sv;
+/// The gamma of the usual curve, as a PNG records it, which decoders leave as it is.
+constexpr std::uint32_t PNG_USUAL_GAMMA = 45455;
 /// A chunk's length, type and checksum.
 constexpr std::size_t PNG_CHUNK_OVERHEAD = 12;
 
@@ -56,15 +60,20 @@ std::optional<Picture> measurePng(std::string_view chunks) {
         const std::string_view type = chunks.substr(4, 4);
         const std::string_view data = chunks.substr(8, length);
         if (!picture) {
-            if (type == "IHDR" && length >= 8)
+            if (type == "IHDR" && length >= 13)
                 picture = measured(bigEndian(data.substr(0, 4)), bigEndian(data.substr(4, 4)));
             if (!picture)
                 break;
+            // Up to 8 bits a channel, not interlaced.
+            picture->halvesWhileDecoding = static_cast<unsigned char>(data[8]) <= 8 && data[12] == 0;
         } else if (type == "tEXt" && data.starts_with(PNG_SCALE_KEYWORD)) {
             if (const double scale = toNumber(data.substr(PNG_SCALE_KEYWORD.size())); Picture::isValidScale(scale))
                 picture->scale = scale;
         } else if (type == "tEXt" && data.starts_with(PNG_FRAME_KEYWORD)) {
             picture->frame = readFrame(data.substr(PNG_FRAME_KEYWORD.size()), *picture);
+        } else if ((type == "gAMA" && bigEndian(data) != PNG_USUAL_GAMMA) || type == "iCCP") {
+            // Light of another curve is left to the whole picture's decoder, which brings it to the usual one.
+            picture->halvesWhileDecoding = false;
         } else if (type == "IEND") {
             return picture;
         }
@@ -98,6 +107,89 @@ std::optional<Picture> measureFile(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// One row of `halved`, from two of `width` pixels; a missing `lower` row is transparent.
+void halveRows(const std::uint32_t* upper, const std::uint32_t* lower, int width, std::uint32_t* row) {
+    // Two channels at a time, each in 16 bits, with the rounding added in advance.
+    constexpr std::uint32_t EVERY_OTHER_BYTE = 0x00FF00FF;
+    constexpr std::uint32_t HALF_OF_FOUR = 0x00020002;
+    const auto mean = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        const std::uint32_t blueAndRed = HALF_OF_FOUR + (a & EVERY_OTHER_BYTE) + (b & EVERY_OTHER_BYTE) +
+                                         (c & EVERY_OTHER_BYTE) + (d & EVERY_OTHER_BYTE);
+        const std::uint32_t greenAndAlpha = HALF_OF_FOUR + (a >> 8 & EVERY_OTHER_BYTE) + (b >> 8 & EVERY_OTHER_BYTE) +
+                                            (c >> 8 & EVERY_OTHER_BYTE) + (d >> 8 & EVERY_OTHER_BYTE);
+        return (blueAndRed >> 2 & EVERY_OTHER_BYTE) | (greenAndAlpha >> 2 & EVERY_OTHER_BYTE) << 8;
+    };
+    const auto pairs = static_cast<std::size_t>(width / 2);
+    if (lower) {
+        for (std::size_t x = 0; x < pairs; ++x)
+            row[x] = mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+        if (width % 2)
+            row[pairs] = mean(upper[2 * pairs], 0, lower[2 * pairs], 0);
+    } else {
+        for (std::size_t x = 0; x < pairs; ++x)
+            row[x] = mean(upper[2 * x], upper[2 * x + 1], 0, 0);
+        if (width % 2)
+            row[pairs] = mean(upper[2 * pairs], 0, 0, 0);
+    }
+}
+
+/// Halves rows as they come, once or more, into a bitmap of the halved size: each halving keeps one row waiting for the
+/// one below it.
+class RowHalver {
+public:
+    RowHalver(int width, int height, int halvings)
+        : _result(Picture::halvedSide(width, halvings), Picture::halvedSide(height, halvings)) {
+        for (int time = 0; time < halvings; ++time) {
+            _levels.push_back({std::vector<std::uint32_t>(static_cast<std::size_t>(width))});
+            width = (width + 1) / 2;
+            _made.emplace_back(static_cast<std::size_t>(width));
+        }
+    }
+
+    void add(const std::uint32_t* row) { add(0, row); }
+
+    Bitmap finish() {
+        for (std::size_t level = 0; level < _levels.size(); ++level)
+            if (_levels[level].waiting)
+                emit(level, nullptr);
+        return std::move(_result);
+    }
+
+private:
+    struct Level {
+        std::vector<std::uint32_t> upper;
+        bool waiting = false;
+    };
+
+    void add(std::size_t level, const std::uint32_t* row) {
+        Level& at = _levels[level];
+        if (!at.waiting) {
+            std::copy_n(row, at.upper.size(), at.upper.data());
+            at.waiting = true;
+            return;
+        }
+        emit(level, row);
+    }
+
+    void emit(std::size_t level, const std::uint32_t* lower) {
+        Level& at = _levels[level];
+        at.waiting = false;
+        // The last halving writes straight into the result.
+        std::uint32_t* row = level + 1 == _levels.size()
+                                 ? &_result.pixels[static_cast<std::size_t>(_rowsDone++) * _result.width]
+                                 : _made[level].data();
+        halveRows(at.upper.data(), lower, countOf(at.upper), row);
+        if (level + 1 < _levels.size())
+            add(level + 1, row);
+    }
+
+    Bitmap _result;
+    std::vector<Level> _levels;
+    /// What each halving gives the next.
+    std::vector<std::vector<std::uint32_t>> _made;
+    int _rowsDone = 0;
+};
+
 void premultiply(Bitmap& bitmap) {
     const int pitch = bitmap.width * 4;
     SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
@@ -124,28 +216,98 @@ std::optional<Bitmap> decodePng(const std::string& bytes) {
     return bitmap;
 }
 
+struct PngSource {
+    const std::string* bytes;
+    std::size_t position = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->bytes->size() - source->position)
+        png_error(png, "truncated");
+    std::memcpy(into, source->bytes->data() + source->position, length);
+    source->position += length;
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// Reads two rows at a time into one halved row, so that the whole picture never lies in memory; the same pixels as
+/// `decodePng` gives, halved. Nothing for what `decodePng` leaves to others, or what brings its light to the usual
+/// curve.
+std::optional<Bitmap> decodePngHalving(const std::string& bytes, const Picture& measured, int halvings) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return Bitmap();
+    }
+    // What lives through a jump back is made before it, and only its pixels change after.
+    PngSource source{&bytes};
+    RowHalver halver(measured.width, measured.height, halvings);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(measured.width));
+    const int pitch = countOf(row) * 4;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Bitmap();
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(measured.width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(measured.height))
+        png_error(png, "measured otherwise");
+    png_fixed_point gamma = PNG_USUAL_GAMMA;
+    png_get_gAMA_fixed(png, info, &gamma);
+    const bool fits = png_get_bit_depth(png, info) <= 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                      gamma == PNG_USUAL_GAMMA && !png_get_valid(png, info, PNG_INFO_iCCP);
+    if (fits) {
+        png_set_expand(png);
+        png_set_gray_to_rgb(png);
+        png_set_bgr(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+    }
+    if (!fits || png_get_rowbytes(png, info) != static_cast<png_size_t>(pitch)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
+    }
+    for (int y = 0; y < measured.height; ++y) {
+        png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        SDL_PremultiplyAlpha(measured.width, 1, SDL_PIXELFORMAT_ARGB8888, row.data(), pitch, SDL_PIXELFORMAT_ARGB8888,
+                             row.data(), pitch);
+        halver.add(row.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return halver.finish();
+}
+
+/// The whole picture, as the file has it.
+Bitmap decodeWhole(const std::string& bytes);
+
 } // namespace
 
-std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread reread) {
+std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread reread, int halvings) {
     std::optional<Picture> picture = measureFile(bytes);
     if (!picture)
         return std::nullopt;
     if (decodeNow) {
-        picture->pixels = decodePicture(bytes);
-        if (picture->pixels.width != picture->width || picture->pixels.height != picture->height)
+        picture->pixels = decodePicture(bytes, halvings);
+        picture->halvings = halvings;
+        if (picture->pixels.width != halvedSide(picture->width, halvings) ||
+            picture->pixels.height != halvedSide(picture->height, halvings))
             return std::nullopt;
     }
     if (!reread) {
-        picture->decode = [file = std::make_shared<const std::string>(std::move(bytes))] {
-            return decodePicture(*file);
+        picture->decode = [file = std::make_shared<const std::string>(std::move(bytes))](int times) {
+            return decodePicture(*file, times);
         };
         return picture;
     }
     // A file replaced since gives nothing rather than pixels of another size.
-    picture->decode = [reread = std::move(reread), width = picture->width, height = picture->height] {
+    picture->decode = [reread = std::move(reread), width = picture->width, height = picture->height](int times) {
         const std::optional<std::string> again = reread();
-        Bitmap bitmap = again ? decodePicture(*again) : Bitmap();
-        return bitmap.width == width && bitmap.height == height ? bitmap : Bitmap();
+        Bitmap bitmap = again ? decodePicture(*again, times) : Bitmap();
+        return bitmap.width == halvedSide(width, times) && bitmap.height == halvedSide(height, times) ? bitmap
+                                                                                                      : Bitmap();
     };
     return picture;
 }
@@ -158,7 +320,38 @@ bool Picture::isShown() {
     return Runtime::exists() && runtime().window();
 }
 
-Bitmap decodePicture(const std::string& bytes) {
+std::optional<double> Picture::shownDensity() {
+    if (!isShown() || !runtime().surface())
+        return std::nullopt;
+    return runtime().surface()->pixelsPerUnit();
+}
+
+int Picture::halvingsFor(double scale, std::optional<double> density) {
+    int halvings = 0;
+    for (; density && *density > 0 && scale / 2 >= *density; scale /= 2)
+        ++halvings;
+    return halvings;
+}
+
+int Picture::halvedSide(int pixels, int halvings) {
+    for (int time = 0; time < halvings; ++time)
+        pixels = (pixels + 1) / 2;
+    return pixels;
+}
+
+Bitmap decodePicture(const std::string& bytes, int halvings) {
+    const std::optional<Picture> measured = measureFile(bytes);
+    if (!measured)
+        return {};
+    if (halvings > 0 && measured->halvesWhileDecoding)
+        if (std::optional<Bitmap> bitmap = decodePngHalving(bytes, *measured, halvings))
+            return std::move(*bitmap);
+    return halved(decodeWhole(bytes), halvings);
+}
+
+namespace {
+
+Bitmap decodeWhole(const std::string& bytes) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     // The library would set its decoders up at first use, which two threads must not do at once.
     static std::once_flag prepared;
@@ -194,30 +387,22 @@ Bitmap decodePicture(const std::string& bytes) {
     return bitmap;
 }
 
+} // namespace
+
 Bitmap halved(const Bitmap& bitmap) {
-    // Two channels at a time, each in 16 bits, with the rounding added in advance.
-    constexpr std::uint32_t EVERY_OTHER_BYTE = 0x00FF00FF;
-    constexpr std::uint32_t HALF_OF_FOUR = 0x00020002;
-    const auto mean = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        const std::uint32_t blueAndRed = HALF_OF_FOUR + (a & EVERY_OTHER_BYTE) + (b & EVERY_OTHER_BYTE) +
-                                         (c & EVERY_OTHER_BYTE) + (d & EVERY_OTHER_BYTE);
-        const std::uint32_t greenAndAlpha = HALF_OF_FOUR + (a >> 8 & EVERY_OTHER_BYTE) + (b >> 8 & EVERY_OTHER_BYTE) +
-                                            (c >> 8 & EVERY_OTHER_BYTE) + (d >> 8 & EVERY_OTHER_BYTE);
-        return (blueAndRed >> 2 & EVERY_OTHER_BYTE) | (greenAndAlpha >> 2 & EVERY_OTHER_BYTE) << 8;
-    };
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
-    const std::vector<std::uint32_t> beyond(bitmap.height % 2 ? bitmap.width : 0);
-    const auto pairs = static_cast<std::size_t>(bitmap.width / 2);
     for (int y = 0; y < half.height; ++y) {
         const std::uint32_t* upper = &bitmap.pixels[static_cast<std::size_t>(2 * y) * bitmap.width];
-        const std::uint32_t* lower = 2 * y + 1 < bitmap.height ? upper + bitmap.width : beyond.data();
-        std::uint32_t* row = &half.pixels[static_cast<std::size_t>(y) * half.width];
-        for (std::size_t x = 0; x < pairs; ++x)
-            row[x] = mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
-        if (pairs < static_cast<std::size_t>(half.width))
-            row[pairs] = mean(upper[2 * pairs], 0, lower[2 * pairs], 0);
+        halveRows(upper, 2 * y + 1 < bitmap.height ? upper + bitmap.width : nullptr, bitmap.width,
+                  &half.pixels[static_cast<std::size_t>(y) * half.width]);
     }
     return half;
+}
+
+Bitmap halved(Bitmap bitmap, int times) {
+    for (int time = 0; time < times && !bitmap.pixels.empty(); ++time)
+        bitmap = halved(bitmap);
+    return bitmap;
 }
 
 } // namespace velkaro

@@ -17,14 +17,29 @@ struct Picture {
     /// Nothing for a truncated, malformed or oversized file. Safe on any thread. Pass `Picture::isShown()`, asked on
     /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels. `reread`, when given, must give
     /// these bytes again; later decodes read them through it, and the picture keeps none of its own.
-    static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {});
+    /// `halvings` as `halvingsFor` gives them: the decodes halve the pixels that many times as they go.
+    static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {}, int halvings = 0);
     /// Its size and scale alone, found without decoding; nothing for a file that `read` would refuse before decoding.
     static std::optional<Picture> measure(std::string_view bytes);
-    /// What its pixels take in memory.
-    std::size_t pixelBytes() const { return static_cast<std::size_t>(width) * height * 4; }
+    /// What its pixels take in memory, halved `halvings` times.
+    std::size_t pixelBytes(int halvings = 0) const {
+        return static_cast<std::size_t>(halvedSide(width, halvings)) * halvedSide(height, halvings) * 4;
+    }
+    /// The most that a decode halving it `halvings` times holds at once: where it cannot halve rows as they come, the
+    /// whole picture beside the halved one.
+    std::size_t decodingBytes(int halvings) const {
+        return pixelBytes(halvings) + (halvings > 0 && !halvesWhileDecoding ? pixelBytes() : 0);
+    }
     static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
     static bool isShown();
+    /// Pixels to a unit in the window; nothing until a stage is shown there. Frame thread only.
+    static std::optional<double> shownDensity();
+    /// How often art of `scale` pixels to the unit is halved for a window of `density`: art with twice the window's
+    /// pixels or more would only ever be drawn from its mipmaps, and their first level alone looks the same.
+    static int halvingsFor(double scale, std::optional<double> density);
+    /// A side of `pixels` after `halvings` halvings, each rounding an odd side up.
+    static int halvedSide(int pixels, int halvings);
 
     /// In pixels.
     int width = 0;
@@ -34,16 +49,23 @@ struct Picture {
     /// From a PNG's "frame" text, where clear margins were cut off: in pixels, the whole picture's size and, in x and
     /// y, the (negative) place of its corner as seen from the pixels kept.
     std::optional<Rectangle> frame;
+    /// Whether a decode can halve two rows at a time as they come, so that the whole picture never lies in memory.
+    bool halvesWhileDecoding = false;
     /// Empty unless decoded at once.
     Bitmap pixels;
-    /// Decodes the file, for the first look or after a lost context.
-    std::function<Bitmap()> decode;
+    /// How often `pixels` were halved.
+    int halvings = 0;
+    /// Decodes the file, halved the times given, for the first look or after a lost context.
+    std::function<Bitmap(int halvings)> decode;
 };
 
-/// An empty bitmap for what is no picture. Safe on any thread.
-Bitmap decodePicture(const std::string& bytes);
+/// The picture halved `halvings` times, as `halved` would give it; an empty bitmap for what is no picture. Safe on any
+/// thread.
+Bitmap decodePicture(const std::string& bytes, int halvings = 0);
 /// Half as wide and high, each pixel the mean of four; an odd last row or column is taken with transparency beyond it.
 /// Safe on any thread.
 Bitmap halved(const Bitmap& bitmap);
+/// `halved` that many times over.
+Bitmap halved(Bitmap bitmap, int times);
 
 } // namespace velkaro

@@ -38,44 +38,24 @@ Bitmap paintRoundedRectangle(int columns, int rows, double radius, Color color) 
     return bitmap;
 }
 
-/// Pixels to a unit in the window; nothing until a stage is shown there.
-std::optional<double> shownDensity() {
-    if (!Picture::isShown() || !runtime().surface())
-        return std::nullopt;
-    return runtime().surface()->pixelsPerUnit();
-}
-
-Bitmap halvedTimes(Bitmap bitmap, int times) {
-    for (int time = 0; time < times && !bitmap.pixels.empty(); ++time)
-        bitmap = halved(bitmap);
-    return bitmap;
-}
-
 } // namespace
 
 Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) {
     const double unit = scale.value_or(picture.scale);
-    double density = unit;
+    // Keeping only what the window shows of fine art looks the same at a quarter of the memory, and spares mipmaps.
+    const int halvings = Picture::halvingsFor(unit, Picture::shownDensity());
+    const double density = unit / (1 << halvings);
     const Size size{picture.width / unit, picture.height / unit};
-    // Art with twice the window's pixels or more would only ever be drawn from its mipmaps: keeping their first level
-    // alone looks the same at a quarter of the memory, and spares making them.
-    int halvings = 0;
-    for (const std::optional<double> shown = shownDensity(); shown && *shown > 0 && density / 2 >= *shown; density /= 2)
-        ++halvings;
-    int columns = picture.width;
-    int rows = picture.height;
-    for (int time = 0; time < halvings; ++time) {
-        columns = (columns + 1) / 2;
-        rows = (rows + 1) / 2;
-    }
+    const int columns = Picture::halvedSide(picture.width, halvings);
+    const int rows = Picture::halvedSide(picture.height, halvings);
 
     const auto page = std::make_shared<TexturePage>(columns, rows);
     page->mipmapped = density > 1;
-    page->pixels = halvedTimes(std::move(picture.pixels), halvings);
-    if (halvings == 0 || !picture.decode)
-        page->paint = std::move(picture.decode);
-    else
-        page->paint = [decode = std::move(picture.decode), halvings] { return halvedTimes(decode(), halvings); };
+    // Pixels decoded for another scale than an atlas description gives are halved further, or painted again.
+    if (picture.halvings <= halvings)
+        page->pixels = halved(std::move(picture.pixels), halvings - picture.halvings);
+    if (picture.decode)
+        page->paint = [decode = std::move(picture.decode), halvings] { return decode(halvings); };
     // Uploading now frees the pixels, and spares the first frame of a screen all of its pages at once.
     if (Picture::isShown() && !page->pixels.pixels.empty())
         Renderer::current().prepare(*page);

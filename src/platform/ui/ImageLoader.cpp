@@ -48,8 +48,11 @@ void ImageLoader::load(const std::string& url) {
 
 void ImageLoader::decode(std::string bytes, const std::string& url, Reread reread) {
     const auto picture = std::make_shared<std::optional<Picture>>();
+    const std::optional<Picture> measured = Picture::measure(bytes);
+    const int halvings = measured ? Picture::halvingsFor(measured->scale, Picture::shownDensity()) : 0;
     runtime().runInBackground([picture, bytes = std::move(bytes), reread = std::move(reread),
-                               isShown = Picture::isShown()] { *picture = Picture::read(bytes, isShown, reread); },
+                               isShown = Picture::isShown(),
+                               halvings] { *picture = Picture::read(bytes, isShown, reread, halvings); },
                               _loading->guard([this, picture, url] {
                                   if (*picture)
                                       setTexture(Texture::fromPicture(std::move(**picture)));

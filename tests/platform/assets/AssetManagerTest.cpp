@@ -1,6 +1,7 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/display/Image.h"
+#include "platform/runtime/Window.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Xml.h"
 #include "support/TestStage.h"
@@ -28,6 +29,8 @@ class ChoosyManager : public AssetManager {
 
 class Assets : public testing::Test {
 protected:
+    explicit Assets(RuntimeOptions options = {}) : app(std::move(options)) {}
+
     static void write(const std::string& path, const std::string& bytes) {
         ASSERT_TRUE(runtime().files().write(FileSystem::STORAGE + path, bytes));
     }
@@ -46,8 +49,11 @@ protected:
     }
 
     /// The PNG with a "frame" text chunk after its header.
-    static std::string framed(const std::string& png, std::string_view frame) {
-        const std::string chunk = "tEXtframe" + std::string(1, '\0') + std::string(frame);
+    static std::string framed(const std::string& png, std::string_view frame) { return noted(png, "frame", frame); }
+
+    /// The PNG with a text chunk after its header.
+    static std::string noted(const std::string& png, std::string_view keyword, std::string_view text) {
+        const std::string chunk = "tEXt" + std::string(keyword) + std::string(1, '\0') + std::string(text);
         std::uint32_t crc = 0xFFFFFFFF;
         for (const unsigned char byte : chunk) {
             crc ^= byte;
@@ -172,6 +178,47 @@ TEST_F(Assets, ALostContextReadsPicturesAgainAndKeepsOnlyWhatNoFileHolds) {
     ASSERT_TRUE(runtime().files().remove("app-storage:/transformed"));
     app.stage().handleContextLoss();
     expectShown(0, 0xFF8000);
+}
+
+/// In a window of a pixel to the unit.
+class AssetsInAWindow : public Assets {
+protected:
+    AssetsInAWindow()
+        : Assets({.device = {.screenSize = {640, 960}},
+                  .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})}) {
+        app.stage();
+    }
+};
+
+// Fine pictures are decoded halved; where an atlas's description gives another scale than its picture, the
+// description's holds, also after a lost context.
+TEST_F(AssetsInAWindow, AnAtlasTakesTheScaleOfItsDescription) {
+    const std::string coarse = R"(<TextureAtlas scale="1"><SubTexture name="coarse" x="0" y="0" width="32" height="16"/>
+        </TextureAtlas>)";
+    const std::string fine = R"(<TextureAtlas scale="2"><SubTexture name="fine" x="0" y="0" width="32" height="16"/>
+        </TextureAtlas>)";
+    write("pack/photo.png", noted(picture(), "scale", "2"));
+    write("pack/coarse.png", noted(picture(), "scale", "2"));
+    write("pack/coarse.xml", coarse);
+    write("pack/fine.png", picture());
+    write("pack/fine.xml", fine);
+    load("app-storage:/pack");
+    EXPECT_EQ(assets->getTexture("photo")->size(), (Size{16, 8}));
+    EXPECT_EQ(assets->getTexture("coarse")->size(), (Size{32, 16}));
+    EXPECT_EQ(assets->getTexture("fine")->size(), (Size{16, 8}));
+
+    app.add<Image>(assets->getTexture("photo"));
+    app.add<Image>(assets->getTexture("coarse"))->setX(100);
+    app.add<Image>(assets->getTexture("fine"))->setX(200);
+    for (int loss = 0; loss < 2; ++loss) {
+        for (const auto& [point, colour] : {std::pair{Point{15, 7}, 0xFF8000U},
+                                            {Point{17, 7}, 0U},
+                                            {Point{131, 15}, 0xFF8000U},
+                                            {Point{215, 7}, 0xFF8000U},
+                                            {Point{217, 7}, 0U}})
+            EXPECT_EQ(app.pixel(point), colour) << point.x << ", " << point.y;
+        app.stage().handleContextLoss();
+    }
 }
 
 TEST_F(Assets, LoadsEndInOrderAndAPurgeSilencesThem) {

@@ -11,6 +11,7 @@
 #include "support/TestStage.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 namespace velkaro {
 
@@ -418,6 +419,52 @@ TEST(Halving, AveragesSquaresOfFourWithTransparencyPastAnOddSide) {
     ASSERT_EQ(half.height, 1);
     EXPECT_EQ(half.at(0, 0), 0x80101C28);
     EXPECT_EQ(half.at(1, 0), 0x20100804);
+}
+
+// Each kind of PNG, of odd and even sides and with clear and half-clear pixels, decoded halved gives what halving the
+// whole decoded picture gives.
+TEST(Halving, DecodingHalvesAsHalvingTheWholePictureDoes) {
+    const auto encode = [](int width, int height, png_uint_32 format, int entries) {
+        png_image image{.version = PNG_IMAGE_VERSION,
+                        .width = static_cast<png_uint_32>(width),
+                        .height = static_cast<png_uint_32>(height),
+                        .format = format,
+                        .colormap_entries = static_cast<png_uint_32>(entries)};
+        const int channels = format & PNG_FORMAT_FLAG_COLORMAP ? 1 : static_cast<int>(PNG_IMAGE_PIXEL_CHANNELS(format));
+        std::vector<png_byte> samples(static_cast<std::size_t>(width) * height * channels);
+        for (std::size_t index = 0; index < samples.size(); ++index)
+            samples[index] = static_cast<png_byte>(entries ? index * 7 % entries : index * 37 % 256);
+        // Every fourth entry clear and the others of several alphas.
+        std::vector<png_byte> colormap(static_cast<std::size_t>(std::max(entries, 1)) * 4);
+        for (std::size_t index = 0; index < colormap.size(); ++index)
+            colormap[index] = static_cast<png_byte>(index % 4 == 3 ? index / 4 % 4 * 85 : index * 53 % 256);
+        png_alloc_size_t size = 0;
+        EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, samples.data(), 0, colormap.data()));
+        std::string bytes(size, '\0');
+        EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, samples.data(), 0, colormap.data()));
+        bytes.resize(size);
+        return bytes;
+    };
+    for (const auto& [format, entries] : {std::pair{PNG_FORMAT_RGBA, 0},
+                                          {PNG_FORMAT_BGRA, 0},
+                                          {PNG_FORMAT_RGB, 0},
+                                          {PNG_FORMAT_GRAY, 0},
+                                          {PNG_FORMAT_GA, 0},
+                                          {PNG_FORMAT_RGBA_COLORMAP, 200},
+                                          {PNG_FORMAT_RGB_COLORMAP, 2}})
+        for (const auto& [width, height] : {std::pair{1, 1}, {2, 3}, {7, 5}, {33, 18}}) {
+            const std::string png = encode(width, height, format, entries);
+            const Bitmap whole = decodePicture(png);
+            ASSERT_EQ(whole.width, width);
+            for (const int halvings : {1, 2, 3})
+                EXPECT_EQ(decodePicture(png, halvings).pixels, halved(whole, halvings).pixels)
+                    << format << " in " << width << " by " << height << ", halved " << halvings << " times";
+        }
+    // Its pixels broken, a file that still looks whole gives nothing.
+    std::string broken = encode(33, 18, PNG_FORMAT_RGBA, 0);
+    broken[broken.size() / 2] ^= 0x55;
+    EXPECT_TRUE(decodePicture(broken).pixels.empty());
+    EXPECT_TRUE(decodePicture(broken, 1).pixels.empty());
 }
 
 // A window that shows a unit as one pixel needs only half of scale-2 art: the parts keep their places and sizes, also
