@@ -5,6 +5,7 @@
 #include "support/SoundRecording.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -16,6 +17,15 @@ constexpr float KNEE = 0.8F;
 constexpr float HEARD = 0.01F;
 constexpr double MOMENT = 300;
 constexpr double FADE_IN = 2500;
+
+/// Whether the media libraries, which only a video or a sound of a foreign format needs, are open in this process.
+bool mediaLibrariesOpen() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libavcodec.so") != std::string::npos)
+            return true;
+    return false;
+}
 
 void readScene(Journey& game) {
     game.waitForScreen(KTScreenTags::DIALOGUE);
@@ -67,7 +77,11 @@ protected:
 };
 
 TEST_F(Soundtrack, IsNeverSqueezedAndFallsSilentWhileMinimised) {
+    const bool mediaLibrariesWereOpen = mediaLibrariesOpen();
     playTheFirstMatch(true);
+    if (!mediaLibrariesWereOpen) {
+        EXPECT_FALSE(mediaLibrariesOpen()) << "the game's own sounds need no media library";
+    }
     EXPECT_LT(recording.peak(0, recording.length()), KNEE);
     EXPECT_LT(recording.peak(minimisedFrom + MOMENT, returnedAt - MOMENT), HEARD / 100);
     EXPECT_GT(recording.peak(returnedAt, returnedAt + MOMENT), HEARD) << "no music on the return";

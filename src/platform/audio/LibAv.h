@@ -47,8 +47,8 @@ namespace velkaro {
     X(swscale, sws_scale_frame)
 
 /// The media libraries, opened when first needed instead of linked: with all that they need, they are a third of the
-/// libraries that every start of the program would otherwise load, for sounds that come later and a video that may
-/// never play.
+/// libraries that every start of the program would otherwise load, for a video that may never play. The game's own
+/// sounds do without them.
 struct LibAv {
 // NOLINTNEXTLINE(bugprone-macro-parentheses): the name declares a member
 #define VELKARO_LIBAV_POINTER(library, name) decltype(&::name) name = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Demuxer.h"
+#include "platform/audio/Mp3File.h"
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
@@ -69,9 +70,43 @@ private:
     AvHandle<AVFrame, AvRelease::frame> _converted{libAv().av_frame_alloc()};
 };
 
-} // namespace
+/// Makes room for the samples of a file that declares `declared` milliseconds.
+void reserve(SoundData& data, double declared) {
+    // Growing as the samples come would copy them again and again, each time into fresh memory.
+    const double room = std::min(declared, MAX_LENGTH) * ROOM_BEYOND_DECLARED;
+    data.samples.reserve(static_cast<std::size_t>(room * SoundData::SAMPLE_RATE / 1000) * SoundData::CHANNELS);
+}
 
-std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
+/// Refuses a file cut short, and gives back the room that the samples did not take.
+std::shared_ptr<const SoundData> finish(std::shared_ptr<SoundData> data, double declared, bool decoded) {
+    if (data->length <= 0 || data->length < declared * WHOLE_SHARE)
+        return nullptr;
+    if (decoded) {
+        // The decoders drop the encoder's padding, which is what lets music loop without a gap.
+        data->length = static_cast<double>(data->samples.size()) / SoundData::CHANNELS / SoundData::SAMPLE_RATE * 1000;
+        if (data->samples.capacity() - data->samples.size() > data->samples.capacity() / SPARE_DIVISOR)
+            data->samples.shrink_to_fit();
+    }
+    return data;
+}
+
+std::shared_ptr<const SoundData> decodeMp3(Mp3File& file) {
+    auto data = std::make_shared<SoundData>();
+    const bool decoding = AudioDevice::mixer() != nullptr;
+    if (decoding)
+        reserve(*data, file.declaredLength());
+    Mp3File::Step step{};
+    while ((step = file.next(decoding ? &data->samples : nullptr)) == Mp3File::Step::FRAME)
+        if (file.length() > MAX_LENGTH)
+            return nullptr;
+    if (step == Mp3File::Step::BROKEN)
+        return nullptr;
+    data->length = file.length();
+    return finish(std::move(data), file.declaredLength(), decoding);
+}
+
+/// Any other file, through the media libraries.
+std::shared_ptr<const SoundData> decodeOther(std::string_view bytes) {
     Demuxer file(bytes, AVMEDIA_TYPE_AUDIO);
     if (!file.stream())
         return nullptr;
@@ -79,9 +114,7 @@ std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
     auto data = std::make_shared<SoundData>();
     std::optional<Decoder> decoder;
     if (AudioDevice::mixer()) {
-        // Growing as the samples come would copy them again and again, each time into fresh memory.
-        const double declared = std::min(file.declaredLength(), MAX_LENGTH) * ROOM_BEYOND_DECLARED;
-        data->samples.reserve(static_cast<std::size_t>(declared * SAMPLE_RATE / 1000) * CHANNELS);
+        reserve(*data, file.declaredLength());
         decoder.emplace(file, data->samples);
     }
     while (const AVPacket* packet = file.nextPacket()) {
@@ -89,15 +122,17 @@ std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
         if (data->length > MAX_LENGTH || (decoder && !decoder->add(*packet)))
             return nullptr;
     }
-    if (data->length <= 0 || data->length < file.declaredLength() * WHOLE_SHARE)
-        return nullptr;
-    if (decoder) {
-        // The decoder drops the encoder's padding, which is what lets music loop without a gap.
-        data->length = static_cast<double>(data->samples.size()) / CHANNELS / SAMPLE_RATE * 1000;
-        if (data->samples.capacity() - data->samples.size() > data->samples.capacity() / SPARE_DIVISOR)
-            data->samples.shrink_to_fit();
-    }
-    return data;
+    return finish(std::move(data), file.declaredLength(), decoder.has_value());
+}
+
+} // namespace
+
+std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
+    // The game's own sounds and music are MP3s at the mixer's rate, and a small decoder of their own reads them: the
+    // media libraries, some 14 MiB of code with what they need, open only for a video or a file of another kind.
+    if (Mp3File mp3(bytes); mp3.isOpen())
+        return decodeMp3(mp3);
+    return decodeOther(bytes);
 }
 
 } // namespace velkaro
