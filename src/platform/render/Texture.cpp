@@ -51,8 +51,9 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
 
     const auto page = std::make_shared<TexturePage>(columns, rows);
     page->mipmapped = density > 1;
-    // Pixels decoded for another scale than an atlas description gives are halved further, or painted again.
-    if (picture.halvings <= halvings)
+    // Pixels decoded for another scale than an atlas description gives are halved further, or decoded again.
+    const bool halvedTooOften = picture.halvings > halvings;
+    if (!halvedTooOften)
         page->pixels = halved(std::move(picture.pixels), halvings - picture.halvings);
     if (picture.decode)
         page->paint = [decode = std::move(picture.decode), halvings] { return decode(halvings); };
@@ -65,6 +66,8 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
     texture->_region = {0, 0, size.width * density / columns, size.height * density / rows};
     if (frame)
         texture->_content = {-frame->x / unit, -frame->y / unit, size.width, size.height};
+    if (halvedTooOften)
+        texture->decodeInBackground();
     return texture;
 }
 
