@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
 
 namespace velkaro {
 
@@ -45,6 +46,15 @@ void RenderTexture::clear() {
     }
 }
 
+void RenderTexture::flatten() {
+    if (_part || !page() || !page()->drawing)
+        return;
+    // Where nothing has been drawn yet, nothing will be seen of it either.
+    if (Renderer& renderer = Renderer::current(); renderer.hasContext())
+        renderer.prepare(*page());
+    page()->drawing.reset();
+}
+
 void RenderTexture::onDispose() {
     _part.reset();
     Texture::onDispose();
@@ -53,7 +63,9 @@ void RenderTexture::onDispose() {
 DrawList* RenderTexture::drawing() const {
     if (!page())
         return nullptr;
-    return _part ? &_part->drawing : &*page()->drawing;
+    if (_part)
+        return &_part->drawing;
+    return page()->drawing ? &*page()->drawing : nullptr;
 }
 
 void RenderTexture::record(DisplayObject& object, bool placed) {

@@ -18,6 +18,10 @@ public:
     /// The same with the object's own origin at the corner, whatever its position, pivot, scale and rotation.
     void drawUnplaced(const Ref<DisplayObject>& object);
     void clear();
+    /// Draws what it holds into its pixels now and lets go of the drawing, and so of the pages that it draws from: they
+    /// may be freed at once. It then shows those pixels as they stand and can be drawn into no more, and a lost context
+    /// leaves it clear. A small one that shares a page keeps its drawing.
+    void flatten();
 
 protected:
     void onDispose() override;

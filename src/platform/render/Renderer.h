@@ -33,6 +33,8 @@ public:
     void prepare(TexturePage& page, const DrawList* list = nullptr);
     /// The context has gone, and all that it held. Everything is made again when next needed.
     void forgetContext();
+    /// Whether it has drawn or uploaded in the current context, which then stands ready for more.
+    bool hasContext() const { return static_cast<bool>(_context); }
 
 private:
     struct Target {

@@ -3,6 +3,9 @@
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "framework/zngameengine/screens/tutorial/ZNGETutorialManager.h"
+#include "framework/zngameengine/utils/StageLayoutUtils.h"
+#include "platform/display/Image.h"
+#include "platform/display/RenderTexture.h"
 
 namespace velkaro {
 
@@ -46,9 +49,11 @@ void ZNGEScreenController::finalize(Callback<> onSuccess, Callback<> onError) {
         _view->enable(false);
     }
 
-    // The save and the exit run side by side, and the later one answers.
+    // The save and the exit run side by side, and the later one answers. An exit behind a picture ends twice: when the
+    // view is down and when the picture's animation is over.
+    const bool asPicture = _view && _view->parent() && exitsAsPicture();
     const auto answer = std::make_shared<Callback<>>(onSuccess);
-    const Callback<> join = [answer, remaining = 2]() mutable {
+    const Callback<> join = [answer, remaining = asPicture ? 3 : 2]() mutable {
         if (--remaining == 0)
             (*answer)();
     };
@@ -58,8 +63,40 @@ void ZNGEScreenController::finalize(Callback<> onSuccess, Callback<> onError) {
     };
     needsUpdateSavegameOnExit ? savegameModel().updateSavegame(join, onSaveFailed) : join();
 
+    if (asPicture) {
+        // The view leaves the display now rather than at the end of its exit animation, behind a picture that looks
+        // the same, so that its textures are freed while the next screen loads. The events, the handlers and the order
+        // in which the manager hears of them stay as they were; only the view is gone sooner.
+        showExitPicture();
+        exitAnimation([picture = _exitPicture, join] {
+            picture->texture()->dispose();
+            picture->dispose();
+            join();
+        });
+        return takeViewDown(join);
+    }
     const auto onExited = [self = Ref(this), join] { self->takeViewDown(join); };
     _view ? exitAnimation(onExited) : onExited();
+}
+
+Ref<DisplayObject> ZNGEScreenController::leaving() const {
+    return _exitPicture ? Ref<DisplayObject>(_exitPicture) : Ref<DisplayObject>(_view);
+}
+
+void ZNGEScreenController::showExitPicture() {
+    Sprite& container = *_view->parent();
+    const Point size = StageLayoutUtils::stageSize().value_or(Point());
+    // The container lies at the stage's corner; the picture covers the stage, and its animations stop as they are.
+    const auto still = make<RenderTexture>(size.x, size.y);
+    const double alpha = _view->alpha();
+    _view->setAlpha(1);
+    still->draw(_view);
+    still->flatten();
+    const auto picture = make<Image>(still);
+    picture->setAlpha(alpha);
+    picture->setTouchable(false);
+    container.addChildAt(picture, container.childIndex(_view));
+    _exitPicture = picture;
 }
 
 void ZNGEScreenController::takeViewDown(Callback<> onDone) {

@@ -4,6 +4,8 @@
 
 namespace velkaro {
 
+class Image;
+
 /// One appearance of a screen. The screen manager drives it through `preinitialize`, `initialize` and `finalize`; a
 /// screen fills the hooks. It disposes itself once its view has gone, which ends its guards and listeners.
 class ZNGEScreenController : public Object {
@@ -39,8 +41,15 @@ protected:
     virtual void assetsLoaded(Callback<> onDone) { onDone(); }
     virtual void postProcessedAssets(Callback<> onSuccess, Callback<> onError);
     virtual void enterAnimation(Callback<> onComplete) { _view->enterAnimation(std::move(onComplete)); }
+    /// An animation of the controller's own plays on `leaving()`.
     virtual void exitAnimation(Callback<> onComplete) { _view->exitAnimation(std::move(onComplete)); }
     virtual void destroyView() { _view = nullptr; }
+    /// Whether the view is taken down as soon as the screen leaves, with a still picture of it playing the exit
+    /// animation in its place. For an exit that lasts, since the next screen loads meanwhile: the textures of both
+    /// would be held together. The view's own exit animation would not play.
+    virtual bool exitsAsPicture() const { return false; }
+    /// What the exit animation moves: the view, or the picture that stands in for it.
+    Ref<DisplayObject> leaving() const;
 
     void onDispose() override;
 
@@ -51,8 +60,11 @@ protected:
 private:
     void loadView(Callback<> onSuccess, Callback<> onError);
     void takeViewDown(Callback<> onDone);
+    /// In the view's place in its container, at the view's alpha.
+    void showExitPicture();
 
     Ref<ZNGEScreenView> _view;
+    Ref<Image> _exitPicture;
 };
 
 } // namespace velkaro

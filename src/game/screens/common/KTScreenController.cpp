@@ -55,7 +55,7 @@ void KTScreenController::enterAnimation(Callback<> onComplete) {
 }
 
 void KTScreenController::exitAnimation(Callback<> onComplete) {
-    make<FadeOutAnimation>(&screenView(), EXIT_FADE_TIME, std::move(onComplete));
+    make<FadeOutAnimation>(leaving(), EXIT_FADE_TIME, std::move(onComplete));
 }
 
 void KTScreenController::onTutorialStarted() {

@@ -19,6 +19,7 @@ protected:
     void initializeViewEvents() override;
     void enterAnimation(Callback<> onComplete) override;
     void exitAnimation(Callback<> onComplete) override;
+    bool exitsAsPicture() const override { return true; }
 
     virtual void onTutorialStarted();
     /// The event's data is the tutorial's key.
