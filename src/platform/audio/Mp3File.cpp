@@ -26,9 +26,9 @@ Mp3File::Mp3File(std::string_view bytes) : _bytes(bytes), _handle(nullptr, mpg12
         return;
     _handle.reset(mpg123_new(nullptr, nullptr));
     mpg123_handle* file = _handle.get();
-    // Resampling is left to the media libraries, and any rate but the mixer's goes to them.
+    // Any rate is taken as it stands, and any but the mixer's is left to the media libraries, which resample it.
     if (!file || mpg123_param(file, MPG123_FLAGS, FLAGS, 0) != MPG123_OK || mpg123_format_none(file) != MPG123_OK ||
-        mpg123_format(file, SoundData::SAMPLE_RATE, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
+        mpg123_format2(file, 0, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
         mpg123_replace_reader_handle(file, read, seek, nullptr) != MPG123_OK ||
         mpg123_open_handle(file, this) != MPG123_OK || !hasMixerFormat())
         return;
