@@ -17,7 +17,7 @@ struct Picture {
     /// Nothing for a truncated, malformed or oversized file. Safe on any thread. Pass `Picture::isShown()`, asked on
     /// the frame thread, as `decodeNow`: a run that nobody sees never pays for pixels. `reread`, when given, must give
     /// these bytes again; later decodes read them through it, and the picture keeps none of its own.
-    /// `halvings` as `halvingsFor` gives them: the decodes halve the pixels that many times as they go.
+    /// Pixels decoded at once are halved `halvings` times, as `halvingsFor` gives them, while they are decoded.
     static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {}, int halvings = 0);
     /// Its size and scale alone, found without decoding; nothing for a file that `read` would refuse before decoding.
     static std::optional<Picture> measure(std::string_view bytes);
