@@ -30,7 +30,9 @@ def bake_bundle(name, draft, pieces):
             for region, rect in sorted(places.items()):
                 _, _, pivot, scale = kept[region]
                 regions[region] = {"atlas": number, "rect": list(rect), "pivot": pivot, "scale": scale}
-    text = json_text({"version": description["version"], "fps": description["fps"], "root": description["root"],
+    made_for = {"density": description["density"]} if "density" in description else {}
+    text = json_text({"version": description["version"], "fps": description["fps"], **made_for,
+                      "root": description["root"],
                       "atlases": list(atlases), "regions": regions, "timelines": description["timelines"]})
     return archive({f"{name}.gaf": text, **atlases})
 

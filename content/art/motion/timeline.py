@@ -12,6 +12,9 @@ from baker.assets import Sprite, json_text
 from baker.recipe import Recipe
 
 FPS = 30
+# The pixels a unit of the densest window, 1080 pixels across a stage 640 units wide: the pieces are drawn for it, and a
+# less dense window shrinks the atlases to its share.
+DENSITY = 1080 / 640
 TRACKS = ("x", "y", "rotation", "scaleX", "scaleY", "alpha", "tint")
 VERY_LONG = 3000 * FPS  # the length of a clip that must not start over while its nested loops run
 
@@ -139,7 +142,8 @@ def _track(track, convert):
 def bundle_recipe(name, root):
     """The recipe of the bundle called `name`: a zip of the description and its atlases."""
     description = Description(root)
-    draft = json_text({"version": 1, "fps": FPS, "root": root.name, "timelines": description.timelines})
+    draft = json_text({"version": 1, "fps": FPS, "density": DENSITY, "root": root.name,
+                       "timelines": description.timelines})
     pieces = []
     for sprite in description.sprites():
         region = description.region(sprite.name, 0, None)

@@ -3,21 +3,46 @@
 #include "platform/core/Log.h"
 #include "platform/render/DecodeBudget.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Resample.h"
 #include "platform/render/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/timeline/Timeline.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
 namespace {
 
 constexpr std::uint64_t MAX_BUNDLE_BYTES = 128 << 20;
+/// The baker leaves 2 clear pixels around each piece, so neighbours lie 4 apart: shrunk by no more than half, they
+/// keep a clear pixel between them that neither the averaging nor the sampling of either reaches across.
+constexpr double LEAST_SHARE = 0.5;
 
 using Files = std::vector<zip::Entry>;
 using Rereads = std::function<Reread(const zip::Entry&)>;
+
+/// The picture at `share` of its pixels on each side, also when decoded again after a lost context.
+void shrink(Picture& picture, double share) {
+    // A trimmed picture would need its frame moved too; atlases are never trimmed.
+    if (picture.frame)
+        return;
+    const int columns = std::max(1, static_cast<int>(std::lround(picture.width * share)));
+    const int rows = std::max(1, static_cast<int>(std::lround(picture.height * share)));
+    if (columns == picture.width && rows == picture.height)
+        return;
+    if (!picture.pixels.pixels.empty())
+        picture.pixels = resampled(picture.pixels, columns, rows);
+    if (picture.decode)
+        picture.decode = [decode = std::move(picture.decode), columns, rows](int halvings) {
+            const Bitmap bitmap = decode(0);
+            return bitmap.pixels.empty() ? bitmap : halved(resampled(bitmap, columns, rows), halvings);
+        };
+    picture.width = columns;
+    picture.height = rows;
+}
 
 std::string_view baseName(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
@@ -59,8 +84,13 @@ template <class F> void attempt(std::string& fault, F step) {
 struct TimelineConverter::Outcome {
     void read(Files bundle, Rereads rereadings);
     void decode(bool decodeNow);
+    /// An atlas made for a denser window than this one keeps only the pixels that it can show, with each of its
+    /// regions moved to match; their sizes in units stay.
+    void shrinkToWindow(std::size_t atlas);
     std::size_t pixelBytes() const;
 
+    /// The window's pixels to a unit, or nothing.
+    std::optional<double> shown;
     const char* report = ERROR;
     std::string fault;
     TimelineDescription description;
@@ -100,9 +130,25 @@ void TimelineConverter::Outcome::decode(bool decodeNow) {
         if (!picture)
             throw std::runtime_error(fmt::format("its atlas {} is malformed", description.atlases[index]));
         atlases[index] = std::move(*picture);
+        // Before the next is decoded, so that a bundle's atlases never lie in memory at full size together.
+        shrinkToWindow(index);
     }
     files.clear();
     report = Event::COMPLETE;
+}
+
+void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
+    if (!shown || !description.density || *shown >= *description.density)
+        return;
+    Picture& picture = atlases[atlas];
+    const Size before{static_cast<double>(picture.width), static_cast<double>(picture.height)};
+    shrink(picture, std::max(LEAST_SHARE, *shown / *description.density));
+    const double across = picture.width / before.width;
+    const double down = picture.height / before.height;
+    for (TimelineDescription::Region& region : description.regions)
+        if (region.atlas == atlas)
+            region.source = {region.source.x * across, region.source.y * down, region.source.width * across,
+                             region.source.height * down};
 }
 
 std::size_t TimelineConverter::Outcome::pixelBytes() const {
@@ -137,6 +183,7 @@ void TimelineConverter::convertFiles(Files files) {
 
 void TimelineConverter::convert(std::function<Files(Rereads&)> readFiles) {
     const auto outcome = std::make_shared<Outcome>();
+    outcome->shown = Picture::shownDensity();
     runtime().runInBackground(
         [outcome, readFiles = std::move(readFiles)] {
             attempt(outcome->fault, [&] {

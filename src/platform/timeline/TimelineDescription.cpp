@@ -122,6 +122,10 @@ public:
         require(json::integer(_file, "version") == VERSION, "its version is unknown");
         _read.fps = number(json::member(_file, "fps"));
         require(_read.fps >= 1 && _read.fps <= MAX_FPS, "its frame rate is out of range");
+        if (json::has(_file, "density")) {
+            _read.density = number(_file["density"]);
+            require(*_read.density > 0, "its density is not positive");
+        }
         _read.atlases = json::texts(json::member(_file, "atlases"));
         require(_read.atlases.size() <= MAX_ATLASES, "it has too many atlases");
         for (const auto& [name, source] : json::members(json::member(_file, "regions")))

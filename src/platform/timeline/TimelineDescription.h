@@ -5,6 +5,7 @@
 #include "platform/tween/Easing.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct TimelineDescription {
     static TimelineDescription parse(std::string_view text);
 
     double fps = 0;
+    /// The pixels to a unit of the densest window that the atlases were made for; nothing when they are never shrunk.
+    std::optional<double> density;
     std::vector<std::string> atlases;
     std::vector<Region> regions;
     std::vector<Reel> reels;

@@ -1,12 +1,15 @@
 #include "platform/core/Crypto.h"
 #include "platform/core/Disk.h"
 #include "platform/core/Text.h"
+#include "platform/runtime/Window.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/timeline/TimelineClip.h"
 #include "platform/timeline/TimelineConverter.h"
 #include "support/TestStage.h"
 #include "support/ZipArchive.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -163,6 +166,59 @@ TEST_F(Timelines, ALostContextReadsTheAtlasAgainFromItsArchive) {
     ASSERT_TRUE(runtime().files().remove(url));
     test.stage().handleContextLoss();
     EXPECT_EQ(test.pixel(ball), 0U);
+}
+
+/// 24 by 12 pixels, made for 2 pixels a unit: a red and a green square of 8 pixels, 4 apart, as the baker packs them.
+std::string twoSquares() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, 0);
+    const SDL_Rect red{2, 2, 8, 8};
+    const SDL_Rect green{14, 2, 8, 8};
+    SDL_FillRect(surface, &red, 0xFFFF0000);
+    SDL_FillRect(surface, &green, 0xFF00FF00);
+    std::string bytes(4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), countOf(bytes));
+    IMG_SavePNG_RW(surface, stream, 0);
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+// A window of 1 pixel a unit keeps half of each side of atlases made for 2: every piece keeps its size and place in
+// units, and neither bleeds into its neighbour, also once a lost context has painted the pages again.
+TEST(ShrunkTimelines, KeepTheirPiecesWhereTheyWereAndApart) {
+    TestStage app({.device = {.screenSize = {640, 960}},
+                   .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+    app.stage();
+    const std::string url = "app-storage:/squares.zip";
+    ASSERT_TRUE(runtime().files().write(url, makeZip({{"squares.gaf", R"({
+      "version": 1, "fps": 10, "density": 2, "root": "main", "atlases": ["squares.png"],
+      "regions": {"red": {"atlas": 0, "rect": [2, 2, 8, 8], "pivot": [0, 0], "scale": 2},
+                  "green": {"atlas": 0, "rect": [14, 2, 8, 8], "pivot": [8, 0], "scale": 2}},
+      "timelines": {"main": {"frames": 1, "bounds": [0, 0, 40, 20],
+        "layers": [{"region": "red", "x": 10, "y": 10}, {"region": "green", "x": 34, "y": 10}]}}})"},
+                                                      {"squares.png", twoSquares()}})));
+    const auto converter = make<TimelineConverter>("squares");
+    converter->convertZip(*runtime().files().read(url), runtime().files().rereading(url));
+    app.settle();
+    app.add<TimelineClip>(converter->timeline());
+    const auto expectSquares = [&] {
+        for (const auto& [x, color] : {std::pair{9.5, 0U},
+                                       {10.5, 0xFF0000U},
+                                       {13.5, 0xFF0000U},
+                                       {14.5, 0U},
+                                       {29.5, 0U},
+                                       {30.5, 0x00FF00U},
+                                       {33.5, 0x00FF00U},
+                                       {34.5, 0U}})
+            for (const double y : {10.5, 13.5})
+                EXPECT_TRUE(isNear(app.pixel({x, y}), color))
+                    << fmt::format("({}, {}) is {:06X}", x, y, app.pixel({x, y}));
+    };
+    expectSquares();
+    app.stage().handleContextLoss();
+    expectSquares();
 }
 
 TEST_F(Timelines, ConvertFromAnUnpackedFolder) {
