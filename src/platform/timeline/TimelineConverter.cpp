@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velkaro {
 
@@ -20,6 +21,9 @@ constexpr std::uint64_t MAX_BUNDLE_BYTES = 128 << 20;
 /// The baker leaves 2 clear pixels around each piece, so neighbours lie 4 apart: shrunk by no more than half, they
 /// keep a clear pixel between them that neither the averaging nor the sampling of either reaches across.
 constexpr double LEAST_SHARE = 0.5;
+/// Pieces are drawn at any place and angle, so a page sampled at the window's own pixels would blur each by up to half
+/// a pixel; with this many times as many pixels a side they look as sharp as the whole page, which is sampled coarsely.
+constexpr double HEADROOM = std::numbers::sqrt2;
 
 using Files = std::vector<zip::Entry>;
 using Rereads = std::function<Reread(const zip::Entry&)>;
@@ -138,11 +142,11 @@ void TimelineConverter::Outcome::decode(bool decodeNow) {
 }
 
 void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
-    if (!shown || !description.density || *shown >= *description.density)
+    if (!shown || !description.density || HEADROOM * *shown >= *description.density)
         return;
     Picture& picture = atlases[atlas];
     const Size before{static_cast<double>(picture.width), static_cast<double>(picture.height)};
-    shrink(picture, std::max(LEAST_SHARE, *shown / *description.density));
+    shrink(picture, std::max(LEAST_SHARE, HEADROOM * *shown / *description.density));
     const double across = picture.width / before.width;
     const double down = picture.height / before.height;
     for (TimelineDescription::Region& region : description.regions)

@@ -168,7 +168,7 @@ TEST_F(Timelines, ALostContextReadsTheAtlasAgainFromItsArchive) {
     EXPECT_EQ(test.pixel(ball), 0U);
 }
 
-/// 24 by 12 pixels, made for 2 pixels a unit: a red and a green square of 8 pixels, 4 apart, as the baker packs them.
+/// 24 by 12 pixels, made for 4 pixels a unit: a red and a green square of 8 pixels, 4 apart, as the baker packs them.
 std::string twoSquares() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr, 0);
@@ -185,15 +185,15 @@ std::string twoSquares() {
     return bytes;
 }
 
-// A window of 1 pixel a unit keeps half of each side of atlases made for 2: every piece keeps its size and place in
-// units, and neither bleeds into its neighbour, also once a lost context has painted the pages again.
+// A window of 1 pixel a unit keeps fewer pixels of atlases made for 4: every piece keeps its size and place in units,
+// and neither bleeds into its neighbour, also once a lost context has painted the pages again.
 TEST(ShrunkTimelines, KeepTheirPiecesWhereTheyWereAndApart) {
     TestStage app({.device = {.screenSize = {640, 960}},
                    .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
     app.stage();
     const std::string url = "app-storage:/squares.zip";
     ASSERT_TRUE(runtime().files().write(url, makeZip({{"squares.gaf", R"({
-      "version": 1, "fps": 10, "density": 2, "root": "main", "atlases": ["squares.png"],
+      "version": 1, "fps": 10, "density": 4, "root": "main", "atlases": ["squares.png"],
       "regions": {"red": {"atlas": 0, "rect": [2, 2, 8, 8], "pivot": [0, 0], "scale": 2},
                   "green": {"atlas": 0, "rect": [14, 2, 8, 8], "pivot": [8, 0], "scale": 2}},
       "timelines": {"main": {"frames": 1, "bounds": [0, 0, 40, 20],
