@@ -37,25 +37,29 @@ struct Coverage {
 
 using Channels = std::array<float, 4>;
 
-/// One source row shrunk to `across` pixels.
-void shrinkRow(const std::uint32_t* row, const Coverage& across, std::vector<Channels>& into) {
+/// One source row shrunk to `across` pixels; `unpacked` holds its channels on the way.
+void shrinkRow(const std::uint32_t* row, const Coverage& across, std::vector<float>& unpacked,
+               std::vector<Channels>& into) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+    for (std::size_t channel = 0; channel < unpacked.size(); ++channel)
+        unpacked[channel] = bytes[channel];
     for (std::size_t pixel = 0; pixel < into.size(); ++pixel) {
         Channels sum{};
-        const std::uint32_t* source = row + across.first[pixel];
-        for (std::size_t weight = across.spans[pixel]; weight < across.spans[pixel + 1]; ++weight, ++source) {
+        const float* source = &unpacked[static_cast<std::size_t>(across.first[pixel]) * 4];
+        for (std::size_t weight = across.spans[pixel]; weight < across.spans[pixel + 1]; ++weight, source += 4) {
             const float share = across.weights[weight];
             for (int channel = 0; channel < 4; ++channel)
-                sum[channel] += share * static_cast<float>(*source >> (8 * channel) & 0xFF);
+                sum[channel] += share * source[channel];
         }
         into[pixel] = sum;
     }
 }
 
-std::uint32_t packed(const Channels& channels) {
-    std::uint32_t pixel = 0;
-    for (int channel = 0; channel < 4; ++channel)
-        pixel |= static_cast<std::uint32_t>(std::clamp(std::lround(channels[channel]), 0L, 255L)) << (8 * channel);
-    return pixel;
+/// A mean of bytes, so never below 0, and above 255 by a rounding error at most.
+void pack(const Channels& channels, std::uint32_t& pixel) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(&pixel);
+    for (std::size_t channel = 0; channel < 4; ++channel)
+        bytes[channel] = static_cast<std::uint8_t>(std::min(channels[channel] + 0.5F, 255.0F));
 }
 
 } // namespace
@@ -70,6 +74,7 @@ Bitmap resampled(const Bitmap& bitmap, int columns, int rows) {
     Bitmap shrunk(columns, rows);
     // Premultiplied pixels mean linearly, so a clear pixel lends its neighbours no colour. A source row counts for at
     // most two rows of the result, and the last one shrunk is kept for the next.
+    std::vector<float> unpacked(static_cast<std::size_t>(bitmap.width) * 4);
     std::vector<Channels> source(static_cast<std::size_t>(columns));
     std::vector<Channels> sum(static_cast<std::size_t>(columns));
     int shrunkRow = -1;
@@ -79,7 +84,7 @@ Bitmap resampled(const Bitmap& bitmap, int columns, int rows) {
         for (std::size_t weight = down.spans[static_cast<std::size_t>(row)];
              weight < down.spans[static_cast<std::size_t>(row) + 1]; ++weight, ++sourceRow) {
             if (sourceRow != shrunkRow) {
-                shrinkRow(&bitmap.pixels[static_cast<std::size_t>(sourceRow) * bitmap.width], across, source);
+                shrinkRow(&bitmap.pixels[static_cast<std::size_t>(sourceRow) * bitmap.width], across, unpacked, source);
                 shrunkRow = sourceRow;
             }
             const float share = down.weights[weight];
@@ -89,7 +94,7 @@ Bitmap resampled(const Bitmap& bitmap, int columns, int rows) {
         }
         std::uint32_t* into = &shrunk.pixels[static_cast<std::size_t>(row) * columns];
         for (std::size_t pixel = 0; pixel < sum.size(); ++pixel)
-            into[pixel] = packed(sum[pixel]);
+            pack(sum[pixel], into[pixel]);
     }
     return shrunk;
 }
