@@ -56,6 +56,13 @@ struct Plain final : KTScreenController {
     Plain() { tag = "PLAIN"; }
 };
 
+struct Saving final : KTScreenController {
+    Saving() {
+        tag = "SAVING";
+        needsUpdateSavegameOnExit = true;
+    }
+};
+
 class ScreenChange : public testing::Test {
 protected:
     ScreenChange() {
@@ -64,6 +71,7 @@ protected:
         screenManager().addScreen<PiecesScreen<true>>("PICTURE");
         screenManager().addScreen<PiecesScreen<false>>("VIEW");
         screenManager().addScreen<Plain>("PLAIN");
+        screenManager().addScreen<Saving>("SAVING");
     }
 
     /// The frame halfway through the fade of the screen `tag` as it leaves for a plain one.
@@ -105,6 +113,18 @@ TEST_F(ScreenChange, ALostContextClearsTheFadeAndTheChangeGoesOn) {
     const Color fading = game.screenshot().at(140, 275);
     game.waitForScreen("PLAIN");
     EXPECT_TRUE(isNear(fading, game.screenshot().at(140, 275), 1));
+}
+
+// The view is gone at once, but the screen has left only when its picture has faded.
+TEST_F(ScreenChange, ASaveThatFailsOnTheWayOutFailsTheChangeOnceTheFadeIsOver) {
+    game.show("SAVING");
+    game.backend().fail("savegames/update");
+    screenManager().showScreen("PLAIN");
+    game.advance(0.2);
+    EXPECT_EQ(screenManager().newScreen()->tag, "PLAIN");
+    game.advance(0.2);
+    EXPECT_NE(screenManager().newScreen()->tag, "PLAIN");
+    game.waitForScreen(ZNGEScreensTags::SPLASH);
 }
 
 TEST_F(ScreenChange, TheLeavingScreensTexturesAreFreedBeforeTheNextOneComes) {
