@@ -68,9 +68,9 @@ void ZNGEScreenController::finalize(Callback<> onSuccess, Callback<> onError) {
         // the same, so that its textures are freed while the next screen loads. The events, the handlers and the order
         // in which the manager hears of them stay as they were; only the view is gone sooner.
         showExitPicture();
-        exitAnimation([picture = _exitPicture, join] {
-            picture->texture()->dispose();
+        exitAnimation([picture = _exitPicture, texture = _exitPicture->texture(), join] {
             picture->dispose();
+            texture->dispose();
             join();
         });
         return takeViewDown(join);
