@@ -28,13 +28,17 @@ constexpr double HEADROOM = std::numbers::sqrt2;
 using Files = std::vector<zip::Entry>;
 using Rereads = std::function<Reread(const zip::Entry&)>;
 
+int shrunkSide(int pixels, double share) {
+    return std::max(1, static_cast<int>(std::lround(pixels * share)));
+}
+
 /// The picture at `share` of its pixels on each side, also when decoded again after a lost context.
 void shrink(Picture& picture, double share) {
     // A trimmed picture would need its frame moved too; atlases are never trimmed.
     if (picture.frame)
         return;
-    const int columns = std::max(1, static_cast<int>(std::lround(picture.width * share)));
-    const int rows = std::max(1, static_cast<int>(std::lround(picture.height * share)));
+    const int columns = shrunkSide(picture.width, share);
+    const int rows = shrunkSide(picture.height, share);
     if (columns == picture.width && rows == picture.height)
         return;
     if (!picture.pixels.pixels.empty())
@@ -91,6 +95,9 @@ struct TimelineConverter::Outcome {
     /// An atlas made for a denser window than this one keeps only the pixels that it can show, with each of its
     /// regions moved to match; their sizes in units stay.
     void shrinkToWindow(std::size_t atlas);
+    /// What an atlas keeps of each side: 1 unless it is shrunk.
+    double share() const;
+    /// The most that the decoded pixels take at once.
     std::size_t pixelBytes() const;
 
     /// The window's pixels to a unit, or nothing.
@@ -141,12 +148,18 @@ void TimelineConverter::Outcome::decode(bool decodeNow) {
     report = Event::COMPLETE;
 }
 
-void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
+double TimelineConverter::Outcome::share() const {
     if (!shown || !description.density || HEADROOM * *shown >= *description.density)
+        return 1;
+    return std::max(LEAST_SHARE, HEADROOM * *shown / *description.density);
+}
+
+void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
+    if (share() >= 1)
         return;
     Picture& picture = atlases[atlas];
     const Size before{static_cast<double>(picture.width), static_cast<double>(picture.height)};
-    shrink(picture, std::max(LEAST_SHARE, HEADROOM * *shown / *description.density));
+    shrink(picture, share());
     const double across = picture.width / before.width;
     const double down = picture.height / before.height;
     for (TimelineDescription::Region& region : description.regions)
@@ -156,10 +169,19 @@ void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
 }
 
 std::size_t TimelineConverter::Outcome::pixelBytes() const {
-    std::size_t bytes = 0;
-    for (const Picture& atlas : atlases)
-        bytes += atlas.pixelBytes();
-    return bytes;
+    // Each atlas is decoded whole beside those already shrunk, and shrunk beside itself.
+    const double kept = share();
+    std::size_t done = 0;
+    std::size_t most = 0;
+    for (const Picture& atlas : atlases) {
+        const std::size_t whole = atlas.pixelBytes();
+        const std::size_t shrunk = kept < 1 && !atlas.frame ? static_cast<std::size_t>(shrunkSide(atlas.width, kept)) *
+                                                                  shrunkSide(atlas.height, kept) * 4
+                                                            : whole;
+        most = std::max(most, done + whole + (shrunk < whole ? shrunk : 0));
+        done += shrunk;
+    }
+    return std::max(most, done);
 }
 
 void TimelineConverter::convertZip(std::string bytes, Reread reread) {
