@@ -10,6 +10,7 @@
 #include "game/screens/common/views/component/KTDailyRewardListItem.h"
 #include "game/screens/common/views/component/KTRewardListRenderer.h"
 #include "game/screens/common/views/component/KTRewardsList.h"
+#include "platform/display/Filters.h"
 #include "platform/ui/Button.h"
 #include "support/TestGameData.h"
 #include "support/TestPlayer.h"
@@ -94,6 +95,29 @@ TEST_F(Tiles, AReusedTileShowsTheNextHeroEvenAtTheSameStamina) {
     tile->setDisplayEnergyDrinkIcon(false);
     app.advance(0.1);
     EXPECT_FALSE(isShowing(tile->getEnergyDrinkIcon()));
+}
+
+/// The colour matrix on the tile's content, or nothing.
+std::optional<ColorMatrix> contentLook(const Ref<Sprite>& tile) {
+    for (int index = 0; index < tile->numChildren(); ++index)
+        if (const auto filter = tile->childAt(index)->filter().as<ColorMatrixFilter>())
+            return filter->matrix();
+    return std::nullopt;
+}
+
+TEST_F(Tiles, AHeroWhoAlreadyPlaysIsGreyedTowardBlueUntilTheTileIsNormalAgain) {
+    const auto tile = addTile<KTHeroListItemSmall>(makeTestHero("H1"));
+    EXPECT_EQ(contentLook(tile), std::nullopt);
+
+    tile->setState(KTHeroListItemSmall::DISABLED_STATE);
+    app.advance(0.1);
+    const auto greyedBlue = saturationFilter(-1);
+    greyedBlue->tint(0x00A7FF, 0.25);
+    EXPECT_EQ(contentLook(tile), greyedBlue->matrix());
+
+    tile->setState(KTHeroListItemSmall::NORMAL_STATE);
+    app.advance(0.1);
+    EXPECT_EQ(contentLook(tile), std::nullopt);
 }
 
 TEST_F(Tiles, TheDrinkBurstCallsBackEvenIfTheTileHasGone) {
