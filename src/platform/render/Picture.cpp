@@ -3,11 +3,14 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/render/Color.h"
+#include "platform/render/Resample.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Surface.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <png.h>
@@ -65,7 +68,7 @@ std::optional<Picture> measurePng(std::string_view chunks) {
             if (!picture)
                 break;
             // Up to 8 bits a channel, not interlaced.
-            picture->halvesWhileDecoding = static_cast<unsigned char>(data[8]) <= 8 && data[12] == 0;
+            picture->decodesRowByRow = static_cast<unsigned char>(data[8]) <= 8 && data[12] == 0;
         } else if (type == "tEXt" && data.starts_with(PNG_SCALE_KEYWORD)) {
             if (const double scale = toNumber(data.substr(PNG_SCALE_KEYWORD.size())); Picture::isValidScale(scale))
                 picture->scale = scale;
@@ -73,7 +76,7 @@ std::optional<Picture> measurePng(std::string_view chunks) {
             picture->frame = readFrame(data.substr(PNG_FRAME_KEYWORD.size()), *picture);
         } else if ((type == "gAMA" && bigEndian(data) != PNG_USUAL_GAMMA) || type == "iCCP") {
             // Light of another curve is left to the whole picture's decoder, which brings it to the usual one.
-            picture->halvesWhileDecoding = false;
+            picture->decodesRowByRow = false;
         } else if (type == "IEND") {
             return picture;
         }
@@ -231,24 +234,25 @@ void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-/// Reads two rows at a time into one halved row, so that the whole picture never lies in memory; the same pixels as
-/// `decodePng` gives, halved. Nothing for what `decodePng` leaves to others, or what brings its light to the usual
-/// curve.
-std::optional<Bitmap> decodePngHalving(const std::string& bytes, const Picture& measured, int halvings) {
+/// What `readPngRows` made of a file.
+enum class RowRead { Done, Malformed, LeftToOthers };
+
+/// Gives the pixels to `take` a row at a time, as `decodePng` would give them, so that the whole picture never lies in
+/// memory. Leaves to others what `decodePng` leaves to others, and what brings its light to the usual curve.
+template <class Take> RowRead readPngRows(const std::string& bytes, const Picture& measured, Take& take) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignorePngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return Bitmap();
+        return RowRead::Malformed;
     }
     // What lives through a jump back is made before it, and only its pixels change after.
     PngSource source{&bytes};
-    RowHalver halver(measured.width, measured.height, halvings);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(measured.width));
     const int pitch = countOf(row) * 4;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return Bitmap();
+        return RowRead::Malformed;
     }
     png_set_read_fn(png, &source, readPngBytes);
     png_read_info(png, info);
@@ -268,16 +272,31 @@ std::optional<Bitmap> decodePngHalving(const std::string& bytes, const Picture& 
     }
     if (!fits || png_get_rowbytes(png, info) != static_cast<png_size_t>(pitch)) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
+        return RowRead::LeftToOthers;
     }
     for (int y = 0; y < measured.height; ++y) {
         png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
         SDL_PremultiplyAlpha(measured.width, 1, SDL_PIXELFORMAT_ARGB8888, row.data(), pitch, SDL_PIXELFORMAT_ARGB8888,
                              row.data(), pitch);
-        halver.add(row.data());
+        take.add(row.data());
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    return halver.finish();
+    return RowRead::Done;
+}
+
+/// The rows of a PNG made smaller by `Reducer` as they come; nothing where `readPngRows` leaves the file to others.
+template <class Reducer, class... Sizes>
+std::optional<Bitmap> decodePngReducing(const std::string& bytes, const Picture& measured, Sizes... sizes) {
+    Reducer reducer(measured.width, measured.height, sizes...);
+    switch (readPngRows(bytes, measured, reducer)) {
+    case RowRead::Done:
+        return reducer.finish();
+    case RowRead::Malformed:
+        return Bitmap();
+    case RowRead::LeftToOthers:
+        break;
+    }
+    return std::nullopt;
 }
 
 /// The whole picture, as the file has it.
@@ -285,31 +304,66 @@ Bitmap decodeWhole(const std::string& bytes);
 
 } // namespace
 
+namespace {
+
+/// The file's pixels, halved the times given.
+using Decoder = std::function<Bitmap(const std::string& bytes, int halvings)>;
+
+/// A picture measured as `picture`, decoded by `decoder`, at once or later.
+std::optional<Picture> readWith(std::string bytes, Picture picture, bool decodeNow, Reread reread, int halvings,
+                                Decoder decoder) {
+    if (decodeNow) {
+        picture.pixels = decoder(bytes, halvings);
+        picture.halvings = halvings;
+        if (picture.pixels.width != Picture::halvedSide(picture.width, halvings) ||
+            picture.pixels.height != Picture::halvedSide(picture.height, halvings))
+            return std::nullopt;
+    }
+    if (!reread) {
+        picture.decode = [file = std::make_shared<const std::string>(std::move(bytes)),
+                          decoder = std::move(decoder)](int times) { return decoder(*file, times); };
+        return picture;
+    }
+    // A file replaced since gives nothing rather than pixels of another size.
+    picture.decode = [reread = std::move(reread), decoder = std::move(decoder), width = picture.width,
+                      height = picture.height](int times) {
+        const std::optional<std::string> again = reread();
+        Bitmap bitmap = again ? decoder(*again, times) : Bitmap();
+        return bitmap.width == Picture::halvedSide(width, times) && bitmap.height == Picture::halvedSide(height, times)
+                   ? bitmap
+                   : Bitmap();
+    };
+    return picture;
+}
+
+} // namespace
+
 std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread reread, int halvings) {
     std::optional<Picture> picture = measureFile(bytes);
     if (!picture)
         return std::nullopt;
-    if (decodeNow) {
-        picture->pixels = decodePicture(bytes, halvings);
-        picture->halvings = halvings;
-        if (picture->pixels.width != halvedSide(picture->width, halvings) ||
-            picture->pixels.height != halvedSide(picture->height, halvings))
-            return std::nullopt;
-    }
-    if (!reread) {
-        picture->decode = [file = std::make_shared<const std::string>(std::move(bytes))](int times) {
-            return decodePicture(*file, times);
-        };
-        return picture;
-    }
-    // A file replaced since gives nothing rather than pixels of another size.
-    picture->decode = [reread = std::move(reread), width = picture->width, height = picture->height](int times) {
-        const std::optional<std::string> again = reread();
-        Bitmap bitmap = again ? decodePicture(*again, times) : Bitmap();
-        return bitmap.width == halvedSide(width, times) && bitmap.height == halvedSide(height, times) ? bitmap
-                                                                                                      : Bitmap();
-    };
-    return picture;
+    return readWith(std::move(bytes), std::move(*picture), decodeNow, std::move(reread), halvings,
+                    [](const std::string& file, int times) { return decodePicture(file, times); });
+}
+
+std::optional<Picture> Picture::readShrunk(std::string bytes, bool decodeNow, Reread reread, double share) {
+    std::optional<Picture> picture = measureFile(bytes);
+    if (!picture)
+        return std::nullopt;
+    const int columns = std::min(picture->width, shrunkSide(picture->width, share));
+    const int rows = std::min(picture->height, shrunkSide(picture->height, share));
+    if (picture->frame || (columns == picture->width && rows == picture->height))
+        return read(std::move(bytes), decodeNow, std::move(reread));
+    picture->width = columns;
+    picture->height = rows;
+    return readWith(std::move(bytes), std::move(*picture), decodeNow, std::move(reread), 0,
+                    [columns, rows](const std::string& file, int times) {
+                        return halved(decodePictureShrunk(file, columns, rows), times);
+                    });
+}
+
+int Picture::shrunkSide(int pixels, double share) {
+    return std::max(1, static_cast<int>(std::lround(pixels * share)));
 }
 
 std::optional<Picture> Picture::measure(std::string_view bytes) {
@@ -343,10 +397,21 @@ Bitmap decodePicture(const std::string& bytes, int halvings) {
     const std::optional<Picture> measured = measureFile(bytes);
     if (!measured)
         return {};
-    if (halvings > 0 && measured->halvesWhileDecoding)
-        if (std::optional<Bitmap> bitmap = decodePngHalving(bytes, *measured, halvings))
+    if (halvings > 0 && measured->decodesRowByRow)
+        if (std::optional<Bitmap> bitmap = decodePngReducing<RowHalver>(bytes, *measured, halvings))
             return std::move(*bitmap);
     return halved(decodeWhole(bytes), halvings);
+}
+
+Bitmap decodePictureShrunk(const std::string& bytes, int columns, int rows) {
+    const std::optional<Picture> measured = measureFile(bytes);
+    if (!measured || columns > measured->width || rows > measured->height)
+        return {};
+    if (measured->decodesRowByRow)
+        if (std::optional<Bitmap> bitmap = decodePngReducing<RowShrinker>(bytes, *measured, columns, rows))
+            return std::move(*bitmap);
+    const Bitmap whole = decodeWhole(bytes);
+    return whole.pixels.empty() ? whole : resampled(whole, columns, rows);
 }
 
 namespace {

@@ -19,6 +19,10 @@ struct Picture {
     /// these bytes again; later decodes read them through it, and the picture keeps none of its own.
     /// Pixels decoded at once are halved `halvings` times, as `halvingsFor` gives them, while they are decoded.
     static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {}, int halvings = 0);
+    /// `read` for a picture shrunk to `share` of its pixels a side as it is decoded, each pixel the mean of the area
+    /// that it covers; its width and height are the shrunk ones. A trimmed picture is read whole, since its frame
+    /// would not shrink alike.
+    static std::optional<Picture> readShrunk(std::string bytes, bool decodeNow, Reread reread, double share);
     /// Its size and scale alone, found without decoding; nothing for a file that `read` would refuse before decoding.
     static std::optional<Picture> measure(std::string_view bytes);
     /// What its pixels take in memory, halved `halvings` times.
@@ -28,7 +32,7 @@ struct Picture {
     /// The most that a decode halving it `halvings` times holds at once: where it cannot halve rows as they come, the
     /// whole picture beside the halved one.
     std::size_t decodingBytes(int halvings) const {
-        return pixelBytes(halvings) + (halvings > 0 && !halvesWhileDecoding ? pixelBytes() : 0);
+        return pixelBytes(halvings) + (halvings > 0 && !decodesRowByRow ? pixelBytes() : 0);
     }
     static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
@@ -40,6 +44,8 @@ struct Picture {
     static int halvingsFor(double scale, std::optional<double> density);
     /// A side of `pixels` after `halvings` halvings, each rounding an odd side up.
     static int halvedSide(int pixels, int halvings);
+    /// A side of `pixels` shrunk to `share` of them, as `readShrunk` rounds it.
+    static int shrunkSide(int pixels, double share);
 
     /// In pixels.
     int width = 0;
@@ -49,8 +55,8 @@ struct Picture {
     /// From a PNG's "frame" text, where clear margins were cut off: in pixels, the whole picture's size and, in x and
     /// y, the (negative) place of its corner as seen from the pixels kept.
     std::optional<Rectangle> frame;
-    /// Whether a decode can halve two rows at a time as they come, so that the whole picture never lies in memory.
-    bool halvesWhileDecoding = false;
+    /// Whether a decode can halve or shrink rows as they come, so that the whole picture never lies in memory.
+    bool decodesRowByRow = false;
     /// Empty unless decoded at once.
     Bitmap pixels;
     /// How often `pixels` were halved.
@@ -62,6 +68,9 @@ struct Picture {
 /// The picture halved `halvings` times, as `halved` would give it; an empty bitmap for what is no picture. Safe on any
 /// thread.
 Bitmap decodePicture(const std::string& bytes, int halvings = 0);
+/// The picture at `columns` by `rows`, as `resampled` would shrink it; an empty bitmap for what is no picture or is
+/// smaller. Safe on any thread.
+Bitmap decodePictureShrunk(const std::string& bytes, int columns, int rows);
 /// Half as wide and high, each pixel the mean of four; an odd last row or column is taken with transparency beyond it.
 /// Safe on any thread.
 Bitmap halved(const Bitmap& bitmap);

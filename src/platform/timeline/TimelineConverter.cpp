@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/render/DecodeBudget.h"
 #include "platform/render/Picture.h"
-#include "platform/render/Resample.h"
 #include "platform/render/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/FileSystem.h"
@@ -27,30 +26,6 @@ constexpr double HEADROOM = std::numbers::sqrt2;
 
 using Files = std::vector<zip::Entry>;
 using Rereads = std::function<Reread(const zip::Entry&)>;
-
-int shrunkSide(int pixels, double share) {
-    return std::max(1, static_cast<int>(std::lround(pixels * share)));
-}
-
-/// The picture at `share` of its pixels on each side, also when decoded again after a lost context.
-void shrink(Picture& picture, double share) {
-    // A trimmed picture would need its frame moved too; atlases are never trimmed.
-    if (picture.frame)
-        return;
-    const int columns = shrunkSide(picture.width, share);
-    const int rows = shrunkSide(picture.height, share);
-    if (columns == picture.width && rows == picture.height)
-        return;
-    if (!picture.pixels.pixels.empty())
-        picture.pixels = resampled(picture.pixels, columns, rows);
-    if (picture.decode)
-        picture.decode = [decode = std::move(picture.decode), columns, rows](int halvings) {
-            const Bitmap bitmap = decode(0);
-            return bitmap.pixels.empty() ? bitmap : halved(resampled(bitmap, columns, rows), halvings);
-        };
-    picture.width = columns;
-    picture.height = rows;
-}
 
 std::string_view baseName(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
@@ -92,9 +67,9 @@ template <class F> void attempt(std::string& fault, F step) {
 struct TimelineConverter::Outcome {
     void read(Files bundle, Rereads rereadings);
     void decode(bool decodeNow);
-    /// An atlas made for a denser window than this one keeps only the pixels that it can show, with each of its
-    /// regions moved to match; their sizes in units stay.
-    void shrinkToWindow(std::size_t atlas);
+    /// An atlas made for a denser window than this one keeps only the pixels that it can show: each of its regions,
+    /// measured on the `whole` atlas, moves to match, and their sizes in units stay.
+    void keepRegionsOn(std::size_t atlas, Size whole);
     /// What an atlas keeps of each side: 1 unless it is shrunk.
     double share() const;
     /// The most that the decoded pixels take at once.
@@ -135,14 +110,17 @@ void TimelineConverter::Outcome::read(Files bundle, Rereads rereadings) {
 }
 
 void TimelineConverter::Outcome::decode(bool decodeNow) {
+    const double kept = share();
     for (std::size_t index = 0; index < atlases.size(); ++index) {
         const zip::Entry& file = atlasFile(files, description.atlases[index]);
-        std::optional<Picture> picture = Picture::read(file.bytes, decodeNow, rereads ? rereads(file) : Reread());
+        const Picture& measured = atlases[index];
+        const Size whole{static_cast<double>(measured.width), static_cast<double>(measured.height)};
+        std::optional<Picture> picture =
+            Picture::readShrunk(file.bytes, decodeNow, rereads ? rereads(file) : Reread(), kept);
         if (!picture)
             throw std::runtime_error(fmt::format("its atlas {} is malformed", description.atlases[index]));
         atlases[index] = std::move(*picture);
-        // Before the next is decoded, so that a bundle's atlases never lie in memory at full size together.
-        shrinkToWindow(index);
+        keepRegionsOn(index, whole);
     }
     files.clear();
     report = Event::COMPLETE;
@@ -154,14 +132,11 @@ double TimelineConverter::Outcome::share() const {
     return std::max(LEAST_SHARE, HEADROOM * *shown / *description.density);
 }
 
-void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
-    if (share() >= 1)
+void TimelineConverter::Outcome::keepRegionsOn(std::size_t atlas, Size whole) {
+    const double across = atlases[atlas].width / whole.width;
+    const double down = atlases[atlas].height / whole.height;
+    if (across == 1 && down == 1)
         return;
-    Picture& picture = atlases[atlas];
-    const Size before{static_cast<double>(picture.width), static_cast<double>(picture.height)};
-    shrink(picture, share());
-    const double across = picture.width / before.width;
-    const double down = picture.height / before.height;
     for (TimelineDescription::Region& region : description.regions)
         if (region.atlas == atlas)
             region.source = {region.source.x * across, region.source.y * down, region.source.width * across,
@@ -169,16 +144,17 @@ void TimelineConverter::Outcome::shrinkToWindow(std::size_t atlas) {
 }
 
 std::size_t TimelineConverter::Outcome::pixelBytes() const {
-    // Each atlas is decoded whole beside those already shrunk, and shrunk beside itself.
+    // Each atlas is decoded beside those already done: shrunk as its rows come, or else whole and shrunk beside itself.
     const double kept = share();
     std::size_t done = 0;
     std::size_t most = 0;
     for (const Picture& atlas : atlases) {
         const std::size_t whole = atlas.pixelBytes();
-        const std::size_t shrunk = kept < 1 && !atlas.frame ? static_cast<std::size_t>(shrunkSide(atlas.width, kept)) *
-                                                                  shrunkSide(atlas.height, kept) * 4
-                                                            : whole;
-        most = std::max(most, done + whole + (shrunk < whole ? shrunk : 0));
+        const std::size_t shrunk = kept < 1 && !atlas.frame
+                                       ? static_cast<std::size_t>(Picture::shrunkSide(atlas.width, kept)) *
+                                             Picture::shrunkSide(atlas.height, kept) * 4
+                                       : whole;
+        most = std::max(most, done + (shrunk < whole && !atlas.decodesRowByRow ? whole + shrunk : shrunk));
         done += shrunk;
     }
     return std::max(most, done);

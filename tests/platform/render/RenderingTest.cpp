@@ -6,6 +6,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Resample.h"
 #include "platform/runtime/Window.h"
 #include "platform/text/TextField.h"
 #include "support/TestStage.h"
@@ -421,9 +422,9 @@ TEST(Halving, AveragesSquaresOfFourWithTransparencyPastAnOddSide) {
     EXPECT_EQ(half.at(1, 0), 0x20100804);
 }
 
-// Each kind of PNG, of odd and even sides and with clear and half-clear pixels, decoded halved gives what halving the
-// whole decoded picture gives.
-TEST(Halving, DecodingHalvesAsHalvingTheWholePictureDoes) {
+// Each kind of PNG, of odd and even sides and with clear and half-clear pixels, decoded halved or shrunk gives what
+// halving or shrinking the whole decoded picture gives.
+TEST(Halving, DecodingHalvesAndShrinksAsTheWholePictureWould) {
     const auto encode = [](int width, int height, png_uint_32 format, int entries) {
         png_image image{.version = PNG_IMAGE_VERSION,
                         .width = static_cast<png_uint_32>(width),
@@ -459,12 +460,16 @@ TEST(Halving, DecodingHalvesAsHalvingTheWholePictureDoes) {
             for (const int halvings : {1, 2, 3})
                 EXPECT_EQ(decodePicture(png, halvings).pixels, halved(whole, halvings).pixels)
                     << format << " in " << width << " by " << height << ", halved " << halvings << " times";
+            for (const auto& [columns, rows] : {std::pair{1, 1}, {(width * 2 + 2) / 3, (height * 3 + 3) / 4}})
+                EXPECT_EQ(decodePictureShrunk(png, columns, rows).pixels, resampled(whole, columns, rows).pixels)
+                    << format << " in " << width << " by " << height << ", shrunk to " << columns << " by " << rows;
         }
     // Its pixels broken, a file that still looks whole gives nothing.
     std::string broken = encode(33, 18, PNG_FORMAT_RGBA, 0);
     broken[broken.size() / 2] ^= 0x55;
     EXPECT_TRUE(decodePicture(broken).pixels.empty());
     EXPECT_TRUE(decodePicture(broken, 1).pixels.empty());
+    EXPECT_TRUE(decodePictureShrunk(broken, 20, 10).pixels.empty());
 }
 
 // A window that shows a unit as one pixel needs only half of scale-2 art: the parts keep their places and sizes, also

@@ -12,7 +12,8 @@ struct Shrinking {
     std::vector<std::uint32_t> expected;
 };
 
-// Each pixel is the mean of the premultiplied pixels under it, a pixel cut by its edge counting for its share.
+// Each pixel is the mean of the premultiplied pixels under it, a pixel cut by its edge counting for its share, down as
+// across: there a source row that two rows share counts for both.
 TEST(Resampling, AveragesTheAreaThatEachPixelCovers) {
     for (const auto& [what, row, columns, expected] : {
              Shrinking{"halves", {0xFF204060, 0xFF406080, 0x00000000, 0x80804020}, 2, {0xFF305070, 0x40402010}},
@@ -26,6 +27,13 @@ TEST(Resampling, AveragesTheAreaThatEachPixelCovers) {
         const Bitmap shrunk = resampled(bitmap, columns, 1);
         EXPECT_EQ(shrunk.height, 1) << what;
         EXPECT_EQ(shrunk.pixels, expected) << what;
+
+        Bitmap standing(2, static_cast<int>(row.size()));
+        for (int y = 0; y < standing.height; ++y)
+            standing.at(0, y) = standing.at(1, y) = row[static_cast<std::size_t>(y)];
+        const Bitmap shrunkDown = resampled(standing, 1, columns);
+        EXPECT_EQ(shrunkDown.width, 1) << what;
+        EXPECT_EQ(shrunkDown.pixels, expected) << what << " down";
     }
     EXPECT_THROW(resampled(Bitmap(2, 2), 3, 2), std::invalid_argument);
 }
