@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace velkaro {
 
@@ -21,8 +20,10 @@ constexpr std::uint64_t MAX_BUNDLE_BYTES = 128 << 20;
 /// keep a clear pixel between them that neither the averaging nor the sampling of either reaches across.
 constexpr double LEAST_SHARE = 0.5;
 /// Pieces are drawn at any place and angle, so a page sampled at the window's own pixels would blur each by up to half
-/// a pixel; with this many times as many pixels a side they look as sharp as the whole page, which is sampled coarsely.
-constexpr double HEADROOM = std::numbers::sqrt2;
+/// a pixel; with a fifth more pixels a side they look as sharp as the whole page but for the finest dots, at less than
+/// three quarters of the memory that √2 times the pixels would take. A window as dense as the art's own, 1080 pixels
+/// across, keeps all of it.
+constexpr double HEADROOM = 1.2;
 
 using Files = std::vector<zip::Entry>;
 using Rereads = std::function<Reread(const zip::Entry&)>;
