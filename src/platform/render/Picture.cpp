@@ -309,14 +309,18 @@ namespace {
 /// The file's pixels, halved the times given.
 using Decoder = std::function<Bitmap(const std::string& bytes, int halvings)>;
 
-/// A picture measured as `picture`, decoded by `decoder`, at once or later.
+/// A picture measured as `picture`, decoded by `decoder`, at once or later, into `columns` by `rows` pixels before any
+/// halving.
 std::optional<Picture> readWith(std::string bytes, Picture picture, bool decodeNow, Reread reread, int halvings,
-                                Decoder decoder) {
+                                Picture::Sides sides, Decoder decoder) {
+    const auto fits = [sides](const Bitmap& bitmap, int times) {
+        return bitmap.width == Picture::halvedSide(sides.columns, times) &&
+               bitmap.height == Picture::halvedSide(sides.rows, times);
+    };
     if (decodeNow) {
         picture.pixels = decoder(bytes, halvings);
         picture.halvings = halvings;
-        if (picture.pixels.width != Picture::halvedSide(picture.width, halvings) ||
-            picture.pixels.height != Picture::halvedSide(picture.height, halvings))
+        if (!fits(picture.pixels, halvings))
             return std::nullopt;
     }
     if (!reread) {
@@ -325,13 +329,10 @@ std::optional<Picture> readWith(std::string bytes, Picture picture, bool decodeN
         return picture;
     }
     // A file replaced since gives nothing rather than pixels of another size.
-    picture.decode = [reread = std::move(reread), decoder = std::move(decoder), width = picture.width,
-                      height = picture.height](int times) {
+    picture.decode = [reread = std::move(reread), decoder = std::move(decoder), fits](int times) {
         const std::optional<std::string> again = reread();
         Bitmap bitmap = again ? decoder(*again, times) : Bitmap();
-        return bitmap.width == Picture::halvedSide(width, times) && bitmap.height == Picture::halvedSide(height, times)
-                   ? bitmap
-                   : Bitmap();
+        return fits(bitmap, times) ? bitmap : Bitmap();
     };
     return picture;
 }
@@ -342,7 +343,8 @@ std::optional<Picture> Picture::read(std::string bytes, bool decodeNow, Reread r
     std::optional<Picture> picture = measureFile(bytes);
     if (!picture)
         return std::nullopt;
-    return readWith(std::move(bytes), std::move(*picture), decodeNow, std::move(reread), halvings,
+    const Sides whole{picture->width, picture->height};
+    return readWith(std::move(bytes), std::move(*picture), decodeNow, std::move(reread), halvings, whole,
                     [](const std::string& file, int times) { return decodePicture(file, times); });
 }
 
@@ -350,15 +352,14 @@ std::optional<Picture> Picture::readShrunk(std::string bytes, bool decodeNow, Re
     std::optional<Picture> picture = measureFile(bytes);
     if (!picture)
         return std::nullopt;
-    const int columns = std::min(picture->width, shrunkSide(picture->width, share));
-    const int rows = std::min(picture->height, shrunkSide(picture->height, share));
-    if (picture->frame || (columns == picture->width && rows == picture->height))
+    const Sides sides{std::min(picture->width, shrunkSide(picture->width, share)),
+                      std::min(picture->height, shrunkSide(picture->height, share)), share};
+    if (sides.columns == picture->width && sides.rows == picture->height)
         return read(std::move(bytes), decodeNow, std::move(reread));
-    picture->width = columns;
-    picture->height = rows;
-    return readWith(std::move(bytes), std::move(*picture), decodeNow, std::move(reread), 0,
-                    [columns, rows](const std::string& file, int times) {
-                        return halved(decodePictureShrunk(file, columns, rows), times);
+    picture->shrunk = sides;
+    return readWith(std::move(bytes), std::move(*picture), decodeNow, std::move(reread), 0, sides,
+                    [sides](const std::string& file, int times) {
+                        return halved(decodePictureShrunk(file, sides.columns, sides.rows), times);
                     });
 }
 
@@ -385,6 +386,13 @@ int Picture::halvingsFor(double scale, std::optional<double> density) {
     for (; density && *density > 0 && scale / 2 >= *density; scale /= 2)
         ++halvings;
     return halvings;
+}
+
+double Picture::shareFor(double scale, std::optional<double> density) {
+    constexpr double FINER = 1.25;
+    if (!density || *density <= 0 || scale / (1 << halvingsFor(scale, density)) < FINER * *density)
+        return 1;
+    return *density / scale;
 }
 
 int Picture::halvedSide(int pixels, int halvings) {

@@ -19,9 +19,9 @@ struct Picture {
     /// these bytes again; later decodes read them through it, and the picture keeps none of its own.
     /// Pixels decoded at once are halved `halvings` times, as `halvingsFor` gives them, while they are decoded.
     static std::optional<Picture> read(std::string bytes, bool decodeNow, Reread reread = {}, int halvings = 0);
-    /// `read` for a picture shrunk to `share` of its pixels a side as it is decoded, each pixel the mean of the area
-    /// that it covers; its width and height are the shrunk ones. A trimmed picture is read whole, since its frame
-    /// would not shrink alike.
+    /// `read` for a picture whose pixels keep `share` of each side, each the mean of the area that it covers, as
+    /// `shrunk` records; its width, height and frame stay those of the file. Pixels of a file that `decodesRowByRow`
+    /// are shrunk as they come.
     static std::optional<Picture> readShrunk(std::string bytes, bool decodeNow, Reread reread, double share);
     /// Its size and scale alone, found without decoding; nothing for a file that `read` would refuse before decoding.
     static std::optional<Picture> measure(std::string_view bytes);
@@ -29,10 +29,15 @@ struct Picture {
     std::size_t pixelBytes(int halvings = 0) const {
         return static_cast<std::size_t>(halvedSide(width, halvings)) * halvedSide(height, halvings) * 4;
     }
-    /// The most that a decode halving it `halvings` times holds at once: where it cannot halve rows as they come, the
-    /// whole picture beside the halved one.
-    std::size_t decodingBytes(int halvings) const {
-        return pixelBytes(halvings) + (halvings > 0 && !decodesRowByRow ? pixelBytes() : 0);
+    /// What its pixels take in memory, halved `halvings` times or shrunk to `share`.
+    std::size_t keptBytes(int halvings, double share) const {
+        return share < 1 ? static_cast<std::size_t>(shrunkSide(width, share)) * shrunkSide(height, share) * 4
+                         : pixelBytes(halvings);
+    }
+    /// The most that a decode halving it `halvings` times, or shrinking it to `share`, holds at once: where it cannot
+    /// reduce rows as they come, the whole picture beside the smaller one.
+    std::size_t decodingBytes(int halvings, double share = 1) const {
+        return keptBytes(halvings, share) + ((halvings > 0 || share < 1) && !decodesRowByRow ? pixelBytes() : 0);
     }
     static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
@@ -42,6 +47,11 @@ struct Picture {
     /// How often art of `scale` pixels to the unit is halved for a window of `density`: art with twice the window's
     /// pixels or more would only ever be drawn from its mipmaps, and their first level alone looks the same.
     static int halvingsFor(double scale, std::optional<double> density);
+    /// What art of `scale` pixels to the unit keeps of each side for a window of `density`, in place of halving it: 1
+    /// unless, halved, it would still have a quarter more pixels a side than the window shows, or more. It then keeps
+    /// the window's own, which look as sharp as its own would, or sharper than its first mipmap from √2 times on, at
+    /// half the memory or less.
+    static double shareFor(double scale, std::optional<double> density);
     /// A side of `pixels` after `halvings` halvings, each rounding an odd side up.
     static int halvedSide(int pixels, int halvings);
     /// A side of `pixels` shrunk to `share` of them, as `readShrunk` rounds it.
@@ -57,6 +67,14 @@ struct Picture {
     std::optional<Rectangle> frame;
     /// Whether a decode can halve or shrink rows as they come, so that the whole picture never lies in memory.
     bool decodesRowByRow = false;
+    /// The sides of its pixels where they were shrunk as they were decoded, before any halving, and the share of its
+    /// own that they were asked to keep.
+    struct Sides {
+        int columns = 0;
+        int rows = 0;
+        double share = 1;
+    };
+    std::optional<Sides> shrunk;
     /// Empty unless decoded at once.
     Bitmap pixels;
     /// How often `pixels` were halved.

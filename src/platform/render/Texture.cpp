@@ -42,12 +42,15 @@ Bitmap paintRoundedRectangle(int columns, int rows, double radius, Color color) 
 
 Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) {
     const double unit = scale.value_or(picture.scale);
-    // Keeping only what the window shows of fine art looks the same at a quarter of the memory, and spares mipmaps.
-    const int halvings = Picture::halvingsFor(unit, Picture::shownDensity());
-    const double density = unit / (1 << halvings);
     const Size size{picture.width / unit, picture.height / unit};
-    const int columns = Picture::halvedSide(picture.width, halvings);
-    const int rows = Picture::halvedSide(picture.height, halvings);
+    // Keeping only what the window shows of fine art looks the same at a quarter of the memory, and spares mipmaps;
+    // pixels shrunk as they were decoded are kept as they are.
+    const int halvings = picture.shrunk ? picture.halvings : Picture::halvingsFor(unit, Picture::shownDensity());
+    const Picture::Sides sides = picture.shrunk.value_or(Picture::Sides{picture.width, picture.height});
+    // Shrunk, its sides are whole pixels, a fraction of one more or less than the share that it keeps.
+    const double density = unit * (picture.shrunk ? picture.shrunk->share : 1) / (1 << halvings);
+    const int columns = Picture::halvedSide(sides.columns, halvings);
+    const int rows = Picture::halvedSide(sides.rows, halvings);
 
     const auto page = std::make_shared<TexturePage>(columns, rows);
     page->mipmapped = density > 1;
@@ -63,7 +66,8 @@ Ref<Texture> Texture::fromPicture(Picture picture, std::optional<double> scale) 
     const std::optional<Rectangle>& frame = picture.frame;
     auto texture = make<Texture>(page, frame ? Size{frame->width / unit, frame->height / unit} : size, density);
     // An odd side was rounded up, so the page ends in half a transparent pixel that the picture leaves out.
-    texture->_region = {0, 0, size.width * density / columns, size.height * density / rows};
+    texture->_region = {0, 0, static_cast<double>(sides.columns) / (1 << halvings) / columns,
+                        static_cast<double>(sides.rows) / (1 << halvings) / rows};
     if (frame)
         texture->_content = {-frame->x / unit, -frame->y / unit, size.width, size.height};
     if (halvedTooOften)

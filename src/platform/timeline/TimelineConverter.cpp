@@ -68,10 +68,8 @@ template <class F> void attempt(std::string& fault, F step) {
 struct TimelineConverter::Outcome {
     void read(Files bundle, Rereads rereadings);
     void decode(bool decodeNow);
-    /// An atlas made for a denser window than this one keeps only the pixels that it can show: each of its regions,
-    /// measured on the `whole` atlas, moves to match, and their sizes in units stay.
-    void keepRegionsOn(std::size_t atlas, Size whole);
-    /// What an atlas keeps of each side: 1 unless it is shrunk.
+    /// What an atlas made for a denser window than this one keeps of each side: the pixels that the window can show,
+    /// and some to spare. Its regions stay in the whole atlas's pixels.
     double share() const;
     /// The most that the decoded pixels take at once.
     std::size_t pixelBytes() const;
@@ -114,14 +112,11 @@ void TimelineConverter::Outcome::decode(bool decodeNow) {
     const double kept = share();
     for (std::size_t index = 0; index < atlases.size(); ++index) {
         const zip::Entry& file = atlasFile(files, description.atlases[index]);
-        const Picture& measured = atlases[index];
-        const Size whole{static_cast<double>(measured.width), static_cast<double>(measured.height)};
         std::optional<Picture> picture =
             Picture::readShrunk(file.bytes, decodeNow, rereads ? rereads(file) : Reread(), kept);
         if (!picture)
             throw std::runtime_error(fmt::format("its atlas {} is malformed", description.atlases[index]));
         atlases[index] = std::move(*picture);
-        keepRegionsOn(index, whole);
     }
     files.clear();
     report = Event::COMPLETE;
@@ -133,30 +128,14 @@ double TimelineConverter::Outcome::share() const {
     return std::max(LEAST_SHARE, HEADROOM * *shown / *description.density);
 }
 
-void TimelineConverter::Outcome::keepRegionsOn(std::size_t atlas, Size whole) {
-    const double across = atlases[atlas].width / whole.width;
-    const double down = atlases[atlas].height / whole.height;
-    if (across == 1 && down == 1)
-        return;
-    for (TimelineDescription::Region& region : description.regions)
-        if (region.atlas == atlas)
-            region.source = {region.source.x * across, region.source.y * down, region.source.width * across,
-                             region.source.height * down};
-}
-
 std::size_t TimelineConverter::Outcome::pixelBytes() const {
-    // Each atlas is decoded beside those already done: shrunk as its rows come, or else whole and shrunk beside itself.
+    // Each atlas is decoded beside those already done.
     const double kept = share();
     std::size_t done = 0;
     std::size_t most = 0;
     for (const Picture& atlas : atlases) {
-        const std::size_t whole = atlas.pixelBytes();
-        const std::size_t shrunk = kept < 1 && !atlas.frame
-                                       ? static_cast<std::size_t>(Picture::shrunkSide(atlas.width, kept)) *
-                                             Picture::shrunkSide(atlas.height, kept) * 4
-                                       : whole;
-        most = std::max(most, done + (shrunk < whole && !atlas.decodesRowByRow ? whole + shrunk : shrunk));
-        done += shrunk;
+        most = std::max(most, done + atlas.decodingBytes(0, kept));
+        done += atlas.keptBytes(0, kept);
     }
     return std::max(most, done);
 }

@@ -50,16 +50,19 @@ void ImageLoader::decode(std::string bytes, const std::string& url, Reread rerea
     const auto picture = std::make_shared<std::optional<Picture>>();
     const std::optional<Picture> measured = Picture::measure(bytes);
     const int halvings = measured ? Picture::halvingsFor(measured->scale, Picture::shownDensity()) : 0;
-    runtime().runInBackground([picture, bytes = std::move(bytes), reread = std::move(reread),
-                               isShown = Picture::isShown(),
-                               halvings] { *picture = Picture::read(bytes, isShown, reread, halvings); },
-                              _loading->guard([this, picture, url] {
-                                  if (*picture)
-                                      setTexture(Texture::fromPicture(std::move(**picture)));
-                                  else
-                                      log::warning("Cannot load the picture {}", url);
-                                  dispatchEventWith(_texture ? Event::COMPLETE : IO_ERROR);
-                              }));
+    const double kept = measured ? Picture::shareFor(measured->scale, Picture::shownDensity()) : 1;
+    runtime().runInBackground(
+        [picture, bytes = std::move(bytes), reread = std::move(reread), isShown = Picture::isShown(), halvings, kept] {
+            *picture = kept < 1 ? Picture::readShrunk(bytes, isShown, reread, kept)
+                                : Picture::read(bytes, isShown, reread, halvings);
+        },
+        _loading->guard([this, picture, url] {
+            if (*picture)
+                setTexture(Texture::fromPicture(std::move(**picture)));
+            else
+                log::warning("Cannot load the picture {}", url);
+            dispatchEventWith(_texture ? Event::COMPLETE : IO_ERROR);
+        }));
 }
 
 Size ImageLoader::measure() {

@@ -491,6 +491,50 @@ TEST(Halving, FineArtKeepsItsSizeAndItsPartsTheirPlaces) {
     expectSights(app, {{{0.5, 1}, GREEN}, {{9.5, 1}, GREEN}, {{0.5, 11}, RED}, {{10.5, 11}, RED}, {{11.5, 11}, 0}});
 }
 
+// Art with 1.25 to 2 times the pixels that the window shows keeps the window's own instead, with its size and its
+// parts' places; it would otherwise be drawn from its own pixels coarsely, or from its first mipmap. Art that halves
+// exactly is halved.
+TEST(Halving, ArtTooFineForTheWindowIsShrunkToIt) {
+    for (const auto& [scale, density, share] : {std::tuple{1.5, 1.0, 2 / 3.0},
+                                                {3.0, 1.0, 1 / 3.0},
+                                                {2.0, 1.0, 1.0},
+                                                {4.0, 1.0, 1.0},
+                                                {1.25, 1.0, 0.8},
+                                                {1.2, 1.0, 1.0},
+                                                {2.0, 1.6875, 1.0}})
+        EXPECT_DOUBLE_EQ(Picture::shareFor(scale, density), share) << scale << " at " << density;
+    EXPECT_EQ(Picture::shareFor(1.5, std::nullopt), 1);
+
+    TestStage app({.device = {.screenSize = {640, 960}},
+                   .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+    app.stage();
+    Bitmap bitmap(45, 6, premultiplied(RED, 1));
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 24; x < bitmap.width; ++x)
+            bitmap.at(x, y) = premultiplied(GREEN, 1);
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 45, .height = 6, .format = PNG_FORMAT_BGRA};
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, bitmap.pixels.data(), 0, nullptr));
+    std::string png(size, '\0');
+    ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, bitmap.pixels.data(), 0, nullptr));
+    png.resize(size);
+
+    std::optional<Picture> picture = Picture::readShrunk(png, true, {}, Picture::shareFor(1.5, 1));
+    ASSERT_TRUE(picture);
+    picture->scale = 1.5;
+    const Ref<Texture> whole = Texture::fromPicture(std::move(*picture));
+    EXPECT_EQ(whole->size(), (Size{30, 4}));
+    // One pixel a unit, so 30 by 4 of them, without mipmaps.
+    EXPECT_DOUBLE_EQ(whole->scale(), 1);
+
+    app.add<Image>(whole->part({16, 0, 14, 4}));
+    app.add<Image>(whole->part({0, 0, 16, 4}))->setY(10);
+    expectSights(app, {{{0.5, 1}, GREEN}, {{13.5, 3}, GREEN}, {{0.5, 11}, RED}, {{15.5, 13}, RED}, {{16.5, 11}, 0}});
+    // After a lost context the pixels come back shrunk alike.
+    app.stage().handleContextLoss();
+    expectSights(app, {{{13.5, 3}, GREEN}, {{15.5, 13}, RED}, {{16.5, 11}, 0}});
+}
+
 TEST(StatisticsPanel, LetsAStillScreenRest) {
     TestStage app({.device = {.screenSize = {640, 960}},
                    .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
