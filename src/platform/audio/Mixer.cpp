@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/Mp3File.h"
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace {
 constexpr float FULL_SCALE = 32768;
 /// Above this level the sum is bent toward 1, where a hard cut would crackle.
 constexpr float KNEE = 0.8F;
+/// What a sound decoded as it plays decodes at a time: a tenth of a second.
+constexpr std::size_t DECODED_AT_ONCE = SoundData::SAMPLE_RATE / 10 * SoundData::CHANNELS;
 
 float limited(float sample) {
     const float excess = std::abs(sample) - KNEE;
@@ -20,6 +23,10 @@ float limited(float sample) {
 
 } // namespace
 
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() = default;
+
 int Mixer::start(std::shared_ptr<const SoundData> data, double startTime, int loops, double volume) {
     const std::size_t first = static_cast<std::size_t>(startTime / 1000 * SoundData::SAMPLE_RATE) * SoundData::CHANNELS;
     const auto level = static_cast<float>(volume);
@@ -27,8 +34,17 @@ int Mixer::start(std::shared_ptr<const SoundData> data, double startTime, int lo
     // Ended voices go here, so that the card's thread never frees a sound.
     std::erase_if(_voices, [](const Voice& voice) { return voice.loopsLeft == 0; });
     ++_lastId;
-    if (first < data->samples.size())
-        _voices.push_back({_lastId, std::move(data), first, first, loops, level, level});
+    if (first >= data->sampleCount())
+        return _lastId;
+    Voice voice{_lastId, data, first, first, loops, level, level};
+    if (data->file) {
+        // Made here, where memory may be taken, so that the card's thread only decodes into it.
+        voice.file = std::make_unique<Mp3File>(*data->file);
+        voice.decoded.reserve(DECODED_AT_ONCE);
+        if (!voice.file->isOpen() || !voice.file->seek(first / SoundData::CHANNELS))
+            return _lastId;
+    }
+    _voices.push_back(std::move(voice));
     return _lastId;
 }
 
@@ -62,15 +78,38 @@ void Mixer::Voice::addTo(std::span<float> output) {
         if (loopsLeft == 0)
             break;
         volume += step;
-        sample += static_cast<float>(data->samples[next]) / FULL_SCALE * volume;
-        if (++next == data->samples.size()) {
-            next = first;
+        sample += static_cast<float>(take()) / FULL_SCALE * volume;
+        if (++next == data->sampleCount()) {
+            rewind();
             --loopsLeft;
         }
     }
     volume = wantedVolume;
     if (isStopping)
         loopsLeft = 0;
+}
+
+std::int16_t Mixer::Voice::take() {
+    if (!file)
+        return data->samples[next];
+    if (nextDecoded == decoded.size()) {
+        decoded.resize(DECODED_AT_ONCE);
+        decoded.resize(file->read(decoded));
+        nextDecoded = 0;
+        // A fault midway plays as silence to the end that the sound was measured to have.
+        if (decoded.empty())
+            return 0;
+    }
+    return decoded[nextDecoded++];
+}
+
+void Mixer::Voice::rewind() {
+    next = first;
+    if (!file)
+        return;
+    decoded.clear();
+    nextDecoded = 0;
+    file->seek(first / SoundData::CHANNELS);
 }
 
 } // namespace velkaro

@@ -76,6 +76,25 @@ Mp3File::Step Mp3File::next(std::vector<std::int16_t>* samples) {
     return Step::FRAME;
 }
 
+std::size_t Mp3File::read(std::span<std::int16_t> into) {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        std::size_t bytes = 0;
+        const int status =
+            mpg123_read(_handle.get(), into.data() + done, (into.size() - done) * sizeof(std::int16_t), &bytes);
+        done += bytes / sizeof(std::int16_t);
+        if (status == MPG123_NEW_FORMAT && hasMixerFormat())
+            continue;
+        if (status != MPG123_OK || bytes == 0)
+            break;
+    }
+    return done;
+}
+
+bool Mp3File::seek(std::size_t sample) {
+    return mpg123_seek(_handle.get(), static_cast<off_t>(sample), SEEK_SET) == static_cast<off_t>(sample);
+}
+
 ssize_t Mp3File::read(void* self, void* buffer, std::size_t size) {
     auto& file = *static_cast<Mp3File*>(self);
     const std::size_t count = file._bytes.copy(static_cast<char*>(buffer), size, file._offset);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     /// Reads the next frame. With `samples` it decodes it too, adding its samples in the mixer's format, from
     /// which the decoder drops the encoder's padding.
     Step next(std::vector<std::int16_t>* samples);
+    /// Decodes the samples that come next into `into`, as `next` gives them, and tells how many it gave: fewer only at
+    /// the end or at a fault.
+    std::size_t read(std::span<std::int16_t> into);
+    /// Goes to the sample of each side at `sample`, counted as `next` gives them; false when it cannot.
+    bool seek(std::size_t sample);
 
 private:
     static ssize_t read(void* self, void* buffer, std::size_t size);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace velkaro {
 
@@ -21,8 +22,15 @@ struct SoundData {
 
     /// In milliseconds.
     double length = 0;
-    /// Left and right in turn; empty when the file was only measured.
+    /// Left and right in turn; empty when the file was only measured, or is played as it is decoded.
     std::vector<std::int16_t> samples;
+    /// A long MP3, which is decoded as it plays rather than held as samples: music would hold some 10 MiB a minute.
+    std::shared_ptr<const std::string> file;
+    /// How many samples `file` gives, left and right counted apart.
+    std::size_t fileSamples = 0;
+
+    /// Of either kind.
+    std::size_t sampleCount() const { return file ? fileSamples : samples.size(); }
 };
 
 /// A loaded sound. Without a sound card it plays silently, for just as long.

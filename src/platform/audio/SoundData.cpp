@@ -18,6 +18,9 @@ constexpr double WHOLE_SHARE = 0.95;
 constexpr double ROOM_BEYOND_DECLARED = 1.02;
 /// Unused room that is worth a copy to give back.
 constexpr std::size_t SPARE_DIVISOR = 16;
+/// MP3s that declare more than this are decoded as they play; shorter sounds are held decoded, so that the many that
+/// a match plays at once cost the sound card's thread nothing but a sum.
+constexpr double PLAYED_AS_DECODED_FROM = 20 * 1000;
 
 /// Turns packets into samples of the mixer's format.
 class Decoder {
@@ -90,9 +93,33 @@ std::shared_ptr<const SoundData> finish(std::shared_ptr<SoundData> data, double 
     return data;
 }
 
-std::shared_ptr<const SoundData> decodeMp3(Mp3File& file) {
+double millisecondsOf(std::size_t samples) {
+    return static_cast<double>(samples) / SoundData::CHANNELS / SoundData::SAMPLE_RATE * 1000;
+}
+
+/// Counts the samples of a long MP3 as the mixer will read them, and keeps its file to decode it again as it plays.
+std::shared_ptr<const SoundData> countMp3(Mp3File& file, std::string_view bytes) {
+    auto data = std::make_shared<SoundData>();
+    std::vector<std::int16_t> scratch(static_cast<std::size_t>(SoundData::SAMPLE_RATE) * SoundData::CHANNELS);
+    for (std::size_t read = scratch.size(); read == scratch.size();) {
+        read = file.read(scratch);
+        data->fileSamples += read;
+        if (millisecondsOf(data->fileSamples) > MAX_LENGTH)
+            return nullptr;
+    }
+    data->length = millisecondsOf(data->fileSamples);
+    // A fault reads as an early end.
+    if (data->length <= 0 || data->length < file.declaredLength() * WHOLE_SHARE)
+        return nullptr;
+    data->file = std::make_shared<const std::string>(bytes);
+    return data;
+}
+
+std::shared_ptr<const SoundData> decodeMp3(Mp3File& file, std::string_view bytes) {
     auto data = std::make_shared<SoundData>();
     const bool decoding = AudioDevice::mixer() != nullptr;
+    if (decoding && file.declaredLength() > PLAYED_AS_DECODED_FROM)
+        return countMp3(file, bytes);
     if (decoding)
         reserve(*data, file.declaredLength());
     Mp3File::Step step{};
@@ -131,7 +158,7 @@ std::shared_ptr<const SoundData> SoundData::decode(std::string_view bytes) {
     // The game's own sounds and music are MP3s at the mixer's rate, and a small decoder of their own reads them: the
     // media libraries, some 14 MiB of code with what they need, open only for a video or a file of another kind.
     if (Mp3File mp3(bytes); mp3.isOpen())
-        return decodeMp3(mp3);
+        return decodeMp3(mp3, bytes);
     return decodeOther(bytes);
 }
 

@@ -1,4 +1,6 @@
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Mp3File.h"
 #include "platform/storage/FileSystem.h"
 #include "support/PlayedSounds.h"
 #include "support/TestRuntime.h"
@@ -54,6 +56,38 @@ TEST(Sounds, AreDecodedOnlyForASoundCardAndRefusedWhenDamaged) {
     EXPECT_NEAR(decoded->length, measured->length, 60);
     EXPECT_GT(std::ranges::max(decoded->samples), 3000);
     refusesDamage();
+}
+
+// Music is decoded as it plays, to the very samples that its file holds, across a loop too; short sounds are held.
+TEST(Sounds, LongOnesAreDecodedAsTheyPlay) {
+    TestRuntime test;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice card;
+    const std::string file = runtime().files().read("app:/assets/music/music_battle1.mp3").value();
+    const auto music = SoundData::decode(file);
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->samples.empty());
+    ASSERT_TRUE(music->file);
+    EXPECT_FALSE(SoundData::decode(runtime().files().read("app:/assets/gui/sound_success.mp3").value())->file);
+    EXPECT_FALSE(SoundData::decode(file.substr(0, file.size() / 2)));
+
+    Mp3File whole(*music->file);
+    std::vector<std::int16_t> samples(music->fileSamples + 1);
+    samples.resize(whole.read(samples));
+    ASSERT_EQ(samples.size(), music->fileSamples);
+    EXPECT_NEAR(music->length, static_cast<double>(samples.size()) / 2 / SoundData::SAMPLE_RATE * 1000, 0.01);
+
+    // Ten milliseconds before the end, twice over, at half volume so that the limiter leaves it alone.
+    const std::size_t first = samples.size() - 441 * 2;
+    Mixer mixer;
+    mixer.start(music, static_cast<double>(first) / 2 / SoundData::SAMPLE_RATE * 1000, 2, 0.5);
+    std::vector<float> output(4 * 441 * 2);
+    mixer.mix(output);
+    for (std::size_t index = 0; index < output.size(); ++index) {
+        const std::size_t played = index < 2 * 441 * 2 ? first + index % (441 * 2) : 0;
+        const float expected = index < 2 * 441 * 2 ? static_cast<float>(samples[played]) / 32768 * 0.5F : 0;
+        ASSERT_FLOAT_EQ(output[index], expected) << index;
+    }
 }
 
 /// A mono WAV of 16-bit samples.
