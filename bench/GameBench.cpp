@@ -3,12 +3,14 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/runtime/Window.h"
 #include "support/Journey.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -84,6 +86,9 @@ public:
     /// Memory counts from here, the harness and the backend included, against an empty window measured alike.
     DrawnGame() : _emptyWindowMemory(emptyWindowPeakMemory()) {
         forgetPeakMemory();
+        // Sounds are decoded for a card as the game's are, and the mixer's thread plays them.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        _sound = std::make_unique<AudioDevice>();
 
         // Neither a kept log nor the missing assets that it would be searched for are the subject here.
         log::redirect([](log::Level, std::string_view) {});
@@ -151,6 +156,7 @@ private:
     int _framesDrawn = 0;
     std::shared_ptr<Window> _window = std::make_shared<Window>(WindowOptions{.size = SCREEN, .offscreen = true});
     Journey _journey{{.screenSize = SCREEN}};
+    std::unique_ptr<AudioDevice> _sound;
 };
 
 /// No frame should take more than 50 ms. Each counter is a screen's longest, on its first visit, or its most draw calls

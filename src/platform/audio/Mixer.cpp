@@ -30,21 +30,20 @@ Mixer::~Mixer() = default;
 int Mixer::start(std::shared_ptr<const SoundData> data, double startTime, int loops, double volume) {
     const std::size_t first = static_cast<std::size_t>(startTime / 1000 * SoundData::SAMPLE_RATE) * SoundData::CHANNELS;
     const auto level = static_cast<float>(volume);
-    const std::scoped_lock lock(_mutex);
-    // Ended voices go here, so that the card's thread never frees a sound.
-    std::erase_if(_voices, [](const Voice& voice) { return voice.loopsLeft == 0; });
-    ++_lastId;
-    if (first >= data->sampleCount())
-        return _lastId;
-    Voice voice{_lastId, data, first, first, loops, level, level};
-    if (data->file) {
-        // Made here, where memory may be taken, so that the card's thread only decodes into it.
+    const bool plays = first < data->sampleCount();
+    Voice voice{0, data, first, first, loops, level, level};
+    if (plays && data->file) {
+        // Made here, before the card's thread is kept waiting, and where memory may be taken: that thread only decodes.
         voice.file = std::make_unique<Mp3File>(*data->file);
         voice.decoded.reserve(DECODED_AT_ONCE);
-        if (!voice.file->isOpen() || !voice.file->seek(first / SoundData::CHANNELS))
-            return _lastId;
     }
-    _voices.push_back(std::move(voice));
+    const bool opens = !voice.file || (voice.file->isOpen() && voice.file->seek(first / SoundData::CHANNELS));
+    const std::scoped_lock lock(_mutex);
+    // Ended voices go here, so that the card's thread never frees a sound.
+    std::erase_if(_voices, [](const Voice& ended) { return ended.loopsLeft == 0; });
+    voice.id = ++_lastId;
+    if (plays && opens)
+        _voices.push_back(std::move(voice));
     return _lastId;
 }
 

@@ -50,29 +50,16 @@ bool Mp3File::hasMixerFormat() {
            rate == SoundData::SAMPLE_RATE && channels == SoundData::CHANNELS && encoding == MPG123_ENC_SIGNED_16;
 }
 
-Mp3File::Step Mp3File::next(std::vector<std::int16_t>* samples) {
-    mpg123_handle* file = _handle.get();
-    int status = 0;
-    unsigned char* audio = nullptr;
-    std::size_t bytes = 0;
-    do {
-        if (samples) {
-            off_t frame = 0;
-            status = mpg123_decode_frame(file, &frame, &audio, &bytes);
-        } else {
-            // Learning the format read the first frame, which the next step would pass over.
-            status = std::exchange(_firstFrameRead, false) ? MPG123_OK : mpg123_framebyframe_next(file);
-        }
-    } while (status == MPG123_NEW_FORMAT && hasMixerFormat());
+Mp3File::Step Mp3File::next() {
+    // Learning the format read the first frame, which the next step would pass over.
+    int status = std::exchange(_firstFrameRead, false) ? MPG123_OK : mpg123_framebyframe_next(_handle.get());
+    while (status == MPG123_NEW_FORMAT && hasMixerFormat())
+        status = mpg123_framebyframe_next(_handle.get());
     if (status == MPG123_DONE)
         return Step::END;
     if (status != MPG123_OK)
         return Step::BROKEN;
-    _length += static_cast<double>(mpg123_spf(file)) / SoundData::SAMPLE_RATE * 1000;
-    if (samples) {
-        const auto* first = reinterpret_cast<const std::int16_t*>(audio);
-        samples->insert(samples->end(), first, first + bytes / sizeof(std::int16_t));
-    }
+    _length += static_cast<double>(mpg123_spf(_handle.get())) / SoundData::SAMPLE_RATE * 1000;
     return Step::FRAME;
 }
 

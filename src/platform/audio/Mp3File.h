@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 #include <sys/types.h>
-#include <vector>
 
 struct mpg123_handle_struct;
 
@@ -28,13 +27,12 @@ public:
     /// In milliseconds, padding included: all the frames read so far.
     double length() const { return _length; }
 
-    /// Reads the next frame. With `samples` it decodes it too, adding its samples in the mixer's format, from
-    /// which the decoder drops the encoder's padding.
-    Step next(std::vector<std::int16_t>* samples);
-    /// Decodes the samples that come next into `into`, as `next` gives them, and tells how many it gave: fewer only at
-    /// the end or at a fault.
+    /// Passes over the next frame without decoding it.
+    Step next();
+    /// Decodes the samples that come next into `into`, in the mixer's format, left and right in turn, without the
+    /// encoder's padding; tells how many it gave: fewer only at the end or at a fault.
     std::size_t read(std::span<std::int16_t> into);
-    /// Goes to the sample of each side at `sample`, counted as `next` gives them; false when it cannot.
+    /// Goes to the samples at `sample` on each side, as `read` counts them; false when it cannot.
     bool seek(std::size_t sample);
 
 private:

@@ -18,9 +18,6 @@ constexpr double WHOLE_SHARE = 0.95;
 constexpr double ROOM_BEYOND_DECLARED = 1.02;
 /// Unused room that is worth a copy to give back.
 constexpr std::size_t SPARE_DIVISOR = 16;
-/// MP3s that declare more than this are decoded as they play; shorter sounds are held decoded, so that the many that
-/// a match plays at once cost the sound card's thread nothing but a sum.
-constexpr double PLAYED_AS_DECODED_FROM = 20 * 1000;
 
 /// Turns packets into samples of the mixer's format.
 class Decoder {
@@ -118,18 +115,18 @@ std::shared_ptr<const SoundData> countMp3(Mp3File& file, std::string_view bytes)
 std::shared_ptr<const SoundData> decodeMp3(Mp3File& file, std::string_view bytes) {
     auto data = std::make_shared<SoundData>();
     const bool decoding = AudioDevice::mixer() != nullptr;
-    if (decoding && file.declaredLength() > PLAYED_AS_DECODED_FROM)
-        return countMp3(file, bytes);
+    // Held decoded, the game's sounds would take eleven times the memory of their files, and music some 10 MiB a
+    // minute; a sound card's thread decodes the few that play at once.
     if (decoding)
-        reserve(*data, file.declaredLength());
+        return countMp3(file, bytes);
     Mp3File::Step step{};
-    while ((step = file.next(decoding ? &data->samples : nullptr)) == Mp3File::Step::FRAME)
+    while ((step = file.next()) == Mp3File::Step::FRAME)
         if (file.length() > MAX_LENGTH)
             return nullptr;
     if (step == Mp3File::Step::BROKEN)
         return nullptr;
     data->length = file.length();
-    return finish(std::move(data), file.declaredLength(), decoding);
+    return finish(std::move(data), file.declaredLength(), false);
 }
 
 /// Any other file, through the media libraries.

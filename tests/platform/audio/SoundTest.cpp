@@ -37,7 +37,7 @@ TEST(Sounds, CompleteAfterTheirLoopsUnlessStopped) {
     EXPECT_FALSE(played.isPlaying("whistle"));
 }
 
-TEST(Sounds, AreDecodedOnlyForASoundCardAndRefusedWhenDamaged) {
+TEST(Sounds, AreReadWholeOnlyForASoundCardAndRefusedWhenDamaged) {
     TestRuntime test;
     const std::string file = runtime().files().read("app:/assets/gui/sound_success.mp3").value();
     const auto refusesDamage = [&] {
@@ -47,6 +47,7 @@ TEST(Sounds, AreDecodedOnlyForASoundCardAndRefusedWhenDamaged) {
     const auto measured = SoundData::decode(file);
     ASSERT_TRUE(measured);
     EXPECT_TRUE(measured->samples.empty());
+    EXPECT_FALSE(measured->file);
     refusesDamage();
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -54,12 +55,12 @@ TEST(Sounds, AreDecodedOnlyForASoundCardAndRefusedWhenDamaged) {
     const auto decoded = SoundData::decode(file);
     ASSERT_TRUE(decoded);
     EXPECT_NEAR(decoded->length, measured->length, 60);
-    EXPECT_GT(std::ranges::max(decoded->samples), 3000);
+    EXPECT_TRUE(decoded->file);
     refusesDamage();
 }
 
-// Music is decoded as it plays, to the very samples that its file holds, across a loop too; short sounds are held.
-TEST(Sounds, LongOnesAreDecodedAsTheyPlay) {
+// An MP3 is decoded as it plays, to the very samples that its file holds, across a loop too.
+TEST(Sounds, AreDecodedAsTheyPlay) {
     TestRuntime test;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const AudioDevice card;
@@ -68,7 +69,6 @@ TEST(Sounds, LongOnesAreDecodedAsTheyPlay) {
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->samples.empty());
     ASSERT_TRUE(music->file);
-    EXPECT_FALSE(SoundData::decode(runtime().files().read("app:/assets/gui/sound_success.mp3").value())->file);
     EXPECT_FALSE(SoundData::decode(file.substr(0, file.size() / 2)));
 
     Mp3File whole(*music->file);
