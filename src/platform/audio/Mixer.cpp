@@ -14,7 +14,7 @@ constexpr float FULL_SCALE = 32768;
 /// Above this level the sum is bent toward 1, where a hard cut would crackle.
 constexpr float KNEE = 0.8F;
 /// What a sound decoded as it plays decodes at a time: a tenth of a second.
-constexpr std::size_t DECODED_AT_ONCE = SoundData::SAMPLE_RATE / 10 * SoundData::CHANNELS;
+constexpr std::size_t DECODED_AT_ONCE = std::size_t{SoundData::SAMPLE_RATE} / 10 * SoundData::CHANNELS;
 
 float limited(float sample) {
     const float excess = std::abs(sample) - KNEE;

@@ -78,14 +78,15 @@ TEST(Sounds, AreDecodedAsTheyPlay) {
     EXPECT_NEAR(music->length, static_cast<double>(samples.size()) / 2 / SoundData::SAMPLE_RATE * 1000, 0.01);
 
     // Ten milliseconds before the end, twice over, at half volume so that the limiter leaves it alone.
-    const std::size_t first = samples.size() - 441 * 2;
+    constexpr std::size_t TEN_MILLISECONDS = std::size_t{SoundData::SAMPLE_RATE} / 100 * SoundData::CHANNELS;
+    const std::size_t first = samples.size() - TEN_MILLISECONDS;
     Mixer mixer;
     mixer.start(music, static_cast<double>(first) / 2 / SoundData::SAMPLE_RATE * 1000, 2, 0.5);
-    std::vector<float> output(4 * 441 * 2);
+    std::vector<float> output(4 * TEN_MILLISECONDS);
     mixer.mix(output);
     for (std::size_t index = 0; index < output.size(); ++index) {
-        const std::size_t played = index < 2 * 441 * 2 ? first + index % (441 * 2) : 0;
-        const float expected = index < 2 * 441 * 2 ? static_cast<float>(samples[played]) / 32768 * 0.5F : 0;
+        const bool plays = index < 2 * TEN_MILLISECONDS;
+        const float expected = plays ? static_cast<float>(samples[first + index % TEN_MILLISECONDS]) / 32768 * 0.5F : 0;
         ASSERT_FLOAT_EQ(output[index], expected) << index;
     }
 }

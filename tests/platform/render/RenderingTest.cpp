@@ -340,9 +340,10 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
         if (frame % 3 != 0)
             continue;
         const Bitmap whole = wholeFrame();
-        const auto differing = std::ranges::mismatch(drawn.pixels, whole.pixels);
-        EXPECT_EQ(differing.in1, drawn.pixels.end())
-            << "frame " << frame << " differs at pixel " << differing.in1 - drawn.pixels.begin();
+        const auto differing =
+            std::mismatch(drawn.pixels.begin(), drawn.pixels.end(), whole.pixels.begin(), whole.pixels.end());
+        EXPECT_EQ(differing.first, drawn.pixels.end())
+            << "frame " << frame << " differs at pixel " << differing.first - drawn.pixels.begin();
     }
 }
 
@@ -350,14 +351,16 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
 // they are scattered over the screen.
 TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
     app.add<Image>(Texture::fromColor(400, 400, BLUE));
-    std::vector<Ref<Quad>> swarm;
-    for (int index = 0; index < 100; ++index)
-        swarm.push_back(addQuad({0, 0, 4, 4}, index % 2 ? RED : GREEN));
+    constexpr int SIDE = 10;
+    std::vector<Ref<Quad>> swarm(std::size_t{SIDE} * SIDE);
+    for (int index = 0; index < countOf(swarm); ++index)
+        swarm[index] = addQuad({0, 0, 4, 4}, index % 2 ? RED : GREEN);
     // A share of the stage's width and height between neighbours.
     const auto placeSwarm = [&](int frame, double spread) {
         for (int index = 0; index < countOf(swarm); ++index) {
-            swarm[index]->setPosition(10 + index % 10 * spread * app.stage().stageWidth() + frame,
-                                      10 + index / 10 * spread * app.stage().stageHeight());
+            const int row = index / SIDE;
+            swarm[index]->setPosition(10 + index % SIDE * spread * app.stage().stageWidth() + frame,
+                                      10 + row * spread * app.stage().stageHeight());
             swarm[index]->setRotation(frame * 0.3);
         }
     };
