@@ -11,6 +11,7 @@
 #include "platform/display/Quad.h"
 #include "support/Journey.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -139,7 +140,7 @@ TEST_F(ScreenChange, TheLeavingScreensTexturesAreFreedBeforeTheNextOneComes) {
     const Ref<Sprite> layer(view->parent());
     screenManager().showScreen(ZNGEScreensTags::MAIN_MENU);
     game.advanceWithoutWaiting(TestRuntime::FRAME);
-    EXPECT_TRUE(std::ranges::all_of(pages, &std::weak_ptr<TexturePage>::expired));
+    EXPECT_TRUE(std::all_of(pages.begin(), pages.end(), [](const auto& page) { return page.expired(); }));
     ASSERT_EQ(layer->numChildren(), 1) << "the next screen is on display already";
     const auto picture = layer->childAt(0).as<Image>();
     ASSERT_TRUE(picture) << "the leaving screen left no picture";

@@ -75,6 +75,10 @@ Rectangle texelsOf(const Vertex* corners, const TexturePage& page) {
 }
 
 bool sameQuad(const Vertex* first, const Vertex* second) {
+    // Bit for bit, since the same bits draw the same pixels: a vertex has no padding, and a zero of another sign or a
+    // NaN counting as changed only draws again.
+    static_assert(sizeof(Vertex) == 5 * sizeof(std::uint32_t));
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(first, second, 4 * sizeof(Vertex)) == 0;
 }
 
