@@ -475,16 +475,27 @@ TEST(Halving, DecodingHalvesAndShrinksAsTheWholePictureWould) {
     EXPECT_TRUE(decodePictureShrunk(broken, 20, 10).pixels.empty());
 }
 
+/// A run in a window 640 pixels across, which shows a unit as a pixel.
+TestStage runInAWindowOf640() {
+    return TestStage({.device = {.screenSize = {640, 960}},
+                      .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+}
+
+/// Red columns, then green ones from `firstGreen` on.
+Bitmap redThenGreen(int columns, int rows, int firstGreen) {
+    Bitmap bitmap(columns, rows, premultiplied(RED, 1));
+    for (int y = 0; y < rows; ++y)
+        for (int x = firstGreen; x < columns; ++x)
+            bitmap.at(x, y) = premultiplied(GREEN, 1);
+    return bitmap;
+}
+
 // A window that shows a unit as one pixel needs only half of scale-2 art: the parts keep their places and sizes, also
 // where an odd side leaves half a pixel over.
 TEST(Halving, FineArtKeepsItsSizeAndItsPartsTheirPlaces) {
-    TestStage app({.device = {.screenSize = {640, 960}},
-                   .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+    TestStage app = runInAWindowOf640();
     app.stage();
-    Bitmap bitmap(43, 4, premultiplied(RED, 1));
-    for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 22; x < bitmap.width; ++x)
-            bitmap.at(x, y) = premultiplied(GREEN, 1);
+    const Bitmap bitmap = redThenGreen(43, 4, 22);
     const Ref<Texture> whole =
         Texture::fromPicture({.width = bitmap.width, .height = bitmap.height, .scale = 2, .pixels = bitmap});
     EXPECT_EQ(whole->size(), (Size{21.5, 2}));
@@ -508,13 +519,9 @@ TEST(Halving, ArtTooFineForTheWindowIsShrunkToIt) {
         EXPECT_DOUBLE_EQ(Picture::shareFor(scale, density), share) << scale << " at " << density;
     EXPECT_EQ(Picture::shareFor(1.5, std::nullopt), 1);
 
-    TestStage app({.device = {.screenSize = {640, 960}},
-                   .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
+    TestStage app = runInAWindowOf640();
     app.stage();
-    Bitmap bitmap(45, 6, premultiplied(RED, 1));
-    for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 24; x < bitmap.width; ++x)
-            bitmap.at(x, y) = premultiplied(GREEN, 1);
+    const Bitmap bitmap = redThenGreen(45, 6, 24);
     png_image image{.version = PNG_IMAGE_VERSION, .width = 45, .height = 6, .format = PNG_FORMAT_BGRA};
     png_alloc_size_t size = 0;
     ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, bitmap.pixels.data(), 0, nullptr));

@@ -10,7 +10,7 @@ public:
     static constexpr double WIDTH = 162;
     static constexpr double HEIGHT = 150;
     static constexpr const char* NORMAL_STATE = "normal";
-    /// The hero already plays in the lineup.
+    /// The finished look of a hero who already plays in the lineup: greyed toward blue, and not to be dragged.
     static constexpr const char* DISABLED_STATE = "disabled";
     static constexpr const char* CHARACTER_LIST_ITEM_STAR_SMALL = "estrellapequena";
 
