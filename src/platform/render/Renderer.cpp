@@ -21,6 +21,10 @@ constexpr GLuint WINDOW_FRAMEBUFFER = 0;
 /// Deeper levels would mix the neighbours of an atlas.
 constexpr int DEEPEST_MIPMAP = 2;
 constexpr int MOST_BLUR_TAPS = 16;
+/// Layers are given back after this many frames in a row that needed less than half of them...
+constexpr int LAYER_PATIENCE = 60;
+/// ...unless they are this small anyway.
+constexpr double FEWEST_PIXELS_TO_GIVE_BACK = 256.0 * 256.0;
 constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
@@ -124,6 +128,7 @@ Renderer::~Renderer() {
 void Renderer::forgetContext() {
     _context.reset();
     _layers.clear();
+    _framesWithLayersToSpare = 0;
     _scratch = _canvas = {};
     _damage.forget();
     _indexedQuads = 0;
@@ -151,6 +156,7 @@ void Renderer::setUp() {
 int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture) {
     setUp();
     _drawCalls = 0;
+    _layerNeed = {};
     preparePages(list);
     if (std::exchange(_drawsInWindow, windowKeepsPicture) != windowKeepsPicture)
         _damage.forget();
@@ -170,6 +176,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
         _drawnShare = 1;
     }
 
+    settleLayers();
     if (windowKeepsPicture)
         return _drawCalls;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
@@ -288,7 +295,7 @@ void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
 
 void Renderer::renderInto(TexturePage& page) {
     preparePages(*page.drawing);
-    fillTexture(page._name, page.width, page.height, nullptr);
+    fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
     drawInto(_pageFramebuffer, page._name);
     execute(*page.drawing, _pageFramebuffer, {static_cast<double>(page.width), static_cast<double>(page.height)});
     drawInto(_pageFramebuffer, 0);
@@ -309,8 +316,9 @@ void Renderer::renderPart(TexturePage& page, const TexturePage::DrawnPart& part)
         _scratch.texture = createTexture();
         glGenFramebuffers(1, &_scratch.framebuffer);
     }
-    if (_scratch.size.width < size.width || _scratch.size.height < size.height) {
-        _scratch.size = {std::max(_scratch.size.width, size.width), std::max(_scratch.size.height, size.height)};
+    const Size onCard{size.width, static_cast<double>(page.rowsOnCard)};
+    if (_scratch.size.width < onCard.width || _scratch.size.height < onCard.height) {
+        _scratch.size = {std::max(_scratch.size.width, onCard.width), std::max(_scratch.size.height, onCard.height)};
         fillTexture(_scratch.texture, toInt(_scratch.size.width), toInt(_scratch.size.height), nullptr);
         drawInto(_scratch.framebuffer, _scratch.texture);
     }
@@ -347,8 +355,9 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     std::array<int, 2> enlarged{};
     for (std::size_t axis = 0; axis < sides.size(); ++axis)
         enlarged[axis] = sides[axis] % 2 == 0 && 2 * sides[axis] <= _largestViewport[axis] ? 2 : 1;
-    glViewport(sides[0] / 2 * (1 - enlarged[0]), sides[1] / 2 * (1 - enlarged[1]), sides[0] * enlarged[0],
-               sides[1] * enlarged[1]);
+    _viewport = {sides[0] / 2 * (1 - enlarged[0]), sides[1] / 2 * (1 - enlarged[1]), sides[0] * enlarged[0],
+                 sides[1] * enlarged[1]};
+    glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
     glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
@@ -404,15 +413,18 @@ void Renderer::uploadVertices(const DrawList& list) {
 }
 
 void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
-    if (command.colorMatrix >= 0) {
-        _shaders.recolored.use();
-        glUniformMatrix3x4fv(_shaders.recolored.uniform("rows"), 1, GL_FALSE,
-                             list.colorMatrices[command.colorMatrix].rows.data());
-    } else {
-        (!command.page ? _shaders.plain : command.tinted ? _shaders.textured : _shaders.untinted).use();
+    const Program& program = command.colorMatrix >= 0 ? _shaders.recolored
+                             : !command.page          ? _shaders.plain
+                             : command.tinted         ? _shaders.textured
+                                                      : _shaders.untinted;
+    program.use();
+    if (command.colorMatrix >= 0)
+        glUniformMatrix3x4fv(program.uniform("rows"), 1, GL_FALSE, list.colorMatrices[command.colorMatrix].rows.data());
+    if (const TexturePage* page = command.page.get()) {
+        glBindTexture(GL_TEXTURE_2D, page->_name);
+        glUniform1f(program.uniform("rowScale"),
+                    static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard));
     }
-    if (command.page)
-        glBindTexture(GL_TEXTURE_2D, command.page->_name);
     applyBlendMode(command.blendMode);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
                    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
@@ -426,19 +438,53 @@ void Renderer::beginLayer() {
         glGenFramebuffers(1, &_layers.back().framebuffer);
     }
     Target& layer = _layers[_depth++];
-    if (layer.size.width < _target.size.width || layer.size.height < _target.size.height) {
-        layer.size = {std::max(layer.size.width, _target.size.width), std::max(layer.size.height, _target.size.height)};
+    const Size need{static_cast<double>(std::max(1, _scissorBox[2])), static_cast<double>(std::max(1, _scissorBox[3]))};
+    _layerNeed = {std::max(_layerNeed.width, need.width), std::max(_layerNeed.height, need.height)};
+    if (layer.size.width < need.width || layer.size.height < need.height) {
+        layer.size = {std::max(layer.size.width, need.width), std::max(layer.size.height, need.height)};
         fillTexture(layer.texture, toInt(layer.size.width), toInt(layer.size.height), nullptr);
         drawInto(layer.framebuffer, layer.texture);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    layer.origin = {_scissorBox[0], _scissorBox[1]};
+    bindDrawn();
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Renderer::Target Renderer::leaveLayer() {
     const Target left = _layers[--_depth];
-    glBindFramebuffer(GL_FRAMEBUFFER, (_depth > 0 ? _layers[_depth - 1] : _target).framebuffer);
+    bindDrawn();
     return left;
+}
+
+void Renderer::bindDrawn() {
+    const Target& target = drawn();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(_viewport[0] - target.origin[0], _viewport[1] - target.origin[1], _viewport[2], _viewport[3]);
+    applyScissor();
+}
+
+double Renderer::layerPixels() const {
+    double pixels = 0;
+    for (const Target& layer : _layers)
+        pixels += layer.size.width * layer.size.height;
+    return pixels;
+}
+
+void Renderer::settleLayers() {
+    const auto pixelsOf = [](Size size) { return size.width * size.height; };
+    double held = 0;
+    for (const Target& layer : _layers)
+        held = std::max(held, pixelsOf(layer.size));
+    const bool hasRoomToSpare = held > FEWEST_PIXELS_TO_GIVE_BACK && held > 2 * pixelsOf(_layerNeed);
+    _framesWithLayersToSpare = hasRoomToSpare ? _framesWithLayersToSpare + 1 : 0;
+    if (_framesWithLayersToSpare < LAYER_PATIENCE)
+        return;
+    for (const Target& layer : _layers) {
+        glDeleteFramebuffers(1, &layer.framebuffer);
+        glDeleteTextures(1, &layer.texture);
+    }
+    _layers.clear();
+    _framesWithLayersToSpare = 0;
 }
 
 void Renderer::endBlurred(const DrawCommand& command) {
@@ -478,8 +524,11 @@ void Renderer::blur(const Target& source, Point spread, bool silhouette, const s
 
     const Program& program = _shaders.blur;
     program.use();
+    const std::array<int, 2> offset = offsetTo(source);
+    glUniform2i(program.uniform("offset"), offset[0], offset[1]);
     glUniform4fv(program.uniform("color"), 1, color.data());
-    glUniform4iv(program.uniform("area"), 1, _scissorBox.data());
+    glUniform4i(program.uniform("area"), _scissorBox[0] - source.origin[0], _scissorBox[1] - source.origin[1],
+                _scissorBox[2], _scissorBox[3]);
     glUniform2i(program.uniform("stride"), spread.x > 0 ? stride : 0, spread.y > 0 ? stride : 0);
     glUniform1i(program.uniform("taps"), taps);
     glUniform1f(program.uniform("falloff"), taps > 0 ? static_cast<float>(std::pow(stride / deviation, 2) / 2) : 0);
@@ -489,6 +538,8 @@ void Renderer::blur(const Target& source, Point spread, bool silhouette, const s
 
 void Renderer::copy(const Target& source, double alpha) {
     _shaders.copy.use();
+    const std::array<int, 2> offset = offsetTo(source);
+    glUniform2i(_shaders.copy.uniform("offset"), offset[0], offset[1]);
     glUniform4fv(_shaders.copy.uniform("color"), 1, faded(Colors::WHITE, alpha).data());
     cover(source);
 }
@@ -507,8 +558,18 @@ bool Renderer::scissor(const Rectangle& wanted) {
     const Rectangle area = intersect(wanted, _bounds);
     const double y = _target.isUpward ? _target.size.height - area.bottom() : area.y;
     _scissorBox = {toInt(area.x), toInt(y), toInt(area.width), toInt(area.height)};
-    glScissor(_scissorBox[0], _scissorBox[1], _scissorBox[2], _scissorBox[3]);
+    applyScissor();
     return !area.isEmpty();
+}
+
+void Renderer::applyScissor() const {
+    const std::array<int, 2>& origin = drawn().origin;
+    glScissor(_scissorBox[0] - origin[0], _scissorBox[1] - origin[1], _scissorBox[2], _scissorBox[3]);
+}
+
+std::array<int, 2> Renderer::offsetTo(const Target& source) const {
+    const std::array<int, 2>& origin = drawn().origin;
+    return {origin[0] - source.origin[0], origin[1] - source.origin[1]};
 }
 
 } // namespace velkaro

@@ -5,7 +5,9 @@
 #include "platform/render/Shaders.h"
 #include "platform/render/TexturePage.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace velkaro {
 
@@ -28,6 +30,8 @@ public:
     void forgetPicture() { _damage.forget(); }
     /// How much of the window the last frame drew again: 1 for all of it.
     double drawnShare() const { return _drawnShare; }
+    /// How many pixels the layers of effects hold together.
+    double layerPixels() const;
     Bitmap readWindow(Size window);
     /// Brings the page's copy on the card up to date, with those of its drawn parts that `list` shows.
     void prepare(TexturePage& page, const DrawList* list = nullptr);
@@ -43,6 +47,8 @@ private:
         Size size;
         /// As a window's: the first row is the lowest.
         bool isUpward = false;
+        /// Where its first pixel lies in the target of the list: a layer covers only the area of its effect.
+        std::array<int, 2> origin{};
     };
 
     void setUp();
@@ -61,7 +67,7 @@ private:
     void releaseCanvas();
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
-    /// Clears the scissor box of a new layer, and draws there from now on.
+    /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
     void beginLayer();
     void endBlurred(const DrawCommand& command);
     void endMasked(const DrawCommand& command);
@@ -70,8 +76,17 @@ private:
     void cover(const Target& source);
     /// Goes back to the layer below, or to the target itself, and gives the layer left.
     Target leaveLayer();
+    /// The layer that is drawn into, or else the target.
+    const Target& drawn() const { return _depth > 0 ? _layers[_depth - 1] : _target; }
+    /// Draws into `drawn()` from now on, within the scissor box.
+    void bindDrawn();
     /// Within the area that is being drawn. False when that leaves nothing.
     bool scissor(const Rectangle& area);
+    void applyScissor() const;
+    /// From a pixel of `drawn()` to the same pixel of `source`.
+    std::array<int, 2> offsetTo(const Target& source) const;
+    /// Gives back the layers once a few frames in a row have needed much less of them.
+    void settleLayers();
 
     /// Pages watch this to learn that their copies are gone.
     std::shared_ptr<const void> _context;
@@ -82,8 +97,11 @@ private:
     unsigned _pageFramebuffer = 0;
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};
-    /// One for each depth of nesting. They share the target's coordinates, so only the area in use costs time.
+    /// One for each depth of nesting, each as large as the largest area that it has covered since it was made.
     std::vector<Target> _layers;
+    /// The largest area of a layer in this frame, and how many frames in a row have needed much less than they hold.
+    Size _layerNeed;
+    int _framesWithLayersToSpare = 0;
     /// Where a part of a page is drawn that shows something of that page itself.
     Target _scratch;
 
@@ -96,6 +114,8 @@ private:
     /// What is being drawn of the target.
     Rectangle _bounds;
     std::size_t _depth = 0;
+    /// In the target's pixels, as OpenGL counts them.
+    std::array<int, 4> _viewport{};
     std::array<int, 4> _scissorBox{};
     int _drawCalls = 0;
     double _drawnShare = 0;

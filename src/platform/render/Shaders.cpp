@@ -28,11 +28,12 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pagePosition;
 layout(location = 2) in vec4 color;
 uniform vec4 projection;
+uniform float rowScale;
 AFFINE out vec2 place;
 flat out vec4 tint;
 void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-    place = pagePosition;
+    place = vec2(pagePosition.x, pagePosition.y * rowScale);
     tint = color.bgra;
 })";
 
@@ -71,12 +72,14 @@ void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2
 
 constexpr const char* COPY = R"(
 uniform sampler2D layer;
+uniform ivec2 offset;
 uniform vec4 color;
 out vec4 result;
-void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy), 0) * color; })";
+void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy) + offset, 0) * color; })";
 
 constexpr const char* BLUR = R"(
 uniform sampler2D layer;
+uniform ivec2 offset;
 uniform vec4 color;
 uniform ivec4 area;
 uniform ivec2 stride;
@@ -88,7 +91,7 @@ void main() {
     vec4 sum = vec4(0.0);
     float weights = 0.0;
     for (int tap = -taps; tap <= taps; ++tap) {
-        ivec2 at = ivec2(gl_FragCoord.xy) + stride * tap;
+        ivec2 at = ivec2(gl_FragCoord.xy) + offset + stride * tap;
         float weight = exp(-falloff * float(tap * tap));
         weights += weight;
         if (all(greaterThanEqual(at, area.xy)) && all(lessThan(at, area.xy + area.zw)))

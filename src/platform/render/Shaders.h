@@ -21,7 +21,8 @@ struct Shaders {
     static Shaders compile();
     void release() const;
 
-    /// These take `Vertex`es, and `projection`: the scale and the offset from pixels to clip space.
+    /// These take `Vertex`es; `projection`, the scale and the offset from pixels to clip space; and `rowScale`, from
+    /// shares of a page's height to shares of the rows that its copy on the card has.
     Program textured;
     /// Leaves out the tint, for quads that are all opaque white.
     Program untinted;
@@ -29,10 +30,11 @@ struct Shaders {
     /// Also `rows`, a `ColorMatrix`.
     Program recolored;
 
-    /// These fill the scissor box from a layer, with three vertices and no attributes. They multiply by `color`.
+    /// These fill the scissor box from a layer, with three vertices and no attributes. They read the layer `offset`
+    /// from the pixel that they fill, and multiply by `color`.
     Program copy;
-    /// Also `area`, outside which the layer counts as empty; `stride` and `taps`, to each side; `falloff`; and
-    /// `silhouette`, which spreads the alpha alone.
+    /// Also `area`, in the layer's pixels, outside which it counts as empty; `stride` and `taps`, to each side;
+    /// `falloff`; and `silhouette`, which spreads the alpha alone.
     Program blur;
 };
 

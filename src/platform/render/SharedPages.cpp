@@ -10,6 +10,8 @@ namespace velkaro {
 namespace {
 
 constexpr int PAGE_SIDE = 1024;
+/// A page holds this many rows on the card at first, and twice as many each time that it needs more.
+constexpr int FEWEST_ROWS = 128;
 /// Larger texts would leave too little room for the rest.
 constexpr int WIDEST_PAINTED = PAGE_SIDE / 2;
 constexpr int HIGHEST_PAINTED = PAGE_SIDE / 8;
@@ -62,12 +64,13 @@ Bitmap paintWithGutter(const Slot& slot) {
 /// A page of drawings is drawn into like a render texture, whose own drawing is empty.
 SharedPage newPage(bool isDrawn) {
     SharedPage shared{std::make_shared<TexturePage>(PAGE_SIDE, PAGE_SIDE), std::make_shared<Contents>()};
+    shared.page->rowsOnCard = FEWEST_ROWS;
     if (isDrawn) {
         shared.page->drawing.emplace();
         return shared;
     }
-    shared.page->paint = [contents = shared.contents] {
-        Bitmap whole(PAGE_SIDE, PAGE_SIDE);
+    shared.page->paint = [contents = shared.contents, page = std::weak_ptr(shared.page)] {
+        Bitmap whole(PAGE_SIDE, page.lock()->rowsOnCard);
         for (const Slot& slot : contents->slots)
             copyInto(whole, (*slot.paint)(), {slot.place.x + GUTTER, slot.place.y + GUTTER}, slot.columns, slot.rows);
         return whole;
@@ -100,19 +103,38 @@ private:
     ShelfPacker::Place _place;
 };
 
+/// The page's copy on the card holds the rows down to `bottom`, and is made again when it had fewer.
+void holdRowsTo(const SharedPage& shared, int bottom) {
+    TexturePage& page = *shared.page;
+    if (bottom <= page.rowsOnCard)
+        return;
+    while (page.rowsOnCard < bottom)
+        page.rowsOnCard *= 2;
+    page.rowsOnCard = std::min(page.rowsOnCard, PAGE_SIDE);
+    page.stale = true;
+}
+
 /// A place on one of the pages, with room for the gutter; a new page when none has room.
 std::pair<const SharedPage&, ShelfPacker::Place> reserve(std::vector<SharedPage>& pages, bool areDrawn, int columns,
                                                          int rows) {
-    // One empty page is kept for what comes next, usually the next screen's.
-    if (!pages.empty())
-        pages.erase(std::remove_if(pages.begin() + 1, pages.end(),
-                                   [](const SharedPage& shared) { return shared.contents->packer.isEmpty(); }),
-                    pages.end());
+    const auto isEmpty = [](const SharedPage& shared) { return shared.contents->packer.isEmpty(); };
+    // One empty page is kept for what comes next, usually the next screen's, but no larger than a new one.
+    if (!pages.empty()) {
+        pages.erase(std::remove_if(pages.begin() + 1, pages.end(), isEmpty), pages.end());
+        if (isEmpty(pages.front()) && pages.front().page->rowsOnCard > FEWEST_ROWS)
+            pages.front() = newPage(areDrawn);
+    }
+    const int width = columns + 2 * GUTTER;
+    const int height = rows + 2 * GUTTER;
     for (const SharedPage& shared : pages)
-        if (const auto place = shared.contents->packer.add(columns + 2 * GUTTER, rows + 2 * GUTTER))
+        if (const auto place = shared.contents->packer.add(width, height)) {
+            holdRowsTo(shared, place->y + height);
             return {shared, *place};
+        }
     const SharedPage& fresh = pages.emplace_back(newPage(areDrawn));
-    return {fresh, *fresh.contents->packer.add(columns + 2 * GUTTER, rows + 2 * GUTTER)};
+    const ShelfPacker::Place place = *fresh.contents->packer.add(width, height);
+    holdRowsTo(fresh, place.y + height);
+    return {fresh, place};
 }
 
 Rectangle regionOf(ShelfPacker::Place place, int columns, int rows) {
@@ -145,6 +167,15 @@ std::optional<SharedPages::Drawing> SharedPages::reserveDrawing(int columns, int
     return Drawing{shared.page, regionOf(place, columns, rows), part,
                    Rectangle{area.x + GUTTER, area.y + GUTTER, static_cast<double>(columns), static_cast<double>(rows)},
                    std::move(lease)};
+}
+
+double SharedPages::pixelsOnCard() {
+    const State& state = applicationState<State>();
+    double pixels = 0;
+    for (const std::vector<SharedPage>* pages : {&state.painted, &state.drawn})
+        for (const SharedPage& shared : *pages)
+            pixels += static_cast<double>(shared.page->width) * shared.page->rowsOnCard;
+    return pixels;
 }
 
 } // namespace velkaro

@@ -26,6 +26,8 @@ public:
     static Ref<Texture> add(int columns, int rows, double scale, std::function<Bitmap()> paint);
     /// A place for a drawing of that many pixels; none when it is too large to share a page.
     static std::optional<Drawing> reserveDrawing(int columns, int rows);
+    /// How many pixels the copies of the pages on the card hold together.
+    static double pixelsOnCard();
 };
 
 } // namespace velkaro

@@ -12,13 +12,17 @@ namespace velkaro {
 /// The pixels behind a texture and its parts: a copy on the graphics card, and the means to make that copy again.
 class TexturePage {
 public:
-    TexturePage(int columns, int rows) : width(columns), height(rows) {}
+    TexturePage(int columns, int rows) : width(columns), height(rows), rowsOnCard(rows) {}
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage();
 
     const int width;
     const int height;
+    /// How many of its rows, from the top, the copy on the card has: a page that fills from the top down need not
+    /// hold the rest yet. Places on the page still count in shares of its whole height. Whoever changes it makes the
+    /// page stale.
+    int rowsOnCard;
     bool mipmapped = false;
     /// The copy on the card is out of date.
     bool stale = true;

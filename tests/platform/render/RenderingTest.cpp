@@ -7,6 +7,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Resample.h"
+#include "platform/render/SharedPages.h"
 #include "platform/runtime/Window.h"
 #include "platform/text/TextField.h"
 #include "support/TestStage.h"
@@ -115,14 +116,53 @@ TEST_F(Rendering, ColorStepsApplyInOrderToPicturesAndQuads) {
     expectBoth(0x808080);
 }
 
+// In the window, whose rows run upward, and in a render texture, whose rows run down, each effect where it is.
 TEST_F(Rendering, BlurSpreadsAlongItsAxisAndGlowLiesBehind) {
-    addQuad({100, 100, 50, 50}, RED)->setFilter(make<BlurFilter>(3, 0));
-    addQuad({300, 100, 50, 50}, RED)->setFilter(make<GlowFilter>(GREEN));
+    const auto effectsIn = [](Sprite& parent, Point corner) {
+        const auto blurred = parent.add<Quad>(50, 50, RED);
+        blurred->setPosition(corner.x, corner.y);
+        blurred->setFilter(make<BlurFilter>(3, 0));
+        const auto glowing = parent.add<Quad>(50, 50, RED);
+        glowing->setPosition(corner.x + 200, corner.y);
+        glowing->setFilter(make<GlowFilter>(GREEN));
+    };
+    effectsIn(app.stage(), {100, 100});
+    const auto canvas = make<RenderTexture>(400, 100);
+    const auto drawn = make<Sprite>();
+    effectsIn(*drawn, {20, 20});
+    canvas->draw(drawn);
+    app.add<Image>(canvas)->setPosition(80, 480);
 
-    expect({{{125, 100}, RED}, {{125, 99}, 0}, {{80, 125}, 0}, {{301, 101}, RED}, {{285, 125}, 0}});
-    EXPECT_TRUE(isNear(app.pixel({99, 125}), 0x780000, 16));
-    EXPECT_TRUE(isNear(app.pixel({298, 125}), 0x009000, 48));
-    EXPECT_TRUE(isNear(app.pixel({325, 151}), 0x009000, 48));
+    for (const double down : {0, 400}) {
+        SCOPED_TRACE(down);
+        expect({{{125, 100 + down}, RED},
+                {{125, 99 + down}, 0},
+                {{80, 125 + down}, 0},
+                {{301, 101 + down}, RED},
+                {{285, 125 + down}, 0}});
+        EXPECT_TRUE(isNear(app.pixel({99, 125 + down}), 0x780000, 16));
+        EXPECT_TRUE(isNear(app.pixel({298, 125 + down}), 0x009000, 48));
+        EXPECT_TRUE(isNear(app.pixel({325, 151 + down}), 0x009000, 48));
+    }
+}
+
+// Each layer covers only its effect, and what one large effect took is given back once the effect has gone.
+TEST_F(Rendering, ALargeEffectGivesItsMemoryBackAfterItHasGone) {
+    const auto large = addQuad({0, 0, 600, 600}, RED);
+    large->setFilter(make<BlurFilter>(2, 2));
+    const auto small = addQuad({300, 700, 20, 20}, GREEN);
+    small->setFilter(make<BlurFilter>(2, 2));
+    app.screenshot();
+    EXPECT_GE(Renderer::current().layerPixels(), 600 * 600);
+
+    large->removeFromParent();
+    for (int frame = 0; frame < 100; ++frame) {
+        small->setX(300 + frame % 2);
+        app.stage().draw();
+    }
+    EXPECT_LT(Renderer::current().layerPixels(), 100 * 100);
+    small->setX(310);
+    expect({{{320, 710}, GREEN}, {{300, 300}, 0}});
 }
 
 TEST_F(Rendering, MasksFollowTheirShapeInvertAndNest) {
@@ -250,6 +290,45 @@ TEST_F(Rendering, TextsShareAPageThatGivesBackWhatTheyLeave) {
     expect({{{10, 125}, RED}, {{blockAt(4), 25}, BLUE}});
     app.stage().handleContextLoss();
     expect({{{10, 125}, RED}, {{blockAt(4), 25}, BLUE}});
+}
+
+// The card holds only the rows of a shared page that its pictures have reached, and an emptied page starts small again.
+TEST_F(Rendering, ASharedPageHoldsOnlyTheRowsThatItsPicturesReach) {
+    const std::array colors{RED, GREEN, BLUE};
+    std::vector<Ref<Image>> images;
+    const auto addImage = [&] {
+        const int index = countOf(images);
+        const Color color = colors[index % 3];
+        images.push_back(
+            app.add<Image>(SharedPages::add(50, 50, 1, [=] { return Bitmap(50, 50, premultiplied(color, 1)); })));
+        images.back()->setPosition(60 * (index % 10), 60 * (index / 10));
+    };
+    const auto expectAll = [&] {
+        for (int index = 0; index < countOf(images); ++index)
+            expect({{{images[index]->x() + 25, images[index]->y() + 25}, colors[index % 3]}});
+    };
+    constexpr int PAGE_SIDE = 1024;
+    addImage();
+    expectAll();
+    EXPECT_EQ(SharedPages::pixelsOnCard(), PAGE_SIDE * 128);
+
+    // Four shelves of pictures, on the one page.
+    while (images.size() < 60)
+        addImage();
+    expectAll();
+    EXPECT_EQ(app.stage().drawCalls(), 1);
+    EXPECT_EQ(SharedPages::pixelsOnCard(), PAGE_SIDE * 256);
+    app.stage().handleContextLoss();
+    expectAll();
+
+    // Once the frame that drew them is gone too.
+    for (const auto& image : images)
+        image->dispose();
+    images.clear();
+    app.screenshot();
+    addImage();
+    expectAll();
+    EXPECT_EQ(SharedPages::pixelsOnCard(), PAGE_SIDE * 128);
 }
 
 TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
