@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace velkaro {
@@ -79,11 +80,6 @@ Bitmap nextMipmap(const Bitmap& source) {
     return half;
 }
 
-void drawInto(GLuint framebuffer, GLuint texture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-}
-
 void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
@@ -150,6 +146,11 @@ void Renderer::setUp() {
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
+    // This driver keeps the textures that a batch of drawing read from until it takes the batch's place for another,
+    // and it takes the first place that is free. Going from framebuffer to framebuffer starts batches faster than they
+    // are drawn, so that more places come into use, and the later ones may hold textures deleted long before.
+    const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _drawsOutEachBatch = driver && std::string_view(driver).find("llvmpipe") != std::string_view::npos;
     _context = std::make_shared<char>();
 }
 
@@ -179,8 +180,8 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     settleLayers();
     if (windowKeepsPicture)
         return _drawCalls;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
+    bindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    bindFramebuffer(GL_DRAW_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
     glDisable(GL_SCISSOR_TEST);
     const int width = toInt(window.width);
     const int height = toInt(window.height);
@@ -214,7 +215,7 @@ const Renderer::Target& Renderer::canvas(Size window) {
 
 Bitmap Renderer::readWindow(Size window) {
     Bitmap upsideDown(toInt(window.width), toInt(window.height));
-    glBindFramebuffer(GL_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
+    bindFramebuffer(GL_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
     glReadPixels(0, 0, upsideDown.width, upsideDown.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
     Bitmap picture(upsideDown.width, upsideDown.height);
     for (int y = 0; y < picture.height; ++y)
@@ -324,7 +325,7 @@ void Renderer::renderPart(TexturePage& page, const TexturePage::DrawnPart& part)
     }
     execute(part.drawing, _scratch.framebuffer, size, part.area);
     drawInto(_pageFramebuffer, page._name);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.framebuffer);
+    bindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.framebuffer);
     const auto [left, top, right, bottom] =
         std::array{toInt(part.area.x), toInt(part.area.y), toInt(part.area.right()), toInt(part.area.bottom())};
     glDisable(GL_SCISSOR_TEST);
@@ -346,7 +347,7 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     _bounds = Rectangle{0, 0, size.width, size.height};
     _bounds = area ? intersect(*area, _bounds) : _bounds;
     _depth = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    bindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     const std::array<int, 2> sides{toInt(size.width), toInt(size.height)};
     // A software driver clips what reaches out of the viewport, one triangle at a time, where the scissor box would
     // cut it anyway. A viewport twice as large, centred on the target, spares that for quads that cross the edge:
@@ -458,7 +459,7 @@ Renderer::Target Renderer::leaveLayer() {
 
 void Renderer::bindDrawn() {
     const Target& target = drawn();
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    bindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(_viewport[0] - target.origin[0], _viewport[1] - target.origin[1], _viewport[2], _viewport[3]);
     applyScissor();
 }
@@ -552,6 +553,17 @@ void Renderer::cover(const Target& source) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(_vertexArray);
     ++_drawCalls;
+}
+
+void Renderer::bindFramebuffer(unsigned binding, unsigned framebuffer) const {
+    if (_drawsOutEachBatch)
+        glFinish();
+    glBindFramebuffer(binding, framebuffer);
+}
+
+void Renderer::drawInto(unsigned framebuffer, unsigned texture) const {
+    bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
 bool Renderer::scissor(const Rectangle& wanted) {

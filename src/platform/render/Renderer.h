@@ -80,6 +80,9 @@ private:
     const Target& drawn() const { return _depth > 0 ? _layers[_depth - 1] : _target; }
     /// Draws into `drawn()` from now on, within the scissor box.
     void bindDrawn();
+    /// Once the drawing so far is done, where the driver needs that.
+    void bindFramebuffer(unsigned binding, unsigned framebuffer) const;
+    void drawInto(unsigned framebuffer, unsigned texture) const;
     /// Within the area that is being drawn. False when that leaves nothing.
     bool scissor(const Rectangle& area);
     void applyScissor() const;
@@ -97,6 +100,7 @@ private:
     unsigned _pageFramebuffer = 0;
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};
+    bool _drawsOutEachBatch = false;
     /// One for each depth of nesting, each as large as the largest area that it has covered since it was made.
     std::vector<Target> _layers;
     /// The largest area of a layer in this frame, and how many frames in a row have needed much less than they hold.
