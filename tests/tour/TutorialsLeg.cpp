@@ -18,8 +18,10 @@ TEST_P(Tour, Tutorials) {
         return false;
     });
 
-    // The menu leads toward the campaign only for a player who comes back before starting a second match.
+    // The menu leads toward the campaign only for a player who comes back before starting a second match. The pupil
+    // may have learnt the last step in a match, which a new start would count as abandoned.
     currentClientData().unmarkTutorial(LHTutorialKeys::UI_PLAY_GAME);
+    currentClientData().currentMatch = nullptr;
     gameManager().updateSavegame({}, {}, false);
     game.passSplash();
     game.waitFor("the menu's step", [] {

@@ -301,7 +301,8 @@ TEST_F(Rendering, ASharedPageHoldsOnlyTheRowsThatItsPicturesReach) {
         const Color color = colors[index % 3];
         images.push_back(
             app.add<Image>(SharedPages::add(50, 50, 1, [=] { return Bitmap(50, 50, premultiplied(color, 1)); })));
-        images.back()->setPosition(60 * (index % 10), 60 * (index / 10));
+        const int row = index / 10;
+        images.back()->setPosition(60 * (index % 10), 60 * row);
     };
     const auto expectAll = [&] {
         for (int index = 0; index < countOf(images); ++index)
