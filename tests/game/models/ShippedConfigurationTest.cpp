@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -156,6 +157,12 @@ TEST_P(ShippedConfiguration, EveryHeroCanBeFieldedAndTrained) {
         EXPECT_GT(hero->maxHPForLevel(1), 0);
         for (const std::string& gem : GEMS)
             EXPECT_GT(hero->damageForTypeAndLevel(gem, 1), 0);
+        // A level that a damaged file or savegame gives still has a value, without overflowing on the way.
+        for (const int level : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+            EXPECT_NO_THROW(hero->getCoinValuePerlevel(level));
+            EXPECT_NO_THROW(hero->damageForTypeAndLevel(*GEMS.begin(), level));
+            EXPECT_NO_THROW(hero->damageInShipForTypeAndLevel(*GEMS.begin(), level));
+        }
 
         Names colours;
         for (const auto& power : hero->powerTemplates)

@@ -6,8 +6,9 @@ namespace velkaro {
 
 namespace {
 
+// Levels come from files and savegames, so each sum is taken as a double, where no level can overflow it.
 int damageAtLevel(double initial, double perLevel, int level) {
-    return toInt(roundHalfUp(initial + perLevel * (level - 1)));
+    return toInt(roundHalfUp(initial + perLevel * (level - 1.0)));
 }
 
 } // namespace
@@ -34,7 +35,7 @@ ZNGECoinValueVO ZNGEHeroTemplate::getCoinValuePerlevel(int level) const {
         return {};
     }
     const ZNGECoinValueVO& base = *tier->baseSellingValue;
-    return {base.coinType, toInt(base.amount * (level - tier->initialLevel + 1.0))};
+    return {base.coinType, toInt(base.amount * (static_cast<double>(level) - tier->initialLevel + 1))};
 }
 
 const ZNGEDamagePerGemTemplate* ZNGEHeroTemplate::searchDamagePerGem(std::string_view gemId) const {
