@@ -219,19 +219,16 @@ void AssetManager::decodeRawAsset(const std::string& url, const std::string& ext
 void AssetManager::decodePicture(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {
     const std::optional<Picture> measured = Picture::measure(bytes);
     // The scale that the file records decides, as a description of an atlas usually gives the same.
-    const int halvings = measured ? Picture::halvingsFor(measured->scale, Picture::shownDensity()) : 0;
-    const double kept = measured ? Picture::shareFor(measured->scale, Picture::shownDensity()) : 1;
-    const auto start = [this, url, bytes = std::move(bytes), onComplete, halvings,
-                        kept](const DecodeBudget::Share& share) mutable {
+    const Picture::Reduction reduction = measured ? Picture::reductionFor(measured->scale) : Picture::Reduction{};
+    const auto start = [this, url, bytes = std::move(bytes), onComplete,
+                        reduction](const DecodeBudget::Share& share) mutable {
         Reread reread = isRemote(url) ? Reread() : runtime().files().rereading(localUrl(url));
         computeInBackground(
-            [bytes = std::move(bytes), reread = std::move(reread), shown = Picture::isShown(), halvings,
-             kept]() mutable {
+            [bytes = std::move(bytes), reread = std::move(reread), shown = Picture::isShown(), reduction]() mutable {
                 // What was transformed, or came from elsewhere than the file, has no other copy.
                 if (reread && reread() != bytes)
                     reread = nullptr;
-                return kept < 1 ? Picture::readShrunk(std::move(bytes), shown, std::move(reread), kept)
-                                : Picture::read(std::move(bytes), shown, std::move(reread), halvings);
+                return Picture::readReduced(std::move(bytes), shown, std::move(reread), reduction);
             },
             guard([this, url, onComplete, share](std::optional<Picture> picture) {
                 if (!picture)
@@ -239,7 +236,7 @@ void AssetManager::decodePicture(const std::string& url, std::string bytes, cons
                 onComplete(std::make_shared<Picture>(std::move(*picture)));
             }));
     };
-    DecodeBudget::take(measured && Picture::isShown() ? measured->decodingBytes(halvings, kept) : 0, guard(start));
+    DecodeBudget::take(measured && Picture::isShown() ? measured->decodingBytes(reduction) : 0, guard(start));
 }
 
 void AssetManager::decodeSound(const std::string& url, std::string bytes, const Callback<RawAsset>& onComplete) {

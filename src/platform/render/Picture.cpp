@@ -363,6 +363,17 @@ std::optional<Picture> Picture::readShrunk(std::string bytes, bool decodeNow, Re
                     });
 }
 
+Picture::Reduction Picture::reductionFor(double scale) {
+    const std::optional<double> density = shownDensity();
+    const double share = shareFor(scale, density);
+    return share < 1 ? Reduction{.share = share} : Reduction{.halvings = halvingsFor(scale, density)};
+}
+
+std::optional<Picture> Picture::readReduced(std::string bytes, bool decodeNow, Reread reread, Reduction reduction) {
+    return reduction.share < 1 ? readShrunk(std::move(bytes), decodeNow, std::move(reread), reduction.share)
+                               : read(std::move(bytes), decodeNow, std::move(reread), reduction.halvings);
+}
+
 int Picture::shrunkSide(int pixels, double share) {
     return std::max(1, static_cast<int>(std::lround(pixels * share)));
 }

@@ -23,6 +23,16 @@ struct Picture {
     /// `shrunk` records; its width, height and frame stay those of the file. Pixels of a file that `decodesRowByRow`
     /// are shrunk as they come.
     static std::optional<Picture> readShrunk(std::string bytes, bool decodeNow, Reread reread, double share);
+    /// How art is reduced for the window that shows it: halved `halvings` times, or else shrunk to `share` of each
+    /// side.
+    struct Reduction {
+        int halvings = 0;
+        double share = 1;
+    };
+    /// For art of `scale` pixels to the unit in the window that is shown now, as `halvingsFor` and `shareFor` give it.
+    static Reduction reductionFor(double scale);
+    /// `read` or `readShrunk`, as `reduction` asks.
+    static std::optional<Picture> readReduced(std::string bytes, bool decodeNow, Reread reread, Reduction reduction);
     /// Its size and scale alone, found without decoding; nothing for a file that `read` would refuse before decoding.
     static std::optional<Picture> measure(std::string_view bytes);
     /// What its pixels take in memory, halved `halvings` times.
@@ -39,6 +49,7 @@ struct Picture {
     std::size_t decodingBytes(int halvings, double share = 1) const {
         return keptBytes(halvings, share) + ((halvings > 0 || share < 1) && !decodesRowByRow ? pixelBytes() : 0);
     }
+    std::size_t decodingBytes(Reduction reduction) const { return decodingBytes(reduction.halvings, reduction.share); }
     static bool isValidScale(double scale) { return scale >= 0.125 && scale <= 16; }
     /// Whether the application has a window.
     static bool isShown();

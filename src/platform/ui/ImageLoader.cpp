@@ -49,20 +49,17 @@ void ImageLoader::load(const std::string& url) {
 void ImageLoader::decode(std::string bytes, const std::string& url, Reread reread) {
     const auto picture = std::make_shared<std::optional<Picture>>();
     const std::optional<Picture> measured = Picture::measure(bytes);
-    const int halvings = measured ? Picture::halvingsFor(measured->scale, Picture::shownDensity()) : 0;
-    const double kept = measured ? Picture::shareFor(measured->scale, Picture::shownDensity()) : 1;
-    runtime().runInBackground(
-        [picture, bytes = std::move(bytes), reread = std::move(reread), isShown = Picture::isShown(), halvings, kept] {
-            *picture = kept < 1 ? Picture::readShrunk(bytes, isShown, reread, kept)
-                                : Picture::read(bytes, isShown, reread, halvings);
-        },
-        _loading->guard([this, picture, url] {
-            if (*picture)
-                setTexture(Texture::fromPicture(std::move(**picture)));
-            else
-                log::warning("Cannot load the picture {}", url);
-            dispatchEventWith(_texture ? Event::COMPLETE : IO_ERROR);
-        }));
+    const Picture::Reduction reduction = measured ? Picture::reductionFor(measured->scale) : Picture::Reduction{};
+    runtime().runInBackground([picture, bytes = std::move(bytes), reread = std::move(reread),
+                               isShown = Picture::isShown(),
+                               reduction] { *picture = Picture::readReduced(bytes, isShown, reread, reduction); },
+                              _loading->guard([this, picture, url] {
+                                  if (*picture)
+                                      setTexture(Texture::fromPicture(std::move(**picture)));
+                                  else
+                                      log::warning("Cannot load the picture {}", url);
+                                  dispatchEventWith(_texture ? Event::COMPLETE : IO_ERROR);
+                              }));
 }
 
 Size ImageLoader::measure() {
