@@ -3,6 +3,7 @@
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "game/gui/Pieces.h"
 #include "game/screens/events/EventPieces.h"
+#include "game/screens/events/KTRankingScoreItem.h"
 #include "game/screens/events/KTRankingScoreListRenderer.h"
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/ui/List.h"
@@ -30,8 +31,9 @@ void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     const auto columns = add<Sprite>();
     columns->setY(COLUMNS_TOP);
     columns->addChild(makeImage("subcabecero"));
-    addRankingColumns(*columns, KTTextFormatConstants::FORMAT_ID_8_4, COLUMNS_HEIGHT,
-                      {textOf("rank_column_label"), textOf("player_column_label"), textOf("points_column_label")});
+    KTRankingScoreItem::addColumns(
+        *columns, KTTextFormatConstants::FORMAT_ID_8_4, COLUMNS_HEIGHT,
+        {textOf("rank_column_label"), textOf("player_column_label"), textOf("points_column_label")});
 
     const auto list = add<List>([assets = assetManager()] { return make<KTRankingScoreListRenderer>(assets); });
     list->setVerticalLayout();

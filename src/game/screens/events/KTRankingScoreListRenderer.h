@@ -5,18 +5,9 @@
 namespace velkaro {
 
 class AssetManager;
-struct ZNGERankingScoreVO;
 
-struct RankingColumns {
-    std::string position;
-    std::string user;
-    std::string points;
-};
-
-/// Writes a line of the ranking's three columns.
-void addRankingColumns(Sprite& row, const char* formatId, double height, const RankingColumns& texts);
-
-/// An entry of the ranking: a `ZNGERankingScoreVO`, the marker under the rows to pass, or none for room at the end.
+/// An entry of the ranking: a `ZNGERankingScoreVO` as a `KTRankingScoreItem`, the marker under the rows to pass as a
+/// `KTRankingSubtitle`, or none for room at the end.
 class KTRankingScoreListRenderer final : public ItemRenderer {
 public:
     static constexpr const char* SUBTITLE = "subtitle";
@@ -25,9 +16,6 @@ public:
 
 private:
     void commitData() override;
-    /// These two give the entry's height.
-    double showScore(const ZNGERankingScoreVO& score);
-    double showMarker();
 
     Ref<AssetManager> _assetManager;
 };
