@@ -629,14 +629,19 @@ TEST(StatisticsPanel, LetsAStillScreenRest) {
     TestStage app({.device = {.screenSize = {640, 960}},
                    .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})});
     const auto panel = app.add<StatisticsPanel>();
-    // Once the first figures settle, only the memory in use, which other threads move too, may bring a frame.
+    // Once the first figures settle, only the memory in use, which other threads move too, may bring a frame. The count
+    // of draw calls, which shows the last frame's, may then change with it and in the second after it.
     int restlessFrames = 0;
+    bool followsMemory = false;
     for (int second = 0; second < 12; ++second) {
         const std::array<std::string, 3> before = panel->lines();
         app.advance(1);
-        const bool isMemoryAlone =
-            panel->lines()[0] == before[0] && panel->lines()[1] == before[1] && panel->lines()[2] != before[2];
-        restlessFrames += app.stage().draw() && second >= 4 && !isMemoryAlone ? 1 : 0;
+        const std::array<std::string, 3> after = panel->lines();
+        const bool memoryMoved = after[2] != before[2];
+        const bool comesOfMemory = after[0] == before[0] && (memoryMoved || (followsMemory && after[1] != before[1]));
+        const bool isDrawn = app.stage().draw();
+        restlessFrames += isDrawn && second >= 4 && !comesOfMemory ? 1 : 0;
+        followsMemory = isDrawn && memoryMoved;
     }
     EXPECT_EQ(restlessFrames, 0);
 }
