@@ -11,6 +11,7 @@ namespace velkaro::backend::actions {
 namespace {
 
 constexpr int MAX_NAME_LENGTH = 18;
+constexpr unsigned char DELETE = 0x7f;
 // The game asks for a name while the player's still begins with this.
 constexpr const char* UNNAMED_PREFIX = "Anonymous";
 
@@ -31,8 +32,13 @@ std::string nameParam(const Call& call, std::string_view key) {
     return name;
 }
 
-Credentials credentialsParams(const Call& call) {
-    return {call.params.text("email", code::NO_EMAIL), call.params.text("password", code::NO_PASSWORD)};
+/// scrypt pads a short password with zero bytes, so "key" and "key" followed by a NUL would match the same digest.
+/// A password that holds a control character is refused as `unusable`.
+Credentials credentialsParams(const Call& call, const Refusal& unusable) {
+    Credentials credentials{call.params.text("email", code::NO_EMAIL), call.params.text("password", code::NO_PASSWORD)};
+    if (std::ranges::any_of(credentials.password, [](unsigned char byte) { return byte < ' ' || byte == DELETE; }))
+        throw unusable;
+    return credentials;
 }
 
 Json loggedIn(Call& call, UserId user) {
@@ -114,15 +120,17 @@ Json setDisplayName(Call& call) {
 Json login(Call& call) {
     if (call.params.has("provider"))
         return socialLogin(call);
-    if (const auto user = call.world.users.findByCredentials(credentialsParams(call)))
+    const Refusal wrong(code::USER_NOT_FOUND, "Wrong e-mail address or password");
+    if (const auto user = call.world.users.findByCredentials(credentialsParams(call, wrong)))
         return loggedIn(call, *user);
-    throw Refusal(code::USER_NOT_FOUND, "Wrong e-mail address or password");
+    throw wrong;
 }
 
 Json registerAccount(Call& call) {
     Users& users = call.world.users;
     const std::string username = nameParam(call, "username");
-    const Credentials credentials = credentialsParams(call);
+    const Credentials credentials =
+        credentialsParams(call, Refusal(code::NO_PASSWORD, "A password holds no control characters"));
     if (users.isTaken(username, credentials.email))
         throw Refusal(code::DUPLICATED_USER, "This name or e-mail address is already registered");
     const UserId user = users.create(Users::Origin::Registered, call.now);

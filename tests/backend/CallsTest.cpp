@@ -218,6 +218,13 @@ TEST_F(BackendCalls, PasswordsAndTokensAreCheckedButNeverStored) {
         client.errorOf("accounts/register", {{"username", "Other"}, {"email", "TEO@example.org"}, {"password", "x"}}),
         "305");
     EXPECT_EQ(client.errorOf("users/login", {{"email", "teo@example.org"}, {"password", "open barley"}}), "304");
+    for (const std::string& padded : {std::string("open sesame\0", 12), std::string("open sesame\0\0\0", 14)})
+        EXPECT_EQ(client.errorOf("users/login", {{"email", "teo@example.org"}, {"password", padded}}), "304");
+    for (const char* password : {"tab\tbed", "bell\a", "rub\x7f"})
+        EXPECT_EQ(client.errorOf("accounts/register",
+                                 {{"username", "Ana"}, {"email", "ana@example.org"}, {"password", password}}),
+                  "303")
+            << password;
     client.call("users/login", {{"email", "teo@example.org"}, {"password", "open sesame"}});
     EXPECT_EQ(client.call("users/me")["user"]["displayName"], "Teo");
 
