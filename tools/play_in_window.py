@@ -43,14 +43,26 @@ class Game:
         self.program = program
         self.home = home
         self.log = home / "game.log"
-        self.environment = {"PATH": os.environ["PATH"], "HOME": str(home), "DISPLAY": display, "LANG": "C.UTF-8"}
+        # Without a session bus the window's set-up would fork a helper to start one, which can hang behind us.
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(home), "DISPLAY": display, "LANG": "C.UTF-8",
+                            "DBUS_SESSION_BUS_ADDRESS": "unix:path=/dev/null"}
         self.process = None
+
+    def start(self, command, output):
+        """In a process group of its own, which `end` ends as a whole."""
+        self.process = subprocess.Popen(command, env=self.environment, stdout=output, stderr=output,
+                                        start_new_session=True)
+
+    def end(self):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
 
     @contextlib.contextmanager
     def running(self, *arguments):
         command = [self.program, "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--debug", *arguments]
         with self.log.open("a") as log:
-            self.process = subprocess.Popen(command, env=self.environment, stdout=log, stderr=log)
+            self.start(command, log)
         try:
             self.wait_for("a window", lambda: self.xdotool("search", "--name", "Velkaro"))
             yield
@@ -58,7 +70,7 @@ class Game:
             if self.process.wait(PATIENCE) != 0 or "Uncaught error" in self.log.read_text():
                 raise Failure("the game did not end cleanly")
         finally:
-            self.process.kill()
+            self.end()
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True).stdout

@@ -109,14 +109,13 @@ def kill(build, seed, log):
         command = [game.program, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "--debug"]
         for _ in range(KILLS_PER_PLAYER):
             with log.open("a") as output:
-                game.process = subprocess.Popen(command, env=game.environment, stdout=output, stderr=output)
+                game.start(command, output)
             deadline = time.monotonic() + dice.uniform(0.2, 6 if is_veteran else 3.5) ** 2
             while time.monotonic() < deadline and game.process.poll() is None:
                 play_about(game, dice)
                 time.sleep(0.05)
             ended_by_itself = game.process.poll() is not None
-            game.process.kill()
-            game.process.wait()
+            game.end()
             if ended_by_itself or "Uncaught error" in log.read_text():
                 raise Failure("the game failed after a kill")
 
