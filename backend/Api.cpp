@@ -2,6 +2,7 @@
 
 #include "backend/Database.h"
 #include "backend/actions/Actions.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,9 @@
 namespace velkaro::backend {
 
 namespace {
+
+// A quiet server's log would otherwise hold everything until it reached SQLite's own threshold of 4 MB.
+constexpr std::chrono::minutes CHECKPOINT_INTERVAL{1};
 
 struct Route {
     std::string_view name;
@@ -71,7 +75,8 @@ private:
 
 Api::Api(const Catalog& catalog, Database& database, std::string signingKey, std::uint64_t seed,
          std::function<double()> clock)
-    : _world{catalog, database, std::move(signingKey), seed}, _clock(std::move(clock)) {}
+    : _world{catalog, database, std::move(signingKey), seed}, _clock(std::move(clock)),
+      _lastCheckpoint(toTime(_clock())) {}
 
 bool Api::knows(const std::string& callName) {
     return routeOf(callName) != nullptr;
@@ -83,17 +88,33 @@ Json Api::apply(const Envelope& envelope) {
         throw Refusal(code::NO_PARAMS, "Unknown call");
 
     const Turn turn(*this);
+    const Time now = toTime(_clock());
+    Json payload;
     try {
         SQLite::Transaction transaction = _world.database.transaction();
-        Call call(_world, envelope, toTime(_clock()));
-        Json payload = route->action(call);
+        Call call(_world, envelope, now);
+        payload = route->action(call);
         call.finish();
         transaction.commit();
         _world.scoreboard.committed();
-        return payload;
     } catch (...) {
         _world.scoreboard.rolledBack();
         throw;
+    }
+    checkpointNowAndThen(now);
+    return payload;
+}
+
+void Api::checkpointNowAndThen(Time now) {
+    // A clock that was set back starts the interval again.
+    if (now >= _lastCheckpoint && now - _lastCheckpoint < CHECKPOINT_INTERVAL)
+        return;
+    _lastCheckpoint = now;
+    try {
+        _world.database.checkpoint();
+    } catch (const SQLite::Exception& failure) {
+        // The call is on the disk all the same, in the log.
+        log::warning("Backend: cannot checkpoint the database: {}", failure.what());
     }
 }
 

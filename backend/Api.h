@@ -25,8 +25,11 @@ public:
 private:
     class Turn;
 
+    void checkpointNowAndThen(Time now);
+
     World _world;
     std::function<double()> _clock;
+    Time _lastCheckpoint;
     std::mutex _queueMutex;
     std::condition_variable _queueMoved;
     std::uint64_t _nextTicket = 0;

@@ -67,14 +67,18 @@ std::filesystem::path privateDatabaseFile(const std::filesystem::path& dataFolde
 
 Database::Database(const std::filesystem::path& dataFolder)
     : _connection(privateDatabaseFile(dataFolder).string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
-    // The log is as durable as the database itself, so the exit need not wait for a checkpoint.
-    sqlite3_db_config(_connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Closing checkpoints the log into the database and removes it, so that a stopped server's folder is backed up
+    // by a copy of backend.sqlite alone.
     _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     migrate();
 }
 
 SQLite::Statement& Database::prepared(const char* sql) {
     return _statements.try_emplace(sql, _connection, sql).first->second;
+}
+
+void Database::checkpoint() {
+    _connection.exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void Database::migrate() {

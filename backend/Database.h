@@ -61,6 +61,9 @@ public:
         return SQLite::Transaction(_connection, SQLite::TransactionBehavior::IMMEDIATE);
     }
 
+    /// Copies the committed transactions from the log into the database file, as far as no reader holds them back.
+    void checkpoint();
+
 private:
     SQLite::Statement& prepared(const char* sql);
     void migrate();

@@ -2,6 +2,7 @@
 #include "platform/core/Disk.h"
 #include "support/TestBackend.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -208,6 +209,26 @@ TEST_F(BackendCalls, ASocialLoginLinksAsksAndMoves) {
     newcomer.providerToken = socialToken(KEY, "id-2", "Teo");
     newcomer.call("users/login", social);
     EXPECT_EQ(newcomer.call("users/me")["savegames"], Json::array());
+}
+
+TEST_F(BackendCalls, TheDatabaseFileCatchesUpWithItsLogNowAndThenAndOnAStop) {
+    const auto playersInTheFileAlone = [&] {
+        const TemporaryFolder copy;
+        std::filesystem::copy_file(server.dataFolder() / "backend.sqlite", copy.path() / "backend.sqlite");
+        SQLite::Database file(copy.path() / "backend.sqlite");
+        return file.tableExists("users") ? file.execAndGet("SELECT count(*) FROM users").getInt() : 0;
+    };
+    server.client().signUp();
+    EXPECT_EQ(playersInTheFileAlone(), 0);
+    server.clock().advance(2 * date::MINUTE);
+    server.client().signUp();
+    EXPECT_EQ(playersInTheFileAlone(), 3);
+    server.client().signUp();
+    EXPECT_EQ(playersInTheFileAlone(), 3);
+
+    server.stop();
+    EXPECT_EQ(playersInTheFileAlone(), 4);
+    EXPECT_FALSE(std::filesystem::exists(server.dataFolder() / "backend.sqlite-wal"));
 }
 
 TEST_F(BackendCalls, PasswordsAndTokensAreCheckedButNeverStored) {
