@@ -27,6 +27,7 @@ constexpr Color GRAY_BLUE = 0x637183;
 constexpr Color GRAY_GREEN = 0x07231D;
 constexpr Color WHITE_YELLOW = 0xFFEF64;
 constexpr Color DARK_RED = 0xE53939;
+constexpr Color LIGHT_BLACK = 0x2B2B33;
 
 constexpr auto shadow = TextEffect::dropShadow;
 constexpr auto glow = TextEffect::glow;
@@ -66,6 +67,7 @@ void KTTextFormatConstants::embedFonts() {
     embedFont(FONT_NAME_SKRANJI, {.family = "M PLUS 2", .weight = 900, .widthScale = 0.92});
     embedFont(FONT_NAME_ANIMEACE, {.family = "Comic Neue", .weight = 700, .widthScale = 1.08});
     embedFont(FONT_NAME_TYPOCOMICA, {.family = "M PLUS 2", .weight = 900, .slantDegrees = 14});
+    embedFont(FONT_NAME_EXO, {.family = "M PLUS 1", .weight = 500});
 }
 
 void KTTextFormatConstants::registerFormats() {
@@ -148,6 +150,7 @@ std::vector<std::pair<std::string, ZNGETextFormat>> KTTextFormatConstants::forma
         {FORMAT_ID_BUTTON_PURPLE, format(FONT_NAME_CARTER, 27, WHITE, FILTER_SMALL_BLACK_75_GLOW)},
         {FORMAT_ID_IAPS_AMOUNT, format(FONT_NAME_CARTER, 35, 0xFED619, FILTER_SMALL_BLACK_75_GLOW)},
         {FORMAT_ID_IAPS_PRICE, format(FONT_NAME_CARTER, 35, WHITE, FILTER_THIN_BLACK_GLOW)},
+        {FORMAT_ID_EXO_MEDIUM_26_LIGHT_BLACK, format(FONT_NAME_EXO, 26, LIGHT_BLACK, FILTER_SMALL_WHITE_90)},
     };
 }
 

@@ -10,7 +10,7 @@ namespace velkaro {
 struct KTTextFormatConstants {
     KTTextFormatConstants() = delete;
 
-    /// Lets text be drawn in the four families before any format is registered.
+    /// Lets text be drawn in the five families before any format is registered.
     static void embedFonts();
     /// Embeds the fonts, and gives every format to the text manager.
     static void registerFormats();
@@ -22,6 +22,7 @@ struct KTTextFormatConstants {
     static constexpr const char* FONT_NAME_ANIMEACE = "Anime Ace";
     static constexpr const char* FONT_NAME_TYPOCOMICA = "Typo Comica";
     static constexpr const char* FONT_NAME_ARIALBLACK = "Arial Black";
+    static constexpr const char* FONT_NAME_EXO = "Exo";
 
     static constexpr const char* FORMAT_ID_1 = "format_1";
     static constexpr const char* FORMAT_ID_1_1 = "format_1_1";
@@ -95,6 +96,8 @@ struct KTTextFormatConstants {
     static constexpr const char* FORMAT_ID_BUTTON_PURPLE = "button_purple_format";
     static constexpr const char* FORMAT_ID_IAPS_AMOUNT = "format_iaps_amount";
     static constexpr const char* FORMAT_ID_IAPS_PRICE = "format_iaps_price";
+    /// The turns left on a counter marker.
+    static constexpr const char* FORMAT_ID_EXO_MEDIUM_26_LIGHT_BLACK = "exo_medium_26_light_black";
 };
 
 } // namespace velkaro

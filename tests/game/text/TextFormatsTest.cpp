@@ -1,3 +1,5 @@
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/game/ZNGEGemModifiers.h"
 #include "framework/zngameengine/text/ZNGETextManager.h"
 #include "game/text/KTTextFormatConstants.h"
 #include "library/localization/Locale.h"
@@ -37,9 +39,18 @@ TEST_F(TextFormatsTest, EveryFormatIsRegisteredOnce) {
         ids.insert(id);
         ++fonts[ZNGETextManager::getFormat(id).value().fontName];
     }
-    EXPECT_EQ(ids.size(), 72);
+    EXPECT_EQ(ids.size(), 73);
     EXPECT_EQ(fonts, (std::map<std::string, int>{
-                         {"CarterOne", 57}, {"SkranjiBold", 12}, {"Typo Comica", 2}, {"Anime Ace", 1}}));
+                         {"CarterOne", 57}, {"SkranjiBold", 12}, {"Typo Comica", 2}, {"Anime Ace", 1}, {"Exo", 1}}));
+}
+
+TEST_F(TextFormatsTest, ACounterMarkerShowsItsTurnsInItsOwnFormat) {
+    const auto counter = make<ZNGECounterModifier>();
+    counter->value = 2;
+    const auto field = counter->createModifierDisplayObject(*make<ZNGECustomAssetManager>()).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(std::tuple(field->text(), field->fontName(), field->fontSize()), std::tuple("2", "Exo", 26.0));
+    EXPECT_FALSE(app.log().contains(counter->textFormatID));
 }
 
 TEST_F(TextFormatsTest, BadIdsAreToleratedAndBadAlignmentsAreNot) {
