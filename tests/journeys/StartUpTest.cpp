@@ -1,3 +1,4 @@
+#include "framework/zngameengine/gaf/GAFAssetsManager.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
@@ -11,6 +12,7 @@
 #include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/common/popup/KTPopupSettings.h"
 #include "game/screens/mainmenu/KTMainMenuGAF.h"
+#include "game/screens/mainmenu/KTMainMenuView.h"
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashView.h"
@@ -115,6 +117,16 @@ TEST(StartUp, ComingBackAfterDaysRestoresStaminaAndListsTheExpiredReserve) {
     game.waitForPopup<KTPopupExpiredHeroes>();
     EXPECT_FALSE(currentClientData().hasPendingHeroes());
     EXPECT_FALSE(currentSavegame().heroTired());
+}
+
+TEST(StartUp, TheMenuLetsItsBundleGoOnceItsClipIsMade) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    const auto menu = game.find<KTMainMenuView>();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->gafManager()->isConvertedOrComing("main_menu"));
+    EXPECT_TRUE(game.find<KTMainMenuGAF>()->isUsable());
 }
 
 TEST(StartUp, AWideScreenNarrowsTheStageBetweenBands) {

@@ -23,8 +23,11 @@ std::vector<GAFDao> KTMainMenuView::getGafsAssetsKey() const {
 }
 
 void KTMainMenuView::initialize(Callback<> onSuccess, Callback<> onError) {
-    if (gafManager()->hasAnimation(MENU_CLIP))
+    if (gafManager()->hasAnimation(MENU_CLIP)) {
         _clip = make<KTMainMenuGAF>(gafManager()->getAsset(MENU_CLIP));
+        // The clip keeps what it draws; nothing else is made of the bundle.
+        gafManager()->release(MENU_CLIP);
+    }
     _clip && _clip->isUsable() ? KTScreenView::initialize(onSuccess, onError) : onError();
 }
 
