@@ -6,6 +6,7 @@
 #include "platform/display/MaskedSprite.h"
 #include "platform/display/Quad.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/TextField.h"
 
 namespace velkaro {
@@ -21,6 +22,8 @@ Point stageSize() {
 
 void ZNGELoadingMessage::construct() {
     Sprite::construct();
+    runtime().application().addEventListener(ApplicationEvent::ACTIVATE, this, &ZNGELoadingMessage::onActivate);
+    runtime().application().addEventListener(ApplicationEvent::DEACTIVATE, this, [this] { _suspended = true; });
     place(createBackground(), backgroundOffset());
     place(createIcon(), iconOffset());
     place(_messageField = createMessage(), messageOffset());
@@ -29,7 +32,7 @@ void ZNGELoadingMessage::construct() {
     place(_barBackground, progressBarOffset());
     if ((_innerBar = createProgressBarInnerBar()))
         initializeInnerProgressBar();
-    setProgress(0);
+    updateProgressBar();
     createAdditionalContent();
 }
 
@@ -58,9 +61,20 @@ void ZNGELoadingMessage::initializeInnerProgressBar() {
     place(_maskedBar, progressBarOffset() + inset);
 }
 
+void ZNGELoadingMessage::onActivate() {
+    _suspended = false;
+    updateProgressBar();
+    updateMessage();
+}
+
 void ZNGELoadingMessage::setMessage(const std::string& message) {
-    if (_messageField)
-        _messageField->setText(message);
+    _message = message;
+    updateMessage();
+}
+
+void ZNGELoadingMessage::updateMessage() {
+    if (_messageField && !_suspended)
+        _messageField->setText(_message);
 }
 
 void ZNGELoadingMessage::showProgressBar(bool show) {
@@ -70,8 +84,13 @@ void ZNGELoadingMessage::showProgressBar(bool show) {
 }
 
 void ZNGELoadingMessage::setProgress(int percent) {
-    if (_maskedBar)
-        _maskedBar->mask()->setWidth(std::max(1, toInt(_innerBar->width() * std::clamp(percent, 0, 100) / 100)));
+    _percent = std::clamp(percent, 0, 100);
+    updateProgressBar();
+}
+
+void ZNGELoadingMessage::updateProgressBar() {
+    if (_maskedBar && !_suspended)
+        _maskedBar->mask()->setWidth(std::max(1, toInt(_innerBar->width() * _percent / 100)));
 }
 
 Ref<Texture> ZNGELoadingMessage::getEmbeddedTexture(const std::string& url) {

@@ -10,16 +10,26 @@ class Texture;
 
 /// The base of the loading views: a background, an icon, a line of text and a bar that fills from the left. A subclass
 /// makes the pieces that it has and says where they go.
+///
+/// While the application is deactivated the view is suspended: the message and the progress are kept, and drawn when
+/// it comes back.
 class ZNGELoadingMessage : public Sprite {
 public:
+    const std::string& message() const { return _message; }
     void setMessage(const std::string& message);
     void showProgressBar(bool show);
+    /// From 0 to 1.
+    double progress() const { return _percent / 100.0; }
     /// Kept within 0 and 100. The bar never shows less than one unit.
     void setProgress(int percent);
+    bool isSuspended() const { return _suspended; }
 
 protected:
     void construct() override;
     void onDispose() override;
+
+    /// Draws again what was set while suspended.
+    virtual void onActivate();
 
     virtual Ref<DisplayObject> createBackground() { return nullptr; }
     virtual Ref<DisplayObject> createIcon() { return nullptr; }
@@ -45,6 +55,12 @@ protected:
 private:
     void place(const Ref<DisplayObject>& piece, Point offset);
     void initializeInnerProgressBar();
+    void updateProgressBar();
+    void updateMessage();
+
+    std::string _message;
+    int _percent = 0;
+    bool _suspended = false;
 
     Ref<TextField> _messageField;
     Ref<DisplayObject> _barBackground;

@@ -59,12 +59,15 @@ void KTPreloaderIcon::playStartAnimation(Callback<> callback) {
     _intro->at(0.4667, _stars, 0.15).y(-76).onStart([this] { _stars->setAlpha(1); });
 }
 
-const std::string& KTPreloader::progressMessage() const {
-    return _progressLine->text();
+void KTPreloader::setProgressMessage(const std::string& message) {
+    _progressMessage = message;
+    if (!isSuspended())
+        _progressLine->setText(message);
 }
 
-void KTPreloader::setProgressMessage(const std::string& message) {
-    _progressLine->setText(message);
+void KTPreloader::onActivate() {
+    KTLoadingView::onActivate();
+    _progressLine->setText(_progressMessage);
 }
 
 Ref<DisplayObject> KTPreloader::createProgressBarBackground() {

@@ -28,10 +28,11 @@ private:
 class KTPreloader final : public KTLoadingView {
 public:
     void showEnterAnimation(Callback<> callback) { _icon->playStartAnimation(std::move(callback)); }
-    const std::string& progressMessage() const;
+    const std::string& progressMessage() const { return _progressMessage; }
     void setProgressMessage(const std::string& message);
 
 private:
+    void onActivate() override;
     Ref<DisplayObject> createIcon() override { return _icon = make<KTPreloaderIcon>(); }
     Ref<DisplayObject> createProgressBarBackground() override;
     Ref<DisplayObject> createProgressBarInnerBar() override;
@@ -44,6 +45,7 @@ private:
 
     Ref<KTPreloaderIcon> _icon;
     Ref<TextField> _progressLine;
+    std::string _progressMessage;
 };
 
 } // namespace velkaro
