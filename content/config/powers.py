@@ -129,6 +129,31 @@ def stamina_markers(gems, value):
 
 NEW_BOARD = Effect("rearrange", {}, Text("Deals a new board.", "Reparte un tablero nuevo."))
 
+
+# Behaviours last for the turns of the side that carries them, the current one included.
+def provoke(turns):
+    return Effect("provoke", {"numTarget": 1, "randomTarget": True, "numTurns": turns},
+                  Text("For {n} turns the rival defender plays every move of their team.",
+                       "Durante {n} turnos el defensa rival juega todas las jugadas de su equipo.").format(n=turns))
+
+
+def confuse_chosen(rivals, turns):
+    return Effect("confusion", {"numTarget": rivals, "randomTarget": False, "numTurns": turns},
+                  counted(rivals,
+                          Text("A rival of your choice is confused for {turns} turns: their moves count half.",
+                               "Un rival a tu elección queda confundido {turns} turnos: sus jugadas valen la mitad."),
+                          Text("{n} rivals of your choice are confused for {turns} turns: their moves count half.",
+                               "{n} rivales a tu elección quedan confundidos {turns} turnos: "
+                               "sus jugadas valen la mitad."),
+                          turns=turns))
+
+
+def counter_attack(turns, percent):
+    return Effect("counter_attack", {"numTurns": turns, "percentAttack": percent},
+                  Text("For {turns} turns this player's moves count {n}% more while your team defends.",
+                       "Durante {turns} turnos las jugadas de este jugador valen un {n}% más "
+                       "mientras tu equipo defiende.").format(n=percent, turns=turns))
+
 # For each of the three levels: the energy cost, then the effects.
 LEVELS = {
     "blaze_run": [(6, move("red", 7)), (6, move("red", 9)), (6, move("red", 12))],

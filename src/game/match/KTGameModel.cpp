@@ -9,6 +9,7 @@
 #include "platform/runtime/FrameClock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace velkaro {
@@ -121,6 +122,7 @@ void KTGameModel::resolveMatchesAsMove(const MatchList& matches, const GemList& 
         value += damageForMatch(match, hero);
     value += hasBall(turn()) ? calculateTotalModifierByGems<ZNGEAttackModifier>(turn(), gems)
                              : calculateTotalModifierByGems<ZNGEDefenseModifier>(turn(), gems);
+    value *= launchBehaviors(hero);
 
     ZNGEAttackVO attack;
     attack.type = leading.type;
@@ -138,8 +140,26 @@ void KTGameModel::resolvePowerTurn(const std::string& heroId, const std::string&
     attack.type = gemType;
     attack.numGems = toInt(factor);
     attack.damageMultiplier = 1;
-    attack.damage = toInt(hero->damageForType(gemType) * factor * moveFactorForType(gemType));
+    attack.damage = toInt(hero->damageForType(gemType) * factor * moveFactorForType(gemType) * launchBehaviors(hero));
     resolveMoveAttack(hero, attack);
+}
+
+double KTGameModel::launchBehaviors(const Ref<ZNGEHeroVO>& hero) {
+    const ZNGECollectionHeroBehavior& behaviors = hero->behaviorsCollection();
+    double factor = 1;
+    const auto launch = [&](const char* type, double change) {
+        factor *= change;
+        dispatchEventWith(ZNGEGameModelEvent::HERO_BEHAVIOR_LAUNCHED, false,
+                          ZNGEHeroBehaviorNotice{hero, behaviors.getBehaviorByType(type)});
+    };
+    if (behaviors.hasActiveBehavior(ZNGEHeroBehavior::PROVOKE))
+        launch(ZNGEHeroBehavior::PROVOKE, 1);
+    if (behaviors.hasActiveBehavior(ZNGEHeroBehavior::CONFUSION))
+        launch(ZNGEHeroBehavior::CONFUSION, CONFUSED_MOVE_FACTOR);
+    if (const auto counter = behaviors.getBehaviorByType(ZNGEHeroBehavior::COUNTER_ATTACK);
+        counter && counter->isActive() && !hasBall(turn()))
+        launch(ZNGEHeroBehavior::COUNTER_ATTACK, 1 + (std::isnan(counter->value) ? 0 : counter->value) / 100);
+    return factor;
 }
 
 void KTGameModel::resolveMoveAttack(const Ref<ZNGEHeroVO>& hero, ZNGEAttackVO attack) {

@@ -11,8 +11,14 @@ namespace velkaro {
 /// then applies the goal or the change of possession, and calls `onTurnFinished`.
 ///
 /// The pitch runs from 0, the user's goal line, to `fieldPoints`.
+///
+/// Behaviours change the moves of the heroes who carry them: a provoked hero plays every move of its side, a confused
+/// one's moves count `CONFUSED_MOVE_FACTOR` of their value, and a counter-attacking one's moves count the behaviour's
+/// value in percent more while its side defends.
 class KTGameModel : public ZNGEGameModel {
 public:
+    static constexpr double CONFUSED_MOVE_FACTOR = 0.5;
+
     static constexpr const char* ATTACKING_LABEL = "attacking";
     static constexpr const char* DEFFENDING_LABEL = "deffending";
     static constexpr int MAX_AREAS_IN_ONE_MOVE = 2;
@@ -78,6 +84,8 @@ protected:
 private:
     bool hasBall(int side) const { return (side == ZNPlayer::USER) == _userIsAttacking; }
     int damageForMatch(const ZNMatch& match, const Ref<ZNGEHeroVO>& hero) const;
+    /// What the hero's behaviours make of its move; each that acts is launched.
+    double launchBehaviors(const Ref<ZNGEHeroVO>& hero);
     const ZNMatch& leadingMatch(const MatchList& matches) const;
     void resolveMatchesAsMove(const MatchList& matches, const GemList& gems);
     void resolveMoveAttack(const Ref<ZNGEHeroVO>& hero, ZNGEAttackVO attack);

@@ -332,6 +332,48 @@ TEST_F(MatchRules, EffectsThatNoPowerShipsStillDescribeTheirChanges) {
     EXPECT_EQ(game->energy(true, "red"), 6) << "a counter costs nothing";
 }
 
+TEST_F(MatchRules, BehavioursChangeTheMovesOfTheirHeroesForTheirTurns) {
+    std::string events;
+    for (const char* type : {ZNGEGameModelEvent::HERO_BEHAVIOR_STARTED, ZNGEGameModelEvent::HERO_BEHAVIOR_LAUNCHED,
+                             ZNGEGameModelEvent::HERO_BEHAVIOR_FINISHED})
+        model->addEventListener(type, nullptr, [&](Event& event) {
+            const auto [hero, behavior] = event.data().as<ZNGEHeroBehaviorNotice>();
+            events += std::string(event.type()).substr(14) + " " + behavior->type + " " + hero->templateID() + ", ";
+        });
+    const auto rivalPlays = [this](const ZNPlay& matches) {
+        board->setTurn(ZNTurn::AI_TURN);
+        model->resolveMatches(matches);
+        model->resolveTurn(board->gems());
+        model->evaluateEndTurn(board->gems());
+        board->setTurn(ZNTurn::PLAYER_TURN);
+        return model->currentMove()->rivalMove;
+    };
+    const ZNGEAttackVO plain = rivalPlays(playOf({{"red", 3}}));
+    ASSERT_EQ(plain.attackingHeroId, game->rivalHeroes[1]->id());
+
+    use(R"({"provoke": {"numTarget": 1, "numTurns": 1}, "confusion": {"numTarget": 1, "numTurns": 2,
+                         "randomTarget": false}})");
+    model->resolveInteractiveRequest({.heroes = {game->rivalHeroes[1]}});
+    EXPECT_EQ(events, "STARTED provoke plain, STARTED confusion fire, ");
+    events.clear();
+    EXPECT_EQ(rivalPlays(playOf({{"red", 3}})).attackingHeroId, game->rivalHeroes[0]->id()) << "the provoked defender";
+    EXPECT_EQ(rivalPlays(playOf({{"red", 3}})).damage, toInt(plain.damage * KTGameModel::CONFUSED_MOVE_FACTOR));
+    EXPECT_EQ(rivalPlays(playOf({{"red", 3}})).damage, plain.damage);
+    EXPECT_EQ(events, "LAUNCHED provoke plain, FINISHED provoke plain, LAUNCHED confusion fire, "
+                      "FINISHED confusion fire, ");
+    events.clear();
+
+    const int attacking = play(playOf({{"red", 3}})).damage;
+    use(R"({"counter_attack": {"numTurns": 2, "percentAttack": 50}})");
+    EXPECT_EQ(play(playOf({{"red", 3}})).damage, attacking) << "it waits for the side to defend";
+    model->evaluateEndTurn(board->gems());
+    model->setUserIsAttacking(false);
+    const int boosted = play(playOf({{"red", 3}})).damage;
+    model->evaluateEndTurn(board->gems());
+    EXPECT_EQ(boosted, toInt(play(playOf({{"red", 3}})).damage * 1.5));
+    EXPECT_EQ(events, "STARTED counter_attack fire, LAUNCHED counter_attack fire, FINISHED counter_attack fire, ");
+}
+
 TEST_F(MatchRules, TheRivalRatesItsSoccerMovesAndUsesOtherPowersAtOnce) {
     const char* dash = R"({"soccer-move": {"gem": "red", "factor": 2.5}})";
     const char* broken = R"({"soccer-move": {"gem": "gold", "factor": 9}})";

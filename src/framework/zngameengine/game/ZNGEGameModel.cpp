@@ -75,7 +75,12 @@ Ref<ZNGEHeroVO> ZNGEGameModel::heroAttackingForGemTypeAndGroup(std::string_view 
 }
 
 Ref<ZNGEHeroVO> ZNGEGameModel::heroAttackingForGemType(std::string_view gemType) const {
-    return heroAttackingForGemTypeAndGroup(gemType, getHeroesByTurn(turn()));
+    const HeroList& heroes = getHeroesByTurn(turn());
+    HeroList provoked;
+    std::ranges::copy_if(heroes, std::back_inserter(provoked), [](const Ref<ZNGEHeroVO>& hero) {
+        return isFit(hero) && hero->behaviorsCollection().hasActiveBehavior(ZNGEHeroBehavior::PROVOKE);
+    });
+    return heroAttackingForGemTypeAndGroup(gemType, provoked.empty() ? heroes : provoked);
 }
 
 int ZNGEGameModel::getMaxDamageForType(std::string_view gemType, const HeroList& heroes) {
@@ -173,6 +178,11 @@ void ZNGEGameModel::evaluateEndTurn(const GemList& gems) {
                                               : ZNGEGameModelEvent::HERO_UNPARALYZED,
                           false, hero);
     }
+    for (const auto& hero : getHeroesByTurn(turn()))
+        for (const auto& behavior : hero->behaviorsCollection().getActiveBehaviors())
+            if (--behavior->turns == 0)
+                dispatchEventWith(ZNGEGameModelEvent::HERO_BEHAVIOR_FINISHED, false,
+                                  ZNGEHeroBehaviorNotice{hero, behavior});
     if (const double change = calculateTotalModifierByGems<ZNGELifeModifier>(turn(), gems); change != 0)
         applyLifeModifier(change > 0 ? turn() : ZNPlayer::opponentOf(turn()), change);
 }
@@ -283,6 +293,12 @@ void ZNGEGameModel::applyEffectsInModel(const ZNGEEffectListResponse& results) {
             hero.currentEnergy()[gemType] += amount;
         hero.setTurnsParalized(std::max(hero.turnsParalized(), 0) + entry.turnsParalized);
         dispatchEventWith(ZNGEGameModelEvent::HERO_PARALYZED, false, entry.hero);
+        if (!entry.behavior)
+            continue;
+        hero.behaviorsCollection().addBehavior(entry.behavior);
+        if (const auto held = hero.behaviorsCollection().getBehaviorByType(entry.behavior->type); held->isActive())
+            dispatchEventWith(ZNGEGameModelEvent::HERO_BEHAVIOR_STARTED, false,
+                              ZNGEHeroBehaviorNotice{entry.hero, held});
     }
 }
 

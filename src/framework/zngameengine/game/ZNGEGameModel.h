@@ -20,9 +20,17 @@ struct ZNGEGameModelEvent {
     /// The data of these two is the list of results, whose changes to the board are still to be applied.
     static constexpr const char* POWER_APPLIED = "POWER_APPLIED";
     static constexpr const char* COUNTER_APPLIED = "COUNTER_APPLIED";
+    /// The data of these three is a `ZNGEHeroBehaviorNotice`. A behaviour starts when an effect gives it, is launched
+    /// each time it changes a move, and finishes once its side has played its last turn.
     static constexpr const char* HERO_BEHAVIOR_LAUNCHED = "HERO_BEHAVIOR_LAUNCHED";
     static constexpr const char* HERO_BEHAVIOR_FINISHED = "HERO_BEHAVIOR_FINISHED";
     static constexpr const char* HERO_BEHAVIOR_STARTED = "HERO_BEHAVIOR_STARTED";
+};
+
+/// A hero, and the behaviour of its collection that an event is about.
+struct ZNGEHeroBehaviorNotice {
+    Ref<ZNGEHeroVO> hero;
+    Ref<ZNGEHeroBehavior> behavior;
 };
 
 /// One usable power of one hero.
@@ -53,11 +61,12 @@ public:
     bool isAllHeroesOfTurnParalized() const;
     /// Takes one step of the acting side's cascade.
     void resolveMatches(const ZNPlay& play);
-    /// Counts the acting side's paralysis down, and applies its stamina markers.
+    /// Counts the acting side's paralysis and behaviours down, and applies its stamina markers.
     void evaluateEndTurn(const GemList& gems);
 
     /// The fit hero with the highest whole damage, the earlier on a tie; the first hero when nobody is fit.
     static Ref<ZNGEHeroVO> heroAttackingForGemTypeAndGroup(std::string_view gemType, const HeroList& heroes);
+    /// Of the acting side; while some of its fit heroes are provoked, one of them.
     Ref<ZNGEHeroVO> heroAttackingForGemType(std::string_view gemType) const;
     static int getMaxDamageForType(std::string_view gemType, const HeroList& heroes);
     /// 1 for a size without a factor.
