@@ -54,6 +54,7 @@ constexpr std::array FILTER_SMALL3_BLACK_75_GLOW{shadow(1, 75, BLACK, 0.7, 3, 4)
 constexpr std::array FILTER_BIG_BLACK_75_GLOW{shadow(3, 75, BLACK, 0.79, 1, 1), glow(BLACK, 1, 2.5, 4)};
 constexpr std::array FILTER_BIG2_BLACK_75_GLOW{shadow(3, 75, BLACK, 0.79, 1, 1), glow(DARK_GREEN, 1, 1.5, 4)};
 constexpr std::array FILTER_THIN_BLACK_GLOW{shadow(1, 75, BLACK, 0.7, 1, 1)};
+constexpr std::array FILTER_WHITE_GLOW{glow(WHITE, 1, 2, 6)};
 
 ZNGETextFormat format(const char* font, double size, Color color, std::span<const TextEffect> filters = {}) {
     return {font, size, color, {filters.begin(), filters.end()}};
@@ -150,7 +151,7 @@ std::vector<std::pair<std::string, ZNGETextFormat>> KTTextFormatConstants::forma
         {FORMAT_ID_BUTTON_PURPLE, format(FONT_NAME_CARTER, 27, WHITE, FILTER_SMALL_BLACK_75_GLOW)},
         {FORMAT_ID_IAPS_AMOUNT, format(FONT_NAME_CARTER, 35, 0xFED619, FILTER_SMALL_BLACK_75_GLOW)},
         {FORMAT_ID_IAPS_PRICE, format(FONT_NAME_CARTER, 35, WHITE, FILTER_THIN_BLACK_GLOW)},
-        {FORMAT_ID_EXO_MEDIUM_26_LIGHT_BLACK, format(FONT_NAME_EXO, 26, LIGHT_BLACK, FILTER_SMALL_WHITE_90)},
+        {FORMAT_ID_EXO_MEDIUM_26_LIGHT_BLACK, format(FONT_NAME_EXO, 26, LIGHT_BLACK, FILTER_WHITE_GLOW)},
     };
 }
 
