@@ -1,6 +1,7 @@
 #include "framework/zngameengine/game/ZNGEEngine.h"
 #include "game/globals/KTQuality.h"
 #include "game/match/KTGem.h"
+#include "platform/display/Image.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PlayedSounds.h"
 #include "support/TestBoard.h"
@@ -38,10 +39,7 @@ protected:
 
     Ref<PlantedBoard<ZNGEEngine>> plantSpecial(const std::vector<std::string>& rows) {
         ZNGlobalModel::instance().gemClass = gemClassOf<ZNGEGem>();
-        auto special = plant<ZNGEEngine>(rows);
-        for (const char* name : {"special", "flechas_horizontales", "flechas_verticales"})
-            special->assets().addTexture(name, special->assets().getTexture("ball"));
-        return special;
+        return plant<ZNGEEngine>(rows);
     }
 
     Ref<ZNGEGem> gem(int x, int y) { return board->getGemAtPos({x, y}).as<ZNGEGem>(); }
@@ -209,6 +207,23 @@ TEST_F(Board, ABoardDisposedInMidCascadeFallsSilent) {
     test.advance(0.5);
     board->dispose();
     EXPECT_EQ(events(), "swap red3 ");
+}
+
+TEST_F(Board, SpecialGemsAndTheSelectionWearTheirOwnPictures) {
+    const auto special = plantSpecial({"rbrb"});
+    special->changeGemMetaTypeAtPos({0, 0}, ZNGEGem::META_TYPE_SPECIAL);
+    special->changeGemMetaTypeAtPos({1, 0}, ZNGEGem::META_TYPE_SPECIAL_HOR);
+    special->changeGemMetaTypeAtPos({2, 0}, ZNGEGem::META_TYPE_SPECIAL_VER);
+    gem(3, 0)->setSelected(true);
+    const auto picture = [&](const char* name) { return special->assets().getTexture(name); };
+    const auto top = [](const Ref<ZNGEGem>& each) { return findAllIn<Image>(each).back()->texture(); };
+
+    EXPECT_EQ(gem(0, 0)->image()->texture(), picture("special"));
+    EXPECT_EQ(std::pair(gem(1, 0)->image()->texture(), top(gem(1, 0))),
+              std::pair(picture("blue"), picture("flechas_horizontales")));
+    EXPECT_EQ(top(gem(2, 0)), picture("flechas_verticales"));
+    EXPECT_EQ(top(gem(3, 0)), picture("effect"));
+    EXPECT_FALSE(test.log().contains("Missing texture"));
 }
 
 TEST_F(Board, FourLeaveAStripedGemThatWaitsATurn) {
