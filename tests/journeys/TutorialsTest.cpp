@@ -1,6 +1,7 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/ZNGEBackBtn.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTConstants.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/tutorial/LHTutorialManager.h"
@@ -8,6 +9,7 @@
 #include "support/Pupil.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace velkaro {
@@ -15,10 +17,28 @@ namespace {
 
 using Keys = LHTutorialKeys;
 
-TEST(Tutorials, ANewPlayerIsLedThroughAllOfThem) {
-    Journey game({.language = "es", .screenSize = {640, 960}});
-    Pupil(game).learnEverything();
-    EXPECT_FALSE(ktGameManager().isTutorialMode());
+Ref<KTTutorial> shownStep(int step) {
+    const Ref<KTTutorial> tutorial = lhTutorialManager().actualTutorialView();
+    return tutorial && tutorial->visible() && tutorial->currentStep() == step ? tutorial : nullptr;
+}
+
+// A step that comes back later, or a step that has to be taken again, is one that held the player.
+TEST(Tutorials, ANewPlayerIsLedThroughEachOfThemOnceInTheFirstFiveChapters) {
+    for (const char* language : {"en", "es"}) {
+        Journey game({.language = language, .screenSize = {640, 960}});
+        std::map<std::string, int> seen;
+        std::string last;
+        Pupil(game).learnEverything([&](const std::string& step) {
+            if (std::exchange(last, step) != step)
+                ++seen[step];
+            return false;
+        });
+        EXPECT_FALSE(ktGameManager().isTutorialMode()) << language;
+        EXPECT_LE(currentSavegame().getActualChapterByActId(KTConstants::TUTORIAL_ACT_ID)->order, 6) << language;
+        EXPECT_TRUE(seen.contains("UI_PLAY_GAME-BATTLE_PREVIOUS-KTTutorialGoPreviousPlayGame-1")) << language;
+        for (const auto& [step, times] : seen)
+            EXPECT_EQ(times, 1) << step << " in " << language;
+    }
 }
 
 TEST(Tutorials, ARestartAtEveryStepStillLeadsToTheEnd) {

@@ -7,6 +7,7 @@
 #include "game/models/stats/KTStatsManager.h"
 #include "game/screens/common/KTScreenView.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
+#include "platform/runtime/FrameClock.h"
 
 #include <algorithm>
 
@@ -178,9 +179,15 @@ void LHTutorialManager::showTutorial(ZNGEScreenView& view, const std::string& tu
     tutorialView->addEventListener(KTTutorial::TUTORIAL_ACTIVE, this, ZNGEScreenView::unlockScreenView);
     tutorialView->addEventListener(KTTutorial::TUTORIAL_FINISHED, tutorialView,
                                    guard([this, &view, onComplete] { onTutorialFinished(view, onComplete); }));
-    // It lies above the screens, and would block all input for ever if its screen were left in some other way.
-    view.addEventListener(ZNGEScreenView::DISPOSING, tutorialView,
-                          guard([this] { disposeAndClear(_actualTutorialView); }));
+    // It lies above the screens, and would block all input for ever if its screen were left in some other way. The
+    // screen is often left from inside the very event that ends the step, before the step has heard it, so the step
+    // waits for that event's other listeners, and still finishes and has its key marked.
+    view.addEventListener(ZNGEScreenView::DISPOSING, tutorialView, guard([this, shown = Weak(tutorialView)] {
+                              frameClock().delayCall(this, 0, [this, shown] {
+                                  if (_actualTutorialView && _actualTutorialView == shown.lock())
+                                      disposeAndClear(_actualTutorialView);
+                              });
+                          }));
     tutorialView->init(view.assetManager());
     tutorialView->setTutorialKey(tutorialKey);
     view.getTutorialLayerByKey(tutorialKey)->addChild(tutorialView);
