@@ -6,6 +6,7 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
+#include "game/screens/match/duel/KTAttackView.h"
 #include "support/Pupil.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,27 @@ TEST(Tutorials, ANewPlayerIsLedThroughEachOfThemOnceInTheFirstFiveChapters) {
         EXPECT_TRUE(seen.contains("UI_PLAY_GAME-BATTLE_PREVIOUS-KTTutorialGoPreviousPlayGame-1")) << language;
         for (const auto& [step, times] : seen)
             EXPECT_EQ(times, 1) << step << " in " << language;
+    }
+}
+
+TEST(Tutorials, TheFirstMoveWinsItsDuelWhateverTheSeedAndTheLanguage) {
+    for (const char* language : {"en", "es"}) {
+        for (const std::uint64_t seed : {1, 2, 3, 4}) {
+            Journey game({.language = language, .seed = seed});
+            game.launch();
+            game.enterAsGuestToTheOpeningScene();
+            game.tapTexture("dialogos_nextb1");
+            game.waitFor("the first move", [] { return static_cast<bool>(shownStep(1)); });
+            game.advance(1);
+            const Rectangle hole = shownStep(1)->hole().value();
+            const double cell = std::min(hole.width, hole.height);
+            game.swipe(Point{hole.x + cell / 2, hole.y + cell / 2}, {hole.width - cell, hole.height - cell});
+            game.waitFor("the user's number", [] { return static_cast<bool>(shownStep(2)); });
+            game.advance(1);
+            game.tap(Point{2, 2});
+            game.waitFor("the rival's number", [] { return static_cast<bool>(shownStep(4)); });
+            EXPECT_GT(game.find<KTAttackView>()->result(), 0) << language << ", seed " << seed;
+        }
     }
 }
 

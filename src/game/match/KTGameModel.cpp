@@ -167,6 +167,8 @@ void KTGameModel::resolveMoveAttack(const Ref<ZNGEHeroVO>& hero, ZNGEAttackVO at
     if (isUsers || !_currentMove)
         _currentMove = make<KTMove>();
 
+    if (!isUsers && _rivalYields)
+        attack.damage = std::min(attack.damage, _currentMove->playerMoveValue() / 2);
     changeStamina(*hero, -resistanceLossPerAction());
     attack.attackingHeroId = hero->id();
     attack.attackingHeroNewHPs = hero->currentHP();

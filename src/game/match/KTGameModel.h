@@ -59,6 +59,10 @@ public:
     void resolveTurn(const GemList& gems);
     void resolvePowerTurn(const std::string& heroId, const std::string& gemType, double factor);
 
+    /// While set, the rival's move is worth at most half of the user's move before it, so that the duel that a new
+    /// player is walked through is won, as the tutorial says it will be.
+    void setRivalYields(bool yields) { _rivalYields = yields; }
+
     void changePossession() { _userIsAttacking = !_userIsAttacking; }
     void onPlayerGoal();
     void onRivalGoal();
@@ -97,6 +101,7 @@ private:
     Ref<KTMove> _currentMove;
     int _fieldPosition = 0;
     bool _userIsAttacking = true;
+    bool _rivalYields = false;
 };
 
 } // namespace velkaro

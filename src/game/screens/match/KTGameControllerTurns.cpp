@@ -35,6 +35,7 @@ void KTGameController::onMatchResolved(Event& event) {
 }
 
 void KTGameController::initializeIATurn() {
+    model().setRivalYields(lhTutorialManager().tutorialInProgress(LHTutorialKeys::GAMEPLAY_FIRST_MOVE));
     if (const auto choice = model().evaluateRivalPowers(); choice && (choice->value == 0 || beatsTheBoard(*choice))) {
         engine().changeTurnToAI();
         model().applyPowerEffect(choice->heroId, choice->power, ZNPlayer::RIVAL, &engine());
