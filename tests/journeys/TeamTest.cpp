@@ -13,6 +13,7 @@
 #include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
 #include "game/screens/common/views/KTHeroListItemAdd.h"
+#include "game/screens/common/views/KTHeroListItemAnonymous.h"
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "game/screens/common/views/KTHeroListItemSmall.h"
 #include "game/screens/reserve/KTHeroReserveItem.h"
@@ -352,11 +353,21 @@ TEST_F(Team, TheLineupTutorialWaitsForADropOnAnEmptyPlace) {
     // The balloon leaves the place that this step points at in sight.
     EXPECT_GE(game.find<KTTextBalloon>()->stageBounds().y, lhTutorialManager().actualTutorialView()->hole()->bottom());
     tapAnywhere();
+    // The step that asks for the drag takes it, and stays until it is done, in sight of both ends.
     tapAnywhere();
     game.tap(tile("liv"));
+    EXPECT_EQ(tutorialStep(), 3);
+    const Rectangle balloon = game.find<KTTextBalloon>()->stageBounds();
+    std::vector<Rectangle> ends{tile("liv")->stageBounds()};
+    for (const auto& place : game.findAll<KTHeroListItemAnonymous>())
+        ends.push_back(place->stageBounds());
+    for (const Rectangle& end : ends)
+        EXPECT_TRUE(balloon.right() <= end.x || end.right() <= balloon.x || balloon.bottom() <= end.y ||
+                    end.bottom() <= balloon.y);
     dragTo("liv", LineupDrag::centerOf(0));
-    EXPECT_EQ(tutorialStep(), 4);
+    EXPECT_EQ(tutorialStep(), 3);
     dragTo("liv", LineupDrag::centerOf(1));
+    EXPECT_EQ(tutorialStep(), 5);
     tapAnywhere();
     tapAnywhere();
     EXPECT_TRUE(isFinished(LHTutorialKeys::UI_TEAM_SLOTS));

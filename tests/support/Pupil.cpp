@@ -127,7 +127,8 @@ void Pupil::follow(const Ref<KTTutorial>& tutorial) {
         _game.swipe(Point{hole->x + cell / 2, hole->y + cell / 2}, {hole->width - cell, hole->height - cell});
         return;
     }
-    if (tutorial.as<KTTutorialTeamSlots>() && step == 4)
+    // The step that waits for the drag opens a band across the stage.
+    if (tutorial.as<KTTutorialTeamSlots>() && hole && hole->width >= _game.stage().stageWidth())
         return _game.drag(_game.find<KTHeroListItemSmall>(), _game.find<KTHeroListItemAnonymous>());
 
     const auto hands = findAllIn<KTHandComponent>(tutorial, [](auto& hand) { return isShowing(&hand); });

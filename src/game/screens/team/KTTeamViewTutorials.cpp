@@ -26,8 +26,9 @@ void KTTeamView::tutorialDrink() {
 
 void KTTeamView::tutorialTeamSlots() {
     const auto firstOnBench = revealReserveItem([](const ZNGEHeroVO&) { return true; });
+    const Ref<DisplayObject> emptyPlace = canFillAPlace() ? _mainItems.at(countOf(_mainHeroes)) : nullptr;
     lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_TEAM_SLOTS,
-                                     make<KTTutorialTeamSlots>(firstOnBench, _mainItems.at(1), canFillAPlace()));
+                                     make<KTTutorialTeamSlots>(firstOnBench, _mainItems.at(1), emptyPlace));
 }
 
 bool KTTeamView::canFillAPlace() const {

@@ -1,8 +1,11 @@
 #include "game/screens/team/KTTutorialTeamSlots.h"
 
+#include "game/gui/KTTextBalloon.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
 #include "game/screens/team/KTTeamView.h"
 #include "platform/tween/Tween.h"
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -20,12 +23,14 @@ constexpr double BAND_MARGIN = 100;
 constexpr Rectangle NO_HOLE{1, 1, 1, 1};
 /// Below the place that it points at, the hand takes this much height.
 constexpr double HAND_HEIGHT = 110;
+constexpr double BALLOON_GAP = 20;
+constexpr double DRAG_BALLOON_HEIGHT = 150;
 
 } // namespace
 
 KTTutorialTeamSlots::KTTutorialTeamSlots(const Ref<DisplayObject>& reserveItem, Ref<DisplayObject> titularItem,
-                                         bool canDrop)
-    : _titularItem(std::move(titularItem)), _canDrop(canDrop) {
+                                         Ref<DisplayObject> emptyPlace)
+    : _titularItem(std::move(titularItem)), _emptyPlace(std::move(emptyPlace)) {
     if (!reserveItem)
         return;
     const Rectangle item = reserveItem->stageBounds();
@@ -60,18 +65,35 @@ void KTTutorialTeamSlots::step2() {
 
 void KTTutorialTeamSlots::step3() {
     removeHand();
-    _coach->setY(DIALOG_BOUNDS.bottom());
-    createDisablerMask(NO_HOLE, true);
+    if (!_emptyPlace) {
+        _coach->setY(DIALOG_BOUNDS.bottom());
+        return createDisablerMask(NO_HOLE, true);
+    }
+    // The text asks for the drag, so the drag works from now on and the step stays until it is done. A hand shows it,
+    // and the balloon stands on its own below the hand's way and right of the bench, where it covers neither end.
+    removeNarrator();
+    const Point from = _reserveItemBounds.center();
+    const Point to = _emptyPlace->stageBounds().center();
+    showSwipingHand(KTHandComponent::DIRECTION_N, from, to);
+    const double left = _reserveItemBounds.right();
+    const double belowTheWay = to.x > left ? from.y + (left - from.x) * (to.y - from.y) / (to.x - from.x) : 0;
+    const Rectangle band{0, BAND_MARGIN, static_cast<double>(stageWidth()), stageHeight() - 2 * BAND_MARGIN};
+    const double top = std::min(std::max(belowTheWay, _titularItem->stageBounds().bottom()) + BALLOON_GAP,
+                                band.bottom() - DRAG_BALLOON_HEIGHT);
+    const auto balloon = _currentTextContainer.as<KTTextBalloon>();
+    balloon->setPointPos(KTTextBalloon::POINT_POSITION_NONE);
+    balloon->setPosition(left, top);
+    balloon->setSize(stageWidth() - BALLOON_GAP - left, DRAG_BALLOON_HEIGHT);
+    createDisablerMask(band, false, false, false);
+    advanceOn(view(), KTTeamView::DROP_EVENT);
 }
 
+// The drag has been done, or cannot be.
 void KTTutorialTeamSlots::step4() {
     disposeAndClear(_currentTextContainer);
     removeNarrator();
-    if (!_canDrop)
-        return nextAction();
-    createDisablerMask({0, BAND_MARGIN, static_cast<double>(stageWidth()), stageHeight() - 2 * BAND_MARGIN}, false,
-                       false, false);
-    advanceOn(view(), KTTeamView::DROP_EVENT);
+    removeHand();
+    nextAction();
 }
 
 void KTTutorialTeamSlots::step5() {

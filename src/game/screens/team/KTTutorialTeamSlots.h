@@ -7,8 +7,10 @@ namespace velkaro {
 /// Shows the bench and the lineup, has the player drag a hero from one to the other, and points out the add item.
 class KTTutorialTeamSlots final : public KTTutorial {
 public:
-    /// Without a reserve item there are no steps. Unless `canDrop`, the drag is not waited for.
-    KTTutorialTeamSlots(const Ref<DisplayObject>& reserveItem, Ref<DisplayObject> titularItem, bool canDrop);
+    /// Without a reserve item there are no steps. Without an empty place that the bench can fill, the drag is not
+    /// waited for.
+    KTTutorialTeamSlots(const Ref<DisplayObject>& reserveItem, Ref<DisplayObject> titularItem,
+                        Ref<DisplayObject> emptyPlace);
 
 private:
     void step1();
@@ -22,7 +24,7 @@ private:
     Ref<DisplayObject> _titularItem;
     /// The coach of the first three steps.
     Ref<DisplayObject> _coach;
-    bool _canDrop;
+    Ref<DisplayObject> _emptyPlace;
 };
 
 } // namespace velkaro

@@ -6,12 +6,15 @@
 #include "game/gui/KTTextBalloon.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
 #include "platform/display/Image.h"
+#include "platform/tween/Tween.h"
 
 namespace velkaro {
 
 namespace {
 
 constexpr double NARRATOR_FADE_TIME = 0.5;
+constexpr double SWIPE_PAUSE = 0.5;
+constexpr double SWIPE_TIME = 1;
 
 } // namespace
 
@@ -59,6 +62,21 @@ Ref<KTHandComponent> KTTutorial::showHand(int direction, Point finger, bool taps
     _arrow->setPosition(finger);
     addChild(_arrow);
     return _arrow;
+}
+
+Ref<KTHandComponent> KTTutorial::showSwipingHand(int direction, Point from, Point to) {
+    const Ref<KTHandComponent> hand = showHand(direction, from, false, false);
+    tween(hand, hand, SWIPE_TIME)
+        .position(toInt(to.x), toInt(to.y))
+        .alpha(0)
+        .ease("easeOut")
+        .delay(SWIPE_PAUSE)
+        .repeat(Tween::FOR_EVER, SWIPE_PAUSE)
+        .onRepeat([hand = hand.get(), from] {
+            hand->setPosition(from);
+            hand->setAlpha(1);
+        });
+    return hand;
 }
 
 } // namespace velkaro

@@ -29,6 +29,8 @@ protected:
     /// Adds a hand with its fingertip at `finger`, in place of the one shown.
     Ref<KTHandComponent> showHand(int direction, Point finger, bool taps = true, bool animated = true);
     void removeHand() { disposeAndClear(_arrow); }
+    /// A hand that shows a swipe from `from` to `to` over and over, in place of the one shown.
+    Ref<KTHandComponent> showSwipingHand(int direction, Point from, Point to);
 
 private:
     Weak<ZNGEScreenView> _view;

@@ -5,7 +5,6 @@
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
 #include "game/screens/match/KTGameView.h"
-#include "platform/tween/Tween.h"
 
 namespace velkaro {
 
@@ -20,8 +19,6 @@ constexpr double NARRATOR_GAP = 20;
 constexpr double NARRATOR_FOOT_MARGIN = 30;
 constexpr Size DAMAGE_BOUNDS{219, 107};
 constexpr double MARGIN = 10;
-constexpr double SWIPE_PAUSE = 0.5;
-constexpr double SWIPE_TIME = 1;
 
 } // namespace
 
@@ -43,18 +40,7 @@ void KTTutorialFirstMove::showMatch3Dialogue() {
     const double cell = std::min(_matchBounds.width, _matchBounds.height);
     const Point start{_matchBounds.x + cell / 2, _matchBounds.y + cell / 2};
     const Point end = start + (isHorizontal ? Point{cell, 0} : Point{0, cell});
-    const Ref<KTHandComponent> hand =
-        showHand(isHorizontal ? KTHandComponent::DIRECTION_N : KTHandComponent::DIRECTION_E, start, false, false);
-    tween(hand, hand, SWIPE_TIME)
-        .position(toInt(end.x), toInt(end.y))
-        .alpha(0)
-        .ease("easeOut")
-        .delay(SWIPE_PAUSE)
-        .repeat(Tween::FOR_EVER, SWIPE_PAUSE)
-        .onRepeat([hand = hand.get(), start] {
-            hand->setPosition(start);
-            hand->setAlpha(1);
-        });
+    showSwipingHand(isHorizontal ? KTHandComponent::DIRECTION_N : KTHandComponent::DIRECTION_E, start, end);
     onNext(view(), ZNEventTypes::GEMS_MATCHED, [this] { onMatch3DialogueFinished(); });
 }
 
