@@ -314,6 +314,26 @@ TEST_F(SavegameTest, ADamagedLocalCopyGivesWayToTheBackends) {
     EXPECT_TRUE(currentClientData().isSelectedHero(hero));
 }
 
+TEST_F(SavegameTest, ATemplateThatAllowsLessChangesOnlyWhatIsShown) {
+    const std::string id = player.giveHero("kumo", 12);
+    const Json stored = workingCopy()["clientData"]["heroes"];
+    const auto shrunk = currentClientData().getHero(id)->heroTemplate()->tier;
+    shrunk->evolutions.resize(1);
+    shrunk->evolutions[0].maxLevel = 2;
+
+    // Read again, played and saved.
+    const auto& hero = read("{}").clientData->getHero(id);
+    EXPECT_EQ(hero->currentLevel(), 2);
+    EXPECT_EQ(hero->numEvolutions(), 1);
+    EXPECT_EQ(hero->clone()->currentLevel(), 2);
+    hero->setCurrentHP(0);
+    ASSERT_EQ(synchronise(), OK);
+
+    Json expected = stored.back();
+    expected["currentHP"] = 0;
+    EXPECT_EQ(onBackend("heroes").back(), expected);
+}
+
 TEST_F(SavegameTest, NothingIsStoredAfterALogout) {
     savegameModel().updateSavegame();
     player.logOut();

@@ -256,11 +256,12 @@ HeroList ZNGESavegameModel::getHeroesFromObjectData(const Json& heroes) const {
         if (!isReadable(heroTemplate, record, "hero", templateId))
             continue;
 
-        // Each of these values is capped by the one before.
+        // The stamina is capped by the level, which the template caps only where it is shown and played: the
+        // evolutions and experience are kept as stored, so that a template that allows less never lowers them.
         auto hero = heroFactory().createFromTemplate(heroTemplate);
         hero->setId(json::text(record, "id").value_or(hero->id()));
-        hero->setNumEvolutions(json::integer(record, "numEvolutions").value_or(1));
-        hero->setTotalXP(std::max(0, json::integer(record, "totalXP").value_or(0)));
+        hero->restoreProgress(json::integer(record, "numEvolutions").value_or(1),
+                              json::integer(record, "totalXP").value_or(0));
         hero->setCurrentHP(json::integer(record, "currentHP").value_or(hero->maxHP()));
         for (const auto& power : heroTemplate->powerTemplates) {
             const Json& entry = getPowerElem(*power, json::member(record, "powers"));

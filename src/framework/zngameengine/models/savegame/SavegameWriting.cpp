@@ -41,7 +41,7 @@ Json ZNGESavegameModel::getObjectDataFromHero(ZNGEHeroVO& hero) const {
     Json record = ReflectionUtil().getObjectFromEntity(hero);
     record["templateId"] = hero.templateID();
     record["currentHP"] = hero.currentHP();
-    record["totalXP"] = hero.totalXP();
+    record["totalXP"] = hero.storedTotalXP();
     record["powers"] = Json::array();
     for (const auto& power : hero.powers())
         record["powers"].push_back({{"templateId", power->templateID()}, {"level", power->level()}});

@@ -28,13 +28,17 @@ Ref<ZNGEHeroVO> ZNGEHeroVO::clone() const {
 
 Ref<ZNGEHeroVO> ZNGEHeroVO::copyInto(Ref<ZNGEHeroVO> copy) const {
     copy->_id = _id;
-    copy->setNumEvolutions(_numEvolutions);
     copy->_powers = _powers;
     copy->_currentEnergy = _currentEnergy;
     copy->_turnsParalized = _turnsParalized;
-    copy->setTotalXP(_totalXP);
+    copy->_numEvolutions = _numEvolutions;
+    copy->_totalXP = _totalXP;
     copy->setCurrentHP(_currentHP);
     return copy;
+}
+
+int ZNGEHeroVO::totalXP() const {
+    return std::min(_totalXP, tier().getAcumulatedCostPerLevel(maxLevel()));
 }
 
 void ZNGEHeroVO::setTotalXP(int totalXP) {
@@ -47,14 +51,23 @@ void ZNGEHeroVO::setCurrentLevel(int level) {
     setTotalXP(tier().getAcumulatedCostPerLevel(level));
 }
 
+int ZNGEHeroVO::numEvolutions() const {
+    return std::max(1, std::min(_numEvolutions, maxEvolutions()));
+}
+
 void ZNGEHeroVO::setNumEvolutions(int numEvolutions) {
     _numEvolutions = std::max(1, std::min(numEvolutions, maxEvolutions()));
+}
+
+void ZNGEHeroVO::restoreProgress(int numEvolutions, int totalXP) {
+    _numEvolutions = std::max(1, numEvolutions);
+    _totalXP = std::max(0, totalXP);
 }
 
 std::optional<ZNGECoinValueVO> ZNGEHeroVO::upgradingCost() const {
     if (!canEvolve())
         return std::nullopt;
-    return tier().evolutions[_numEvolutions].upgradeCost;
+    return tier().evolutions[numEvolutions()].upgradeCost;
 }
 
 int ZNGEHeroVO::getMaxLevelByEvolution(int numEvolution) const {

@@ -25,6 +25,9 @@ struct ZNGEGemDamageVO {
 
 /// A hero of the squad, of a match or of a rival. It holds only what changes, and derives the rest from its template at
 /// every read. The setters cap their value, so restore evolutions first, then experience, then stamina.
+///
+/// A template may allow less than a savegame holds. What is shown and played is then capped, while the savegame keeps
+/// the evolutions and experience that it gave: `restoreProgress` takes them, and the `stored` getters give them back.
 class ZNGEHeroVO : public Object {
 public:
     explicit ZNGEHeroVO(Ref<ZNGEHeroTemplate> heroTemplate);
@@ -51,25 +54,33 @@ public:
     int tierNum() const { return tier().tier; }
     int levelLimit() const { return tier().levelLimit; }
 
-    int totalXP() const { return _totalXP; }
     /// At most the experience of `maxLevel`.
+    int totalXP() const;
+    /// Stores at most the experience of `maxLevel`.
     void setTotalXP(int totalXP);
-    int currentLevel() const { return tier().levelForTotalXPAndEvolution(_totalXP, _numEvolutions); }
+    int currentLevel() const { return tier().levelForTotalXPAndEvolution(totalXP(), numEvolutions()); }
     /// Throws for a level above `maxLevel`.
     void setCurrentLevel(int level);
     int maxLevel() const { return currentEvolution().maxLevel; }
     bool canLevelUp() const { return currentLevel() < maxLevel(); }
-    int pxForNextLevel() const { return tier().getAcumulatedCostPerLevel(currentLevel() + 1) - _totalXP; }
-    int pxForMaxLevel() const { return tier().getAcumulatedCostPerLevel(maxLevel()) - _totalXP; }
+    int pxForNextLevel() const { return tier().getAcumulatedCostPerLevel(currentLevel() + 1) - totalXP(); }
+    int pxForMaxLevel() const { return tier().getAcumulatedCostPerLevel(maxLevel()) - totalXP(); }
     /// What screens sort heroes by.
-    double getCompareValue() const { return _totalXP; }
+    double getCompareValue() const { return totalXP(); }
 
     /// From 1 to `maxEvolutions`.
-    int numEvolutions() const { return _numEvolutions; }
+    int numEvolutions() const;
+    /// Stores a count from 1 to `maxEvolutions`.
     void setNumEvolutions(int numEvolutions);
     int maxEvolutions() const { return countOf(tier().evolutions); }
-    const ZNGETierEvolutionTemplate& currentEvolution() const { return tier().evolutions.at(_numEvolutions - 1); }
-    bool canEvolve() const { return maxEvolutions() > _numEvolutions; }
+    const ZNGETierEvolutionTemplate& currentEvolution() const { return tier().evolutions.at(numEvolutions() - 1); }
+    bool canEvolve() const { return maxEvolutions() > numEvolutions(); }
+
+    /// Takes a savegame's evolutions and experience as they are, at least 1 and 0, whatever the template allows.
+    void restoreProgress(int numEvolutions, int totalXP);
+    /// What the savegame keeps: never less than is shown.
+    int storedNumEvolutions() const { return _numEvolutions; }
+    int storedTotalXP() const { return _totalXP; }
     /// None at the last stretch.
     std::optional<ZNGECoinValueVO> upgradingCost() const;
     /// -1 when the tier has no such stretch.
@@ -115,6 +126,7 @@ private:
 
     Ref<ZNGEHeroTemplate> _template;
     std::string _id;
+    /// As stored, which may lie beyond what the template allows.
     int _numEvolutions = 1;
     int _totalXP = 0;
     int _currentHP = 0;
