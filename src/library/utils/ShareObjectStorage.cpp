@@ -19,4 +19,8 @@ void ShareObjectStorage::clear() {
     runtime().records().remove(_key);
 }
 
+void ShareObjectStorage::setAside(std::string_view reason) {
+    runtime().records().setAside(_key, reason);
+}
+
 } // namespace velkaro

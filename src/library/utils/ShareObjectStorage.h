@@ -16,6 +16,8 @@ public:
     /// On the device when it returns. A refused write is logged and keeps the earlier value.
     void updateObject(const Json& value);
     void clear();
+    /// Keeps a value that cannot be used beside the other damaged records, and empties this one.
+    void setAside(std::string_view reason);
 
 private:
     std::string _key;

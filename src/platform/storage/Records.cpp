@@ -17,10 +17,7 @@ Json Records::read(std::string_view name) const {
         return Json::object();
     if (auto data = json::parse(disk::read(path).value_or("")); data && data->is_object())
         return std::move(*data);
-
-    const std::string aside = path.string() + ".damaged";
-    std::filesystem::rename(path, aside, error);
-    log::error("The record {} is damaged and was set aside as {}", name, aside);
+    setAside(name, "is damaged");
     return Json::object();
 }
 
@@ -39,6 +36,14 @@ bool Records::writeMember(std::string_view name, std::string_view key, const Jso
 void Records::remove(std::string_view name) {
     std::error_code error;
     std::filesystem::remove(pathOf(name), error);
+}
+
+void Records::setAside(std::string_view name, std::string_view reason) const {
+    const auto path = pathOf(name);
+    const std::string aside = path.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    log::error("The record {} {} and was set aside as {}", name, reason, aside);
 }
 
 std::filesystem::path Records::pathOf(std::string_view name) const {

@@ -6,7 +6,9 @@
 #include "game/server/KTNubrix.h"
 #include "library/nubrix/services/Users.h"
 #include "library/utils/ShareObjectStorage.h"
+#include "platform/core/Disk.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/Records.h"
 #include "support/TestPlayer.h"
 
 #include <cmath>
@@ -312,6 +314,124 @@ TEST_F(SavegameTest, ADamagedLocalCopyGivesWayToTheBackends) {
     ASSERT_GE(damaged, 2);
     player.restart();
     EXPECT_TRUE(currentClientData().isSelectedHero(hero));
+}
+
+/// Thirteen chapters won, and six heroes, five of them at level 12 with two powers learnt.
+void makeAVeteran(TestPlayer& player) {
+    player.winChapters(13);
+    for (const char* templateId : {"kumo", "mio", "wren", "yuki", "greta"}) {
+        const std::string id = player.giveHero(templateId, 12);
+        for (const int power : {0, 1})
+            currentClientData().getHero(id)->powers().at(power)->setLevel(1);
+    }
+    player.givePendingHero("zuri", 1);
+    currentClientData().achievements.setValueForKey("wins", 40);
+    player.save();
+}
+
+/// Every number that `held` holds is there in `now`, and not lower.
+void expectNothingLower(const Json& held, const Json& now, const std::string& path = "") {
+    if (held.is_number()) {
+        ASSERT_TRUE(now.is_number()) << path;
+        EXPECT_GE(now.get<double>(), held.get<double>()) << path;
+    } else if (held.is_array()) {
+        ASSERT_TRUE(now.is_array() && now.size() >= held.size()) << path;
+        for (std::size_t index = 0; index < held.size(); ++index)
+            expectNothingLower(held[index], now[index], path + "/" + std::to_string(index));
+    } else if (held.is_object()) {
+        for (const auto& [key, value] : held.items()) {
+            ASSERT_TRUE(now.contains(key)) << path << "/" << key;
+            expectNothingLower(value, now[key], path + "/" + key);
+        }
+    }
+}
+
+void eachNumber(Json& value, const std::function<void(Json&)>& change) {
+    if (value.is_number())
+        change(value);
+    else if (value.is_structured())
+        for (Json& element : value)
+            eachNumber(element, change);
+}
+
+/// The same value, of another type.
+Json otherTypeThan(const Json& value) {
+    if (value.is_number())
+        return json::write(value);
+    if (value.is_string())
+        return 7;
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    if (value.is_array())
+        return Json::object();
+    return value.is_object() ? Json::array() : Json(5);
+}
+
+TEST_F(SavegameTest, ADamagedLocalCopyIsSetAsideAndNothingThatTheBackendHeldIsLowered) {
+    makeAVeteran(player);
+    const Json held = player.backend().savegame();
+    const Json sound = workingCopy();
+    const auto aside = runtime().records().pathOf("savegame.json").string() + ".damaged";
+    const auto eachHero = [](const std::function<void(Json&)>& change) {
+        return [change](Json& client) {
+            for (Json& hero : client["heroes"])
+                change(hero);
+        };
+    };
+    const std::pair<const char*, std::function<void(Json&)>> cases[] = {
+        {"experience as text", eachHero([](Json& hero) { hero["totalXP"] = json::write(hero["totalXP"]); })},
+        {"heroes as an object",
+         [](Json& client) {
+             client["heroes"] = Json{{"first", client["heroes"][0]}};
+         }},
+        {"every member of another type",
+         [](Json& client) {
+             for (auto& [key, value] : client.items())
+                 value = otherTypeThan(value);
+         }},
+        {"every number at 1e308", [](Json& client) { eachNumber(client, [](Json& number) { number = 1e308; }); }},
+        {"every number at -2^40", [](Json& client) { eachNumber(client, [](Json& number) { number = -0x1p40; }); }},
+        {"experience below zero", eachHero([](Json& hero) { hero["totalXP"] = -1; })},
+        {"no evolution", eachHero([](Json& hero) { hero["numEvolutions"] = 0; })},
+        {"heroes without experience", eachHero([](Json& hero) { hero.erase("totalXP"); })},
+        {"a power without its level", eachHero([](Json& hero) { hero["powers"][0].erase("level"); })},
+        {"a counter beyond its field", [](Json& client) { client["achievements"]["wins"] = 1e10; }},
+        {"no heroes", [](Json& client) { client.erase("heroes"); }},
+        {"a client part that is no object", [](Json& client) { client = Json::array({client}); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        Json copy = sound;
+        damage(copy["clientData"]);
+        ShareObjectStorage("savegame.json").updateObject(copy);
+        player.restart();
+        ASSERT_EQ(synchronise(), OK);
+
+        const Json now = player.backend().savegame();
+        expectNothingLower(held, now);
+        EXPECT_EQ(now["clientData"]["heroes"].size(), 6);
+        EXPECT_EQ(Json::parse(disk::read(aside).value_or("{}"))["object"], copy);
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(SavegameTest, ASoundCopyKeepsWhatLiesBeyondTheTemplates) {
+    makeAVeteran(player);
+    Json copy = workingCopy();
+    for (Json& hero : copy["clientData"]["heroes"])
+        hero.update({{"numEvolutions", 40}, {"totalXP", 2'000'000'000}});
+    copy["clientData"]["tutorialsFinished"]["since"] = 1;
+    ShareObjectStorage("savegame.json").updateObject(copy);
+    player.restart();
+    ASSERT_EQ(synchronise(), OK);
+
+    const auto kumo = currentClientData().getHeroByTemplateId("kumo");
+    EXPECT_EQ(kumo->numEvolutions(), kumo->maxEvolutions());
+    EXPECT_EQ(kumo->currentLevel(), kumo->levelLimit());
+    const Json now = player.backend().savegame()["clientData"];
+    EXPECT_EQ(now["tutorialsFinished"]["since"], 1);
+    for (const Json& hero : now["heroes"])
+        EXPECT_EQ(hero["totalXP"], 2'000'000'000) << hero["templateId"];
 }
 
 TEST_F(SavegameTest, ATemplateThatAllowsLessChangesOnlyWhatIsShown) {

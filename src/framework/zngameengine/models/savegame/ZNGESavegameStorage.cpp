@@ -1,8 +1,10 @@
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
 
+#include "framework/zngameengine/models/savegame/ClientDataShape.h"
 #include "library/nubrix/Nubrix.h"
 #include "library/nubrix/auth/UserData.h"
 #include "library/nubrix/services/Savegame.h"
+#include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,14 @@ double revisionOf(const Json& document) {
 
 bool isCopyOf(const Json& local, const Json& remote) {
     return idOf(local) == idOf(remote) && clientDataOf(local).is_object();
+}
+
+/// Another account's copy is sound, and simply not this one's.
+bool isDamagedCopyOf(const Json& local, const Json& remote) {
+    if (local.is_null())
+        return false;
+    return idOf(local).empty() ||
+           (idOf(local) == idOf(remote) && !isSoundClientData(clientDataOf(local), clientDataOf(remote)));
 }
 
 /// Whether another device has played on since this one last did.
@@ -88,7 +98,12 @@ void ZNGESavegameStorage::load(JsonCallback onSuccess, Callback<> onError) {
 void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, Callback<> onError) {
     if (!isOurs(remote))
         return onError();
-    const Json local = _workingCopy.getObject();
+    Json local = _workingCopy.getObject();
+    // A copy that parses but would not read back as it was written could only lower what the backend holds.
+    if (isDamagedCopyOf(local, remote)) {
+        _workingCopy.setAside("holds a client part that cannot be read back");
+        local = nullptr;
+    }
     const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
     const Json result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
     _workingCopy.updateObject(result);
