@@ -6,6 +6,7 @@
 #include "platform/core/Disk.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,13 @@ std::string filled(std::string pattern, const std::vector<std::string>& values) 
 
 HostedFile jsonFile(std::string text) {
     return {"application/json; charset=utf-8", std::move(text), {}};
+}
+
+/// The client keeps the parsed document, and checks it against the digest of its compact text. A file that is no
+/// JSON is sent as it is.
+std::string compactText(const std::string& text) {
+    const std::optional<Json> document = json::parse(text);
+    return document ? json::write(*document) : text;
 }
 
 /// A pack that was not baked is an archive without entries: its end record alone.
@@ -107,10 +115,19 @@ void FileHost::addVersionedFiles(const Content& content, Database& database) {
     if (const int revision = revisionOf(database, "content", crypto::sha256Hex(digests)); revision > 0)
         versions.push_back(raised(versions.back(), revision));
 
+    // The digests of what the client keeps, by language, content version and file, as its download cache wants them.
+    Json hashes = Json::object();
     for (const std::string& language : content.languages()) {
-        for (const char* key : VERSIONED_FILES)
-            add(filled(versionedPattern(key), {versions.back(), language}),
-                jsonFile(content.configText(language, key)));
+        Json& sums = hashes[language][versions.back()] = Json::object();
+        for (const char* key : VERSIONED_FILES) {
+            const bool isCached = std::ranges::find(CACHED_FILES, std::string_view(key)) != CACHED_FILES.end();
+            std::string text = content.configText(language, key);
+            if (isCached) {
+                text = compactText(text);
+                sums[key] = crypto::md5Hex(text);
+            }
+            add(filled(versionedPattern(key), {versions.back(), language}), jsonFile(std::move(text)));
+        }
         for (const std::string& version : versions)
             add(filled(ASSET_PACK_PATTERN, {version, language}), packFile(content.assetPack()));
     }
@@ -118,6 +135,7 @@ void FileHost::addVersionedFiles(const Content& content, Database& database) {
     Json application = content.application();
     application["version"] = versions.back();
     application["versions"] = versions;
+    application["hashes"] = std::move(hashes);
     _files[APPLICATION_PATH] = [application](const Visit& visit) {
         return jsonFile(json::write(withAddresses(application, visit.baseUrl)));
     };

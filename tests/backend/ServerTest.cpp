@@ -85,6 +85,20 @@ TEST_F(BackendHost, VersionsRiseOnlyWithWhatTheClientCaches) {
     EXPECT_EQ(fetch(server, "events_assets", {"tale", "ios", "en"}).status, 200);
 }
 
+TEST_F(BackendHost, TheConfigurationGivesTheDigestOfEachFileThatTheClientKeeps) {
+    const Json application = Json::parse(client.get("/config_lang.json").body);
+    const std::string version = application["versions"].back();
+    const Json& sums = application["hashes"]["en"][version];
+    EXPECT_EQ(application["hashes"].size(), 1);
+    EXPECT_EQ(sums.size(), 3);
+    for (const char* key : {"heroes", "game", "campaign"}) {
+        const std::string body = fetch(server, key, {version, "en"}).body;
+        EXPECT_EQ(sums[key], crypto::md5Hex(body)) << key;
+        // The client checks what it keeps against the digest of its compact text; the files here are not compact.
+        EXPECT_EQ(body, json::write(Json::parse(body))) << key;
+    }
+}
+
 TEST_F(BackendHost, EventDatesRollWithTheClock) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"2026-03-04T00:00Z", "cup_ranking_0", "2026-03-04"},  {"2026-03-06T23:59Z", "cup_ranking_0", "2026-03-04"},

@@ -16,8 +16,11 @@
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashView.h"
+#include "library/utils/cache/CacheIndex.h"
 #include "platform/core/Date.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/Records.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +59,40 @@ TEST(StartUp, AFirstLaunchMakesAGuestAndASecondResumesFromTheCache) {
     EXPECT_EQ(currentClientData().getSelectedHeroTemplateIDs(), IdList{"H1"});
     game.pressBack();
     EXPECT_TRUE(runtime().isExiting());
+}
+
+TEST(StartUp, TemplatesDamagedInTheCacheAreFetchedAgainAndLowerNoHero) {
+    Journey game;
+    game.prepare([](TestPlayer& player) { player.giveHero("kumo", 12); });
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    const Json heroes = game.backend().savegame()["clientData"]["heroes"];
+
+    const std::function<void(Json&)> spoil = [&](Json& value) {
+        if (value.is_number())
+            value = -0x1p40;
+        else if (value.is_structured())
+            for (Json& element : value)
+                spoil(element);
+    };
+    Json index = runtime().records().read(CacheIndex::RECORD);
+    ASSERT_TRUE(index["configFiles"].contains("heroes_en"));
+    spoil(index["configFiles"]);
+    runtime().records().write(CacheIndex::RECORD, index);
+
+    game.backend().forgetRequests();
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    EXPECT_EQ(requestsWith(game, "heroes").size(), 1U);
+    bool isSaved = false;
+    savegameModel().updateSavegame([&] { isSaved = true; });
+    game.waitFor("the save", [&] { return isSaved; });
+    const Json now = game.backend().savegame()["clientData"]["heroes"];
+    ASSERT_EQ(now.size(), heroes.size());
+    for (std::size_t index = 0; index < heroes.size(); ++index) {
+        EXPECT_EQ(now[index]["totalXP"], heroes[index]["totalXP"]);
+        EXPECT_EQ(now[index]["numEvolutions"], heroes[index]["numEvolutions"]);
+    }
 }
 
 TEST(StartUp, AnUnreachableServerShowsTheErrorBoxInTheDevicesLanguageUntilItIsBack) {

@@ -90,13 +90,16 @@ void ZNGEModelLoader::loadTemplateFiles(const Texts& keys, bool areStatic, Callb
     const std::string language = getBestLanguageForConfig();
     Texts urls;
     Texts cacheIDs;
+    Texts hashes;
     for (const std::string& key : keys) {
         const auto url = urlFor(key, areStatic ? Texts{version, language} : Texts{language});
         if (!url)
             return onError();
         urls.push_back(*url);
-        if (areStatic)
+        if (areStatic) {
             cacheIDs.push_back(key + "_" += language);
+            hashes.push_back(hashOf(key, version, language));
+        }
     }
 
     const auto onLoaded = [=, this](const LocalCacheLoader::Documents& documents,
@@ -115,7 +118,15 @@ void ZNGEModelLoader::loadTemplateFiles(const Texts& keys, bool areStatic, Callb
         onError();
     };
     cache(areStatic ? Caching::Reused : Caching::FetchedAnew)
-        .loadConfigFileBundle(urls, JSON, Texts(cacheIDs.size(), version), cacheIDs, {}, guard(onLoaded));
+        .loadConfigFileBundle(urls, JSON, Texts(cacheIDs.size(), version), cacheIDs, hashes, guard(onLoaded));
+}
+
+std::string ZNGEModelLoader::hashOf(const std::string& key, const std::string& version,
+                                    const std::string& language) const {
+    // With its sums the cache fetches again a stored template that was damaged on the device.
+    if (!_appConfig.md5s)
+        return "";
+    return _appConfig.getConfigURLMD5(language, version, key).value_or("");
 }
 
 void ZNGEModelLoader::loadGlobalModel(Callback<> onSuccess, Callback<> onError) {

@@ -74,6 +74,8 @@ private:
     void requireAppConfig() const;
     /// Nothing, and a log line, when the configuration has no such address.
     std::optional<std::string> urlFor(const std::string& key, const Texts& values) const;
+    /// The MD5 that the configuration gives the file, or the empty text.
+    std::string hashOf(const std::string& key, const std::string& version, const std::string& language) const;
     LocalCacheLoader& cache(Caching caching);
     /// Fetches the files of these keys, and gives them to the templates index.
     void loadTemplateFiles(const Texts& keys, bool areStatic, Callback<> onSuccess, Callback<> onError);

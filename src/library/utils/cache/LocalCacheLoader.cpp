@@ -229,6 +229,10 @@ bool LocalCacheLoader::isCurrent(const Json& entry, const EnqueuedElement& eleme
         return decide(false, "is not stored");
     if (!element.hash.empty() && !compareHashes(element.hash, json::text(entry, "md5").value_or("")))
         return decide(false, "is stored with another hash");
+    // A host that sends its documents in compact form has them checked where they are kept, too.
+    if (!element.hash.empty() && element.kind == Kind::Config &&
+        !compareHashContent(element.hash, json::write(json::member(entry, "content"))))
+        return decide(false, "is stored damaged");
     if (!element.version.empty() && compareVersions(json::text(entry, "version"), element.version) > 0)
         return decide(false, "is stored in an older version");
     return decide(true, "is up to date");

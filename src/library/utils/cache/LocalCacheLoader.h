@@ -24,7 +24,8 @@ struct LCLURL {
 };
 
 /// The versioned download cache of JSON documents, single files and zip archives. A stored copy is reused unless its
-/// hash differs, its version is older or one of its files is gone.
+/// hash differs, its version is older or one of its files is gone; a stored document is also fetched again when the
+/// hash asked for is not the MD5 of its compact text, as it is when the document was changed on the device.
 ///
 /// An empty version, cache id, hash or list of them is one that is not given; the URL stands in for a missing id. Bad
 /// arguments throw. A load completes once, after the call has returned, with each URL among either the results or the

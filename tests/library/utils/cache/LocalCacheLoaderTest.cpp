@@ -97,6 +97,23 @@ TEST_F(LocalCacheLoaderTest, ReusesADocumentUntilItsVersionOrHashSaysOtherwise) 
     EXPECT_EQ(loadConfig("1.0"), "[4]");
 }
 
+TEST_F(LocalCacheLoaderTest, ADocumentChangedOnTheDeviceIsFetchedAgainWhenItsHashIsAsked) {
+    serveConfig(R"({"cost":200})");
+    const std::string hash = crypto::md5Hex(R"({"cost":200})");
+    EXPECT_EQ(loadConfig("1", hash), R"({"cost":200})");
+    Json index = runtime().records().read(CacheIndex::RECORD);
+    index["configFiles"]["heroes"]["content"]["cost"] = -0x1p40;
+    runtime().records().write(CacheIndex::RECORD, index);
+    restart();
+
+    EXPECT_EQ(loadConfig("1"), R"({"cost":-1099511627776})");
+    EXPECT_EQ(server.requests().size(), 1U);
+    // Fetched once more, and then kept.
+    EXPECT_EQ(loadConfig("1", hash), R"({"cost":200})");
+    EXPECT_EQ(loadConfig("1", hash), R"({"cost":200})");
+    EXPECT_EQ(server.requests().size(), 2U);
+}
+
 TEST_F(LocalCacheLoaderTest, TheErrorActionDecidesVersionsThatCannotBeCompared) {
     EXPECT_EQ(cache->compareVersions("1.2.0", "1.2"), 1);
     cache->compareErrorAction = Cache::COMPARE_ERROR_ACTION_PREFER_LOCAL;
