@@ -103,6 +103,35 @@ TEST_F(NewContent, AFailedPackEmptiesTheDownloadsAndRetryFetchesThemAll) {
     EXPECT_TRUE(runtime().files().exists(unpacked));
 }
 
+TEST_F(NewContent, ATemplateThatCannotBeReadIsFetchedAgainOnRetryWhileThePacksAreKept) {
+    game.backend().publish("assets.zip", makeZip({{"notes/read_me.json", "{}"}}));
+    setVersions({"1.6.0", "1.7.0"});
+    launchToSplash();
+    EXPECT_EQ(game.backend().count(PACK_2), 1);
+
+    // The backend takes a power with a null condition, which the game refuses.
+    const auto setConditions = [&](const Json& conditions) {
+        game.backend().editContent("config/en/heroes.json", [&](Json& file) {
+            Json& power = file["powers"].begin().value();
+            if (conditions.is_null())
+                power.erase("conditions");
+            else
+                power["conditions"] = conditions;
+        });
+    };
+    setConditions(Json::array({nullptr}));
+    game.launch();
+    game.waitFor<KTPreloaderPopupError>();
+    EXPECT_TRUE(game.log().contains("onLoadError(): server"));
+
+    setConditions(nullptr);
+    game.backend().forgetRequests();
+    game.tapText("retry");
+    game.waitForScreen(KTScreenTags::SPLASH);
+    EXPECT_EQ(countRequests("heroes"), 1);
+    EXPECT_EQ(game.backend().count(PACK_2), 0);
+}
+
 TEST_F(NewContent, GameVariablesWithWhichNoMatchCanBePlayedEndInTheErrorBox) {
     const Json shipped = Json::parse(disk::read(contentFolder() / "host" / VARIABLES).value());
     const std::function<void(Json&)> faults[] = {

@@ -113,8 +113,9 @@ void ZNGEModelLoader::loadTemplateFiles(const Texts& keys, bool areStatic, Callb
                   [&] { getTemplateModel().initialize(files, areStatic); }))
             return onSuccess();
         // The files were stored before they were read; kept, they would fail every start until the version rises.
+        // The packs' entries stay, for their files are sound and large.
         if (areStatic)
-            _loader->clearCache();
+            _loader->clearConfigFiles();
         onError();
     };
     cache(areStatic ? Caching::Reused : Caching::FetchedAnew)

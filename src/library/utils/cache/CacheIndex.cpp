@@ -10,9 +10,11 @@ namespace velkaro {
 
 namespace {
 
+constexpr const char* CONFIG_FILES = "configFiles";
+
 const char* attributeOf(const EnqueuedElement& element) {
     if (element.kind == EnqueuedElement::Kind::Config)
-        return "configFiles";
+        return CONFIG_FILES;
     return element.kind == EnqueuedElement::Kind::Asset ? "assetsFileReferences" : "assetsBundleFilesReferences";
 }
 
@@ -49,6 +51,11 @@ void CacheIndex::saveCache(const EnqueuedElement& element, const Json& content) 
 void CacheIndex::clear() {
     _record = Json::object();
     runtime().records().remove(RECORD);
+}
+
+void CacheIndex::clearConfigFiles() {
+    if (_record->is_object() && _record->erase(CONFIG_FILES) > 0)
+        runtime().records().write(RECORD, *_record);
 }
 
 } // namespace velkaro

@@ -20,6 +20,8 @@ public:
     /// If the device refuses the write, the entry still serves for this run.
     void saveCache(const EnqueuedElement& element, const Json& content);
     void clear();
+    /// Forgets the documents, and keeps the entries of files and archives.
+    void clearConfigFiles();
 
 private:
     JsonBox _record;

@@ -294,6 +294,10 @@ void LocalCacheLoader::clearCache() {
     CacheIndex::shared().clear();
 }
 
+void LocalCacheLoader::clearConfigFiles() {
+    CacheIndex::shared().clearConfigFiles();
+}
+
 void LocalCacheLoader::removeStorageDirectory(Callback<> successHandler, Callback<> errorHandler) {
     const auto removed = std::make_shared<bool>();
     const auto remove = [removed, directory = assetsStorageDirectory(), &files = runtime().files()] {

@@ -103,6 +103,8 @@ public:
 
     /// Forgets every entry, and leaves the files.
     void clearCache();
+    /// Forgets the documents alone, so that files and archives are still reused.
+    void clearConfigFiles();
     /// Deletes the files in the background, and leaves the entries.
     void removeStorageDirectory(Callback<> successHandler = {}, Callback<> errorHandler = {});
 
