@@ -8,6 +8,7 @@
 #include "game/globals/KTSound.h"
 #include "game/gui/KTButton.h"
 #include "game/screens/campaign/KTCampaignChapterItem.h"
+#include "game/screens/campaign/KTCampaignView.h"
 #include "game/screens/campaign/KTChapterInfoView.h"
 #include "game/screens/campaign/KTChapterMenuComponent.h"
 #include "game/screens/campaign/KTRewardItemComponent.h"
@@ -101,6 +102,20 @@ TEST_F(CampaignMap, AVerticalSwipeTheShadeAndBackEachCloseThePanel) {
     }
     tapBack();
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
+TEST_F(CampaignMap, ThePanelRestsMidwayBetweenTheRaisedStripAndTheFooterWithTheActPictureAway) {
+    start(1);
+    enterMap();
+    const auto panel = game.find<KTChapterInfoView>();
+    const double stageHeight = game.stage().stageHeight();
+    EXPECT_EQ(panel->y(), 200 + (stageHeight - 200 - 119) / 2 - panel->height() / 2);
+    const auto actPicture = game.findNamed(KTCampaignView::ACT_PICTURE_NAME);
+    EXPECT_FALSE(isShowing(actPicture)) << "the panel would hide all but its feet";
+
+    game.tap(OUTSIDE);
+    game.advance(1);
+    EXPECT_TRUE(isShowing(actPicture));
 }
 
 TEST_F(CampaignMap, ABallTappedWhileThePanelFadesGetsAPanelOfItsOwn) {

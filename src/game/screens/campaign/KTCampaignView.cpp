@@ -52,9 +52,10 @@ ZNGEScreenView::Paths KTCampaignView::getGeneralAssetsPaths() const {
 void KTCampaignView::initializeUIComponents(Callback<> onComplete) {
     addBackdrop();
     addTitle();
-    const Ref<Image> picture = makeActImage(ZNGEAssetsData::ACT_MAIN_PICTURE_PATH);
-    picture->setY(stageHeight() - picture->height());
-    addChild(picture);
+    _actPicture = makeActImage(ZNGEAssetsData::ACT_MAIN_PICTURE_PATH);
+    _actPicture->setName(ACT_PICTURE_NAME);
+    _actPicture->setY(stageHeight() - _actPicture->height());
+    addChild(_actPicture);
 
     const KTActScreenModel& act = model->currentAct;
     _strip =
@@ -160,10 +161,13 @@ void KTCampaignView::startChapterInfoAnimation(const Ref<KTChapterInfoView>& pan
     stopTweens(_strip);
     tween(this, _strip, SLIDE_SECONDS).y(RAISED_STRIP_BOTTOM + STRIP_MARGIN_BOTTOM - stageHeight()).ease("easeOut");
 
+    // The panel would cut the figure off at the knees.
+    tween(this, _actPicture, SHADE_SECONDS).alpha(0);
+
     _panel = panel;
     addChild(panel);
     const double room = stageHeight() - RAISED_STRIP_BOTTOM - FOOTER_HEIGHT;
-    const double restingY = roundHalfUp(RAISED_STRIP_BOTTOM + (room - KTChapterInfoView::HEIGHT) / 2);
+    const double restingY = RAISED_STRIP_BOTTOM + room / 2 - panel->height() / 2;
     tween(this, panel, SLIDE_SECONDS).y(restingY).from(stageHeight()).alpha(1).from(0).ease("easeOut");
     frameClock().delayCall(this, OPENING_SECONDS, std::move(onComplete));
 }
@@ -188,6 +192,7 @@ void KTCampaignView::closeChapterInfoView(Callback<> onComplete) {
     for (const Ref<DisplayObject>& leaving :
          {std::exchange(_shade, nullptr), Ref<DisplayObject>(std::exchange(_panel, nullptr))})
         tween(this, leaving, FADE_OUT_SECONDS).alpha(0).onComplete([leaving] { leaving->dispose(); });
+    tween(this, _actPicture, FADE_OUT_SECONDS).alpha(1);
     tween(this, _strip, CLOSING_SECONDS).y(0).ease("easeOut").delay(STRIP_RETURN_DELAY);
 }
 

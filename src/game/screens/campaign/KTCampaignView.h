@@ -14,6 +14,8 @@ class ParallaxAccelerator;
 /// An act's backdrop and title, its strip of chapters, and the panel of the selected chapter over a shade.
 class KTCampaignView final : public KTScreenView, public ICampaignTutorials {
 public:
+    static constexpr const char* ACT_PICTURE_NAME = "actPicture";
+
     KTCampaignView() { showDailyRewards = true; }
 
     /// Set before the assets are loaded.
@@ -40,6 +42,8 @@ private:
 
     Ref<ParallaxAccelerator> _parallax;
     Ref<KTChapterMenuComponent> _strip;
+    /// Hidden while a panel is open.
+    Ref<Image> _actPicture;
     /// These are empty from the moment that the panel begins to close.
     Ref<KTChapterInfoView> _panel;
     Ref<DisplayObject> _shade;

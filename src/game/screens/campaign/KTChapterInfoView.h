@@ -13,8 +13,6 @@ class RewardPictures;
 /// A chapter's panel: its rivals, name, restrictions, rewards and play button, as the savegame stood when it was made.
 class KTChapterInfoView final : public Sprite {
 public:
-    static constexpr double HEIGHT = 636;
-
     KTChapterInfoView(const KTActScreenModel& act, KTChapterScreenModel chapter, Ref<AssetManager> assetManager)
         : _actTemplate(act.actTemplate), _chapter(std::move(chapter)), _assetManager(std::move(assetManager)) {}
 
