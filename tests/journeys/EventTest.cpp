@@ -13,6 +13,7 @@
 #include "game/screens/common/popup/KTPopupSetName.h"
 #include "game/screens/events/EventPieces.h"
 #include "game/screens/events/KTPVPEventView.h"
+#include "game/screens/events/KTRankingScoreItem.h"
 #include "platform/core/Date.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/TextInput.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr Point ON_THE_PAGE{320, 400};
 constexpr Point BESIDE_POPUPS{5, 200};
+constexpr double FOOTER_HEIGHT = 119;
 
 class EventJourney : public testing::Test {
 protected:
@@ -125,6 +127,20 @@ TEST_F(EventJourney, TheRankingIsAskedAgainAfterALostConnectionButNotAfterARefus
         game.tap(BESIDE_POPUPS);
         game.waitForScreen(next);
     }
+}
+
+TEST(EventRanking, ThePlayersOwnRowShowsAboveTheFooterEvenWhenItIsTheLast) {
+    Journey game({.screenSize = {640, 960}});
+    game.prepare([](TestPlayer& player) { player.enterEvent(); });
+    game.enterMainMenu();
+    game.show(KTScreenTags::RANKING, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
+    game.advance(2);
+    const auto own = game.find<KTRankingScoreItem>(
+        [](KTRankingScoreItem& row) { return row.score() && row.score()->isCurrentUser; });
+    ASSERT_TRUE(own);
+    const Rectangle place = own->stageBounds();
+    EXPECT_LE(place.bottom(), game.stage().stageHeight() - FOOTER_HEIGHT);
+    EXPECT_TRUE(game.canTouch(own));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/screens/events/KTRankingScoreItem.h"
 #include "game/screens/events/KTRankingScoreListRenderer.h"
 #include "game/text/KTTextFormatConstants.h"
+#include "platform/runtime/FrameClock.h"
 #include "platform/ui/List.h"
 
 namespace velkaro {
@@ -18,6 +19,13 @@ constexpr double COLUMNS_TOP = EventTabs::BOTTOM + TITLE_BAND_HEIGHT;
 constexpr double COLUMNS_HEIGHT = 52;
 constexpr double LIST_TOP = COLUMNS_TOP + COLUMNS_HEIGHT;
 constexpr double LIST_BOTTOM_MARGIN = 57;
+
+int ownRowIndex(const std::vector<Value>& entries) {
+    for (int index = 0; index < countOf(entries); ++index)
+        if (const auto score = entries[index].find<ZNGERankingScoreVO>(); score && score->isCurrentUser)
+            return index;
+    return -1;
+}
 
 } // namespace
 
@@ -40,6 +48,15 @@ void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     list->setY(LIST_TOP);
     list->setSize(stageWidth(), stageHeight() - LIST_TOP - LIST_BOTTOM_MARGIN);
     list->setItems(entries());
+    // The list runs on under the footer, where the player's own row, often the last, would hide. Its rows are made
+    // on the stage, and measured in the frame after it arrives there.
+    if (const int own = ownRowIndex(list->items()); own >= 0)
+        list->addEventListener(Event::ADDED_TO_STAGE, this, [this, list = Weak(list), own] {
+            frameClock().delayCall(this, 0, [list, own] {
+                if (const Ref<List> shown = list.lock())
+                    shown->scrollToDisplayIndex(own);
+            });
+        });
     onComplete();
 }
 

@@ -34,6 +34,7 @@ public:
     void setIndex(int index);
     /// Shown at once.
     void setScore(ZNGERankingScoreVO score);
+    const std::optional<ZNGERankingScoreVO>& score() const { return _score; }
 
 protected:
     void onEnterStage() override;
