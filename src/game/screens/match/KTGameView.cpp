@@ -164,8 +164,10 @@ void KTGameView::drawAllPlayers() {
 }
 
 void KTGameView::initGemsInfo() {
-    if (!_gemsInfoPanel)
+    if (!_gemsInfoPanel) {
         _gemsInfoPanel = _gemsInfoContainer->add<KTGemsInfoPanel>(assetManager());
+        _gemsInfoPanel->fitInto(_layout.stage.width);
+    }
     _gemsInfoPanel->update(game()->userGemsDamage);
 }
 

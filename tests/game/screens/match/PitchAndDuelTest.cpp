@@ -282,6 +282,25 @@ TEST_F(MatchPieces, GemBarRollsToNewValuesAndPulsesOneSegment) {
     EXPECT_THROW(make<KTGemInfoPanelComponent>(assets, "no such gem"), std::invalid_argument);
 }
 
+TEST_F(MatchPieces, GemBarFitsTheStageWithEachSegmentsGemBesideItsNumber) {
+    const auto panel = app.add<KTGemsInfoPanel>(assets);
+    panel->fitInto(640);
+    panel->update(gemValues({1, 2, 3, 4, 5, 6, 7}));
+    panel->update(gemValues({9, 2, 3, 4, 5, 6, 7}));
+    app.advance(1.1);
+    for (const auto& component : app.findAll<KTGemInfoPanelComponent>()) {
+        const Rectangle segment = component->stageBounds();
+        EXPECT_TRUE(segment.x >= 0 && segment.right() <= 640) << component->type();
+        const auto icon = imageOf(component->type().c_str());
+        ASSERT_TRUE(icon && isShowing(icon)) << component->type() << " follows the re-sorted values";
+        const Rectangle picture = icon->stageBounds();
+        const auto number = app.find<TextField>(
+            [&](TextField& field) { return isShowing(&field) && field.text() == std::to_string(component->value()); });
+        const Rectangle digits = number->stageBounds();
+        EXPECT_TRUE(picture.x >= segment.x && picture.right() <= digits.x + digits.width / 2) << component->type();
+    }
+}
+
 TEST_F(MatchPieces, EverythingGoesOnWithoutItsArt) {
     const auto nothing = make<ZNGECustomAssetManager>();
     app.add<KTFieldComponent>(nothing)->update(advanceBy(40, 4));

@@ -25,6 +25,10 @@ constexpr double BAR_CAP = 30;
 constexpr double BAR_MIDDLE = 30;
 constexpr Rectangle NUMBER_BOX{0, 18, 64, 36};
 constexpr double NUMBER_FONT_SIZE = 22;
+/// The gem's picture stands left of the middle of the segment, and its number right of it.
+constexpr double NUMBER_SHIFT = 13;
+constexpr double ICON_SHIFT = -21;
+constexpr Size ICON_ROOM{26, 26};
 
 constexpr double ANIMATIONS_DURATION = 1;
 constexpr double TINT_DURATION = 0.5;
@@ -48,6 +52,16 @@ void KTGemInfoPanelComponent::construct() {
     addImage(*this, textureOf(_assetManager.get(), "gem_info_bar_glow"));
     _separator = addImage(*this, textureOf(_assetManager.get(), "gem_info_bar_separator"));
     _valueText = addNumber();
+    _icon = addCenteredImage(*_numbers, textureOf(_assetManager.get(), _type), {iconPosition(), _valueText->y()},
+                             ICON_ROOM);
+}
+
+double KTGemInfoPanelComponent::numberPosition() const {
+    return textPosition() + NUMBER_SHIFT;
+}
+
+double KTGemInfoPanelComponent::iconPosition() const {
+    return textPosition() + ICON_SHIFT;
 }
 
 Color KTGemInfoPanelComponent::barColor() const {
@@ -68,7 +82,7 @@ Ref<ZNGETextField> KTGemInfoPanelComponent::addNumber() {
     number->setFontSize(NUMBER_FONT_SIZE);
     number->setColor(Colors::WHITE);
     number->alignPivot();
-    number->setX(textPosition());
+    number->setX(numberPosition());
     return number;
 }
 
@@ -89,10 +103,12 @@ void KTGemInfoPanelComponent::updateSize(int value, bool animated) {
     if (animated) {
         tween(this, _bg, ANIMATIONS_DURATION).width(_size).ease(easing::CUBIC_OUT);
         tween(this, _separator, ANIMATIONS_DURATION).x(separatorX).ease(easing::CUBIC_OUT);
+        tween(this, _icon, ANIMATIONS_DURATION).x(iconPosition()).ease(easing::CUBIC_OUT);
     } else {
         _bg->setWidth(_size);
         _separator->setX(separatorX);
-        _valueText->setX(textPosition());
+        _valueText->setX(numberPosition());
+        _icon->setX(iconPosition());
     }
 }
 
@@ -100,6 +116,8 @@ void KTGemInfoPanelComponent::updateType(const std::string& value, bool animated
     if (value == _type)
         return;
     _type = value;
+    showTexture(*_icon, textureOf(_assetManager.get(), _type));
+    _icon->alignPivot();
     if (animated)
         tween(this, _bg, TINT_DURATION).color(&Quad::color, &Quad::setColor, barColor());
     else
@@ -119,7 +137,7 @@ void KTGemInfoPanelComponent::slideValueIn() {
     _copyText = addNumber();
     _copyText->setX(-SLIDE_OVERRUN);
     tween(_copyText, _valueText, SLIDE_DURATION).x(_size + SLIDE_OVERRUN).alpha(0).ease(easing::CUBIC_IN);
-    tween(_copyText, _copyText, SLIDE_DURATION).x(textPosition()).alpha(0).ease(easing::CUBIC_OUT).onComplete([this] {
+    tween(_copyText, _copyText, SLIDE_DURATION).x(numberPosition()).alpha(0).ease(easing::CUBIC_OUT).onComplete([this] {
         settleValue();
     });
 }
@@ -127,7 +145,7 @@ void KTGemInfoPanelComponent::slideValueIn() {
 void KTGemInfoPanelComponent::settleValue() {
     disposeAndClear(_copyText);
     _valueText->setText(std::to_string(_value));
-    _valueText->setX(textPosition());
+    _valueText->setX(numberPosition());
     _valueText->setAlpha(1);
 }
 

@@ -9,7 +9,7 @@ class Image;
 class ZNGECustomAssetManager;
 class ZNGETextField;
 
-/// One segment of the gem bar: a gem type's colour and its value.
+/// One segment of the gem bar: a gem type's colour, its picture and its value.
 class KTGemInfoPanelComponent final : public Sprite {
 public:
     static constexpr double SLIDE_DURATION = 0.25;
@@ -37,6 +37,8 @@ private:
     void onDispose() override;
 
     int textPosition() const { return _size / 2; }
+    double numberPosition() const;
+    double iconPosition() const;
     Ref<Image> addBar(Sprite& parent) const;
     Ref<ZNGETextField> addNumber();
     void slideValueIn();
@@ -52,6 +54,7 @@ private:
     Ref<Image> _separator;
     Ref<Sprite> _numbers;
     Ref<ZNGETextField> _valueText;
+    Ref<Image> _icon;
     Ref<ZNGETextField> _copyText;
     AnimationList _anims;
 };

@@ -19,6 +19,7 @@ constexpr double TOTAL_SIZE = 665;
 constexpr int FIRST_X = -19;
 /// Below the possession tab.
 constexpr double SEGMENTS_Y = 30;
+constexpr double SEGMENT_HEIGHT = 40;
 constexpr double SLIDE_BLUR = 3;
 
 } // namespace
@@ -28,6 +29,14 @@ KTGemsInfoPanel::KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager)
     setTouchable(false);
     _segments->setY(SEGMENTS_Y);
     _numbers->setY(SEGMENTS_Y);
+}
+
+void KTGemsInfoPanel::fitInto(double width) {
+    const double scale = width / (TOTAL_SIZE + MID_MARGIN);
+    for (Sprite* layer : {_segments.get(), _numbers.get()}) {
+        layer->setScale(scale);
+        layer->setPosition(-FIRST_X * scale, SEGMENTS_Y + (1 - scale) * SEGMENT_HEIGHT / 2);
+    }
 }
 
 void KTGemsInfoPanel::update(const GemsDamageTable& gemDamages) {

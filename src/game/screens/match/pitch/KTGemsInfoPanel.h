@@ -14,6 +14,9 @@ class KTGemsInfoPanel final : public Sprite {
 public:
     explicit KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager);
 
+    /// The segments span 681 units from x -19, more than the stage is wide: this draws them smaller, between 0 and
+    /// `width`.
+    void fitInto(double width);
     /// The first table fixes the number of segments; later ones move them.
     void update(const GemsDamageTable& gemDamages);
     /// Pulses the segment of that type, if there is one.
