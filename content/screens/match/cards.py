@@ -32,15 +32,19 @@ def power_bar(kind):
             + at(BAR_WIDTH / 2, BAR_HEIGHT - 10, gem(kind), .23))
 
 
+# The hub hangs from the top of the screen with its whole frame in sight.
+SCOREBOARD_DROP = 12
+
+
 def scoreboard():
-    """300 by 100. The goals go on the pale plates around (108, 31) and (192, 31), the clock around (150, 79)."""
+    """300 by 112. The goals go on the pale plates around (108, 43) and (192, 43), the clock around (150, 91)."""
     def side(tone, sign):
         d = rounded([(0, 8), (146 * sign, 8), (128 * sign, 56), (0, 56)], 8)
         return (inked(d, linear(*TONES[tone])) + clip(d, fill(box(-150, 10, 300, 19), WHITE, .22))
                 + at(113 * sign, 32, icons.glossy(icons.SHIELD, WHITE, 6) + at(0, 0, gem("ball"), .5), .45))
     hub = rounded([(-88, -10), (88, -10), (78, 64), (-78, 64)], 12)
     plates = "".join(inked(box(x - 30, 6, 60, 50, 10), linear(WHITE, "#ffe9b0"), 2) for x in (-42, 42))
-    return at(150, 0, side("blue", -1) + side("red", 1) + inked(box(-54, 56, 108, 40, 12), NIGHT) + line(hub, INK, 12)
+    return at(150, SCOREBOARD_DROP, side("blue", -1) + side("red", 1) + inked(box(-54, 56, 108, 40, 12), NIGHT) + line(hub, INK, 12)
               + inked(hub, linear(NAVY, NIGHT), 3, GOLD) + plates + fill(oval(0, 23, 3.5) + oval(0, 39, 3.5), GOLD))
 
 
@@ -82,8 +86,8 @@ def sprites():
     yield centred("paralyze", 84, 84, icons.glossy(rounded(ring(16, 38, 25), 2), "#c8f02a", 3)
                   + inked(oval(0, 0, 16), CREAM, 2))
 
-    yield Sprite("scoreboard_big", 300, 100, scoreboard())
-    yield Sprite("scoreboard", 225, 75, at(0, 0, scoreboard(), .75))
+    yield Sprite("scoreboard_big", 300, 112, scoreboard())
+    yield Sprite("scoreboard", 225, 84, at(0, 0, scoreboard(), .75))
     yield from skins(("pause_off", "pause_on"), 62, 66, "blue", at(0, -1, icons.pause(), .45))
     yield Sprite("gems_info_bar", STAGE_WIDTH, 70, gem_bar())
     yield Sprite("gem_info_bar", 90, 40, segment())

@@ -97,8 +97,8 @@ void KTScoreBoard::onDispose() {
 
 void KTScoreBoardBig::draw() {
     constexpr double SCORES_MARGIN = 42;
-    constexpr double SCORES_Y = 29;
-    constexpr double TIME_TEXT_Y = 81;
+    constexpr double SCORES_Y = 41;
+    constexpr double TIME_TEXT_Y = 93;
 
     KTScoreBoard::draw();
     placeTexts(SCORES_MARGIN, SCORES_Y, TIME_TEXT_Y);
@@ -106,8 +106,8 @@ void KTScoreBoardBig::draw() {
 
 void KTScoreBoardSmall::draw() {
     constexpr double SCORES_MARGIN = 31.5;
-    constexpr double SCORES_Y = 22;
-    constexpr double TIME_TEXT_Y = 61;
+    constexpr double SCORES_Y = 31;
+    constexpr double TIME_TEXT_Y = 70;
     constexpr double SCORE_FONT_SIZE = 32;
     constexpr double TIME_FONT_SIZE = 21;
 
