@@ -1,5 +1,6 @@
 #include "framework/znengine/ZNEngine.h"
 #include "framework/znengine/ZNEngineAI.h"
+#include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "framework/zngameengine/gaf/GAFAssetsManager.h"
 #include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
@@ -15,12 +16,14 @@
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/models/vo/KTMatchResultVO.h"
 #include "game/screens/common/popup/KTPopupRetry.h"
+#include "game/screens/match/duel/KTAttackHeroesContainer.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
 #include "game/screens/match/popups/KTPopupGem.h"
 #include "game/screens/match/popups/KTPopupPause.h"
 #include "game/screens/match/powers/KTPowersView.h"
 #include "game/screens/match/powers/KTSelectPopup.h"
 #include "platform/core/Date.h"
+#include "platform/display/Image.h"
 #include "platform/ui/Button.h"
 #include "support/MatchPlayer.h"
 #include "support/PlayedSounds.h"
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace velkaro {
@@ -107,6 +111,34 @@ TEST_F(MatchJourney, AStrongTeamWins) {
     EXPECT_EQ(sounds.count("sound_goal"), result.clientGoals + result.rivalGoals);
     EXPECT_EQ(timesWon(), 1);
     EXPECT_EQ(game.backend().count(RESOLVE_CALL), 1);
+}
+
+TEST_F(MatchJourney, TheDuelShowsTheHeroesOfEachSideOnItsOwnEdge) {
+    prepare(5);
+    MatchPlayer match = kickOff();
+    match.waitForTurn();
+    match.playMove();
+    const auto picturesOf = [&](const HeroList& team) {
+        std::set<const Texture*> textures;
+        for (const Ref<ZNGEHeroVO>& hero : team)
+            textures.insert(match.view().assetManager()->getTexture(hero->templateID() + "_attack").get());
+        return textures;
+    };
+    const auto onTheLeft = [](const Ref<Image>& picture) {
+        const Rectangle place = picture->stageBounds();
+        return place.x + place.width / 2 < 320;
+    };
+    std::vector<Ref<Image>> heroes;
+    game.waitFor("both halves of the duel", [&] {
+        heroes = game.findAll<Image>([](Image& image) {
+            return isShowing(Ref<DisplayObject>(&image)) && dynamic_cast<KTAttackHeroesContainer*>(image.parent());
+        });
+        return std::ranges::count_if(heroes, onTheLeft) > 0 && !std::ranges::all_of(heroes, onTheLeft);
+    });
+    const auto users = picturesOf(match.record().userHeroes);
+    const auto rivals = picturesOf(match.record().rivalHeroes);
+    for (const Ref<Image>& picture : heroes)
+        EXPECT_TRUE((onTheLeft(picture) ? users : rivals).contains(picture->texture().get()));
 }
 
 TEST_F(MatchJourney, AWeakTeamLoses) {
