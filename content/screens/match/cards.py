@@ -87,7 +87,8 @@ def sprites():
                   + inked(oval(0, 0, 16), CREAM, 2))
 
     yield Sprite("scoreboard_big", 300, 112, scoreboard())
-    yield Sprite("scoreboard", 225, 84, at(0, 0, scoreboard(), .75))
+    # Short stages keep the clock clear of the ball at kick-off.
+    yield Sprite("scoreboard", 210, 79, at(0, 0, scoreboard(), .7))
     yield from skins(("pause_off", "pause_on"), 62, 66, "blue", at(0, -1, icons.pause(), .45))
     yield Sprite("gems_info_bar", STAGE_WIDTH, 70, gem_bar())
     yield Sprite("gem_info_bar", 90, 40, segment())

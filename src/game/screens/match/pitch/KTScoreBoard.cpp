@@ -105,9 +105,9 @@ void KTScoreBoardBig::draw() {
 }
 
 void KTScoreBoardSmall::draw() {
-    constexpr double SCORES_MARGIN = 31.5;
-    constexpr double SCORES_Y = 31;
-    constexpr double TIME_TEXT_Y = 70;
+    constexpr double SCORES_MARGIN = 29.4;
+    constexpr double SCORES_Y = 28.7;
+    constexpr double TIME_TEXT_Y = 65.1;
     constexpr double SCORE_FONT_SIZE = 32;
     constexpr double TIME_FONT_SIZE = 21;
 
