@@ -2,12 +2,15 @@
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsEvents.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
+#include "framework/zngameengine/screens/ZNGEScreenView.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
 #include "platform/display/Image.h"
+#include "platform/display/MaskedSprite.h"
 #include "platform/gestures/Gestures.h"
 #include "support/TestGui.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -111,6 +114,77 @@ TEST_F(TutorialOverlay, AHoleLetsTouchesThroughOnlyWhenItIsNotBlocked) {
         tutorial->dispose();
         beneath->dispose();
     }
+}
+
+std::vector<Rectangle> darkQuadsOf(const Ref<DisplayObject>& parent) {
+    std::vector<Rectangle> quads;
+    for (const auto& quad : findAllIn<Quad>(parent, [](Quad& found) {
+             return found.alpha() == ZNGETutorialView::DISABLER_ALPHA && !dynamic_cast<Image*>(&found);
+         }))
+        quads.push_back(quad->stageBounds());
+    return quads;
+}
+
+TEST_F(TutorialOverlay, AHoleHasItsBandsOnEverySideButALeftEdgeAndAWholeNumberBelow) {
+    const double width = ZNGEScreenView::stageWidth();
+    const double height = ZNGEScreenView::stageHeight();
+    struct Case {
+        Rectangle hole;
+        std::vector<Rectangle> bands;
+    };
+    const Case reachingTheEdges{
+        {200, 500, width - 200, height - 500},
+        {{0, 0, width, 500}, {0, 500, 200, height - 500}, {0, height, width, 1}, {width, 500, 1, height - 500}}};
+    const Case atTheLeftEdge{
+        {0, 300.5, 100, 200},
+        {{0, 0, width, 300.5}, {0, 500.5, width, std::trunc(height - 500.5)}, {100, 300.5, width - 100, 200}}};
+    for (const Case& expected : {reachingTheEdges, atTheLeftEdge}) {
+        const auto tutorial = show(expected.hole);
+        app.tap(BALLOON.center());
+        EXPECT_EQ(darkQuadsOf(tutorial), expected.bands) << expected.hole.x;
+        tutorial->dispose();
+    }
+}
+
+/// One step, with a hole for each bound.
+class Holes final : public KTTutorial {
+public:
+    explicit Holes(std::vector<ZNGETutorialBound> bounds) {
+        addStepText("one", BALLOON);
+        addAction(1, [this, bounds] { createDisablerMultiMask(bounds); });
+    }
+};
+
+TEST_F(TutorialOverlay, SeveralHolesAreCutFromTheLeftEdgeToBelowTheStageAndATapOnOneSendsItsEvent) {
+    const auto sender = make<EventDispatcher>();
+    std::vector<Value> sent;
+    sender->addEventListener("holeTapped", nullptr, [&](Event& event) { sent.push_back(event.data()); });
+    ZNGETutorialBound sending(100, 200, 120, 80, 20);
+    sending.eventId = "holeTapped";
+    sending.bundle = 7;
+    sending.dispatcher = sender;
+    const auto tutorial = make<Holes>(std::vector{ZNGETutorialBound(0, 0, 50, 50, 10), sending});
+    tutorial->addEventListener(ZNGETutorialView::TUTORIAL_FINISHED, nullptr, [this] { ++finished; });
+    tutorial->init();
+    app.stage().addChild(tutorial);
+    app.advance(0.35);
+
+    const auto mask = findAllIn<MaskedSprite>(tutorial).at(0)->mask();
+    std::vector<Rectangle> cut;
+    for (const auto& shape :
+         findAllIn<DisplayObject>(mask, [&](DisplayObject& found) { return found.parent() == mask; }))
+        cut.push_back(shape->bounds());
+    const double width = ZNGEScreenView::stageWidth();
+    const double height = ZNGEScreenView::stageHeight();
+    EXPECT_EQ(cut,
+              (std::vector<Rectangle>{{0, 0, 1, height}, {0, height, width, 1}, {1, 1, 50, 50}, {100, 200, 120, 80}}));
+
+    app.tap({320, 600});
+    EXPECT_EQ(finished, 0) << "the dark part takes no tap";
+    app.tap({160, 240});
+    EXPECT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent.at(0).as<int>(), 7);
+    EXPECT_EQ(finished, 1);
 }
 
 // The hand pokes at its point from 15 units behind it.

@@ -12,6 +12,8 @@
 #include "platform/gestures/Gestures.h"
 #include "platform/runtime/Runtime.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 namespace {
@@ -166,10 +168,13 @@ void ZNGETutorialView::createDisablerMask(const Rectangle& rect, bool disableInn
     Sprite& layer = *replaceDisabler();
     _hole = rect;
     const double width = stageWidth();
+    // A hole that reaches the right or the bottom edge still has its band there, 1 unit across.
+    const auto atLeastOne = [](double size) { return size == 0 ? 1 : size; };
     addQuad(layer, {0, 0, width, rect.y}, DISABLER_ALPHA);
     addQuad(layer, {0, rect.y, rect.x, rect.height}, DISABLER_ALPHA);
-    addQuad(layer, {0, rect.bottom(), width, stageHeight() - rect.bottom()}, DISABLER_ALPHA);
-    addQuad(layer, {rect.right(), rect.y, width - rect.right(), rect.height}, DISABLER_ALPHA);
+    addQuad(layer, {0, rect.bottom(), width, atLeastOne(std::trunc(stageHeight() - rect.y - rect.height))},
+            DISABLER_ALPHA);
+    addQuad(layer, {rect.right(), rect.y, atLeastOne(width - rect.x - rect.width), rect.height}, DISABLER_ALPHA);
     if (disableInnerBounds)
         addQuad(layer, rect, 0);
     if (roundCorners)
@@ -181,8 +186,12 @@ void ZNGETutorialView::createDisablerMask(const Rectangle& rect, bool disableInn
 void ZNGETutorialView::createDisablerMultiMask(const std::vector<ZNGETutorialBound>& tutBounds, bool clickable) {
     Sprite& layer = *replaceDisabler();
     const auto holes = make<Sprite>();
-    addQuad(*layer.add<MaskedSprite>(holes, true),
-            {0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())}, DISABLER_ALPHA);
+    const double width = stageWidth();
+    const double height = stageHeight();
+    addQuad(*layer.add<MaskedSprite>(holes, true), {0, 0, width, height}, DISABLER_ALPHA);
+    // The mask reaches from the left edge to below the stage.
+    addQuad(*holes, {0, 0, 1, height}, 1);
+    addQuad(*holes, {0, height, width, 1}, 1);
     for (const ZNGETutorialBound& bound : tutBounds) {
         addRoundedShape(*holes, bound);
         const auto catcher = addRoundedShape(layer, bound);
