@@ -107,6 +107,11 @@ void Pupil::checkPlacement(KTTutorial& tutorial) {
     };
     if (const auto& hole = tutorial.hole()) {
         EXPECT_TRUE(isOnStage(*hole)) << "the hole of " << _lastStep;
+        const Ref<Texture> corner = uiAssetManager().getTexture("disabler_corner");
+        if (hole->width > 2 * corner->width() && hole->height > 2 * corner->height()) {
+            EXPECT_EQ(countOf(findAllIn<Image>(&tutorial, [&](Image& found) { return found.texture() == corner; })), 4)
+                << "the corners of the hole of " << _lastStep;
+        }
     }
     for (const auto& balloon : findAllIn<KTTextBalloon>(&tutorial))
         EXPECT_TRUE(isOnStage(balloon->stageBounds())) << "the balloon of " << _lastStep;

@@ -33,7 +33,7 @@ void KTSheetTutorial::showSideNarrator() {
 
 void KTSheetTutorial::pointAt(const Rectangle& area) {
     pointDownAt(area, false);
-    createDisablerMask(area, true);
+    createDisablerMask(area, true, true);
 }
 
 void KTSheetTutorial::pointDownAt(const Rectangle& area, bool taps) {
@@ -45,7 +45,7 @@ Rectangle KTSheetTutorial::buttonBounds() const {
 }
 
 void KTSheetTutorial::waitForButton() {
-    createDisablerMask(buttonBounds(), false, false, false);
+    createDisablerMask(buttonBounds(), false, true, false);
     addTapGestureToDisabler([this] {
         if (_wasRefused || !_button->isEnabled())
             onTutorialComplete();
@@ -111,14 +111,14 @@ void KTTutorialPowers::showBalloonUnderRow() {
 void KTTutorialPowers::step1() {
     const Rectangle points{1, stageHeight() - POINTS_HOLE.height, POINTS_HOLE.width, POINTS_HOLE.height};
     showSideNarrator();
-    createDisablerMask(points);
+    createDisablerMask(points, false, true);
     pointDownAt(points, false);
 }
 
 void KTTutorialPowers::step2(const Rectangle& icon) {
     _iconBounds = icon;
     showBalloonUnderRow();
-    createDisablerMask(icon, false, false, false);
+    createDisablerMask(icon, false, true, false);
     pointDownAt(icon, false);
     advanceOn(view(), KTCharacterSheetAbilityItem::SELECT_ABILITY_LEVEL_EVENT);
 }

@@ -59,7 +59,7 @@ void KTTutorialRecruit::onRowCreated() {
     tween(this, _row, ROW_FADE_TIME).alpha(1).ease(easing::LINEAR);
     Rectangle hole = _row->container()->button()->stageBounds();
     hole.height = HOLE_HEIGHT;
-    createDisablerMask(hole, false, false, false);
+    createDisablerMask(hole, false, true, false);
     // A hero who has expired leaves no button to go on with.
     addTapGestureToDisabler([this] {
         if (!_row->container()->canAct())

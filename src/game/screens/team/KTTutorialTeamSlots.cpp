@@ -67,6 +67,7 @@ void KTTutorialTeamSlots::step3() {
     removeHand();
     if (!_emptyPlace) {
         _coach->setY(DIALOG_BOUNDS.bottom());
+        // A hole of one pixel has no corners to round.
         return createDisablerMask(NO_HOLE, true);
     }
     // The text asks for the drag, so the drag works from now on and the step stays until it is done. A hand shows it,
@@ -84,7 +85,7 @@ void KTTutorialTeamSlots::step3() {
     balloon->setPointPos(KTTextBalloon::POINT_POSITION_NONE);
     balloon->setPosition(left, top);
     balloon->setSize(stageWidth() - BALLOON_GAP - left, DRAG_BALLOON_HEIGHT);
-    createDisablerMask(band, false, false, false);
+    createDisablerMask(band, false, true, false);
     advanceOn(view(), KTTeamView::DROP_EVENT);
 }
 

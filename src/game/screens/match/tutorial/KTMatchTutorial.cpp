@@ -70,7 +70,7 @@ void KTTutorialGems::showGemsBarDialogue() {
     Rectangle bar = GEMS_BOUNDS;
     bar.y += _fieldHeight;
     showHand(KTHandComponent::DIRECTION_E, bar.center(), false);
-    createDisablerMask(bar);
+    createDisablerMask(bar, false, true);
 }
 
 KTTutorialShot::KTTutorialShot(double fieldHeight, Callback<> callback) : _callback(std::move(callback)) {
@@ -90,7 +90,7 @@ KTTutorialPowerCharged::KTTutorialPowerCharged(double upperHeight, const Rectang
 
 void KTTutorialPowerCharged::showHighLightedCharacter() {
     showHand(KTHandComponent::DIRECTION_N, _characterBounds.center());
-    createDisablerMask(_characterBounds, false, false, false);
+    createDisablerMask(_characterBounds, false, true, false);
     onNext(view(), KTEventTypes::POWERS_OPEN, [this] { onCharacterSelected(); });
 }
 

@@ -35,7 +35,7 @@ KTTutorialFirstMove::KTTutorialFirstMove(double upperHeight, double fieldHeight,
 }
 
 void KTTutorialFirstMove::showMatch3Dialogue() {
-    createDisablerMask(_matchBounds, false, false, false);
+    createDisablerMask(_matchBounds, false, true, false);
     const bool isHorizontal = _matchBounds.width >= _matchBounds.height;
     const double cell = std::min(_matchBounds.width, _matchBounds.height);
     const Point start{_matchBounds.x + cell / 2, _matchBounds.y + cell / 2};
@@ -94,7 +94,7 @@ void KTTutorialFirstMove::hideUntil(const char* eventType, void (KTTutorialFirst
 }
 
 void KTTutorialFirstMove::explain(const Rectangle& hole) {
-    createDisablerMask(hole, true);
+    createDisablerMask(hole, true, true);
     nextAction();
 }
 
