@@ -2,12 +2,22 @@
 
 #include "platform/core/Settings.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <httplib.h>
 #include <map>
 #include <mutex>
+#include <netdb.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 namespace velkaro::backend {
 
@@ -15,22 +25,288 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t MAX_THREADS = 256;
+using Clock = std::chrono::steady_clock;
+
 constexpr std::chrono::seconds KEEP_ALIVE = 15s;
-// Over TLS the library keeps the connections, and a stop has to wait this long for the idle ones.
-constexpr std::chrono::seconds TLS_KEEP_ALIVE = 1s;
 // A video player reads no faster than it plays.
 constexpr std::chrono::seconds WRITE_TIMEOUT = 30s;
 constexpr std::chrono::milliseconds STOP_GRACE = 100ms;
+// Open files that are not connections: the database and its log, the files being streamed, the library's own.
+constexpr std::size_t RESERVED_FILES = 128;
+constexpr std::size_t READ_BUFFER_BYTES = 4096;
 
-/// Starts a thread whenever none is free, so that kept connections never starve a new one.
+// Whether the reply being written on this thread says "Connection: close".
+thread_local bool replyCloses = false;
+
+/// As many as the limit of open files leaves room for.
+std::size_t capacityFor(std::size_t wanted) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    return std::min<std::size_t>(wanted, std::max<std::size_t>(limit.rlim_cur, 2 * RESERVED_FILES) - RESERVED_FILES);
+}
+
+using AddressGetter = int (*)(int, sockaddr*, socklen_t*);
+
+void readAddress(AddressGetter get, int socket, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (get(socket, generic, &length) == 0 && ::getnameinfo(generic, length, host.data(), host.size(), service.data(),
+                                                            service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+}
+
+/// One client's socket, over TLS when it has a session. A request must arrive whole before its deadline, however
+/// slowly its bytes come, and what arrives beyond it waits for the next one.
+class Connection final : public httplib::Stream {
+public:
+    Connection(int socket, SSL* tls) : _socket(socket), _tls(tls) {
+        ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+    }
+
+    /// Whether a request begins within `idle`.
+    bool awaitRequest(Clock::duration idle) const { return hasBuffered() || await(POLLIN, Clock::now() + idle); }
+
+    void beginRequest(Clock::time_point deadline) { _deadline = deadline; }
+
+    /// Completes the TLS handshake before the request's deadline.
+    bool secure() {
+        while (true) {
+            ERR_clear_error();
+            const int result = SSL_accept(_tls);
+            if (result == 1)
+                return true;
+            if (!awaitTls(result, _deadline))
+                return false;
+        }
+    }
+
+    /// Tells the client that nothing more comes, when it is still there to hear it.
+    void sayGoodbye() const {
+        if (_tls != nullptr && SSL_is_init_finished(_tls) == 1)
+            SSL_shutdown(_tls);
+    }
+
+    [[nodiscard]] bool is_readable() const override { return hasBuffered() || await(POLLIN, _deadline); }
+    [[nodiscard]] bool is_writable() const override { return await(POLLOUT, Clock::now() + WRITE_TIMEOUT); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (_start == _end) {
+            const ssize_t received = receive(_buffer.data(), _buffer.size());
+            if (received <= 0)
+                return received;
+            _start = 0;
+            _end = static_cast<std::size_t>(received);
+        }
+        const std::size_t count = std::min(size, _end - _start);
+        std::memcpy(bytes, &_buffer.at(_start), count);
+        _start += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        const Clock::time_point deadline = Clock::now() + WRITE_TIMEOUT;
+        const int count = static_cast<int>(std::min<std::size_t>(size, INT_MAX));
+        while (true) {
+            if (_tls != nullptr) {
+                ERR_clear_error();
+                const int sent = SSL_write(_tls, bytes, count);
+                if (sent > 0)
+                    return sent;
+                if (!awaitTls(sent, deadline))
+                    return -1;
+                continue;
+            }
+            const ssize_t sent = ::send(_socket, bytes, static_cast<std::size_t>(count), MSG_NOSIGNAL);
+            if (sent >= 0)
+                return sent;
+            if (errno != EINTR && !(isBlocked() && await(POLLOUT, deadline)))
+                return -1;
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        readAddress(::getpeername, _socket, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        readAddress(::getsockname, _socket, ip, port);
+    }
+    [[nodiscard]] int socket() const override { return _socket; }
+
+private:
+    [[nodiscard]] bool hasBuffered() const { return _start < _end || (_tls != nullptr && SSL_pending(_tls) > 0); }
+
+    static bool isBlocked() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+    /// Whether the socket is ready before the deadline; a hang-up counts as ready, and the next read or write tells.
+    [[nodiscard]] bool await(short events, Clock::time_point deadline) const {
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd watched{.fd = _socket, .events = events, .revents = 0};
+            const int ready = ::poll(&watched, 1, static_cast<int>(std::max<decltype(left)>(left, 0)));
+            if (ready >= 0 || errno != EINTR)
+                return ready > 0;
+        }
+    }
+
+    /// After a TLS operation that gave `result`: waits for what it needs, or gives false when it failed.
+    [[nodiscard]] bool awaitTls(int result, Clock::time_point deadline) const {
+        switch (SSL_get_error(_tls, result)) {
+        case SSL_ERROR_WANT_READ:
+            return await(POLLIN, deadline);
+        case SSL_ERROR_WANT_WRITE:
+            return await(POLLOUT, deadline);
+        default:
+            return false;
+        }
+    }
+
+    ssize_t receive(char* bytes, std::size_t size) {
+        const int count = static_cast<int>(std::min<std::size_t>(size, INT_MAX));
+        while (true) {
+            if (_tls != nullptr) {
+                ERR_clear_error();
+                const int received = SSL_read(_tls, bytes, count);
+                if (received > 0)
+                    return received;
+                if (SSL_get_error(_tls, received) == SSL_ERROR_ZERO_RETURN)
+                    return 0;
+                if (!awaitTls(received, _deadline))
+                    return -1;
+                continue;
+            }
+            const ssize_t received = ::recv(_socket, bytes, static_cast<std::size_t>(count), 0);
+            if (received >= 0)
+                return received;
+            if (errno != EINTR && !(isBlocked() && await(POLLIN, _deadline)))
+                return -1;
+        }
+    }
+
+    int _socket;
+    SSL* _tls;
+    Clock::time_point _deadline;
+    std::array<char, READ_BUFFER_BYTES> _buffer{};
+    std::size_t _start = 0;
+    std::size_t _end = 0;
+};
+
+} // namespace
+
+/// The open connections, each served by a thread of its own. There are never more than the capacity: a new one waits
+/// until the one that has been idle longest is closed, or until a busy one ends.
+class HttpListener::Connections {
+public:
+    enum class State { Idle, Busy, Closing };
+
+    explicit Connections(std::size_t capacity) : _capacity(capacity) {}
+
+    /// On the accepting thread, before a new connection is served.
+    void admit() {
+        std::unique_lock lock(_mutex);
+        while (_numOpen >= _capacity && !_stopping) {
+            if (std::ranges::none_of(_sockets, [](const auto& entry) { return entry.second.state == State::Closing; }))
+                closeLongestIdle();
+            _changed.wait(lock);
+        }
+        ++_numOpen;
+    }
+
+    /// Once a connection that was admitted has been closed.
+    void release() {
+        const std::scoped_lock lock(_mutex);
+        --_numOpen;
+        _changed.notify_all();
+    }
+
+    /// False once the connection is to end: the server is stopping, or it was closed to make room.
+    bool mark(int socket, State state) {
+        const std::scoped_lock lock(_mutex);
+        Entry& entry = _sockets[socket];
+        if (entry.state == State::Closing)
+            return false;
+        entry = {state, Clock::now()};
+        if (state == State::Idle)
+            _changed.notify_all();
+        return !_stopping;
+    }
+
+    void close(int socket) {
+        const std::scoped_lock lock(_mutex);
+        _sockets.erase(socket);
+        ::close(socket);
+        _changed.notify_all();
+    }
+
+    /// Idle connections end at once; busy ones get a moment to answer.
+    void hangUp() {
+        std::unique_lock lock(_mutex);
+        _stopping = true;
+        _changed.notify_all();
+        for (const auto& [socket, entry] : _sockets) {
+            if (entry.state == State::Idle)
+                ::shutdown(socket, SHUT_RDWR);
+        }
+        _changed.wait_for(lock, STOP_GRACE, [this] { return _sockets.empty(); });
+        for (const auto& [socket, entry] : _sockets)
+            ::shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    struct Entry {
+        State state = State::Busy;
+        Clock::time_point since;
+    };
+
+    void closeLongestIdle() {
+        auto longest = _sockets.end();
+        for (auto entry = _sockets.begin(); entry != _sockets.end(); ++entry) {
+            if (entry->second.state == State::Idle &&
+                (longest == _sockets.end() || entry->second.since < longest->second.since))
+                longest = entry;
+        }
+        if (longest == _sockets.end())
+            return;
+        longest->second.state = State::Closing;
+        // Its thread wakes, finds it closing and closes it.
+        ::shutdown(longest->first, SHUT_RDWR);
+    }
+
+    const std::size_t _capacity;
+    std::size_t _numOpen = 0;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::map<int, Entry> _sockets;
+    bool _stopping = false;
+};
+
+namespace {
+
+/// Starts a thread whenever none is free, so that kept connections never starve a new one; the admission of
+/// connections bounds their number.
 class GrowingPool final : public httplib::TaskQueue {
 public:
+    explicit GrowingPool(HttpListener::Connections& connections) : _connections(connections) {}
+
     void enqueue(std::function<void()> task) override {
+        _connections.admit();
         const std::scoped_lock lock(_mutex);
         _tasks.push_back(std::move(task));
-        if (_tasks.size() > _numWaiting && _threads.size() < MAX_THREADS)
-            _threads.emplace_back([this] { work(); });
+        if (_tasks.size() > _numWaiting) {
+            try {
+                _threads.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // Out of threads: the connection waits for one of those there are.
+                if (_threads.empty())
+                    throw;
+            }
+        }
         _changed.notify_one();
     }
 
@@ -46,6 +322,13 @@ public:
 
 private:
     void work() {
+        // A write to a connection that the client has closed raises SIGPIPE, which would end the program unless
+        // blocked; the write then fails instead. Plain sockets are written without it, TLS cannot be.
+        sigset_t brokenPipe;
+        sigemptyset(&brokenPipe);
+        sigaddset(&brokenPipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+
         std::unique_lock lock(_mutex);
         while (true) {
             ++_numWaiting;
@@ -57,10 +340,12 @@ private:
             _tasks.pop_front();
             lock.unlock();
             task();
+            _connections.release();
             lock.lock();
         }
     }
 
+    HttpListener::Connections& _connections;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<std::function<void()>> _tasks;
@@ -69,95 +354,70 @@ private:
     bool _stopping = false;
 };
 
-bool awaitRequest(int socket) {
-    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
-    int ready = 0;
-    do
-        ready = ::poll(&watched, 1, std::chrono::milliseconds(KEEP_ALIVE).count());
-    while (ready < 0 && errno == EINTR);
-    return ready > 0;
-}
+/// Serves each connection in a loop of its own in place of the library's, which polls an idle connection a hundred
+/// times a second, cannot be hung up, and lets a request take as long as it likes while each byte comes in time.
+template <class Library> class HttpServer final : public Library {
+public:
+    static constexpr bool IS_TLS = std::is_same_v<Library, httplib::SSLServer>;
+
+    template <class... Arguments>
+    HttpServer(HttpListener::Connections& connections, std::chrono::milliseconds requestTime, Arguments&&... arguments)
+        : Library(std::forward<Arguments>(arguments)...), _connections(connections), _requestTime(requestTime) {}
+
+private:
+    using State = HttpListener::Connections::State;
+
+    bool process_and_close_socket(int socket) override {
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls(nullptr, SSL_free);
+        if constexpr (IS_TLS) {
+            tls.reset(SSL_new(this->ssl_context()));
+            if (tls)
+                SSL_set_fd(tls.get(), socket);
+        }
+        if (!IS_TLS || tls) {
+            Connection connection(socket, tls.get());
+            bool isSecure = !IS_TLS;
+            while (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE) &&
+                   _connections.mark(socket, State::Busy)) {
+                connection.beginRequest(Clock::now() + _requestTime);
+                isSecure = isSecure || connection.secure();
+                if (!isSecure || !serveRequest(connection))
+                    break;
+            }
+            connection.sayGoodbye();
+        }
+        _connections.close(socket);
+        return true;
+    }
+
+    /// Whether the connection stays open for another request.
+    bool serveRequest(Connection& connection) {
+        replyCloses = false;
+        bool closed = false;
+        const bool served = this->process_request(connection, false, closed, nullptr);
+        return served && !closed && !replyCloses;
+    }
+
+    HttpListener::Connections& _connections;
+    std::chrono::milliseconds _requestTime;
+};
 
 } // namespace
 
-/// The open plain connections. The library's own loop polls an idle connection a hundred times a second and makes a
-/// stop wait for it; this one sleeps, and can be hung up.
-class HttpListener::Connections {
-public:
-    class PlainServer final : public httplib::Server {
-    public:
-        explicit PlainServer(Connections& connections) : _connections(connections) {}
-
-    private:
-        bool process_and_close_socket(int socket) override {
-            while (_connections.mark(socket, State::Idle) && awaitRequest(socket) &&
-                   _connections.mark(socket, State::Busy) && serveRequest(socket)) {
-            }
-            _connections.close(socket);
-            return true;
-        }
-
-        bool serveRequest(int socket) {
-            bool closed = false;
-            const bool served = httplib::detail::process_client_socket(
-                socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
-                [&](httplib::Stream& stream) { return process_request(stream, false, closed, nullptr); });
-            return served && !closed;
-        }
-
-        Connections& _connections;
-    };
-
-    /// Idle connections end at once; busy ones get a moment to answer.
-    void hangUp() {
-        std::unique_lock lock(_mutex);
-        _stopping = true;
-        for (const auto& [socket, state] : _sockets) {
-            if (state == State::Idle)
-                ::shutdown(socket, SHUT_RDWR);
-        }
-        _closed.wait_for(lock, STOP_GRACE, [this] { return _sockets.empty(); });
-        for (const auto& [socket, state] : _sockets)
-            ::shutdown(socket, SHUT_RDWR);
-    }
-
-private:
-    enum class State { Idle, Busy };
-
-    /// False once the server is stopping.
-    bool mark(int socket, State state) {
-        const std::scoped_lock lock(_mutex);
-        _sockets[socket] = state;
-        return !_stopping;
-    }
-
-    void close(int socket) {
-        const std::scoped_lock lock(_mutex);
-        _sockets.erase(socket);
-        ::close(socket);
-        _closed.notify_all();
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _closed;
-    std::map<int, State> _sockets;
-    bool _stopping = false;
-};
-
 HttpListener::HttpListener(const ServerOptions& options, const std::function<void(httplib::Server&)>& addRoutes)
-    : _connections(std::make_unique<Connections>()) {
+    : _connections(std::make_unique<Connections>(capacityFor(options.maxConnections))) {
     if (options.certificateFile.empty()) {
-        _http = std::make_unique<Connections::PlainServer>(*_connections);
-        _http->set_keep_alive_timeout(KEEP_ALIVE.count());
+        _http = std::make_unique<HttpServer<httplib::Server>>(*_connections, options.requestTime);
     } else {
-        _http = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.privateKeyFile.c_str());
-        _http->set_keep_alive_timeout(TLS_KEEP_ALIVE.count());
+        _http = std::make_unique<HttpServer<httplib::SSLServer>>(
+            *_connections, options.requestTime, options.certificateFile.c_str(), options.privateKeyFile.c_str());
         if (!_http->is_valid())
             throw StartError("cannot use the certificate " + options.certificateFile.string() + " with its key");
     }
-    _http->new_task_queue = [] { return std::make_unique<GrowingPool>().release(); };
+    _http->new_task_queue = [this] { return std::make_unique<GrowingPool>(*_connections).release(); };
+    // Only for what the replies say.
+    _http->set_keep_alive_timeout(KEEP_ALIVE.count());
     _http->set_keep_alive_max_count(std::numeric_limits<int>::max());
-    _http->set_write_timeout(WRITE_TIMEOUT);
     _http->set_tcp_nodelay(true);
 
     // The library's default, SO_REUSEPORT, would let a second server silently share the port.
@@ -168,6 +428,9 @@ HttpListener::HttpListener(const ServerOptions& options, const std::function<voi
         *listening = socket;
     });
     addRoutes(*_http);
+    _http->set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        replyCloses = response.get_header_value("Connection") == "close";
+    });
 
     if (options.port == 0)
         _port = _http->bind_to_any_port(options.host);
@@ -175,7 +438,8 @@ HttpListener::HttpListener(const ServerOptions& options, const std::function<voi
         _port = options.port;
     if (_port <= 0)
         throw StartError("cannot listen on " + options.host + ":" + std::to_string(options.port));
-    // The library's backlog of five makes a burst of new connections wait a second.
+    // The library's backlog of five makes a burst of new connections wait a second; those beyond the capacity wait
+    // here.
     ::listen(*listening, SOMAXCONN);
 
     _acceptor = std::thread([this] { _http->listen_after_bind(); });

@@ -16,6 +16,9 @@ namespace velkaro::backend {
 /// Binds an address and serves it on a thread for each connection until it is destroyed.
 class HttpListener {
 public:
+    /// The open connections; the listener's own.
+    class Connections;
+
     /// `addRoutes` runs before the first connection is accepted. Throws when the address or the certificate is
     /// unusable.
     HttpListener(const ServerOptions& options, const std::function<void(httplib::Server&)>& addRoutes);
@@ -27,8 +30,6 @@ public:
     [[nodiscard]] int port() const { return _port; }
 
 private:
-    class Connections;
-
     std::unique_ptr<Connections> _connections;
     std::unique_ptr<httplib::Server> _http;
     int _port = 0;

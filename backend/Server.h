@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,11 @@ struct ServerOptions {
     /// With both files the server speaks HTTPS.
     std::filesystem::path certificateFile;
     std::filesystem::path privateKeyFile;
+    /// A request's head and body, and over HTTPS the handshake before the first, must arrive within this time.
+    std::chrono::milliseconds requestTime{10'000};
+    /// Beyond these, or the room that the limit of open files leaves, the connection that has been idle longest is
+    /// closed for a new one, or else the new one waits.
+    std::size_t maxConnections = 2048;
 
     /// Milliseconds since 1970 in UTC, asked from the server's threads. The system's clock when empty.
     std::function<double()> clock;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -23,6 +24,19 @@ void setAddress(backend::ServerOptions& options, const std::string& address) {
     options.port = port;
     if (colon != std::string::npos && colon > 0)
         options.host = address.starts_with('[') ? address.substr(1, colon - 2) : address.substr(0, colon);
+}
+
+/// The soft limit of open files is often far below what a full server needs, and below the hard one.
+void allowOpenFilesFor(std::size_t numConnections) {
+    constexpr rlim_t OTHER_FILES = 256;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return;
+    const rlim_t wanted = std::min(limit.rlim_max, static_cast<rlim_t>(numConnections) + OTHER_FILES);
+    if (wanted > limit.rlim_cur) {
+        limit.rlim_cur = wanted;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 void serveUntilStopped(const backend::ServerOptions& options) {
@@ -49,6 +63,13 @@ int run(int argc, char** argv) {
     command.add_option("--listen", address, "HOST:PORT to listen on")->capture_default_str();
     command.add_option("--data-dir", options.dataFolder, "Folder of the database")->required();
     command.add_option("--content-dir", options.contentFolder, "The baked host folder")->capture_default_str();
+    auto requestSeconds = std::chrono::duration_cast<std::chrono::seconds>(options.requestTime).count();
+    command.add_option("--request-seconds", requestSeconds, "Time in which a request must arrive whole")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
+    command.add_option("--max-connections", options.maxConnections, "Connections served at once")
+        ->check(CLI::Range(1, 100'000))
+        ->capture_default_str();
     CLI::Option* certificate =
         command.add_option("--certificate", options.certificateFile, "PEM certificate, for HTTPS");
     CLI::Option* privateKey = command.add_option("--private-key", options.privateKeyFile, "Its PEM private key");
@@ -57,6 +78,8 @@ int run(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     setAddress(options, address);
+    options.requestTime = std::chrono::seconds(requestSeconds);
+    allowOpenFilesFor(options.maxConnections);
     options.signingKey = Settings::load().find(SIGNING_KEY_SETTING).value_or("");
     if (options.signingKey.empty())
         throw StartError(std::string("the setting ") + SIGNING_KEY_SETTING + " must hold the signing key");

@@ -1,6 +1,7 @@
 #include "backend/Database.h"
 #include "backend/Savegame.h"
 #include "backend/Scoreboard.h"
+#include "support/SlowClients.h"
 #include "support/TestBackend.h"
 
 #include <algorithm>
@@ -18,6 +19,12 @@ constexpr int MATCHES_PER_CLIENT = 40;
 constexpr double CALL_BUDGET_MS = 20;
 constexpr double RANKING_BUDGET_RATIO = 2;
 constexpr double START_BUDGET_MS = 50;
+constexpr double BESIDE_SLOW_CLIENTS_BUDGET_MS = 1000;
+constexpr SlowClients::Counts SLOW_CLIENTS = {
+    .tricklingHeads = 250, .tricklingBodies = 250, .silent = 250, .keptAlive = 250};
+constexpr std::chrono::milliseconds TRICKLE_INTERVAL{500};
+constexpr std::chrono::milliseconds SAMPLE_INTERVAL{100};
+constexpr std::chrono::seconds TRIAL_TIME{5};
 
 template <class Work> double timed(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -180,6 +187,30 @@ void backendFirstStartAndStop(benchmark::State& state) {
         state.SkipWithError(fmt::format("The start took {:.1f} ms", percentile(starts, 50)).c_str());
 }
 BENCHMARK(backendFirstStartAndStop)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A new player's first requests, each on a connection of its own, while 1,000 others are held open.
+void backendBesideSlowClients(benchmark::State& state) {
+    if (!allowOpenFiles(3 * SLOW_CLIENTS.total())) {
+        state.SkipWithError("The limit of open files is too low");
+        return;
+    }
+    const TestBackend server;
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        const SlowClients slow(server.port(), SLOW_CLIENTS, TRICKLE_INTERVAL);
+        // A request that the server leaves waiting ends with the client's read time-out of 25 s.
+        for (const auto end = std::chrono::steady_clock::now() + TRIAL_TIME; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(SAMPLE_INTERVAL)) {
+            times.push_back(timed([&] { server.client().get("/config_lang.json"); }));
+            times.push_back(timed([&] { server.client().errorOf("users/me"); }));
+        }
+    }
+    state.counters["median_ms"] = percentile(times, 50);
+    state.counters["max_ms"] = percentile(times, 100);
+    if (percentile(times, 100) > BESIDE_SLOW_CLIENTS_BUDGET_MS)
+        state.SkipWithError(fmt::format("A request took {:.0f} ms", percentile(times, 100)).c_str());
+}
+BENCHMARK(backendBesideSlowClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velkaro

@@ -3,11 +3,14 @@
 #include "platform/core/Disk.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Text.h"
+#include "support/SlowClients.h"
 #include "support/TestBackend.h"
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -224,6 +227,74 @@ TEST(BackendServer, TheShippedContentAlwaysHasAnEventToPlayAndEveryPackCanBeBoug
     const auto ended = std::ranges::find_if(rewards, [](const Json& reward) { return reward["type"] == "eventended"; });
     ASSERT_NE(ended, rewards.end());
     EXPECT_TRUE((*ended)["info"]["eventInfo"].contains("es"));
+}
+
+/// Sends the request on a connection of its own, and gives what came back before the server closed it; nothing when it
+/// kept it open for longer than `patience`.
+std::optional<std::string> exchangeAndHangUp(int port, const std::string& request, std::chrono::milliseconds patience) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+    EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> bytes{};
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    while (::poll(&watched, 1, static_cast<int>(patience.count())) > 0) {
+        const ssize_t received = ::recv(socket, bytes.data(), bytes.size(), 0);
+        if (received <= 0) {
+            ::close(socket);
+            return answer;
+        }
+        answer.append(bytes.data(), static_cast<std::size_t>(received));
+    }
+    ::close(socket);
+    return std::nullopt;
+}
+
+TEST(BackendServer, AReplyThatSaysConnectionCloseClosesIt) {
+    const TestBackend server;
+    const auto answer = exchangeAndHangUp(server.port(), "POST /elsewhere HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 5s);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_THAT(*answer, StartsWith("HTTP/1.1 404"));
+    EXPECT_THAT(*answer, HasSubstr("Connection: close"));
+    EXPECT_FALSE(exchangeAndHangUp(server.port(), "GET /elsewhere HTTP/1.1\r\n\r\n", 500ms).has_value());
+}
+
+// The trial in bench/BackendBench.cpp measures how soon the others are answered.
+TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
+    constexpr SlowClients::Counts SLOW = {
+        .tricklingHeads = 250, .tricklingBodies = 250, .silent = 250, .keptAlive = 250};
+    if (!allowOpenFiles(3 * SLOW.total()))
+        GTEST_SKIP() << "The limit of open files is too low";
+    constexpr std::chrono::seconds REQUEST_TIME = 3s;
+    constexpr std::size_t CAPACITY = 800;
+    const TestBackend server({.requestTime = REQUEST_TIME, .maxConnections = CAPACITY});
+    const SlowClients slow(server.port(), SLOW, 200ms);
+
+    // Beyond the capacity, idle connections are closed for new ones, the longest idle first.
+    for (int player = 0; player < 5; ++player)
+        EXPECT_TRUE(server.client().signUp().contains("_id"));
+    const int numIdleClosed = SLOW.total() - static_cast<int>(CAPACITY);
+    const auto closedSoon = [&](std::chrono::milliseconds patience,
+                                const std::function<bool(const SlowClients::Counts&)>& enough) {
+        for (const auto end = std::chrono::steady_clock::now() + patience;
+             !enough(slow.closedByServer()) && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(50ms);
+        return slow.closedByServer();
+    };
+    const SlowClients::Counts closedMeanwhile =
+        closedSoon(1s, [&](const auto& closed) { return closed.silent + closed.keptAlive >= numIdleClosed; });
+    EXPECT_EQ(closedMeanwhile.tricklingHeads + closedMeanwhile.tricklingBodies, 0)
+        << "the others were answered only after the slow requests had been given up";
+    EXPECT_GE(closedMeanwhile.silent + closedMeanwhile.keptAlive, numIdleClosed);
+
+    // However slowly their bytes come, requests end in their time.
+    const SlowClients::Counts closed = closedSoon(
+        4 * REQUEST_TIME, [&](const auto& closed) { return closed.tricklingBodies == SLOW.tricklingBodies; });
+    EXPECT_EQ(closed.tricklingHeads, SLOW.tricklingHeads);
+    EXPECT_EQ(closed.tricklingBodies, SLOW.tricklingBodies);
 }
 
 /// The server as a program of its own, with its output in a file.

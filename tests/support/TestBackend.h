@@ -38,6 +38,7 @@ public:
     ~TestBackend();
 
     const std::string& url() const { return _url; }
+    int port() const { return _options.port; }
     const std::filesystem::path& dataFolder() const { return _options.dataFolder; }
     /// The server's time, unless the options gave a clock.
     VirtualClock& clock() { return _clock; }
