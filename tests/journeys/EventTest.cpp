@@ -28,6 +28,8 @@ namespace {
 constexpr Point ON_THE_PAGE{320, 400};
 constexpr Point BESIDE_POPUPS{5, 200};
 constexpr double FOOTER_HEIGHT = 119;
+/// Between the last row and the footer, once the list is scrolled to its end.
+constexpr double SPACE_LEFT = 30;
 
 class EventJourney : public testing::Test {
 protected:
@@ -139,7 +141,7 @@ TEST(EventRanking, ThePlayersOwnRowShowsAboveTheFooterEvenWhenItIsTheLast) {
         [](KTRankingScoreItem& row) { return row.score() && row.score()->isCurrentUser; });
     ASSERT_TRUE(own);
     const Rectangle place = own->stageBounds();
-    EXPECT_LE(place.bottom(), game.stage().stageHeight() - FOOTER_HEIGHT);
+    EXPECT_LE(place.bottom(), game.stage().stageHeight() - FOOTER_HEIGHT - SPACE_LEFT);
     EXPECT_TRUE(game.canTouch(own));
 }
 

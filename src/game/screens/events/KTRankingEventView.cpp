@@ -27,6 +27,11 @@ int ownRowIndex(const std::vector<Value>& entries) {
     return -1;
 }
 
+void scrollToRow(const Weak<List>& list, int index) {
+    if (const Ref<List> shown = list.lock())
+        shown->scrollToDisplayIndex(index);
+}
+
 } // namespace
 
 void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
@@ -49,12 +54,13 @@ void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     list->setSize(stageWidth(), stageHeight() - LIST_TOP - LIST_BOTTOM_MARGIN);
     list->setItems(entries());
     // The list runs on under the footer, where the player's own row, often the last, would hide. Its rows are made
-    // on the stage, and measured in the frame after it arrives there.
+    // on the stage and measured in the frame after it arrives there; the space at the end is measured only once it
+    // comes into view, so the list looks again in the frame after that.
     if (const int own = ownRowIndex(list->items()); own >= 0)
         list->addEventListener(Event::ADDED_TO_STAGE, this, [this, list = Weak(list), own] {
-            frameClock().delayCall(this, 0, [list, own] {
-                if (const Ref<List> shown = list.lock())
-                    shown->scrollToDisplayIndex(own);
+            frameClock().delayCall(this, 0, [this, list, own] {
+                scrollToRow(list, own);
+                frameClock().delayCall(this, 0, [list, own] { scrollToRow(list, own); });
             });
         });
     onComplete();
