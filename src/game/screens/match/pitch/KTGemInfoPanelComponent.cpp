@@ -43,7 +43,8 @@ constexpr double NUMBER_PULSE_PEAK = 1.5;
 } // namespace
 
 KTGemInfoPanelComponent::KTGemInfoPanelComponent(Ref<ZNGECustomAssetManager> assetManager, std::string type)
-    : _assetManager(std::move(assetManager)), _type(std::move(type)), _numbers(make<Sprite>()) {}
+    : _assetManager(std::move(assetManager)), _type(std::move(type)), _icons(make<Sprite>()), _numbers(make<Sprite>()) {
+}
 
 void KTGemInfoPanelComponent::construct() {
     Sprite::construct();
@@ -52,8 +53,8 @@ void KTGemInfoPanelComponent::construct() {
     addImage(*this, textureOf(_assetManager.get(), "gem_info_bar_glow"));
     _separator = addImage(*this, textureOf(_assetManager.get(), "gem_info_bar_separator"));
     _valueText = addNumber();
-    _icon = addCenteredImage(*_numbers, textureOf(_assetManager.get(), _type), {iconPosition(), _valueText->y()},
-                             ICON_ROOM);
+    _icon =
+        addCenteredImage(*_icons, textureOf(_assetManager.get(), _type), {iconPosition(), _valueText->y()}, ICON_ROOM);
 }
 
 double KTGemInfoPanelComponent::numberPosition() const {
@@ -94,6 +95,7 @@ void KTGemInfoPanelComponent::updatePosition(int pos, bool animated) {
             piece->setX(pos);
     };
     move(this);
+    move(_icons.get());
     move(_numbers.get());
 }
 
@@ -167,6 +169,7 @@ void KTGemInfoPanelComponent::pulse(const Ref<DisplayObject>& copy, double durat
 
 void KTGemInfoPanelComponent::onDispose() {
     AnimationProperties::disposeAnimsList(_anims);
+    _icons->dispose();
     _numbers->dispose();
     Sprite::onDispose();
 }

@@ -21,7 +21,9 @@ public:
     const std::string& type() const { return _type; }
     int size() const { return _size; }
     int value() const { return _value; }
-    /// Holds the number and its copies, and moves with the segment. The owner shows it, in a layer over all segments.
+    /// These hold the gem's picture, and the number and its copies, and move with the segment. The owner shows them,
+    /// in layers over all segments.
+    const Ref<Sprite>& icons() const { return _icons; }
     const Ref<Sprite>& numbers() const { return _numbers; }
 
     void updatePosition(int pos, bool animated = true);
@@ -52,6 +54,7 @@ private:
     int _value = 0;
     Ref<Image> _bg;
     Ref<Image> _separator;
+    Ref<Sprite> _icons;
     Ref<Sprite> _numbers;
     Ref<ZNGETextField> _valueText;
     Ref<Image> _icon;

@@ -25,15 +25,16 @@ constexpr double SLIDE_BLUR = 3;
 } // namespace
 
 KTGemsInfoPanel::KTGemsInfoPanel(Ref<ZNGECustomAssetManager> assetManager)
-    : _assetManager(std::move(assetManager)), _segments(add<Sprite>()), _numbers(add<Sprite>()) {
+    : _assetManager(std::move(assetManager)), _segments(add<Sprite>()), _icons(add<Sprite>()), _numbers(add<Sprite>()) {
     setTouchable(false);
     _segments->setY(SEGMENTS_Y);
+    _icons->setY(SEGMENTS_Y);
     _numbers->setY(SEGMENTS_Y);
 }
 
 void KTGemsInfoPanel::fitInto(double width) {
     const double scale = width / (TOTAL_SIZE + MID_MARGIN);
-    for (Sprite* layer : {_segments.get(), _numbers.get()}) {
+    for (Sprite* layer : {_segments.get(), _icons.get(), _numbers.get()}) {
         layer->setScale(scale);
         layer->setPosition(-FIRST_X * scale, SEGMENTS_Y + (1 - scale) * SEGMENT_HEIGHT / 2);
     }
@@ -52,6 +53,7 @@ void KTGemsInfoPanel::update(const GemsDamageTable& gemDamages) {
     if (isFirst)
         for (const GemDamage& entry : _gemDamages) {
             _components.push_back(_segments->add<KTGemInfoPanelComponent>(_assetManager, entry.type));
+            _icons->addChild(_components.back()->icons());
             _numbers->addChild(_components.back()->numbers());
         }
     updateValues(!isFirst);

@@ -35,6 +35,8 @@ private:
 
     Ref<ZNGECustomAssetManager> _assetManager;
     Ref<Sprite> _segments;
+    /// The gems' pictures lie together, to be drawn at once.
+    Ref<Sprite> _icons;
     /// One layer for all numbers, so that they share one blur.
     Ref<Sprite> _numbers;
     std::vector<GemDamage> _gemDamages;
