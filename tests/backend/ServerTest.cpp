@@ -268,7 +268,7 @@ TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
         .tricklingHeads = 250, .tricklingBodies = 250, .silent = 250, .keptAlive = 250};
     if (!allowOpenFiles(3 * SLOW.total()))
         GTEST_SKIP() << "The limit of open files is too low";
-    constexpr std::chrono::seconds REQUEST_TIME = 3s;
+    constexpr std::chrono::seconds REQUEST_TIME = 5s;
     constexpr std::size_t CAPACITY = 800;
     const TestBackend server({.requestTime = REQUEST_TIME, .maxConnections = CAPACITY});
     const SlowClients slow(server.port(), SLOW, 200ms);
