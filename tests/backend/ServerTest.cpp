@@ -266,12 +266,12 @@ TEST(BackendServer, AReplyThatSaysConnectionCloseClosesIt) {
 TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
     constexpr SlowClients::Counts SLOW = {
         .tricklingHeads = 250, .tricklingBodies = 250, .silent = 250, .keptAlive = 250};
-    if (!allowOpenFiles(3 * SLOW.total()))
-        GTEST_SKIP() << "The limit of open files is too low";
-    constexpr std::chrono::seconds REQUEST_TIME = 5s;
+    ASSERT_TRUE(allowOpenFiles(3 * SLOW.total())) << "the limit of open files is too low for the trial";
+    // Long enough that the players below are answered before it ends, on a machine as busy as the test runs make it.
+    constexpr std::chrono::seconds REQUEST_TIME = 15s;
     constexpr std::size_t CAPACITY = 800;
     const TestBackend server({.requestTime = REQUEST_TIME, .maxConnections = CAPACITY});
-    const SlowClients slow(server.port(), SLOW, 200ms);
+    const SlowClients slow(server.port(), SLOW, 1s);
 
     // Beyond the capacity, idle connections are closed for new ones, the longest idle first.
     for (int player = 0; player < 5; ++player)
