@@ -124,6 +124,17 @@ bool MatchPlayer::followTutorial() {
 }
 
 void MatchPlayer::swipeBestMove(const std::optional<Rectangle>& within) {
+    const auto [from, to] = bestMove(within);
+    _game.swipe(from, to - from);
+    if (_view->znEngine()->isEnabled())
+        throw std::runtime_error("The board has not taken a swipe");
+}
+
+bool MatchPlayer::isAwaitingMove() const {
+    return !isOver() && !shownTutorial() && !ZNGEPopupManager::currentPopup() && _view->znEngine()->isEnabled();
+}
+
+std::pair<Point, Point> MatchPlayer::bestMove(const std::optional<Rectangle>& within) const {
     Types types;
     for (int column = 0; column < COLUMNS; ++column)
         for (int row = 0; row < ROWS; ++row)
@@ -152,9 +163,7 @@ void MatchPlayer::swipeBestMove(const std::optional<Rectangle>& within) {
             }
     if (best == 0)
         throw std::runtime_error("The board offers no move");
-    _game.swipe(stroke.first, stroke.second - stroke.first);
-    if (_view->znEngine()->isEnabled())
-        throw std::runtime_error("The board has not taken a swipe");
+    return stroke;
 }
 
 void MatchPlayer::playMove() {

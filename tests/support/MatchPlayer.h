@@ -36,6 +36,12 @@ public:
     void chooseTargets();
     void giveUp();
 
+    /// The most valuable swap, from gem to gem, of those that lie within the area if one is given. Throws when the
+    /// board offers none.
+    std::pair<Point, Point> bestMove(const std::optional<Rectangle>& within = {}) const;
+    /// Whether the board takes a swap now, with no tutorial or popup over it.
+    bool isAwaitingMove() const;
+
     Ref<DisplayObject> card(const Ref<ZNGEHeroVO>& hero) const;
     Ref<ZNGem> gemAt(int column, int row) const;
 

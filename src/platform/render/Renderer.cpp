@@ -156,6 +156,7 @@ void Renderer::setUp() {
 
 int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture) {
     setUp();
+    ++_tally.frames;
     _drawCalls = 0;
     _layerNeed = {};
     preparePages(list);
@@ -361,6 +362,7 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
+    _tally.pixels += _bounds.width * _bounds.height;
     glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
@@ -447,6 +449,7 @@ void Renderer::beginLayer() {
         drawInto(layer.framebuffer, layer.texture);
     }
     layer.origin = {_scissorBox[0], _scissorBox[1]};
+    _tally.pixels += need.width * need.height;
     bindDrawn();
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -548,6 +551,7 @@ void Renderer::copy(const Target& source, double alpha) {
 void Renderer::cover(const Target& source) {
     if (_scissorBox[2] <= 0 || _scissorBox[3] <= 0)
         return;
+    _tally.pixels += 1.0 * _scissorBox[2] * _scissorBox[3];
     glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);

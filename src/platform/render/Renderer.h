@@ -16,6 +16,13 @@ struct Bitmap;
 /// Carries out draw lists in the current OpenGL ES 3 context, which it first touches when asked to draw or upload.
 class Renderer {
 public:
+    /// What the frames have cost since the renderer was made.
+    struct Tally {
+        int frames = 0;
+        /// Cleared and drawn again, in the window, its layers and its pages alike.
+        double pixels = 0;
+    };
+
     static Renderer& current();
 
     Renderer() = default;
@@ -30,6 +37,7 @@ public:
     void forgetPicture() { _damage.forget(); }
     /// How much of the window the last frame drew again: 1 for all of it.
     double drawnShare() const { return _drawnShare; }
+    const Tally& tally() const { return _tally; }
     /// How many pixels the layers of effects hold together.
     double layerPixels() const;
     Bitmap readWindow(Size window);
@@ -123,6 +131,7 @@ private:
     std::array<int, 4> _scissorBox{};
     int _drawCalls = 0;
     double _drawnShare = 0;
+    Tally _tally;
 };
 
 } // namespace velkaro

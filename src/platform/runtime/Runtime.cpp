@@ -137,17 +137,25 @@ void Runtime::returnFreedMemory() {
 
 void Runtime::run() {
     while (!_exiting) {
-        if (_options.clock->monotonic() - _lastFrameAt >= FRAME_INTERVAL) {
-            step();
-            draw();
-        } else {
-            serve();
-        }
-        if (const double idle = idleTime(); idle > 0 && window())
-            window()->waitForInput(idle);
-        else if (idle > 0)
-            waitForWork(idle);
+        turn();
+        rest();
     }
+}
+
+bool Runtime::turn() {
+    if (_options.clock->monotonic() - _lastFrameAt < FRAME_INTERVAL) {
+        serve();
+        return false;
+    }
+    step();
+    return draw();
+}
+
+void Runtime::rest() {
+    if (const double idle = idleTime(); idle > 0 && window())
+        window()->waitForInput(idle);
+    else if (idle > 0)
+        waitForWork(idle);
 }
 
 // The clock comes before the input, so that what a touch starts after a long sleep is not charged with that sleep.
@@ -176,11 +184,15 @@ void Runtime::runPosted() {
         runProtected(callback);
 }
 
-void Runtime::draw() {
-    runProtected([this] {
-        if (_active && _surface && window() && _surface->draw())
+bool Runtime::draw() {
+    bool isDrawn = false;
+    runProtected([&] {
+        if (_active && _surface && window() && _surface->draw()) {
             window()->present();
+            isDrawn = true;
+        }
     });
+    return isDrawn;
 }
 
 bool Runtime::hasPendingWork() const {

@@ -134,6 +134,11 @@ public:
 
     /// Runs frames until `exit`, sleeping while there is nothing to do.
     void run();
+    /// One turn of that loop without its sleep: a frame and its drawing when one is due, else input and completions.
+    /// True when a frame was drawn.
+    bool turn();
+    /// The sleep after a turn, until there is something to do.
+    void rest();
     /// One frame without drawing: the frame clock, input, timers, completions, layout, then freeing.
     void step();
     /// Whether a posted call, background work or a transfer is still to complete.
@@ -144,7 +149,7 @@ public:
 private:
     void serve();
     void runPosted();
-    void draw();
+    bool draw();
     double idleTime() const;
     void tearDown();
 

@@ -1,0 +1,317 @@
+// What the game costs while a screen waits for the player, in a real window on an X server of its own, through the
+// software driver and the game's own frame loop, in real time.
+
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTExtraParamKey.h"
+#include "game/globals/KTScreenTags.h"
+#include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/KTScreenView.h"
+#include "game/screens/common/popup/KTPopupLogin.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Window.h"
+#include "support/Journey.h"
+#include "support/MatchPlayer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace velkaro {
+
+namespace {
+
+constexpr Size SCREEN{640, 1136};
+/// Real seconds for the entry animations to end, and then for the figures.
+constexpr double SETTLING_SECONDS = 2;
+constexpr double MEASURED_SECONDS = 5;
+constexpr double PLAYED_SECONDS = 12;
+/// Between the finger's steps of a swipe, in real milliseconds.
+constexpr double SWIPE_STEP = 40;
+
+double realMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double processMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// An X server without a screen, for as long as this lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::array<int, 2> pipe{};
+        if (::pipe(pipe.data()) != 0)
+            throw std::runtime_error("No pipe for the X server");
+        _server = fork();
+        if (_server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
+            const std::string fd = std::to_string(pipe[1]);
+            const std::string screen = fmt::format("{}x{}x24", SCREEN.width + 40, SCREEN.height + 40);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipe[1]);
+        std::string number;
+        for (char digit = 0; read(pipe[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+        close(pipe[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+
+private:
+    pid_t _server = 0;
+};
+
+std::shared_ptr<Window> shownWindow() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // The offscreen windows of the other benchmarks override the driver.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return std::make_shared<Window>(WindowOptions{.size = SCREEN});
+}
+
+struct Figures {
+    std::string screen;
+    double percentOfACore = 0;
+    double framesPerSecond = 0;
+    double pixelsPerFrame = 0;
+    /// Of the frames drawn, in milliseconds; 0 without any.
+    double slowestPercentile = 0;
+};
+
+/// Runs the game's frame loop in real time, the virtual clock following, and gives what it cost. `meanwhile` is
+/// called after each turn, as input would arrive.
+Figures run(Journey& game, double seconds, const std::function<void()>& meanwhile = {}) {
+    const double start = realMilliseconds();
+    const double computed = processMilliseconds();
+    const Renderer::Tally before = Renderer::current().tally();
+    std::vector<double> frames;
+    while (realMilliseconds() - start < seconds * 1000) {
+        const double turnStart = realMilliseconds();
+        if (runtime().turn())
+            frames.push_back(realMilliseconds() - turnStart);
+        runtime().rest();
+        if (meanwhile)
+            meanwhile();
+        game.clock().advance(realMilliseconds() - turnStart);
+    }
+    const double elapsed = realMilliseconds() - start;
+    const Renderer::Tally& after = Renderer::current().tally();
+    Figures figures;
+    figures.percentOfACore = (processMilliseconds() - computed) / elapsed * 100;
+    figures.framesPerSecond = (after.frames - before.frames) / elapsed * 1000;
+    figures.pixelsPerFrame =
+        after.frames > before.frames ? (after.pixels - before.pixels) / (after.frames - before.frames) : 0;
+    if (!frames.empty()) {
+        const auto slow = frames.begin() + std::ssize(frames) * 99 / 100;
+        std::ranges::nth_element(frames, slow);
+        figures.slowestPercentile = *slow;
+    }
+    return figures;
+}
+
+class Table {
+public:
+    void measure(Journey& game, const std::string& screen, double settling = SETTLING_SECONDS) {
+        run(game, settling);
+        add(screen, run(game, MEASURED_SECONDS));
+    }
+
+    void add(const std::string& screen, Figures figures) {
+        figures.screen = screen;
+        _rows.push_back(std::move(figures));
+    }
+
+    const std::vector<Figures>& rows() const { return _rows; }
+
+private:
+    std::vector<Figures> _rows;
+};
+
+void closePopups(Journey& game) {
+    while (ZNGEPopupManager::currentPopup()) {
+        ZNGEPopupManager::removeCurrentPopUp();
+        game.advance(0.8);
+    }
+}
+
+void acceptWarning(Journey& game) {
+    game.advance(0.5);
+    if (ZNGEPopupManager::currentPopup())
+        game.tapText("accept");
+}
+
+/// A finger that plays the best move each time the board waits for one, a step of the swipe after each turn.
+class Swiper {
+public:
+    explicit Swiper(Journey& game, MatchPlayer& match) : _game(game), _match(match) {}
+
+    void operator()() {
+        if (_match.isOver())
+            return;
+        if (const auto offer = ZNGEPopupManager::currentPopup(); offer && _steps.empty())
+            ZNGEPopupManager::removePopUp(offer);
+        if (_steps.empty() && _match.isAwaitingMove()) {
+            const auto [from, to] = _match.bestMove();
+            const double now = realMilliseconds();
+            using enum PointerInput::Phase;
+            _steps = {{now, {Began, from}},
+                      {now + SWIPE_STEP, {Moved, (from + to) * 0.5}},
+                      {now + 2 * SWIPE_STEP, {Moved, to}},
+                      {now + 3 * SWIPE_STEP, {Ended, to}}};
+        }
+        while (!_steps.empty() && _steps.front().first <= realMilliseconds()) {
+            PointerInput input = _steps.front().second;
+            input.position = _game.stage().windowMatrix().apply(input.position);
+            runtime().runProtected([&] { _game.stage().handlePointer(input); });
+            _steps.erase(_steps.begin());
+        }
+    }
+
+private:
+    Journey& _game;
+    MatchPlayer& _match;
+    std::vector<std::pair<double, PointerInput>> _steps;
+};
+
+/// Taps through the story until a match begins.
+void skipScenes(Journey& game) {
+    game.waitFor("the match", [&] {
+        if (game.screen() == KTScreenTags::DIALOGUE)
+            game.tap(Point{320, 500});
+        else if (game.screen() == KTScreenTags::BATTLE_PREVIOUS)
+            game.tapText("start");
+        return game.screen() == KTScreenTags::GAME;
+    });
+}
+
+void firstStart(Table& table, Journey& game) {
+    game.launch();
+    game.waitForPopup<KTPopupLogin>();
+    table.measure(game, "title with the login box");
+
+    game.enterAsGuestToTheOpeningScene();
+    skipScenes(game);
+    game.waitFor("the first tutorial step", [] {
+        const Ref<KTTutorial> tutorial = lhTutorialManager().actualTutorialView();
+        return tutorial && tutorial->visible();
+    });
+    table.measure(game, "match, first tutorial step");
+}
+
+void veteran(Table& table, Journey& game) {
+    game.prepare([](TestPlayer& player) {
+        player.winChapters(10);
+        for (const auto& [id, level] : {std::pair{"zuri", 14}, {"ines", 12}, {"liv", 9}, {"bram", 4}})
+            player.giveHero(id, level);
+        player.enterEvent();
+        player.givePendingHero("greta", 6.5);
+        player.givePack("street_packet_x3");
+        player.setCoins(12500, 140);
+    });
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    closePopups(game);
+    table.measure(game, "title");
+    game.tap(Point{game.stage().stageWidth() / 2, game.stage().stageHeight() / 2});
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+    table.measure(game, "main menu");
+    game.find<KTScreenView>()->showSettingsPopup({});
+    table.measure(game, "settings");
+    closePopups(game);
+
+    game.show(KTScreenTags::CAMPAIGN_MAIN);
+    game.advance(1.5);
+    closePopups(game);
+    table.measure(game, "campaign map with its panel");
+    game.tapText("play_game");
+    acceptWarning(game);
+    game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
+    table.measure(game, "pre-match");
+    game.tapText("start");
+    acceptWarning(game);
+    skipScenes(game);
+    MatchPlayer match(game);
+    match.waitForTurn();
+    table.measure(game, "match, waiting for a move");
+    table.add("playing (moves, rival, goals)", run(game, PLAYED_SECONDS, Swiper(game, match)));
+    match.playToEnd();
+    game.waitForScreen(KTScreenTags::RESULT_MATCH);
+    table.measure(game, "results", 4);
+
+    const std::string heroId = currentClientData().getHeroByTemplateId("ines")->id();
+    struct Visit {
+        const char* tag;
+        const char* name;
+        ValueMap extraParams;
+    };
+    const std::vector<Visit> visits{
+        {ZNGEScreensTags::TEAM, "team", {}},
+        {KTScreenTags::TEAM_RESERVE, "reserve", {}},
+        {KTScreenTags::CHARACTER_SHEET, "hero sheet", {{KTExtraParamKey::SELECTED_HERO_ID_KEY, heroId}}},
+        {ZNGEScreensTags::PACKS, "packs", {}},
+        {KTScreenTags::OPEN_PACK, "pack opening", {{KTExtraParamKey::PACK_ID, "street_packet_x3"}}},
+        {ZNGEScreensTags::IAPS, "shop", {}},
+        {KTScreenTags::EVENTS_MAIN, "events", {}},
+        {KTScreenTags::RANKING, "ranking", {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}}},
+    };
+    for (const auto& [tag, name, extraParams] : visits) {
+        game.show(tag, extraParams);
+        table.measure(game, name, tag == KTScreenTags::OPEN_PACK ? 4 : SETTLING_SECONDS);
+    }
+}
+
+/// One row a screen. Each should take under 10% of a core at 640 x 1136, and playing under 40% with its 99th
+/// percentile frame under 16.7 ms.
+void waitingScreens(benchmark::State& state) {
+    const VirtualDisplay display;
+    const std::shared_ptr<Window> window = shownWindow();
+    Table rows;
+    log::redirect([](log::Level, std::string_view) {});
+    for ([[maybe_unused]] auto once : state)
+        for (const auto& visit : {firstStart, veteran}) {
+            Journey game({.screenSize = SCREEN});
+            game.options().window = window;
+            visit(rows, game);
+        }
+    fmt::print("{:<32}{:>14}{:>8}{:>18}{:>12}\n", "Waiting screen", "% of a core", "fps", "pixels a frame", "p99 ms");
+    for (const Figures& row : rows.rows()) {
+        fmt::print("{:<32}{:>14.1f}{:>8.1f}{:>18.0f}{:>12.1f}\n", row.screen, row.percentOfACore, row.framesPerSecond,
+                   row.pixelsPerFrame, row.slowestPercentile);
+        state.counters["cpu_" + row.screen] = row.percentOfACore;
+    }
+}
+
+BENCHMARK(waitingScreens)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+} // namespace velkaro
