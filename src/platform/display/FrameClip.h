@@ -27,6 +27,7 @@ public:
 
     void advanceTime(double seconds) override;
     double timeToNextMoment() const override;
+    bool isAmbient() const override { return _loop; }
 
 protected:
     void onEnterStage() override;

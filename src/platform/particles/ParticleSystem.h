@@ -43,6 +43,8 @@ public:
     Rectangle localBounds() const override { return {}; }
     void advanceTime(double seconds) override;
     double timeToNextMoment() const override { return isEmitting() ? _emissionLeft : UNBOUNDED; }
+    /// While it emits for ever.
+    bool isAmbient() const override { return _emissionLeft == UNBOUNDED; }
 
 private:
     struct Look {

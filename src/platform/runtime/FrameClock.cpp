@@ -57,9 +57,17 @@ Ref<DelayedCall> FrameClock::repeatCall(Object* owner, double seconds, Callback<
 
 double FrameClock::idleTime() const {
     double idle = UNBOUNDED;
-    for (const Entry& entry : _entries)
-        if (entry.isRunning())
-            idle = std::min(idle, entry.animatable->needsEveryFrame() ? 0 : entry.animatable->timeToNextMoment());
+    for (const Entry& entry : _entries) {
+        if (!entry.isRunning())
+            continue;
+        const Animatable& animatable = *entry.animatable;
+        if (!animatable.needsEveryFrame())
+            idle = std::min(idle, animatable.timeToNextMoment());
+        else if (animatable.isAmbient())
+            idle = std::min(idle, 1 / AMBIENT_FRAME_RATE);
+        else
+            return 0;
+    }
     return idle;
 }
 

@@ -21,6 +21,9 @@ public:
     virtual double timeToNextMoment() const { return UNBOUNDED; }
     /// False while nothing changes before the next moment, which lets the frame loop sleep.
     virtual bool needsEveryFrame() const { return true; }
+    /// True for motion that goes on for ever by itself, such as a glow's pulse or a looping clip: nobody waits for its
+    /// end, and it is drawn at `FrameClock::AMBIENT_FRAME_RATE` while nothing else moves.
+    virtual bool isAmbient() const { return false; }
 
 protected:
     ~Animatable() = default;
@@ -54,6 +57,8 @@ class FrameClock {
 public:
     /// Moments closer than this are the same moment.
     static constexpr double TOLERANCE = 1e-9;
+    /// The frames a second of motion that goes on by itself: that of the game's timelines, which change no faster.
+    static constexpr double AMBIENT_FRAME_RATE = 30;
 
     /// Adding an entry twice adds it once.
     void add(const Ref<Animatable>& entry, Object* owner = nullptr);
@@ -67,7 +72,8 @@ public:
 
     /// The seconds that this clock has run.
     double elapsedTime() const { return _elapsedTime; }
-    /// How long the frame loop may sleep: 0 while anything moves.
+    /// How long the frame loop may sleep: 0 while anything moves that is not ambient, and at most an ambient frame
+    /// while ambient motion alone goes on.
     double idleTime() const;
 
     void advance(double seconds);

@@ -97,6 +97,7 @@ public:
     void startDue() override;
     double timeToNextMoment() const override;
     bool needsEveryFrame() const override { return _phase == Phase::Running && !_paused; }
+    bool isAmbient() const override { return _runs == FOR_EVER; }
 
 private:
     friend class TweenTimeline;

@@ -42,6 +42,7 @@ public:
     void startDue() override;
     double timeToNextMoment() const override;
     bool needsEveryFrame() const override;
+    bool isAmbient() const override { return _runs == FOR_EVER; }
 
 private:
     void onDispose() override;

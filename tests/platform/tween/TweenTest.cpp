@@ -34,6 +34,23 @@ TEST(Easings, FollowTheirCurves) {
     EXPECT_FALSE(Easing::named("easeOutward"));
 }
 
+TEST_F(Tweens, AloneAnEndlessLoopLetsTheFrameLoopSleepAnAmbientFrameButMotionThatEndsTakesEveryFrame) {
+    const Ref<Tween> pulse = &linear(1).scale(2).repeat(Tween::FOR_EVER).yoyo();
+    advance(0.1);
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE);
+
+    linear(0.5).x(100);
+    advance(0.1);
+    EXPECT_EQ(frameClock().idleTime(), 0);
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(quad->x(), 100);
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE);
+
+    pulse->dispose();
+    advance(0.1);
+    EXPECT_EQ(frameClock().idleTime(), UNBOUNDED);
+}
+
 TEST_F(Tweens, ReadTheirStartAfterWhatEndsAtThatMomentWithinOneLongFrame) {
     linear(1).x(200).delay(1).onComplete([this] { ++calls; });
     linear(1).x(50).onComplete([this] { quad->setX(100); });
