@@ -231,6 +231,10 @@ bool Stage::draw() {
     return true;
 }
 
+const std::vector<Rectangle>* Stage::drawnAreas() const {
+    return Renderer::current().drawnAreas();
+}
+
 void Stage::paint(Painter& painter) {
     {
         const Painter::Scope scope(painter);

@@ -85,6 +85,7 @@ public:
     void update(double seconds) override;
     bool needsFrame() const override;
     bool draw() override;
+    const std::vector<Rectangle>* drawnAreas() const override;
     double pixelsPerUnit() const override { return windowMatrix().a; }
 
 private:

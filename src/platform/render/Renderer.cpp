@@ -167,15 +167,19 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     const Target picture = windowKeepsPicture
                                ? Target{.framebuffer = WINDOW_FRAMEBUFFER, .size = window, .isUpward = true}
                                : canvas(window);
+    _drawnAreas.clear();
     if (const std::vector<Rectangle>* changes = _damage.compare(list, window)) {
         _drawnShare = 0;
+        _isDrawnWhole = false;
         for (std::size_t index = 0; index < changes->size(); ++index) {
             execute(list, picture, (*changes)[index], index > 0);
             _drawnShare += _bounds.width * _bounds.height / (window.width * window.height);
+            _drawnAreas.push_back(_bounds);
         }
     } else {
         execute(list, picture);
         _drawnShare = 1;
+        _isDrawnWhole = true;
     }
 
     settleLayers();

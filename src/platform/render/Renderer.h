@@ -37,6 +37,8 @@ public:
     void forgetPicture() { _damage.forget(); }
     /// How much of the window the last frame drew again: 1 for all of it.
     double drawnShare() const { return _drawnShare; }
+    /// Where the last frame drew again, in the window's pixels from the top left; none when it drew all of it.
+    const std::vector<Rectangle>* drawnAreas() const { return _isDrawnWhole ? nullptr : &_drawnAreas; }
     const Tally& tally() const { return _tally; }
     /// How many pixels the layers of effects hold together.
     double layerPixels() const;
@@ -131,6 +133,8 @@ private:
     std::array<int, 4> _scissorBox{};
     int _drawCalls = 0;
     double _drawnShare = 0;
+    std::vector<Rectangle> _drawnAreas;
+    bool _isDrawnWhole = true;
     Tally _tally;
 };
 

@@ -188,7 +188,7 @@ bool Runtime::draw() {
     bool isDrawn = false;
     runProtected([&] {
         if (_active && _surface && window() && _surface->draw()) {
-            window()->present();
+            window()->present(_surface->drawnAreas());
             isDrawn = true;
         }
     });

@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace velkaro {
 
@@ -36,6 +37,8 @@ public:
     virtual bool needsFrame() const = 0;
     /// Draws into the window's context, unless nothing changed. True when it drew.
     virtual bool draw() = 0;
+    /// Where the last drawing changed the window, in its pixels from the top left; none when it may have changed all.
+    virtual const std::vector<Rectangle>* drawnAreas() const = 0;
     /// How many of the window's pixels a unit of what it shows covers.
     virtual double pixelsPerUnit() const = 0;
 

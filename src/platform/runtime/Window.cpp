@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Numbers.h"
+#include "platform/runtime/PictureSender.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Surface.h"
 
@@ -147,8 +148,10 @@ Window::Window(const WindowOptions& options) {
     }
     if (!_context)
         fail(failure);
-    // An offscreen window draws into a buffer that no swap replaces.
-    _keepsPicture = options.offscreen || keepPictureAcrossSwaps();
+    if (!options.offscreen)
+        _sender = PictureSender::open(_window);
+    // An offscreen window draws into a buffer that no swap replaces, and so does one that is sent its picture.
+    _keepsPicture = options.offscreen || _sender || keepPictureAcrossSwaps();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     SDL_StopTextInput();
     if (!options.offscreen)
@@ -167,6 +170,7 @@ void Window::fail(const char* what) {
 }
 
 void Window::close() {
+    _sender.reset();
     if (_context)
         SDL_GL_DeleteContext(_context);
     if (_window)
@@ -198,8 +202,11 @@ void Window::setTextInputActive(bool active) {
     active ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Window::present() {
-    SDL_GL_SwapWindow(_window);
+void Window::present(const std::vector<Rectangle>* changed) {
+    if (_sender)
+        _sender->send(pixelSize(), changed);
+    else
+        SDL_GL_SwapWindow(_window);
 }
 
 void Window::waitForInput(double milliseconds) {
@@ -270,6 +277,8 @@ void Window::deliverWindowEvent(int kind, Runtime& runtime) {
         [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (_sender)
+            _sender->forget();
         if (surface)
             surface->handleExposure();
         break;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -12,6 +13,7 @@ union SDL_Event;
 namespace velkaro {
 
 class AudioDevice;
+class PictureSender;
 class Runtime;
 
 struct WindowOptions {
@@ -39,7 +41,9 @@ public:
     void setIcon(const std::string& picture);
     /// While on, typed text reaches the surface.
     void setTextInputActive(bool active);
-    void present();
+    /// Shows the frame drawn. `changed` is where it differs from the one before, in pixels from the top left; none for
+    /// anywhere. A window that takes only those parts is sent no more.
+    void present(const std::vector<Rectangle>* changed = nullptr);
     /// Whether the picture stays in the window after `present`, so that the next frame need only draw what changed.
     bool keepsPicture() const { return _keepsPicture; }
 
@@ -61,6 +65,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<AudioDevice> _audio;
+    std::unique_ptr<PictureSender> _sender;
     Point _pointer;
     bool _pressed = false;
     bool _keepsPicture = false;
