@@ -179,7 +179,7 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
 }
 
 bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) const {
-    if (list.commands.size() != _commands.size() || list.vertices.size() != _vertices.size())
+    if (list.commands.size() != _commands.size())
         return false;
     // Once the changes are scattered over most of the target, looking further is of no use.
     const double mostArea = MOST_SHARE * target.width * target.height;
@@ -205,7 +205,7 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         const DrawCommand& now = list.commands[index];
         const DrawCommand& before = _commands[index].command;
-        if (now.kind != before.kind || now.firstQuad != before.firstQuad || now.quadCount != before.quadCount)
+        if (now.kind != before.kind)
             return false;
         if (now.kind != Kind::Quads) {
             if (!sameLayerEnd(now, before) && !(change(before.area, before.area) && change(now.area, now.area)))
@@ -216,17 +216,19 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         const bool hasSameMatrix =
             now.colorMatrix == before.colorMatrix &&
             (now.colorMatrix < 0 || list.colorMatrices[now.colorMatrix] == _colorMatrices[before.colorMatrix]);
+        // A batch that gained or lost quads, such as the particles of an emitter, changed within what it covered.
         if (!hasSameMatrix || now.blendMode != before.blendMode || now.area != before.area ||
-            !samePage(_commands[index].page, now.page)) {
+            now.quadCount != before.quadCount || !samePage(_commands[index].page, now.page)) {
             if (!(change(before.extent, before.area) && change(now.extent, now.area)))
                 return false;
             continue;
         }
         const auto changedPage = now.page ? _changedPages.find(now.page.get()) : _changedPages.end();
-        for (std::size_t quad = now.firstQuad; quad < now.firstQuad + now.quadCount; ++quad) {
-            const Vertex* corners = quadAt(list.vertices, quad);
-            if (!sameQuad(corners, quadAt(_vertices, quad))) {
-                if (!(change(placeOf(quadAt(_vertices, quad)), before.area) && change(placeOf(corners), now.area)))
+        for (std::size_t quad = 0; quad < now.quadCount; ++quad) {
+            const Vertex* corners = quadAt(list.vertices, now.firstQuad + quad);
+            const Vertex* earlier = quadAt(_vertices, before.firstQuad + quad);
+            if (!sameQuad(corners, earlier)) {
+                if (!(change(placeOf(earlier), before.area) && change(placeOf(corners), now.area)))
                     return false;
             } else if (changedPage != _changedPages.end()) {
                 const Rectangle texels = outward(texelsOf(corners, *now.page));

@@ -373,7 +373,8 @@ protected:
 };
 
 // A frame draws again only where it differs from the last: a changed text, filter and render texture, a moving glow in
-// a mask, a moving quad that passes a blur. Every few frames the window is compared with a picture that is drawn whole.
+// a mask, a moving quad that passes a blur, sparks that come and go in a batch. Every few frames the window is compared
+// with a picture that is drawn whole.
 TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     Bitmap pattern(320, 480);
     for (int y = 0; y < pattern.height; ++y)
@@ -397,6 +398,8 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     const auto canvas = make<RenderTexture>(40, 40);
     canvas->draw(make<Quad>(40, 40, GREEN));
     app.add<Image>(canvas)->setPosition(500, 800);
+    const auto sparks = app.add<Sprite>();
+    sparks->add<Quad>(8, 8, RED)->setPosition(560, 100);
 
     const Window* window = runtime().window();
     EXPECT_EQ(window && window->keepsPicture(), GetParam());
@@ -414,6 +417,13 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
         if (frame == 5) {
             filter->adjustBrightness(0.5);
             canvas->draw(make<Quad>(20, 20, BLUE));
+        }
+        if (frame == 7 || frame == 8)
+            sparks->add<Quad>(8, 8, RED)->setPosition(560 + frame * 10, 110);
+        if (frame == 10) {
+            const Ref<DisplayObject> spark = sparks->children()[1];
+            spark->removeFromParent();
+            spark->dispose();
         }
         const Bitmap drawn = app.screenshot();
         EXPECT_LT(Renderer::current().drawnShare(), 0.25) << "frame " << frame;
