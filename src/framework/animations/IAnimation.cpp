@@ -24,6 +24,14 @@ Tween& IAnimation::animate(const Ref<DisplayObject>& target, double duration, Tr
     return started;
 }
 
+void IAnimation::setAmbient() {
+    for (const Ref<Object>& part : _parts)
+        if (const Ref<Tween> tween = part.as<Tween>())
+            tween->ambient();
+        else if (const Ref<IAnimation> animation = part.as<IAnimation>())
+            animation->setAmbient();
+}
+
 void IAnimation::include(Ref<IAnimation> part) {
     _parts.emplace_back(part);
 }

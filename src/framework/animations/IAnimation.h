@@ -43,6 +43,10 @@ public:
 
     ~IAnimation() override;
 
+    /// Draws it at the rate of motion that goes on for ever by itself, for an animation that a loop starts again and
+    /// again. Parts added later are not.
+    void setAmbient();
+
 protected:
     IAnimation();
 

@@ -126,6 +126,11 @@ Tween& Tween::sideBySide() {
     return *this;
 }
 
+Tween& Tween::ambient() {
+    _isAmbient = true;
+    return *this;
+}
+
 Tween& Tween::pause() {
     _paused = true;
     return *this;

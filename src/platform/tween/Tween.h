@@ -82,6 +82,9 @@ public:
     Tween& yoyo();
     /// Neither takes properties over nor gives them up: of two such tweens the later one wins the frame.
     Tween& sideBySide();
+    /// Counts it with motion that goes on for ever by itself although it ends, as a step of a loop that starts itself
+    /// again: it is drawn at the ambient rate. An endless tween is so anyway.
+    Tween& ambient();
     Tween& pause();
     Tween& resume();
     bool isPaused() const { return _paused; }
@@ -97,7 +100,7 @@ public:
     void startDue() override;
     double timeToNextMoment() const override;
     bool needsEveryFrame() const override { return _phase == Phase::Running && !_paused; }
-    bool isAmbient() const override { return _runs == FOR_EVER; }
+    bool isAmbient() const override { return _isAmbient || _runs == FOR_EVER; }
 
 private:
     friend class TweenTimeline;
@@ -153,6 +156,7 @@ private:
     int _runs = 1;
     bool _yoyo = false;
     bool _sideBySide = false;
+    bool _isAmbient = false;
     bool _inTimeline = false;
     Callback<> _onStart;
     Callback<> _onUpdate;
