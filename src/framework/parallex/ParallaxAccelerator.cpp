@@ -31,6 +31,8 @@ void ParallaxAccelerator::registerObjectAtLevel(const Ref<DisplayObject>& target
     if (index >= _levels.size())
         _levels.resize(index + 1);
     _levels.at(index).push_back({target, target->position()});
+    if (_automatic)
+        followFrames(true);
 }
 
 void ParallaxAccelerator::initWithAccelerometer() {
@@ -41,7 +43,7 @@ void ParallaxAccelerator::initWithAccelerometer() {
         _accelerometer = make<Accelerometer>(guard([this](Point tilt) { aimAt(tilt.x, RESTING_TILT - tilt.y); }));
     else
         stage->addEventListener(Stage::POINTER_MOVE, this, &ParallaxAccelerator::followPointer);
-    stage->addEventListener(Event::ENTER_FRAME, this, &ParallaxAccelerator::update);
+    followFrames(true);
 }
 
 void ParallaxAccelerator::init() {
@@ -58,6 +60,16 @@ void ParallaxAccelerator::followPointer() {
 void ParallaxAccelerator::aimAt(double shareX, double shareY) {
     _displacement = {std::clamp(shareX * _factorX, -DISPLACEMENT_LIMIT.x, DISPLACEMENT_LIMIT.x),
                      std::clamp(shareY * _factorY, -DISPLACEMENT_LIMIT.y, DISPLACEMENT_LIMIT.y)};
+    if (_automatic)
+        followFrames(true);
+}
+
+// The layers at rest leave the frames alone, so that the loop may sleep, until the next aim.
+void ParallaxAccelerator::followFrames(bool follows) {
+    if (Stage* stage = Stage::current(); stage && follows)
+        stage->addEventListener(Event::ENTER_FRAME, this, &ParallaxAccelerator::update);
+    else if (stage)
+        stage->removeEventListener(Event::ENTER_FRAME, this, &ParallaxAccelerator::update);
 }
 
 void ParallaxAccelerator::updateDisplacement(double dx, double dy) {
@@ -68,14 +80,20 @@ void ParallaxAccelerator::updateDisplacement(double dx, double dy) {
 
 void ParallaxAccelerator::update() {
     _updating = false;
+    bool isMoving = false;
     int depth = countOf(_levels);
     for (const std::vector<Layer>& level : _levels) {
-        for (const Layer& layer : level)
+        for (const Layer& layer : level) {
+            const Point before = layer.object->position();
             _updating |= glide(layer, depth);
+            isMoving = isMoving || layer.object->position() != before;
+        }
         --depth;
     }
     if (_updating && !_automatic)
         frameClock().delayCall(this, SECONDS_BETWEEN_PASSES, [this] { update(); });
+    else if (_automatic && !isMoving)
+        followFrames(false);
 }
 
 bool ParallaxAccelerator::glide(const Layer& layer, int depth) const {

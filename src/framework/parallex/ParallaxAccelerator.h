@@ -49,6 +49,7 @@ private:
     void onDispose() override;
     void followPointer();
     void aimAt(double shareX, double shareY);
+    void followFrames(bool follows);
     void update();
     /// Whether the layer is still on its way.
     bool glide(const Layer& layer, int depth) const;

@@ -129,6 +129,12 @@ TEST_F(ParallaxTest, WithoutASensorItFollowsThePointerWithinLimits) {
     app.advance(12);
     EXPECT_EQ(box->x(), 0);
     EXPECT_NEAR(box->y(), 20, 0.1);
+    EXPECT_FALSE(app.stage().hasEventListener(Event::ENTER_FRAME)) << "at rest it lets the frame loop sleep";
+
+    app.moveTo({639, 1100});
+    EXPECT_TRUE(app.stage().hasEventListener(Event::ENTER_FRAME));
+    app.advance(12);
+    EXPECT_NEAR(box->x(), -80, 0.1);
 }
 
 } // namespace
