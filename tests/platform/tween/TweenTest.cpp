@@ -46,8 +46,12 @@ TEST_F(Tweens, AloneAnEndlessLoopLetsTheFrameLoopSleepAnAmbientFrameButMotionTha
     EXPECT_DOUBLE_EQ(quad->x(), 100);
     EXPECT_DOUBLE_EQ(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE);
 
-    pulse->dispose();
+    linear(0.5).y(20).ambient();
     advance(0.1);
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE) << "a step of a loop that restarts";
+
+    pulse->dispose();
+    advance(0.5);
     EXPECT_EQ(frameClock().idleTime(), UNBOUNDED);
 }
 
