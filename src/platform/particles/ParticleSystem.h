@@ -24,6 +24,8 @@ public:
     /// Ends the emission and removes the particles.
     void clear();
     bool isEmitting() const { return _emissionLeft > 0; }
+    /// For bursts that a loop sets off again and again: it then moves at the rate of ambient motion throughout.
+    void setAmbient(bool ambient) { _isAmbient = ambient; }
     int numParticles() const { return countOf(_particles); }
 
     // These hold for the particles born from now on.
@@ -43,8 +45,8 @@ public:
     Rectangle localBounds() const override { return {}; }
     void advanceTime(double seconds) override;
     double timeToNextMoment() const override { return isEmitting() ? _emissionLeft : UNBOUNDED; }
-    /// While it emits for ever.
-    bool isAmbient() const override { return _emissionLeft == UNBOUNDED; }
+    /// While it emits for ever, or when told so.
+    bool isAmbient() const override { return _isAmbient || _emissionLeft == UNBOUNDED; }
 
 private:
     struct Look {
@@ -84,6 +86,7 @@ private:
     Random _random;
     std::vector<Particle> _particles;
     double _emissionLeft = 0;
+    bool _isAmbient = false;
     /// The share of the next particle that time has already paid for.
     double _owed = 0;
 };

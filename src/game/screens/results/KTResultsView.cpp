@@ -219,6 +219,7 @@ void KTResultsView::launchFirework() {
     const auto firework = addUpsideDown("fuego1", {x, Utils::randomize(50, 1050)});
     if (!firework)
         return;
+    firework->setAmbient(true);
     firework->start(0.01);
     // A player may stay here for as long as they like, so bursts that have burnt out must not pile up.
     frameClock().delayCall(firework.get(), 5, [firework = firework.get()] { firework->dispose(); });
