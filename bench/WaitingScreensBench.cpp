@@ -38,6 +38,7 @@ constexpr Size SCREEN{640, 1136};
 constexpr double SETTLING_SECONDS = 2;
 constexpr double MEASURED_SECONDS = 5;
 constexpr double PLAYED_SECONDS = 12;
+constexpr int WON_BY_GOALS = 9;
 /// Between the finger's steps of a swipe, in real milliseconds.
 constexpr double SWIPE_STEP = 40;
 
@@ -263,6 +264,8 @@ void veteran(Table& table, Journey& game) {
     match.waitForTurn();
     table.measure(game, "match, waiting for a move");
     table.add("playing (moves, rival, goals)", run(game, PLAYED_SECONDS, Swiper(game, match)));
+    // A won match, whatever the moves played in real time brought: the screen of a win has the most on it.
+    match.record().userGoals = WON_BY_GOALS;
     match.playToEnd();
     game.waitForScreen(KTScreenTags::RESULT_MATCH);
     table.measure(game, "results", 4);
