@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <algorithm>
-#include <cstring>
 #include <dlfcn.h>
 #include <string_view>
 
@@ -112,7 +111,6 @@ PictureSender::~PictureSender() {
 void PictureSender::send(Size window, const std::vector<Rectangle>* changed) {
     if (window != _size) {
         _size = window;
-        _pixels.assign(static_cast<std::size_t>(window.width * window.height), 0);
         _isSent = false;
     }
     GLint readFramebuffer = 0;
@@ -131,38 +129,41 @@ void PictureSender::send(Size window, const std::vector<Rectangle>* changed) {
 }
 
 void PictureSender::sendPart(int left, int top, int width, int height) {
-    const int windowWidth = toInt(_size.width);
-    const int windowHeight = toInt(_size.height);
-    _rows.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    glReadPixels(left, windowHeight - top - height, width, height, _readsBgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
-                 _rows.data());
-    // The buffer's first row is the lowest.
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* from = &_rows[static_cast<std::size_t>((height - 1 - row) * width)];
-        std::uint32_t* to = &_pixels[static_cast<std::size_t>((top + row) * windowWidth + left)];
-        if (_readsBgra)
-            std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-        else
-            std::transform(from, from + width, to, fromRgba);
-    }
+    // In bands, so that what is held for sending stays small however much of the window changed.
+    for (int bandTop = top; bandTop < top + height; bandTop += BAND_ROWS)
+        sendBand(left, bandTop, width, std::min(BAND_ROWS, top + height - bandTop));
+}
+
+void PictureSender::sendBand(int left, int top, int width, int height) {
+    const auto rowLength = static_cast<std::size_t>(width);
+    _band.resize(rowLength * static_cast<std::size_t>(height));
+    glReadPixels(left, toInt(_size.height) - top - height, width, height, _readsBgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
+                 _band.data());
+    // The buffer's first row is the lowest, and X wants the top one first.
+    for (int row = 0; row < height / 2; ++row)
+        std::swap_ranges(_band.begin() + static_cast<std::ptrdiff_t>(row * rowLength),
+                         _band.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowLength),
+                         _band.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * rowLength));
+    if (!_readsBgra)
+        std::ranges::transform(_band, _band.begin(), fromRgba);
 
     XImage image{};
-    image.width = windowWidth;
-    image.height = windowHeight;
+    image.width = width;
+    image.height = height;
     image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(_pixels.data());
+    image.data = reinterpret_cast<char*>(_band.data());
     image.byte_order = LSBFirst;
     image.bitmap_unit = 32;
     image.bitmap_bit_order = LSBFirst;
     image.bitmap_pad = 32;
     image.depth = DEPTH;
-    image.bytes_per_line = windowWidth * 4;
+    image.bytes_per_line = width * 4;
     image.bits_per_pixel = 32;
     image.red_mask = RED;
     image.green_mask = GREEN;
     image.blue_mask = BLUE;
     if (_x->initImage(&image) != 0)
-        _x->putImage(static_cast<Display*>(_display), _window, static_cast<GC>(_context), &image, left, top, left, top,
+        _x->putImage(static_cast<Display*>(_display), _window, static_cast<GC>(_context), &image, 0, 0, left, top,
                      static_cast<unsigned>(width), static_cast<unsigned>(height));
 }
 

@@ -30,7 +30,10 @@ private:
     struct Library;
 
     PictureSender(std::unique_ptr<Library> x, void* display, unsigned long window, bool readsBgra);
+    static constexpr int BAND_ROWS = 64;
+
     void sendPart(int left, int top, int width, int height);
+    void sendBand(int left, int top, int width, int height);
 
     std::unique_ptr<Library> _x;
     void* _display;
@@ -39,9 +42,8 @@ private:
     bool _readsBgra;
     bool _isSent = false;
     Size _size;
-    /// The whole window's pixels as X takes them, of which only the changed parts are up to date.
-    std::vector<std::uint32_t> _pixels;
-    std::vector<std::uint32_t> _rows;
+    /// The rows of one band as X takes them.
+    std::vector<std::uint32_t> _band;
 };
 
 } // namespace velkaro
