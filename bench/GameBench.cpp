@@ -1,5 +1,6 @@
 // The whole game, drawn in a window that is not shown, on the virtual clock.
 
+#include "Clocks.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
@@ -32,12 +33,6 @@ constexpr std::array TOUR{
     ZNGEScreensTags::TEAM,       KTScreenTags::TEAM_RESERVE,    ZNGEScreensTags::PACKS,
     ZNGEScreensTags::IAPS,       KTScreenTags::EVENTS_MAIN,     ZNGEScreensTags::MAIN_MENU,
 };
-
-double millisecondsOn(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// "VmRSS" is the memory in use, and "VmHWM" the most since `forgetPeakMemory`.
 double mebibytesOf(std::string_view figure) {

@@ -1,6 +1,7 @@
 // What the game costs while a screen waits for the player, in a real window on an X server of its own, through the
 // software driver and the game's own frame loop, in real time.
 
+#include "Clocks.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
@@ -20,7 +21,6 @@
 #include <SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -41,16 +41,6 @@ constexpr double PLAYED_SECONDS = 12;
 constexpr int WON_BY_GOALS = 9;
 /// Between the finger's steps of a swipe, in real milliseconds.
 constexpr double SWIPE_STEP = 40;
-
-double realMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double processMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// An X server without a screen, for as long as this lives.
 class VirtualDisplay {
@@ -111,23 +101,23 @@ struct Figures {
 /// Runs the game's frame loop in real time, the virtual clock following, and gives what it cost. `meanwhile` is
 /// called after each turn, as input would arrive.
 Figures run(Journey& game, double seconds, const std::function<void()>& meanwhile = {}) {
-    const double start = realMilliseconds();
-    const double computed = processMilliseconds();
+    const double start = millisecondsOn(CLOCK_MONOTONIC);
+    const double computed = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
     const Renderer::Tally before = Renderer::current().tally();
     std::vector<double> frames;
-    while (realMilliseconds() - start < seconds * 1000) {
-        const double turnStart = realMilliseconds();
+    while (millisecondsOn(CLOCK_MONOTONIC) - start < seconds * 1000) {
+        const double turnStart = millisecondsOn(CLOCK_MONOTONIC);
         if (runtime().turn())
-            frames.push_back(realMilliseconds() - turnStart);
+            frames.push_back(millisecondsOn(CLOCK_MONOTONIC) - turnStart);
         runtime().rest();
         if (meanwhile)
             meanwhile();
-        game.clock().advance(realMilliseconds() - turnStart);
+        game.clock().advance(millisecondsOn(CLOCK_MONOTONIC) - turnStart);
     }
-    const double elapsed = realMilliseconds() - start;
+    const double elapsed = millisecondsOn(CLOCK_MONOTONIC) - start;
     const Renderer::Tally& after = Renderer::current().tally();
     Figures figures;
-    figures.percentOfACore = (processMilliseconds() - computed) / elapsed * 100;
+    figures.percentOfACore = (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - computed) / elapsed * 100;
     figures.framesPerSecond = (after.frames - before.frames) / elapsed * 1000;
     figures.pixelsPerFrame =
         after.frames > before.frames ? (after.pixels - before.pixels) / (after.frames - before.frames) : 0;
@@ -182,14 +172,14 @@ public:
             ZNGEPopupManager::removePopUp(offer);
         if (_steps.empty() && _match.isAwaitingMove()) {
             const auto [from, to] = _match.bestMove();
-            const double now = realMilliseconds();
+            const double now = millisecondsOn(CLOCK_MONOTONIC);
             using enum PointerInput::Phase;
             _steps = {{now, {Began, from}},
                       {now + SWIPE_STEP, {Moved, (from + to) * 0.5}},
                       {now + 2 * SWIPE_STEP, {Moved, to}},
                       {now + 3 * SWIPE_STEP, {Ended, to}}};
         }
-        while (!_steps.empty() && _steps.front().first <= realMilliseconds()) {
+        while (!_steps.empty() && _steps.front().first <= millisecondsOn(CLOCK_MONOTONIC)) {
             PointerInput input = _steps.front().second;
             input.position = _game.stage().windowMatrix().apply(input.position);
             runtime().runProtected([&] { _game.stage().handlePointer(input); });
