@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <ranges>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +96,8 @@ struct Figures {
     double percentOfACore = 0;
     double framesPerSecond = 0;
     double pixelsPerFrame = 0;
+    /// Of those, each once for every quad or layer drawn over it.
+    double shadedPerFrame = 0;
     /// Of the frames drawn, in milliseconds; 0 without any.
     double slowestPercentile = 0;
 };
@@ -119,8 +123,10 @@ Figures run(Journey& game, double seconds, const std::function<void()>& meanwhil
     Figures figures;
     figures.percentOfACore = (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - computed) / elapsed * 100;
     figures.framesPerSecond = (after.frames - before.frames) / elapsed * 1000;
-    figures.pixelsPerFrame =
-        after.frames > before.frames ? (after.pixels - before.pixels) / (after.frames - before.frames) : 0;
+    if (after.frames > before.frames) {
+        figures.pixelsPerFrame = (after.pixels - before.pixels) / (after.frames - before.frames);
+        figures.shadedPerFrame = (after.shaded - before.shaded) / (after.frames - before.frames);
+    }
     if (!frames.empty()) {
         const auto slow = frames.begin() + std::ssize(frames) * 99 / 100;
         std::ranges::nth_element(frames, slow);
@@ -129,9 +135,21 @@ Figures run(Journey& game, double seconds, const std::function<void()>& meanwhil
     return figures;
 }
 
+/// Whether the screen of that name is measured: all of them, or those whose names VELKARO_SCREENS lists, separated by
+/// semicolons (the names hold commas).
+bool isMeasured(std::string_view screen) {
+    const char* chosen = std::getenv("VELKARO_SCREENS");
+    if (!chosen)
+        return true;
+    return std::ranges::any_of(std::string_view(chosen) | std::views::split(';'),
+                               [&](auto name) { return std::string_view(name.begin(), name.end()) == screen; });
+}
+
 class Table {
 public:
     void measure(Journey& game, const std::string& screen, double settling = SETTLING_SECONDS) {
+        if (!isMeasured(screen))
+            return;
         run(game, settling);
         add(screen, run(game, MEASURED_SECONDS));
     }
@@ -253,7 +271,8 @@ void veteran(Table& table, Journey& game) {
     MatchPlayer match(game);
     match.waitForTurn();
     table.measure(game, "match, waiting for a move");
-    table.add("playing (moves, rival, goals)", run(game, PLAYED_SECONDS, Swiper(game, match)));
+    if (const std::string playing = "playing (moves, rival, goals)"; isMeasured(playing))
+        table.add(playing, run(game, PLAYED_SECONDS, Swiper(game, match)));
     // A won match, whatever the moves played in real time brought: the screen of a win has the most on it.
     match.record().userGoals = WON_BY_GOALS;
     match.playToEnd();
@@ -282,8 +301,8 @@ void veteran(Table& table, Journey& game) {
     }
 }
 
-/// One row a screen. Each should take under 10% of a core at 640 x 1136, and playing under 40% with its 99th
-/// percentile frame under 16.7 ms.
+/// One row a screen, of all of them or of those that VELKARO_SCREENS names. Each should take under 10% of a core at 640
+/// x 1136, and playing under 40% with its 99th percentile frame under 16.7 ms.
 void waitingScreens(benchmark::State& state) {
     const VirtualDisplay display;
     const std::shared_ptr<Window> window = shownWindow();
@@ -295,10 +314,11 @@ void waitingScreens(benchmark::State& state) {
             game.options().window = window;
             visit(rows, game);
         }
-    fmt::print("{:<32}{:>14}{:>8}{:>18}{:>12}\n", "Waiting screen", "% of a core", "fps", "pixels a frame", "p99 ms");
+    fmt::print("{:<32}{:>14}{:>8}{:>18}{:>18}{:>12}\n", "Waiting screen", "% of a core", "fps", "pixels a frame",
+               "shaded a frame", "p99 ms");
     for (const Figures& row : rows.rows()) {
-        fmt::print("{:<32}{:>14.1f}{:>8.1f}{:>18.0f}{:>12.1f}\n", row.screen, row.percentOfACore, row.framesPerSecond,
-                   row.pixelsPerFrame, row.slowestPercentile);
+        fmt::print("{:<32}{:>14.1f}{:>8.1f}{:>18.0f}{:>18.0f}{:>12.1f}\n", row.screen, row.percentOfACore,
+                   row.framesPerSecond, row.pixelsPerFrame, row.shadedPerFrame, row.slowestPercentile);
         state.counters["cpu_" + row.screen] = row.percentOfACore;
     }
 }

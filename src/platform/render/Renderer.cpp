@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <ranges>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -433,10 +435,27 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
                     static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard));
     }
     applyBlendMode(command.blendMode);
+    tallyShaded(list, command);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
                    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
                    reinterpret_cast<const void*>(command.firstQuad * sizeof(QUAD_CORNERS)));
     ++_drawCalls;
+}
+
+// What a quad covers of the scissor box: exactly when it lies inside, else at most the part of its upright extent
+// there.
+void Renderer::tallyShaded(const DrawList& list, const DrawCommand& command) {
+    for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
+        const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
+        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+        const Rectangle inSight = intersect(Rectangle{left, top, right - left, bottom - top}, _scissorArea);
+        if (inSight.isEmpty())
+            continue;
+        const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                                     (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x));
+        _tally.shaded += std::min(area, inSight.width * inSight.height);
+    }
 }
 
 void Renderer::beginLayer() {
@@ -556,6 +575,7 @@ void Renderer::cover(const Target& source) {
     if (_scissorBox[2] <= 0 || _scissorBox[3] <= 0)
         return;
     _tally.pixels += 1.0 * _scissorBox[2] * _scissorBox[3];
+    _tally.shaded += 1.0 * _scissorBox[2] * _scissorBox[3];
     glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -576,6 +596,7 @@ void Renderer::drawInto(unsigned framebuffer, unsigned texture) const {
 
 bool Renderer::scissor(const Rectangle& wanted) {
     const Rectangle area = intersect(wanted, _bounds);
+    _scissorArea = area;
     const double y = _target.isUpward ? _target.size.height - area.bottom() : area.y;
     _scissorBox = {toInt(area.x), toInt(y), toInt(area.width), toInt(area.height)};
     applyScissor();

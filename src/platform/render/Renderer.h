@@ -21,6 +21,8 @@ public:
         int frames = 0;
         /// Cleared and drawn again, in the window, its layers and its pages alike.
         double pixels = 0;
+        /// Each of those once for every quad or layer that is drawn over it: what the driver shades.
+        double shaded = 0;
     };
 
     static Renderer& current();
@@ -77,6 +79,7 @@ private:
     void releaseCanvas();
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
+    void tallyShaded(const DrawList& list, const DrawCommand& command);
     /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
     void beginLayer();
     void endBlurred(const DrawCommand& command);
@@ -131,6 +134,8 @@ private:
     /// In the target's pixels, as OpenGL counts them.
     std::array<int, 4> _viewport{};
     std::array<int, 4> _scissorBox{};
+    /// The same in the draw list's coordinates.
+    Rectangle _scissorArea;
     int _drawCalls = 0;
     double _drawnShare = 0;
     std::vector<Rectangle> _drawnAreas;
