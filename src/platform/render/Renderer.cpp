@@ -29,6 +29,10 @@ constexpr int LAYER_PATIENCE = 60;
 /// ...unless they are this small anyway.
 constexpr double FEWEST_PIXELS_TO_GIVE_BACK = 256.0 * 256.0;
 constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
+/// How far from a pixel's place on its page, in the page's pixels, the texels that it is filtered from may lie: half a
+/// texel and rounding, and on a mipmapped page as much at the deepest level, whose texels are four wide.
+constexpr double FILTER_REACH = 2;
+constexpr double MIPMAPPED_FILTER_REACH = 2 << DEEPEST_MIPMAP;
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
 
@@ -259,6 +263,7 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
             _damage.notePageChange(page,
                                    Rectangle{static_cast<double>(patch.x), static_cast<double>(patch.y),
                                              static_cast<double>(pixels.width), static_cast<double>(pixels.height)});
+            page._opacity.forget(patch.x, patch.y, pixels.width, pixels.height);
             glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             pixels.pixels.data());
         }
@@ -280,6 +285,7 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
 void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
     if (pixels.pixels.empty())
         return upload(page, Bitmap(1, 1));
+    page._opacity = Opacity(pixels);
     glBindTexture(GL_TEXTURE_2D, page._name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
@@ -302,6 +308,7 @@ void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
 }
 
 void Renderer::renderInto(TexturePage& page) {
+    page._opacity = {};
     preparePages(*page.drawing);
     fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
     drawInto(_pageFramebuffer, page._name);
@@ -310,6 +317,9 @@ void Renderer::renderInto(TexturePage& page) {
 }
 
 void Renderer::renderPart(TexturePage& page, const TexturePage::DrawnPart& part) {
+    const auto [left, top, right, bottom] =
+        std::array{toInt(part.area.x), toInt(part.area.y), toInt(part.area.right()), toInt(part.area.bottom())};
+    page._opacity.forget(left, top, right - left, bottom - top);
     preparePages(part.drawing);
     const Size size{static_cast<double>(page.width), static_cast<double>(page.height)};
     const auto isThisPage = [&](const DrawCommand& command) { return command.page.get() == &page; };
@@ -333,8 +343,6 @@ void Renderer::renderPart(TexturePage& page, const TexturePage::DrawnPart& part)
     execute(part.drawing, _scratch.framebuffer, size, part.area);
     drawInto(_pageFramebuffer, page._name);
     bindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.framebuffer);
-    const auto [left, top, right, bottom] =
-        std::array{toInt(part.area.x), toInt(part.area.y), toInt(part.area.right()), toInt(part.area.bottom())};
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
@@ -406,6 +414,11 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
 }
 
 void Renderer::uploadVertices(const DrawList& list) {
+    _isOpaque.assign(list.vertices.size() / 4, 0);
+    for (const DrawCommand& command : list.commands)
+        if (command.kind == Kind::Quads && command.blendMode == BlendMode::Normal)
+            for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad)
+                _isOpaque[quad] = isOpaque(command.page.get(), std::span(list.vertices).subspan(quad * 4, 4));
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)}, list.vertices.data(),
@@ -434,12 +447,36 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         glUniform1f(program.uniform("rowScale"),
                     static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard));
     }
-    applyBlendMode(command.blendMode);
     tallyShaded(list, command);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
-                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
-                   reinterpret_cast<const void*>(command.firstQuad * sizeof(QUAD_CORNERS)));
-    ++_drawCalls;
+    // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
+    // even drops what was drawn before under a whole tile that such a quad covers.
+    const std::size_t end = command.firstQuad + command.quadCount;
+    for (std::size_t first = command.firstQuad; first < end;) {
+        const bool isOpaqueRun = _isOpaque[first] != 0;
+        std::size_t last = first + 1;
+        while (last < end && (_isOpaque[last] != 0) == isOpaqueRun)
+            ++last;
+        applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
+                       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
+                       reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));
+        ++_drawCalls;
+        first = last;
+    }
+}
+
+// A quad hides what lies beneath it when its colour is opaque and so is every texel that its pixels are filtered from.
+bool Renderer::isOpaque(const TexturePage* page, std::span<const Vertex> corners) {
+    if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color >> 24 != 0xFF; }))
+        return false;
+    if (!page)
+        return true;
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::u));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::v));
+    const double reach = page->mipmapped ? MIPMAPPED_FILTER_REACH : FILTER_REACH;
+    return page->_opacity.isOpaque({left * page->width - reach, top * page->height - reach,
+                                    (right - left) * page->width + 2 * reach,
+                                    (bottom - top) * page->height + 2 * reach});
 }
 
 // What a quad covers of the scissor box: exactly when it lies inside, else at most the part of its upright extent

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -80,6 +81,7 @@ private:
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     void tallyShaded(const DrawList& list, const DrawCommand& command);
+    static bool isOpaque(const TexturePage* page, std::span<const Vertex> corners);
     /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
     void beginLayer();
     void endBlurred(const DrawCommand& command);
@@ -141,6 +143,8 @@ private:
     std::vector<Rectangle> _drawnAreas;
     bool _isDrawnWhole = true;
     Tally _tally;
+    /// For each quad of the list last sent to the card.
+    std::vector<std::uint8_t> _isOpaque;
 };
 
 } // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Opacity.h"
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ private:
     friend class Renderer;
 
     unsigned _name = 0;
+    /// Of the copy on the card.
+    Opacity _opacity;
     /// Expires with the context that `_name` belongs to.
     std::weak_ptr<const void> _context;
 };

@@ -79,6 +79,28 @@ TEST_F(Rendering, OrdersPlacesBlendsAndClips) {
             {{50, 550}, BLUE}});
 }
 
+// Opaque pictures go unblended: whatever is not quite opaque, at the middle or at an edge that filtering reaches,
+// must still let what lies beneath show through.
+TEST_F(Rendering, WhatIsNotWhollyOpaqueStillShowsWhatLiesBeneath) {
+    addQuad({0, 0, 400, 200}, RED);
+    Bitmap holed(40, 40, premultiplied(BLUE, 1));
+    holed.at(20, 20) = 0;
+    app.add<Image>(Texture::fromBitmap(holed, 1))->setPosition(10, 10);
+    Bitmap edged(41, 40, premultiplied(BLUE, 1));
+    for (int y = 0; y < 40; ++y)
+        edged.at(40, y) = premultiplied(BLUE, 0.5);
+    // The translucent column is left off, so that only filtering reaches it; drawn twice as large.
+    const auto part = app.add<Image>(Texture::fromBitmap(edged, 1)->part({0, 0, 40, 40}));
+    part->setPosition(100, 10);
+    part->setScale(2);
+    const auto faded = app.add<Image>(Texture::fromBitmap(Bitmap(40, 40, premultiplied(BLUE, 1)), 1));
+    faded->setPosition(300, 10);
+    faded->setAlpha(0.5);
+
+    expect({{{15, 15}, BLUE}, {{30, 30}, RED}, {{110, 50}, BLUE}, {{320, 30}, 0x7F0080}});
+    EXPECT_GT(app.pixel({179, 50}) >> 16 & 0xFF, 0) << "the last pixels are filtered from the translucent column";
+}
+
 TEST_F(Rendering, SlicesKeepTheirBordersAndTrimmedPartsTheirPlace) {
     const auto texture = framedTexture();
     app.add<NineSliceImage>(texture, Rectangle{10, 10, 10, 10})->setSize(100, 100);
@@ -212,7 +234,8 @@ TEST_F(Rendering, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     EXPECT_TRUE(isNear(app.pixel({4, 4}), 0x800080)) << fmt::format("{:06X}", app.pixel({4, 4}));
 }
 
-// The last picture to join is faded, and its run is drawn with each quad's own colour.
+// The last picture to join is faded, and its run is drawn with each quad's own colour: the opaque ones unblended in one
+// call, the faded one in another.
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
     const auto green = Texture::fromPainter(4, 4, 1, [] { return Bitmap(4, 4, premultiplied(GREEN, 1)); });
     for (const double x : {0, 100, 200}) {
@@ -223,7 +246,7 @@ TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
     }
     constexpr Color HALF_GREEN_ON_RED = 0x808000;
     expect({{{12, 12}, GREEN}, {{112, 12}, GREEN}, {{212, 12}, HALF_GREEN_ON_RED}, {{230, 30}, RED}});
-    EXPECT_EQ(app.stage().drawCalls(), 2);
+    EXPECT_EQ(app.stage().drawCalls(), 1 + 2);
 
     addQuad({100, 0, 50, 50}, RED);
     expect({{{112, 12}, RED}, {{212, 12}, HALF_GREEN_ON_RED}});
