@@ -123,6 +123,23 @@ Point DisplayObject::globalToLocal(Point point) const {
     return matrixTo(nullptr).inverted().value_or(Matrix::scaling(0, 0)).apply(point);
 }
 
+Rectangle DisplayObject::hiddenArea(const Matrix& outer) const {
+    const bool blendsNormally =
+        _blendMode == BlendMode::Inherit || _blendMode == BlendMode::Normal || _blendMode == BlendMode::None;
+    if (!_visible || _alpha < 1 || !blendsNormally || _filter)
+        return {};
+    const Matrix placed = outer * matrix();
+    const Rectangle covered = coveredArea();
+    return placed.b == 0 && placed.c == 0 && !covered.isEmpty() ? placed.apply(covered) : Rectangle{};
+}
+
+bool DisplayObject::isDrawnWhole() const {
+    for (const DisplayObject* object = this; object; object = object->_parent)
+        if (object->_alpha < 1 || object->_blendMode == BlendMode::Add || object->_blendMode == BlendMode::Erase)
+            return false;
+    return true;
+}
+
 DisplayObject* DisplayObject::hitTest(Point point) {
     return _visible && _touchable ? hitContent(point) : nullptr;
 }

@@ -88,6 +88,15 @@ public:
 
     /// The content's bounds in this object's own coordinates.
     virtual Rectangle localBounds() const = 0;
+    /// An upright part of the content that is opaque whenever it is drawn, in its own coordinates, or an empty one. A
+    /// sprite leaves out what lies wholly behind it.
+    virtual Rectangle coveredArea() const { return {}; }
+    /// What it hides of what lies behind it, in its parent's coordinates as `outer` moves them: its covered area while
+    /// it is shown at full alpha, blending normally, unfiltered and upright; else an empty one.
+    Rectangle hiddenArea(const Matrix& outer = {}) const;
+    /// Whether it and all its ancestors stand at full alpha and blend normally, so that what it paints opaque is seen
+    /// as it is.
+    bool isDrawnWhole() const;
     /// The upright rectangle around the content as `matrix` moves it.
     virtual Rectangle boundsUnder(const Matrix& matrix) const { return matrix.apply(localBounds()); }
 

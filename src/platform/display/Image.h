@@ -17,12 +17,17 @@ public:
     /// The image keeps its size until `readjustSize`, unless it had none.
     void setTexture(const Ref<Texture>& texture);
     void readjustSize();
+    /// For a texture without a transparent pixel: it is drawn without blending, which costs less, while it is drawn
+    /// whole, and what lies wholly behind it is not drawn.
+    void setOpaque(bool opaque) { change(_isOpaque, opaque); }
+    Rectangle coveredArea() const override { return _isOpaque && _texture ? localBounds() : Rectangle{}; }
 
 protected:
     void paint(Painter& painter) override;
 
 private:
     Ref<Texture> _texture;
+    bool _isOpaque = false;
 };
 
 } // namespace velkaro

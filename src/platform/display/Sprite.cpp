@@ -1,5 +1,6 @@
 #include "platform/display/Sprite.h"
 
+#include "platform/display/Quad.h"
 #include "platform/render/Painter.h"
 
 #include <algorithm>
@@ -119,11 +120,31 @@ Rectangle Sprite::boundsUnder(const Matrix& matrix) const {
     return _clipRect ? intersect(*all, matrix.apply(*_clipRect)) : *all;
 }
 
+// A child that lies wholly behind an opaque one above it would be drawn for nothing. Only a plain picture or quad is
+// known to draw within its bounds, unlike a sprite that may hold particles or a filter that spreads.
 void Sprite::paint(Painter& painter) {
     if (_clipRect)
         painter.clip(*_clipRect);
+    const std::optional<Cover> cover = topCover();
+    const auto isHidden = [&](std::size_t index) {
+        const DisplayObject& child = *_children[index];
+        if (!cover || index >= cover->child || child.filter() || !dynamic_cast<const Quad*>(&child))
+            return false;
+        const Rectangle bounds = child.bounds();
+        return bounds.x >= cover->area.x && bounds.y >= cover->area.y && bounds.right() <= cover->area.right() &&
+               bounds.bottom() <= cover->area.bottom();
+    };
     for (std::size_t index = 0; index < _children.size(); ++index)
-        _children[index]->render(painter);
+        if (!isHidden(index))
+            _children[index]->render(painter);
+}
+
+// Behind a faded or added sprite, what lies behind a child still shows through it.
+std::optional<Sprite::Cover> Sprite::topCover() const {
+    for (std::size_t index = _children.size(); index-- > 1;)
+        if (const Rectangle area = _children[index]->hiddenArea(); !area.isEmpty())
+            return isDrawnWhole() ? std::optional<Cover>(Cover{index, area}) : std::nullopt;
+    return std::nullopt;
 }
 
 DisplayObject* Sprite::hitContent(Point point) {

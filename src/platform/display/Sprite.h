@@ -64,6 +64,13 @@ protected:
     void orphan(DisplayObject& part);
 
 private:
+    struct Cover {
+        std::size_t child = 0;
+        Rectangle area;
+    };
+
+    /// The topmost child that hides what lies wholly behind it, with the area that it hides.
+    std::optional<Cover> topCover() const;
     void setOnStage(bool onStage) override;
     void passStageOn(DisplayObject& part);
     void childrenChanged();

@@ -58,6 +58,23 @@ Point Scroller::withinEnds(Point position) const {
     return {std::clamp(position.x, 0.0, limit().x), std::clamp(position.y, 0.0, limit().y)};
 }
 
+// So that what lies behind a scroller of full pages is not drawn while a page fills the view.
+Rectangle Scroller::coveredArea() const {
+    const bool blendsNormally =
+        _content->blendMode() == BlendMode::Inherit || _content->blendMode() == BlendMode::Normal;
+    if (!_content->visible() || _content->alpha() < 1 || !blendsNormally || _content->filter())
+        return {};
+    Rectangle largest;
+    for (const Ref<DisplayObject>& child : _content->children()) {
+        Rectangle area = child->hiddenArea(_content->matrix());
+        if (clipRect())
+            area = intersect(area, *clipRect());
+        if (!area.isEmpty() && area.width * area.height > largest.width * largest.height)
+            largest = area;
+    }
+    return largest;
+}
+
 int Scroller::pageIndex() const {
     return _view.width > 0 ? toInt(roundHalfUp(withinEnds(_position).x / _view.width)) : 0;
 }

@@ -36,6 +36,8 @@ public:
     int pageIndex() const;
     int pageCount();
     bool isScrolling() const { return _scrolling; }
+    /// The largest part of the view that one of the content's children covers where it now stands.
+    Rectangle coveredArea() const override;
 
     /// These stay within the ends, replace a running scroll, and may be called before the first layout.
     void scrollToPosition(Point position, double seconds = 0);

@@ -1,6 +1,8 @@
 #include "platform/display/FrameClip.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/ScrollContainer.h"
 #include "support/TestStage.h"
 
 #include <gmock/gmock.h>
@@ -17,9 +19,20 @@ protected:
         object->addEventListener(type, nullptr, [this, label] { heard.push_back(label); });
     }
 
+    /// What the driver shades for the frame that `pixel` draws, and the colour seen there.
+    std::pair<double, Color> look(Point pixel) {
+        const double before = Renderer::current().tally().shaded;
+        const Color seen = app.pixel(pixel);
+        return {Renderer::current().tally().shaded - before, seen};
+    }
+
     TestStage app;
     std::vector<std::string> heard;
 };
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
 
 TEST_F(DisplayList, MeasuresAndConvertsOffTheStage) {
     const auto group = make<Sprite>();
@@ -137,6 +150,42 @@ TEST_F(DisplayList, FramesAndClipsRunOnlyOnTheStage) {
     app.advance(2);
     EXPECT_EQ(heard.size(), 3U);
     EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST_F(DisplayList, LeavesOutPlainPiecesThatAnOpaquePictureHidesWhileNothingFadesIt) {
+    app.add<Quad>(200, 200, RED);
+    // What a sprite holds may reach beyond its bounds, so it is drawn all the same.
+    app.add<Sprite>()->add<Quad>(50, 50, BLUE);
+    const auto picture = app.add<Image>(Texture::fromColor(200, 200, GREEN));
+    picture->setOpaque(true);
+    const auto [shaded, seen] = look({100, 100});
+    EXPECT_EQ(shaded, 200 * 200 + 50 * 50);
+    EXPECT_TRUE(isNear(seen, GREEN));
+
+    picture->setAlpha(0.5);
+    const auto [fadedShaded, fadedSeen] = look({100, 100});
+    EXPECT_EQ(fadedShaded, 2 * 200 * 200 + 50 * 50);
+    EXPECT_TRUE(isNear(fadedSeen, 0x7F7F00)) << std::hex << fadedSeen;
+
+    picture->setAlpha(1);
+    app.stage().setAlpha(0.5);
+    const Color dimmed = look({100, 100}).second;
+    EXPECT_TRUE(isNear(dimmed, 0x3F7F00)) << std::hex << dimmed;
+}
+
+TEST_F(DisplayList, LeavesOutWhatLiesBehindAScrollerWhileOneOpaquePageFillsItsView) {
+    app.add<Quad>(400, 300, RED);
+    const auto pages = app.add<ScrollContainer>();
+    pages->setSize(400, 300);
+    pages->content().setHorizontalLayout();
+    for (const Color color : {GREEN, BLUE})
+        pages->content().add<Image>(Texture::fromColor(400, 300, color))->setOpaque(true);
+    EXPECT_EQ(look({10, 10}).first, 400 * 300);
+
+    pages->scrollToPosition({200, 0});
+    const auto [shaded, seen] = look({10, 10});
+    EXPECT_EQ(shaded, 2 * 400 * 300);
+    EXPECT_TRUE(isNear(seen, GREEN));
 }
 
 } // namespace

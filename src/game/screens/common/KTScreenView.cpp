@@ -62,10 +62,11 @@ void KTScreenView::onDispose() {
     ZNGEScreenView::onDispose();
 }
 
-void KTScreenView::addBackground(std::string_view textureName) {
+Ref<Image> KTScreenView::addBackground(std::string_view textureName) {
     const auto background = makeImage(textureName);
     background->setSize(stageWidth(), stageHeight());
     addChild(background);
+    return background;
 }
 
 bool KTScreenView::isI4() {

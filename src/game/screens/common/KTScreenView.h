@@ -91,7 +91,7 @@ protected:
     void onDispose() override;
 
     /// A picture stretched over the whole stage.
-    void addBackground(std::string_view textureName);
+    Ref<Image> addBackground(std::string_view textureName);
 
     bool showDailyRewards = false;
 

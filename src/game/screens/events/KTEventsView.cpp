@@ -34,7 +34,7 @@ std::vector<GAFDao> KTEventsView::getGafsAssetsKey() const {
 }
 
 void KTEventsView::initializeUIComponents(Callback<> onComplete) {
-    addBackground("fondo_1");
+    addBackground("fondo_1")->setOpaque(true);
     addBackground("fondoeventos");
     if (events.empty()) {
         addText(*this, KTTextFormatConstants::FORMAT_ID_19,

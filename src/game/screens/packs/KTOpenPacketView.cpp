@@ -30,6 +30,7 @@ auto KTOpenPacketView::getGeneralAssetsPaths() const -> Paths {
 void KTOpenPacketView::initializeUIComponents(Callback<> onComplete) {
     const auto background = makeImage("fondo_5");
     background->setSize(stageWidth(), stageHeight());
+    background->setOpaque(true);
     addChild(background);
 
     _animation = add<KTOpenPacketAnimation>(assetManager());

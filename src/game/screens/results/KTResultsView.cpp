@@ -89,7 +89,7 @@ void KTResultsView::initializeUIComponents(Callback<> onComplete) {
 
 void KTResultsView::buildWin() {
     _sequence = tweenTimeline(this).pause();
-    addBackground("fondo");
+    addBackground("fondo")->setOpaque(true);
     addGlow();
     _winner = makeImage("player_win");
     _winner->setAlpha(0);
@@ -233,7 +233,7 @@ void KTResultsView::buildLoss() {
     const double middle = stageHeight() / 2.0 - LOSS_BAND_RISE;
     const Point bannerCenter{centerX(), middle + BAND_HEIGHT / 2};
 
-    addBackground("recompensa_lose");
+    addBackground("recompensa_lose")->setOpaque(true);
     addCenteredImage(*this, findTexture("recompensa_fondoresultados_lose"), {centerX(), middle});
     addTitleOn(middle - BAND_HEIGHT / 2);
     addText(*this, Formats::FORMAT_ID_25, {0, middle - SCORE_RISE - SCORE_HEIGHT / 2, 2 * centerX(), SCORE_HEIGHT},

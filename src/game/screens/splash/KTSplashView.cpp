@@ -39,6 +39,7 @@ void KTSplashView::initializeUIComponents(Callback<> onComplete) {
 void KTSplashView::addStadium() {
     const auto background = makeImage("bg");
     background->setY(stageHeight() - background->height());
+    background->setOpaque(true);
     background->addEventListener(TouchEvent::TOUCH, this, [this](Event& event) {
         if (dynamic_cast<TouchEvent&>(event).phase() == TouchPhase::Ended)
             dispatchEventWith(EXIT_EVENT);
