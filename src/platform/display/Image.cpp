@@ -21,13 +21,9 @@ void Image::readjustSize() {
     setUnscaledSize(_texture ? _texture->size() : Size{});
 }
 
-// Through a fade, or added to what lies beneath, an opaque picture still blends.
 void Image::paint(Painter& painter) {
-    if (!_texture)
-        return;
-    if (_isOpaque && isDrawnWhole())
-        painter.setBlendMode(BlendMode::None);
-    painter.draw(*_texture, localBounds(), color());
+    if (_texture)
+        painter.draw(*_texture, localBounds(), color());
 }
 
 } // namespace velkaro

@@ -17,8 +17,7 @@ public:
     /// The image keeps its size until `readjustSize`, unless it had none.
     void setTexture(const Ref<Texture>& texture);
     void readjustSize();
-    /// For a texture without a transparent pixel: it is drawn without blending, which costs less, while it is drawn
-    /// whole, and what lies wholly behind it is not drawn.
+    /// For a texture without a transparent pixel: what lies wholly behind it is not drawn while nothing fades it.
     void setOpaque(bool opaque) { change(_isOpaque, opaque); }
     Rectangle coveredArea() const override { return _isOpaque && _texture ? localBounds() : Rectangle{}; }
 
