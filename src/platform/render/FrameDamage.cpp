@@ -151,6 +151,7 @@ void FrameDamage::forget() {
 const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size target) {
     std::vector<Rectangle>& changes = _changes;
     changes.clear();
+    _unchangedCommands = 0;
     const bool isComparable = _isKept && !_hasLostTrack && target == _target && findChanges(list, target, changes);
     const Rectangle whole{0, 0, target.width, target.height};
     std::vector<Rectangle>& layers = _layers;
@@ -178,13 +179,16 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
     return covered > MOST_SHARE * areaOf(whole) ? nullptr : &changes;
 }
 
-bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) const {
+bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) {
     if (list.commands.size() != _commands.size())
         return false;
+    std::size_t index = 0;
+    _unchangedCommands = list.commands.size();
     // Once the changes are scattered over most of the target, looking further is of no use.
     const double mostArea = MOST_SHARE * target.width * target.height;
     bool isScattered = false;
     const auto change = [&](const Rectangle& place, const Rectangle& area) {
+        _unchangedCommands = std::min(_unchangedCommands, index);
         const Rectangle changed = intersect(place, area);
         if (changed.isEmpty())
             return true;
@@ -202,11 +206,13 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         return areaOf(changes.front()) <= mostArea;
     };
 
-    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+    for (; index < list.commands.size(); ++index) {
         const DrawCommand& now = list.commands[index];
         const DrawCommand& before = _commands[index].command;
-        if (now.kind != before.kind)
+        if (now.kind != before.kind) {
+            _unchangedCommands = std::min(_unchangedCommands, index);
             return false;
+        }
         if (now.kind != Kind::Quads) {
             if (!sameLayerEnd(now, before) && !(change(before.area, before.area) && change(now.area, now.area)))
                 return false;

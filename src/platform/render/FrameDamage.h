@@ -19,6 +19,9 @@ public:
     const std::vector<Rectangle>* compare(const DrawList& list, Size target);
     /// The next picture is drawn whole.
     void forget();
+    /// How many of the commands, from the first, the last comparison found to draw just as before: none when the lists
+    /// could not be compared, and all when nothing changed.
+    std::size_t unchangedCommands() const { return _unchangedCommands; }
 
 private:
     struct KeptCommand {
@@ -28,7 +31,7 @@ private:
 
     /// False when the two lists are built otherwise, and only drawing it all again is safe, or when they differ over
     /// so much of the target that drawing it all costs no more.
-    bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) const;
+    bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes);
     void keep(const DrawList& list, Size target);
 
     bool _isKept = false;
@@ -39,6 +42,7 @@ private:
     /// In the page's pixels; an empty list for all of them.
     std::map<const TexturePage*, std::vector<Rectangle>> _changedPages;
     bool _hasLostTrack = false;
+    std::size_t _unchangedCommands = 0;
     /// Kept, so that a steady frame allocates nothing.
     std::vector<Rectangle> _changes;
     std::vector<Rectangle> _layers;

@@ -29,12 +29,52 @@ constexpr int LAYER_PATIENCE = 60;
 /// ...unless they are this small anyway.
 constexpr double FEWEST_PIXELS_TO_GIVE_BACK = 256.0 * 256.0;
 constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
+/// The first commands of a list are kept in a picture once they have stood still for this many frames...
+constexpr int FRAMES_TO_KEEP = 10;
+/// ...and when drawing them shades this many times as many pixels as copying the picture does.
+constexpr double COSTLIEST_COPY = 1.5;
 /// How far from a pixel's place on its page, in the page's pixels, the texels that it is filtered from may lie: half a
 /// texel and rounding, and on a mipmapped page as much at the deepest level, whose texels are four wide.
 constexpr double FILTER_REACH = 2;
 constexpr double MIPMAPPED_FILTER_REACH = 2 << DEEPEST_MIPMAP;
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
+
+// What the quads of the commands cover of `clip`: exactly for a quad that lies inside, else at most the part of its
+// upright extent there.
+double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, const Rectangle& clip) {
+    double shaded = 0;
+    for (const DrawCommand& command : commands)
+        for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
+            const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
+            const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+            const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+            const Rectangle inSight = intersect(Rectangle{left, top, right - left, bottom - top}, clip);
+            if (inSight.isEmpty())
+                continue;
+            const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                                         (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x));
+            shaded += std::min(area, inSight.width * inSight.height);
+        }
+    return shaded;
+}
+
+/// How many layers a command opens, or closes when below 0.
+int depthChangeOf(Kind kind) {
+    switch (kind) {
+    case Kind::BeginLayer:
+        return 1;
+    case Kind::EndBlurred:
+    case Kind::EndWithGlow:
+        return -1;
+    case Kind::EndMasked:
+    case Kind::EndMaskedInverted:
+        return -2;
+    case Kind::Quads:
+        break;
+    }
+    return 0;
+}
 
 void applyBlendMode(BlendMode mode) {
     if (mode == BlendMode::None)
@@ -117,7 +157,7 @@ Renderer::~Renderer() {
         glDeleteTextures(1, &layer.texture);
     }
     glDeleteFramebuffers(1, &_pageFramebuffer);
-    for (const Target& target : {_scratch, _canvas}) {
+    for (const Target& target : {_scratch, _canvas, _kept}) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
     }
@@ -131,7 +171,8 @@ void Renderer::forgetContext() {
     _context.reset();
     _layers.clear();
     _framesWithLayersToSpare = 0;
-    _scratch = _canvas = {};
+    _scratch = _canvas = _kept = {};
+    _keptCommands = 0;
     _damage.forget();
     _indexedQuads = 0;
 }
@@ -174,16 +215,19 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
                                ? Target{.framebuffer = WINDOW_FRAMEBUFFER, .size = window, .isUpward = true}
                                : canvas(window);
     _drawnAreas.clear();
-    if (const std::vector<Rectangle>* changes = _damage.compare(list, window)) {
+    const std::vector<Rectangle>* changes = _damage.compare(list, window);
+    bool isUploaded = false;
+    const std::size_t kept = keptCommands(list, window, isUploaded);
+    if (changes) {
         _drawnShare = 0;
         _isDrawnWhole = false;
         for (std::size_t index = 0; index < changes->size(); ++index) {
-            execute(list, picture, (*changes)[index], index > 0);
+            execute(list, picture, (*changes)[index], isUploaded || index > 0, kept);
             _drawnShare += _bounds.width * _bounds.height / (window.width * window.height);
             _drawnAreas.push_back(_bounds);
         }
     } else {
-        execute(list, picture);
+        execute(list, picture, {}, isUploaded, kept);
         _drawnShare = 1;
         _isDrawnWhole = true;
     }
@@ -207,6 +251,48 @@ void Renderer::releaseCanvas() {
     glDeleteFramebuffers(1, &_canvas.framebuffer);
     glDeleteTextures(1, &_canvas.texture);
     _canvas = {};
+}
+
+// The first commands that are drawn as before end where no layer is open. Drawing them, within what changed, is
+// replaced by a copy of a picture of them once they have stood still for a while and cost enough more than a copy.
+std::size_t Renderer::keptCommands(const DrawList& list, Size window, bool& isUploaded) {
+    const std::size_t unchanged = _damage.unchangedCommands();
+    if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window))
+        releaseKept();
+    if (_keptCommands > 0 || unchanged == list.commands.size())
+        return _keptCommands;
+    std::size_t still = 0;
+    int depth = 0;
+    for (std::size_t index = 0; index < unchanged; ++index) {
+        depth += depthChangeOf(list.commands[index].kind);
+        if (depth == 0)
+            still = index + 1;
+    }
+    _framesStill = still > 0 && still == _stillCommands ? _framesStill + 1 : 0;
+    _stillCommands = still;
+    const Rectangle whole{0, 0, window.width, window.height};
+    if (_framesStill < FRAMES_TO_KEEP ||
+        shadedArea(list, std::span(list.commands).first(still), whole) < COSTLIEST_COPY * window.width * window.height)
+        return 0;
+
+    _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};
+    glGenFramebuffers(1, &_kept.framebuffer);
+    fillTexture(_kept.texture, toInt(window.width), toInt(window.height), nullptr);
+    drawInto(_kept.framebuffer, _kept.texture);
+    execute(list, _kept, {}, false, 0, still);
+    isUploaded = true;
+    _keptCommands = still;
+    return still;
+}
+
+void Renderer::releaseKept() {
+    if (_kept.framebuffer) {
+        glDeleteFramebuffers(1, &_kept.framebuffer);
+        glDeleteTextures(1, &_kept.texture);
+    }
+    _kept = {};
+    _keptCommands = 0;
+    _framesStill = 0;
 }
 
 const Renderer::Target& Renderer::canvas(Size window) {
@@ -356,7 +442,7 @@ void Renderer::preparePages(const DrawList& list) {
 }
 
 void Renderer::execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area,
-                       bool isUploaded) {
+                       bool isUploaded, std::size_t keptCommands, std::size_t end) {
     const Size size = target.size;
     _target = target;
     _bounds = Rectangle{0, 0, size.width, size.height};
@@ -380,6 +466,10 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
+    if (keptCommands > 0) {
+        applyBlendMode(BlendMode::None);
+        copy(_kept, 1);
+    }
 
     const float downward = target.isUpward ? -1 : 1;
     for (const Program& program : {_shaders.textured, _shaders.untinted, _shaders.plain, _shaders.recolored}) {
@@ -391,7 +481,8 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     if (!isUploaded)
         uploadVertices(list);
 
-    for (const DrawCommand& command : list.commands) {
+    const auto commands = std::span(list.commands).first(std::min(end, list.commands.size())).subspan(keptCommands);
+    for (const DrawCommand& command : commands) {
         const bool isInSight = scissor(command.area);
         switch (command.kind) {
         case Kind::Quads:
@@ -479,20 +570,8 @@ bool Renderer::isOpaque(const TexturePage* page, std::span<const Vertex> corners
                                     (bottom - top) * page->height + 2 * reach});
 }
 
-// What a quad covers of the scissor box: exactly when it lies inside, else at most the part of its upright extent
-// there.
 void Renderer::tallyShaded(const DrawList& list, const DrawCommand& command) {
-    for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
-        const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
-        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
-        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
-        const Rectangle inSight = intersect(Rectangle{left, top, right - left, bottom - top}, _scissorArea);
-        if (inSight.isEmpty())
-            continue;
-        const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
-                                     (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x));
-        _tally.shaded += std::min(area, inSight.width * inSight.height);
-    }
+    _tally.shaded += shadedArea(list, std::span(&command, 1), _scissorArea);
 }
 
 void Renderer::beginLayer() {

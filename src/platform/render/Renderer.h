@@ -70,14 +70,20 @@ private:
     void renderPart(TexturePage& page, const TexturePage::DrawnPart& part);
     void preparePages(const DrawList& list);
     /// Clears `area`, or else the whole target, and draws there only. The vertices may be there from the last area.
+    /// With a kept picture of the list's first commands, copies that and draws the rest; draws only the commands before
+    /// `end`.
     void execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area = {},
-                 bool isUploaded = false);
+                 bool isUploaded = false, std::size_t keptCommands = 0, std::size_t end = SIZE_MAX);
     void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {}) {
         execute(list, Target{.framebuffer = framebuffer, .size = size}, area);
     }
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
     const Target& canvas(Size window);
     void releaseCanvas();
+    /// How many of the list's first commands the kept picture of them shows, made when it pays and they have stayed
+    /// as they are for a while; none without one. Uploads the list's vertices when it makes the picture.
+    std::size_t keptCommands(const DrawList& list, Size window, bool& isUploaded);
+    void releaseKept();
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     void tallyShaded(const DrawList& list, const DrawCommand& command);
@@ -126,6 +132,12 @@ private:
 
     /// The picture in the window, kept so that a frame draws only what changed.
     Target _canvas;
+    /// A picture of the first commands of the window's list, which stand still while what follows them moves.
+    Target _kept;
+    std::size_t _keptCommands = 0;
+    /// Where the commands that have not changed end, and for how many frames in a row that has been so.
+    std::size_t _stillCommands = 0;
+    int _framesStill = 0;
     FrameDamage _damage;
     bool _drawsInWindow = false;
 

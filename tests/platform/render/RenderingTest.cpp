@@ -490,6 +490,52 @@ TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
     }
 }
 
+// What stands still under a moving piece is kept as a picture after a while, and copied where the piece moves instead
+// of being drawn again: the frames look as those drawn whole, also in the frame where what stood still changes.
+TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
+    Bitmap pattern(320, 480);
+    for (int y = 0; y < pattern.height; ++y)
+        for (int x = 0; x < pattern.width; ++x)
+            pattern.at(x, y) = premultiplied(static_cast<Color>(x * 0x010300 + y * 0x000105), 1);
+    app.add<Image>(Texture::fromBitmap(pattern, 0.5));
+    const auto veil = addQuad({0, 0, 640, 960}, BLUE);
+    veil->setAlpha(0.5);
+    addQuad({200, 200, 300, 300}, GREEN)->setFilter(make<BlurFilter>(6, 6));
+    addQuad({0, 0, 640, 960}, RED)->setAlpha(0.25);
+    const auto mover = addQuad({0, 600, 30, 30}, 0xFFFFFF);
+
+    const auto wholeFrame = [&] {
+        app.stage().handleContextLoss();
+        return app.screenshot();
+    };
+    const auto expectAsWhole = [&](const Bitmap& drawn, int frame) {
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "frame " << frame;
+    };
+    wholeFrame();
+    for (int frame = 1; frame <= 30; ++frame) {
+        mover->setPosition(frame * 20, 600 + frame % 3 * 10);
+        if (frame == 28)
+            veil->setAlpha(0.3);
+        const double shadedBefore = Renderer::current().tally().shaded;
+        const Bitmap drawn = app.screenshot();
+        const double shaded = Renderer::current().tally().shaded - shadedBefore;
+        double changed = 640 * 960;
+        if (const std::vector<Rectangle>* areas = Renderer::current().drawnAreas()) {
+            changed = 0;
+            for (const Rectangle& area : *areas)
+                changed += area.width * area.height;
+        }
+        if (frame == 14) {
+            EXPECT_LT(shaded, 2.5 * changed) << "a copy of the kept picture and the moving piece";
+            expectAsWhole(drawn, frame);
+        }
+        if (frame == 28) {
+            EXPECT_GT(shaded, 3.5 * changed) << "the changed veil and all the rest are drawn";
+            expectAsWhole(drawn, frame);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
