@@ -9,6 +9,11 @@ namespace velkaro {
 DelayedCall::DelayedCall(double delay, int repeatCount, Callback<> callback)
     : _delay(delay > 0 ? delay : 0), _remaining(_delay), _repeatCount(repeatCount), _callback(std::move(callback)) {}
 
+DelayedCall& DelayedCall::ambient() {
+    _isAmbient = true;
+    return *this;
+}
+
 void DelayedCall::advanceTime(double seconds) {
     _remaining -= seconds;
     if (_remaining > FrameClock::TOLERANCE)
@@ -62,7 +67,9 @@ double FrameClock::idleTime() const {
             continue;
         const Animatable& animatable = *entry.animatable;
         if (!animatable.needsEveryFrame())
-            idle = std::min(idle, animatable.timeToNextMoment());
+            idle =
+                std::min(idle, animatable.isAmbient() ? std::max(animatable.timeToNextMoment(), 1 / AMBIENT_FRAME_RATE)
+                                                      : animatable.timeToNextMoment());
         else if (animatable.isAmbient())
             idle = std::min(idle, 1 / AMBIENT_FRAME_RATE);
         else

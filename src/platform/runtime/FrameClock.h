@@ -36,9 +36,14 @@ public:
 
     DelayedCall(double delay, int repeatCount, Callback<> callback);
 
+    /// Counts it with motion that goes on for ever by itself, for the call with which such a loop starts itself
+    /// again: the frame that shows what it starts may then come with the next ambient frame.
+    DelayedCall& ambient();
+
     void advanceTime(double seconds) override;
     double timeToNextMoment() const override { return _remaining; }
     bool needsEveryFrame() const override { return false; }
+    bool isAmbient() const override { return _isAmbient; }
 
 private:
     void onDispose() override;
@@ -46,6 +51,7 @@ private:
     double _delay;
     double _remaining;
     int _repeatCount;
+    bool _isAmbient = false;
     Callback<> _callback;
 };
 
@@ -73,7 +79,8 @@ public:
     /// The seconds that this clock has run.
     double elapsedTime() const { return _elapsedTime; }
     /// How long the frame loop may sleep: 0 while anything moves that is not ambient, and at most an ambient frame
-    /// while ambient motion alone goes on.
+    /// while ambient motion alone goes on. A moment of ambient motion, such as the start of a loop's next round, is
+    /// not worth a frame of its own: it waits for the next ambient frame, which the clock cuts at that moment.
     double idleTime() const;
 
     void advance(double seconds);

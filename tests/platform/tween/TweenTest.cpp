@@ -55,6 +55,24 @@ TEST_F(Tweens, AloneAnEndlessLoopLetsTheFrameLoopSleepAnAmbientFrameButMotionTha
     EXPECT_EQ(frameClock().idleTime(), UNBOUNDED);
 }
 
+TEST_F(Tweens, AMomentOfAmbientMotionWaitsForTheAmbientFrameWhichStillStartsItOnTime) {
+    constexpr double AMBIENT_FRAME = 1 / FrameClock::AMBIENT_FRAME_RATE;
+    linear(0.5).x(10).delay(0.01).ambient();
+    frameClock().delayCall(owner.get(), 0.02, [this] { ++calls; })->ambient();
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), AMBIENT_FRAME);
+    const Ref<DelayedCall> due = frameClock().delayCall(owner.get(), 0.005, [] {});
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), 0.005) << "a moment of anything else";
+    due->dispose();
+
+    advance(AMBIENT_FRAME);
+    EXPECT_DOUBLE_EQ(quad->x(), 10 * (AMBIENT_FRAME - 0.01) / 0.5);
+    EXPECT_EQ(calls, 1);
+
+    frameClock().delayCall(owner.get(), 2, [] {})->ambient();
+    advance(0.5);
+    EXPECT_NEAR(frameClock().idleTime(), 1.5, 1e-9) << "sleeps until a later moment";
+}
+
 TEST_F(Tweens, ReadTheirStartAfterWhatEndsAtThatMomentWithinOneLongFrame) {
     linear(1).x(200).delay(1).onComplete([this] { ++calls; });
     linear(1).x(50).onComplete([this] { quad->setX(100); });
