@@ -361,6 +361,7 @@ void ZNEngine::forgetSelection() {
 void ZNEngine::watchForUnmatching() {
     disposeAndClear(_hint);
     _hint = frameClock().delayCall(this, ZNGlobalModel::instance().timeToSuggestMatch, [this] { showUnmatchedAnim(); });
+    _hint->ambient();
 }
 
 void ZNEngine::stopWatchingForUnmatching() {

@@ -76,6 +76,8 @@ void ZNGem::highlight(Callback<> onComplete) {
     _defaultScale = scale();
     _pulse = make<ScaleHighlightAnimation>(this, PULSE_TIME, PULSE_SCALE, _defaultScale, PULSE_COUNT, PULSE_PAUSE,
                                            std::move(onComplete));
+    // A hint, which the board shows again and again while the player thinks.
+    _pulse->setAmbient();
 }
 
 void ZNGem::stopHighlight() {

@@ -28,7 +28,7 @@ void KTPossessionAnimation::sway() {
     _target->setAlpha(STARTING_ALPHA);
     _chain = make<MoveFadeChainAnimation>(_target, DURATIONS, std::vector{_startingPos, _startingPos + reach}, ALPHAS);
     _chain->setAmbient();
-    frameClock().delayCall(this, DURATIONS[0] + DURATIONS[1] + PAUSE, [this] { sway(); });
+    frameClock().delayCall(this, DURATIONS[0] + DURATIONS[1] + PAUSE, [this] { sway(); })->ambient();
 }
 
 void KTPossessionAnimation::onDispose() {
