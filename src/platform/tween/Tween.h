@@ -83,7 +83,8 @@ public:
     /// Neither takes properties over nor gives them up: of two such tweens the later one wins the frame.
     Tween& sideBySide();
     /// Counts it with motion that goes on for ever by itself although it ends, as a step of a loop that starts itself
-    /// again: it is drawn at the ambient rate. An endless tween is so anyway.
+    /// again, or a change that shows as well at that rate: it is drawn at the ambient rate. An endless tween is so
+    /// anyway.
     Tween& ambient();
     Tween& pause();
     Tween& resume();

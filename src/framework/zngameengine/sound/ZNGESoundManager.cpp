@@ -22,10 +22,14 @@ auto isIn(std::optional<std::string> group) {
     return [group](const ZNGEPlayedSound& record) { return !group || record.group == *group; };
 }
 
-/// It ends when the channel does.
+/// It ends when the channel does. It draws nothing, and the mixer glides from each volume to the next, so it needs no
+/// frames of its own.
 Tween& fade(const Ref<SoundChannel>& channel, double volume, double seconds, Easing easing) {
     stopTweens(channel);
-    return tween(channel, channel, seconds).to(&SoundChannel::volume, &SoundChannel::setVolume, volume).ease(easing);
+    return tween(channel, channel, seconds)
+        .to(&SoundChannel::volume, &SoundChannel::setVolume, volume)
+        .ease(easing)
+        .ambient();
 }
 
 } // namespace
