@@ -113,6 +113,22 @@ TEST_F(MatchJourney, AStrongTeamWins) {
     EXPECT_EQ(game.backend().count(RESOLVE_CALL), 1);
 }
 
+TEST_F(MatchJourney, TheBoardThatWaitsForAMoveMovesOnlyAtTheAmbientRate) {
+    prepare(5);
+    MatchPlayer match = kickOff();
+    ASSERT_TRUE(match.waitForTurn());
+    game.advance(2);
+    bool hinted = false;
+    // Through a hint, which comes five seconds after the turn began.
+    for (double waited = 0; waited < 6; waited += TestRuntime::FRAME) {
+        game.advance(TestRuntime::FRAME);
+        ASSERT_GE(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE - FrameClock::TOLERANCE)
+            << "after " << waited << " s";
+        hinted = hinted || !game.find<ZNEngine>()->highlightingGems().empty();
+    }
+    EXPECT_TRUE(hinted);
+}
+
 TEST_F(MatchJourney, TheDuelShowsTheHeroesOfEachSideOnItsOwnEdge) {
     prepare(5);
     MatchPlayer match = kickOff();

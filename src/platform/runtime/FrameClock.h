@@ -37,7 +37,7 @@ public:
     DelayedCall(double delay, int repeatCount, Callback<> callback);
 
     /// Counts it with motion that goes on for ever by itself, for the call with which such a loop starts itself
-    /// again: the frame that shows what it starts may then come with the next ambient frame.
+    /// again, or for one that shows nothing: the frame after it may then come with the next ambient frame.
     DelayedCall& ambient();
 
     void advanceTime(double seconds) override;

@@ -168,6 +168,8 @@ void KTGameController::kickOff() {
         statsManager().startMachPVPEvent(*global.gameMode, global.selectedEventID().value_or(""));
     statsManager().registerStartGame(&currentSavegame());
     _repeatCall = frameClock().repeatCall(this, 1, [this] { record().incrementSecondsCounter(); });
+    // It shows nothing.
+    _repeatCall->ambient();
 }
 
 int KTGameController::timesChapterCompleted() {

@@ -46,7 +46,9 @@ void ZNGEClientDataStats::initializeListeners() {
 
     Ref<DelayedCall>& tick = applicationState<PlayClock>().tick;
     disposeAndClear(tick);
+    // It shows nothing.
     tick = frameClock().repeatCall(this, 1, [this] { countSecond(); });
+    tick->ambient();
 }
 
 void ZNGEClientDataStats::countSecond() {
