@@ -41,6 +41,9 @@ constexpr double SETTLING_SECONDS = 2;
 constexpr double MEASURED_SECONDS = 5;
 constexpr double PLAYED_SECONDS = 12;
 constexpr int WON_BY_GOALS = 9;
+/// From a screen's arrival until only what loops moves on it.
+constexpr double CONFETTI_SECONDS = 16;
+constexpr double REVEAL_SECONDS = 11;
 /// Between the finger's steps of a swipe, in real milliseconds.
 constexpr double SWIPE_STEP = 40;
 
@@ -147,11 +150,13 @@ bool isMeasured(std::string_view screen) {
 
 class Table {
 public:
-    void measure(Journey& game, const std::string& screen, double settling = SETTLING_SECONDS) {
+    /// Gives the seconds that it ran for.
+    double measure(Journey& game, const std::string& screen, double settling = SETTLING_SECONDS) {
         if (!isMeasured(screen))
-            return;
+            return 0;
         run(game, settling);
         add(screen, run(game, MEASURED_SECONDS));
+        return settling + MEASURED_SECONDS;
     }
 
     void add(const std::string& screen, Figures figures) {
@@ -277,7 +282,9 @@ void veteran(Table& table, Journey& game) {
     match.record().userGoals = WON_BY_GOALS;
     match.playToEnd();
     game.waitForScreen(KTScreenTags::RESULT_MATCH);
-    table.measure(game, "results", 4);
+    // Its confetti falls for some fourteen seconds, which is motion that ends; then only what loops moves.
+    const double opened = table.measure(game, "results, as the confetti falls", 4);
+    table.measure(game, "results", CONFETTI_SECONDS - opened);
 
     const std::string heroId = currentClientData().getHeroByTemplateId("ines")->id();
     struct Visit {
@@ -297,7 +304,13 @@ void veteran(Table& table, Journey& game) {
     };
     for (const auto& [tag, name, extraParams] : visits) {
         game.show(tag, extraParams);
-        table.measure(game, name, tag == KTScreenTags::OPEN_PACK ? 4 : SETTLING_SECONDS);
+        if (tag == KTScreenTags::OPEN_PACK) {
+            // The pack's reveal, which the player started, lasts until some nine seconds after it opens.
+            const double revealed = table.measure(game, "pack opening, during the reveal", 4);
+            table.measure(game, name, REVEAL_SECONDS - revealed);
+        } else {
+            table.measure(game, name);
+        }
     }
 }
 
