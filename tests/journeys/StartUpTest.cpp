@@ -166,6 +166,26 @@ TEST(StartUp, TheMenuLetsItsBundleGoOnceItsClipIsMade) {
     EXPECT_TRUE(game.find<KTMainMenuGAF>()->isUsable());
 }
 
+TEST(StartUp, TheMenuAndItsSettingsMoveOnlyAtTheAmbientRateWhileTheyWait) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    game.advance(2);
+    const auto expectAmbientRate = [&](const char* shown) {
+        // Long enough for the hexes to take turns, each after a pause of up to two seconds.
+        for (double waited = 0; waited < 5; waited += TestRuntime::FRAME) {
+            game.advance(TestRuntime::FRAME);
+            ASSERT_GE(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE - FrameClock::TOLERANCE)
+                << shown << " after " << waited << " s";
+        }
+    };
+    expectAmbientRate("the menu");
+    game.tap(ktScreenManager().settingsBtn().as<DisplayObject>());
+    game.waitForPopup<KTPopupSettings>();
+    game.advance(1);
+    expectAmbientRate("the settings");
+}
+
 TEST(StartUp, AWideScreenNarrowsTheStageBetweenBands) {
     Journey game({.screenSize = {1536, 2048}});
     game.launch();

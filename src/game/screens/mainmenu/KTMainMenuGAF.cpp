@@ -79,7 +79,7 @@ void KTMainMenuGAF::playNextHex() {
         _lastHex = Utils::randomizeInt(1, NUM_HEXES);
     if (const auto hex = _menu->childClip("hex" + toText(_lastHex)))
         hex->playSequence("loop");
-    frameClock().delayCall(this, Utils::randomize(MIN_HEX_PAUSE, MAX_HEX_PAUSE), [this] { playNextHex(); });
+    frameClock().delayCall(this, Utils::randomize(MIN_HEX_PAUSE, MAX_HEX_PAUSE), [this] { playNextHex(); })->ambient();
 }
 
 } // namespace velkaro
