@@ -101,6 +101,19 @@ TEST_F(HeroSheetJourneyTest, RestingTrainingEvolvingAndRaisingAPowerOutlastARest
     EXPECT_EQ(currentClientData().totalSpentHardCoin, evolutionPrice.amount);
 }
 
+TEST_F(HeroSheetJourneyTest, TheTurningRingsAndPulsesMoveOnlyAtTheAmbientRate) {
+    open("liv");
+    for (const int shown : {0, 1}) {
+        game.find<ScrollContainer>()->scrollToPageIndex(shown, 0);
+        game.advance(1);
+        for (double waited = 0; waited < 3; waited += TestRuntime::FRAME) {
+            game.advance(TestRuntime::FRAME);
+            ASSERT_GE(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE - FrameClock::TOLERANCE)
+                << "page " << shown << " after " << waited << " s";
+        }
+    }
+}
+
 TEST_F(HeroSheetJourneyTest, AnEvolutionPaidInCoinsIsNotCountedAsPremiumSpending) {
     open("liv");
     hero()->heroTemplate()->tier->evolutions.at(1).upgradeCost = {"coins", 70};
