@@ -40,6 +40,23 @@ struct DrawCommand {
     /// The upright rectangle around its quads.
     Rectangle extent;
 
+    /// How many layers it begins, or ends when below 0.
+    constexpr int depthChange() const {
+        switch (kind) {
+        case Kind::BeginLayer:
+            return 1;
+        case Kind::EndBlurred:
+        case Kind::EndWithGlow:
+            return -1;
+        case Kind::EndMasked:
+        case Kind::EndMaskedInverted:
+            return -2;
+        case Kind::Quads:
+            break;
+        }
+        return 0;
+    }
+
     /// Of the layer that ends.
     double alpha = 1;
     Point spread;

@@ -24,6 +24,8 @@ constexpr double MOST_SHARE = 0.6;
 constexpr std::size_t MOST_NOTED_PAGES = 512;
 /// Around what changed, for the pixels that a quad's edge reaches and the texels that filtering mixes in.
 constexpr double MARGIN = 1;
+/// What is left of a change beside the quads that hide it counts as one rectangle beyond this many.
+constexpr std::size_t MOST_PIECES = 4;
 
 double areaOf(const Rectangle& rectangle) {
     return rectangle.width * rectangle.height;
@@ -62,6 +64,32 @@ template <class Coordinate> Rectangle boundsOf(const Vertex* corners, Coordinate
         bottom = std::max(bottom, y);
     }
     return {left, top, right - left, bottom - top};
+}
+
+/// In to whole pixels: those that it covers all of.
+Rectangle inward(const Rectangle& rectangle) {
+    const double left = std::ceil(rectangle.x);
+    const double top = std::ceil(rectangle.y);
+    return {left, top, std::floor(rectangle.right()) - left, std::floor(rectangle.bottom()) - top};
+}
+
+bool isUpright(const Vertex* corners) {
+    return corners[0].x == corners[2].x && corners[1].x == corners[3].x && corners[0].y == corners[1].y &&
+           corners[2].y == corners[3].y;
+}
+
+/// Adds what is left of `piece` beside `hider`.
+void addUnhidden(const Rectangle& piece, const Rectangle& hider, std::vector<Rectangle>& left) {
+    if (!meet(piece, hider))
+        return left.push_back(piece);
+    const double top = std::max(piece.y, hider.y);
+    const double bottom = std::min(piece.bottom(), hider.bottom());
+    for (const Rectangle& part : {Rectangle{piece.x, piece.y, piece.width, hider.y - piece.y},
+                                  Rectangle{piece.x, hider.bottom(), piece.width, piece.bottom() - hider.bottom()},
+                                  Rectangle{piece.x, top, hider.x - piece.x, bottom - top},
+                                  Rectangle{hider.right(), top, piece.right() - hider.right(), bottom - top}})
+        if (!part.isEmpty())
+            left.push_back(part);
 }
 
 Rectangle placeOf(const Vertex* corners) {
@@ -173,6 +201,7 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
     std::erase_if(changes, [](const Rectangle& change) { return change.isEmpty(); });
 
     settle(changes, layers);
+    leaveOutHidden(list, changes);
     double covered = 0;
     for (const Rectangle& change : changes)
         covered += areaOf(change);
@@ -184,11 +213,13 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         return false;
     std::size_t index = 0;
     _unchangedCommands = list.commands.size();
+    _lastChanged = 0;
     // Once the changes are scattered over most of the target, looking further is of no use.
     const double mostArea = MOST_SHARE * target.width * target.height;
     bool isScattered = false;
     const auto change = [&](const Rectangle& place, const Rectangle& area) {
         _unchangedCommands = std::min(_unchangedCommands, index);
+        _lastChanged = std::max(_lastChanged, index);
         const Rectangle changed = intersect(place, area);
         if (changed.isEmpty())
             return true;
@@ -247,6 +278,50 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         }
     }
     return true;
+}
+
+// Upright quads that are drawn after the last change, just as they were drawn the frame before, and that hide what lies
+// beneath them, hid it in both frames: of each change, only what lies beside them is drawn again.
+void FrameDamage::leaveOutHidden(const DrawList& list, std::vector<Rectangle>& changes) {
+    std::vector<Rectangle>& hiders = _hiders;
+    hiders.clear();
+    int depth = 0;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& command = list.commands[index];
+        const bool overwrites = command.blendMode == BlendMode::None;
+        if (index > _lastChanged && depth == 0 && command.kind == Kind::Quads &&
+            (overwrites || command.blendMode == BlendMode::Normal))
+            for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
+                const Vertex* corners = quadAt(list.vertices, quad);
+                if (!isUpright(corners) || !(overwrites || isOpaqueQuad(command.page.get(), std::span(corners, 4))))
+                    continue;
+                if (const Rectangle hider = inward(intersect(placeOf(corners), command.area)); !hider.isEmpty())
+                    hiders.push_back(hider);
+            }
+        depth += command.depthChange();
+    }
+    if (hiders.empty())
+        return;
+    std::vector<Rectangle> unhidden;
+    std::vector<Rectangle>& pieces = _pieces;
+    for (const Rectangle& change : changes) {
+        pieces.assign(1, change);
+        for (const Rectangle& hider : hiders) {
+            std::vector<Rectangle> left;
+            for (const Rectangle& piece : pieces)
+                addUnhidden(piece, hider, left);
+            pieces = std::move(left);
+        }
+        if (pieces.size() <= MOST_PIECES) {
+            unhidden.insert(unhidden.end(), pieces.begin(), pieces.end());
+        } else {
+            Rectangle around = pieces.front();
+            for (const Rectangle& piece : pieces)
+                around = unite(around, piece);
+            unhidden.push_back(around);
+        }
+    }
+    changes = std::move(unhidden);
 }
 
 void FrameDamage::keep(const DrawList& list, Size target) {

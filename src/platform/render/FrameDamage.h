@@ -33,6 +33,7 @@ private:
     /// so much of the target that drawing it all costs no more.
     bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes);
     void keep(const DrawList& list, Size target);
+    void leaveOutHidden(const DrawList& list, std::vector<Rectangle>& changes);
 
     bool _isKept = false;
     Size _target;
@@ -43,9 +44,13 @@ private:
     std::map<const TexturePage*, std::vector<Rectangle>> _changedPages;
     bool _hasLostTrack = false;
     std::size_t _unchangedCommands = 0;
+    /// The last command that the last comparison found changed.
+    std::size_t _lastChanged = 0;
     /// Kept, so that a steady frame allocates nothing.
     std::vector<Rectangle> _changes;
     std::vector<Rectangle> _layers;
+    std::vector<Rectangle> _hiders;
+    std::vector<Rectangle> _pieces;
 };
 
 } // namespace velkaro

@@ -1,13 +1,20 @@
 #include "platform/render/Opacity.h"
 
+#include "platform/render/TexturePage.h"
+
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace velkaro {
 
 namespace {
 
 constexpr std::uint32_t OPAQUE_ALPHA = 0xFF000000;
+/// How far from a pixel's place on its page, in the page's pixels, the texels that it is filtered from may lie: half a
+/// texel and rounding, and on a mipmapped page as much at the deepest level, whose texels are four wide.
+constexpr double FILTER_REACH = 2;
+constexpr double MIPMAPPED_FILTER_REACH = 2 << TexturePage::DEEPEST_MIPMAP;
 
 int cellsFor(int pixels) {
     return (pixels + Opacity::CELL - 1) / Opacity::CELL;
@@ -49,6 +56,19 @@ bool Opacity::isOpaque(const Rectangle& area) const {
             if (!_isOpaque[static_cast<std::size_t>(row) * _columns + column])
                 return false;
     return true;
+}
+
+bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners) {
+    if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color >> 24 != 0xFF; }))
+        return false;
+    if (!page)
+        return true;
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::u));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::v));
+    const double reach = page->mipmapped ? MIPMAPPED_FILTER_REACH : FILTER_REACH;
+    return page->_opacity.isOpaque({left * page->width - reach, top * page->height - reach,
+                                    (right - left) * page->width + 2 * reach,
+                                    (bottom - top) * page->height + 2 * reach});
 }
 
 } // namespace velkaro

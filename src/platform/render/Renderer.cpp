@@ -21,8 +21,6 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 constexpr GLuint WINDOW_FRAMEBUFFER = 0;
-/// Deeper levels would mix the neighbours of an atlas.
-constexpr int DEEPEST_MIPMAP = 2;
 constexpr int MOST_BLUR_TAPS = 16;
 /// Layers are given back after this many frames in a row that needed less than half of them...
 constexpr int LAYER_PATIENCE = 60;
@@ -33,10 +31,6 @@ constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
 constexpr int FRAMES_TO_KEEP = 10;
 /// ...and when drawing them shades this many times as many pixels as copying the picture does.
 constexpr double COSTLIEST_COPY = 1.5;
-/// How far from a pixel's place on its page, in the page's pixels, the texels that it is filtered from may lie: half a
-/// texel and rounding, and on a mipmapped page as much at the deepest level, whose texels are four wide.
-constexpr double FILTER_REACH = 2;
-constexpr double MIPMAPPED_FILTER_REACH = 2 << DEEPEST_MIPMAP;
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
 
@@ -57,23 +51,6 @@ double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, c
             shaded += std::min(area, inSight.width * inSight.height);
         }
     return shaded;
-}
-
-/// How many layers a command opens, or closes when below 0.
-int depthChangeOf(Kind kind) {
-    switch (kind) {
-    case Kind::BeginLayer:
-        return 1;
-    case Kind::EndBlurred:
-    case Kind::EndWithGlow:
-        return -1;
-    case Kind::EndMasked:
-    case Kind::EndMaskedInverted:
-        return -2;
-    case Kind::Quads:
-        break;
-    }
-    return 0;
 }
 
 void applyBlendMode(BlendMode mode) {
@@ -264,7 +241,7 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, bool& isUp
     std::size_t still = 0;
     int depth = 0;
     for (std::size_t index = 0; index < unchanged; ++index) {
-        depth += depthChangeOf(list.commands[index].kind);
+        depth += list.commands[index].depthChange();
         if (depth == 0)
             still = index + 1;
     }
@@ -377,7 +354,7 @@ void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
     // Told of the mipmaps only after the pixels, a driver makes the whole texture a second time.
     if (page.mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DEEPEST_MIPMAP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, TexturePage::DEEPEST_MIPMAP);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
     fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
@@ -385,10 +362,10 @@ void Renderer::upload(TexturePage& page, const Bitmap& pixels) {
         return;
     // A software driver would compile a shader to make them, which costs more than a frame.
     Bitmap level = nextMipmap(pixels);
-    for (int depth = 1; depth <= DEEPEST_MIPMAP; ++depth) {
+    for (int depth = 1; depth <= TexturePage::DEEPEST_MIPMAP; ++depth) {
         glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels.data());
-        if (depth < DEEPEST_MIPMAP)
+        if (depth < TexturePage::DEEPEST_MIPMAP)
             level = nextMipmap(level);
     }
 }
@@ -509,7 +486,7 @@ void Renderer::uploadVertices(const DrawList& list) {
     for (const DrawCommand& command : list.commands)
         if (command.kind == Kind::Quads && command.blendMode == BlendMode::Normal)
             for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad)
-                _isOpaque[quad] = isOpaque(command.page.get(), std::span(list.vertices).subspan(quad * 4, 4));
+                _isOpaque[quad] = isOpaqueQuad(command.page.get(), std::span(list.vertices).subspan(quad * 4, 4));
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)}, list.vertices.data(),
@@ -554,20 +531,6 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         ++_drawCalls;
         first = last;
     }
-}
-
-// A quad hides what lies beneath it when its colour is opaque and so is every texel that its pixels are filtered from.
-bool Renderer::isOpaque(const TexturePage* page, std::span<const Vertex> corners) {
-    if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color >> 24 != 0xFF; }))
-        return false;
-    if (!page)
-        return true;
-    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::u));
-    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::v));
-    const double reach = page->mipmapped ? MIPMAPPED_FILTER_REACH : FILTER_REACH;
-    return page->_opacity.isOpaque({left * page->width - reach, top * page->height - reach,
-                                    (right - left) * page->width + 2 * reach,
-                                    (bottom - top) * page->height + 2 * reach});
 }
 
 void Renderer::tallyShaded(const DrawList& list, const DrawCommand& command) {

@@ -87,7 +87,6 @@ private:
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     void tallyShaded(const DrawList& list, const DrawCommand& command);
-    static bool isOpaque(const TexturePage* page, std::span<const Vertex> corners);
     /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
     void beginLayer();
     void endBlurred(const DrawCommand& command);

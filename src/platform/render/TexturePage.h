@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace velkaro {
 
@@ -17,6 +18,9 @@ public:
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage();
+
+    /// Deeper levels would mix the neighbours of an atlas.
+    static constexpr int DEEPEST_MIPMAP = 2;
 
     const int width;
     const int height;
@@ -54,6 +58,7 @@ public:
 
 private:
     friend class Renderer;
+    friend bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
 
     unsigned _name = 0;
     /// Of the copy on the card.
@@ -61,5 +66,9 @@ private:
     /// Expires with the context that `_name` belongs to.
     std::weak_ptr<const void> _context;
 };
+
+/// A quad of these corners, drawn from the page or else in plain colour, hides what lies beneath it: its colour is
+/// opaque and so is every texel that its pixels are filtered from.
+bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
 
 } // namespace velkaro

@@ -536,6 +536,53 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
     }
 }
 
+// A piece that moves under an opaque one that stands still is drawn again only where it shows beside it; a translucent
+// cover, a turned one or one that moves itself hides nothing.
+TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
+    const auto mover = addQuad({100, 100, 40, 40}, GREEN);
+    const auto cover = app.add<Image>(Texture::fromColor(200, 200, BLUE));
+    cover->setPosition(50, 50);
+    const auto wholeFrame = [&] {
+        app.stage().handleContextLoss();
+        return app.screenshot();
+    };
+    const auto drawnArea = [] {
+        double drawn = 0;
+        for (const Rectangle& area : *Renderer::current().drawnAreas())
+            drawn += area.width * area.height;
+        return drawn;
+    };
+    wholeFrame();
+    app.screenshot();
+    struct Step {
+        const char* what;
+        Point moverAt;
+        std::function<void()> change;
+        double leastDrawn;
+        double mostDrawn;
+    };
+    const auto nothing = [] {};
+    for (const auto& [what, moverAt, change, leastDrawn, mostDrawn] : std::vector<Step>{
+             {"under the cover", {120, 110}, nothing, 0, 0},
+             {"half out of it", {230, 110}, nothing, 1, 42 * 42},
+             {"as the cover fades", {120, 110}, [&] { cover->setAlpha(0.99); }, 1, 220 * 220},
+             {"under a translucent cover", {130, 120}, nothing, 40 * 40, 100 * 100},
+             {"as the cover turns", {120, 110}, [&] { cover->setAlpha(1), cover->setRotation(0.01); }, 1, 640 * 960},
+             {"under a turned cover", {130, 120}, nothing, 40 * 40, 100 * 100},
+             {"as the cover is set upright", {120, 110}, [&] { cover->setRotation(0); }, 1, 640 * 960},
+             {"under the cover again", {130, 120}, nothing, 0, 0},
+         }) {
+        mover->setPosition(moverAt.x, moverAt.y);
+        change();
+        const Bitmap drawn = app.screenshot();
+        const double area = Renderer::current().drawnAreas() ? drawnArea() : 640 * 960;
+        EXPECT_GE(area, leastDrawn) << what;
+        EXPECT_LE(area, mostDrawn) << what;
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
+        app.screenshot();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
