@@ -142,8 +142,11 @@ void Runtime::run() {
     }
 }
 
+// A timer or a completion that comes before the next frame is due is served without a frame, so that ambient motion
+// is not drawn again ahead of its rate. Input that comes after the shortest frame gets its frame at once.
 bool Runtime::turn() {
-    if (_options.clock->monotonic() - _lastFrameAt < FRAME_INTERVAL) {
+    const double sinceFrame = _options.clock->monotonic() - _lastFrameAt;
+    if (sinceFrame < FRAME_INTERVAL || (sinceFrame < frameInterval() && !(window() && window()->hasInput()))) {
         serve();
         return false;
     }
@@ -214,10 +217,18 @@ double Runtime::idleTime() const {
     double idle = std::min(_http->isBusy() ? TRANSFER_POLL_INTERVAL : LONGEST_SLEEP, _timers.nextDue() - uptime());
     if (_active) {
         const double sinceFrame = _options.clock->monotonic() - _lastFrameAt;
-        const double still = _surface && _surface->needsFrame() ? 0 : _frameClock.idleTime() * date::SECOND;
-        idle = std::min(idle, std::max(still, FRAME_INTERVAL) - sinceFrame);
+        idle = std::min(idle, std::max(stillTime(), FRAME_INTERVAL) - sinceFrame);
     }
     return idle;
+}
+
+double Runtime::stillTime() const {
+    return _surface && _surface->needsFrame() ? 0 : _frameClock.idleTime() * date::SECOND;
+}
+
+double Runtime::frameInterval() const {
+    constexpr double AMBIENT_FRAME = date::SECOND / FrameClock::AMBIENT_FRAME_RATE;
+    return _active ? std::clamp(stillTime(), FRAME_INTERVAL, AMBIENT_FRAME) : FRAME_INTERVAL;
 }
 
 void Runtime::tearDown() {

@@ -151,6 +151,11 @@ private:
     void runPosted();
     bool draw();
     double idleTime() const;
+    /// How long, in milliseconds from the last frame, the frame clock and the surface can wait for the next one.
+    double stillTime() const;
+    /// The milliseconds from one frame to the next that timers and completions wait for: the shortest frame while
+    /// anything moves that is not ambient, at most an ambient frame otherwise.
+    double frameInterval() const;
     void tearDown();
 
     RuntimeOptions _options;

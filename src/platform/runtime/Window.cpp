@@ -218,6 +218,11 @@ void Window::wake() {
     SDL_PushEvent(&event);
 }
 
+bool Window::hasInput() const {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void Window::deliverInput(Runtime& runtime) {
     for (SDL_Event event; SDL_PollEvent(&event);)
         runtime.runProtected([&] { deliver(event, runtime); });

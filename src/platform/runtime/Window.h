@@ -49,6 +49,8 @@ public:
 
     /// Hands the input that has arrived to the runtime and its surface.
     void deliverInput(Runtime& runtime);
+    /// Whether input, or a `wake`, waits to be delivered.
+    bool hasInput() const;
     /// Sleeps until input arrives or `wake` is called, for at most `milliseconds`.
     void waitForInput(double milliseconds);
     /// Safe on any thread.

@@ -1,6 +1,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/core/ApplicationState.h"
+#include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +45,28 @@ TEST(Runtime, WhileDeactivatedTheFrameClockStandsStillAndTimersGoOn) {
     EXPECT_EQ(calls, 0);
     test.advance(0.05);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Runtime, ATimerBetweenAmbientFramesIsServedWithoutMovingThemOn) {
+    TestRuntime test;
+    const Ref<Quad> glow = make<Quad>(1, 1);
+    tween(glow, glow, 1).alpha(0).repeat(Tween::FOR_EVER).yoyo();
+    int firings = 0;
+    Timer::repeating(nullptr, 20, [&] { ++firings; });
+    const auto turnAfter = [&](double milliseconds) {
+        test.clock().advance(milliseconds);
+        runtime().turn();
+        return frameClock().elapsedTime();
+    };
+    const double framed = turnAfter(100);
+    const int fired = firings;
+    EXPECT_EQ(turnAfter(20), framed);
+    EXPECT_EQ(firings, fired + 1);
+    EXPECT_GT(turnAfter(14), framed) << "an ambient frame later";
+
+    tween(glow, glow, 0.5).x(10);
+    const double moving = turnAfter(17);
+    EXPECT_GT(turnAfter(20), moving) << "what ends takes every frame";
 }
 
 TEST(Runtime, BackgroundWorkCompletesInOrderBeforeVirtualTimeMovesOn) {
