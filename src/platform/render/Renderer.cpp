@@ -194,7 +194,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     _drawnAreas.clear();
     const std::vector<Rectangle>* changes = _damage.compare(list, window);
     bool isUploaded = false;
-    const std::size_t kept = keptCommands(list, window, isUploaded);
+    const std::size_t kept = keptCommands(list, window, changes, isUploaded);
     if (changes) {
         _drawnShare = 0;
         _isDrawnWhole = false;
@@ -232,7 +232,8 @@ void Renderer::releaseCanvas() {
 
 // The first commands that are drawn as before end where no layer is open. Drawing them, within what changed, is
 // replaced by a copy of a picture of them once they have stood still for a while and cost enough more than a copy.
-std::size_t Renderer::keptCommands(const DrawList& list, Size window, bool& isUploaded) {
+std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
+                                   bool& isUploaded) {
     const std::size_t unchanged = _damage.unchangedCommands();
     if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window))
         releaseKept();
@@ -247,9 +248,17 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, bool& isUp
     }
     _framesStill = still > 0 && still == _stillCommands ? _framesStill + 1 : 0;
     _stillCommands = still;
-    const Rectangle whole{0, 0, window.width, window.height};
-    if (_framesStill < FRAMES_TO_KEEP ||
-        shadedArea(list, std::span(list.commands).first(still), whole) < COSTLIEST_COPY * window.width * window.height)
+    if (_framesStill < FRAMES_TO_KEEP)
+        return 0;
+    // Where the frame draws, the commands would shade so many pixels, and a copy as many as there are.
+    const std::vector<Rectangle> whole{{0, 0, window.width, window.height}};
+    double shaded = 0;
+    double copied = 0;
+    for (const Rectangle& area : changes ? *changes : whole) {
+        shaded += shadedArea(list, std::span(list.commands).first(still), area);
+        copied += area.width * area.height;
+    }
+    if (shaded < COSTLIEST_COPY * copied)
         return 0;
 
     _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};

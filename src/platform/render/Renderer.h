@@ -80,9 +80,11 @@ private:
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
     const Target& canvas(Size window);
     void releaseCanvas();
-    /// How many of the list's first commands the kept picture of them shows, made when it pays and they have stayed
-    /// as they are for a while; none without one. Uploads the list's vertices when it makes the picture.
-    std::size_t keptCommands(const DrawList& list, Size window, bool& isUploaded);
+    /// How many of the list's first commands the kept picture of them shows, made when it pays where the frame draws
+    /// (`changes`, or all of the window) and they have stayed as they are for a while; none without one. Uploads the
+    /// list's vertices when it makes the picture.
+    std::size_t keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
+                             bool& isUploaded);
     void releaseKept();
     void uploadVertices(const DrawList& list);
     void drawQuads(const DrawList& list, const DrawCommand& command);
