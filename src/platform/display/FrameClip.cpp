@@ -1,5 +1,7 @@
 #include "platform/display/FrameClip.h"
 
+#include "platform/display/Sprite.h"
+
 #include <algorithm>
 
 namespace velkaro {
@@ -46,6 +48,13 @@ void FrameClip::advanceTime(double seconds) {
 
 double FrameClip::timeToNextMoment() const {
     return _playing ? duration() - _time : UNBOUNDED;
+}
+
+bool FrameClip::needsEveryFrame() const {
+    for (const DisplayObject* shown = this; shown; shown = shown->parent())
+        if (!shown->visible())
+            return false;
+    return true;
 }
 
 void FrameClip::onEnterStage() {

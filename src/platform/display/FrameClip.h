@@ -27,6 +27,8 @@ public:
 
     void advanceTime(double seconds) override;
     double timeToNextMoment() const override;
+    /// Not while it, or what holds it, is hidden: it keeps its time, and showing it draws a frame anyway.
+    bool needsEveryFrame() const override;
     bool isAmbient() const override { return _loop; }
 
 protected:

@@ -146,6 +146,16 @@ TEST_F(DisplayList, FramesAndClipsRunOnlyOnTheStage) {
     EXPECT_EQ(clip->texture(), frames[1]);
     EXPECT_GT(frameEvents, 0);
 
+    // Hidden with what holds it, it keeps its time but calls for a frame only at the end of its round.
+    const auto holder = app.add<Sprite>();
+    holder->addChild(clip);
+    holder->setVisible(false);
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), clip->timeToNextMoment());
+    app.leap(0.1);
+    holder->setVisible(true);
+    EXPECT_EQ(clip->texture(), frames[2]);
+    EXPECT_DOUBLE_EQ(frameClock().idleTime(), 1 / FrameClock::AMBIENT_FRAME_RATE);
+
     clip->setLoop(false);
     app.advance(2);
     EXPECT_EQ(heard.size(), 3U);
