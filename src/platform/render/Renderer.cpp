@@ -449,12 +449,14 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
     _tally.pixels += _bounds.width * _bounds.height;
-    glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 0);
+    // The kept picture is copied over all of it, as it was cleared when made.
     if (keptCommands > 0) {
         applyBlendMode(BlendMode::None);
         copy(_kept, 1);
+    } else {
+        glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
     }
 
     const float downward = target.isUpward ? -1 : 1;

@@ -70,8 +70,8 @@ private:
     void renderPart(TexturePage& page, const TexturePage::DrawnPart& part);
     void preparePages(const DrawList& list);
     /// Clears `area`, or else the whole target, and draws there only. The vertices may be there from the last area.
-    /// With a kept picture of the list's first commands, copies that and draws the rest; draws only the commands before
-    /// `end`.
+    /// With a kept picture of the list's first commands, copies that instead of clearing and draws the rest; draws only
+    /// the commands before `end`.
     void execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area = {},
                  bool isUploaded = false, std::size_t keptCommands = 0, std::size_t end = SIZE_MAX);
     void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {}) {

@@ -393,17 +393,39 @@ protected:
         return {.device = {.screenSize = {640, 960}},
                 .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})};
     }
+
+    /// A picture of the whole window, in which no two neighbours have the same colour.
+    void addPattern() {
+        Bitmap pattern(320, 480);
+        for (int y = 0; y < pattern.height; ++y)
+            for (int x = 0; x < pattern.width; ++x)
+                pattern.at(x, y) = premultiplied(static_cast<Color>(x * 0x010300 + y * 0x000105), 1);
+        app.add<Image>(Texture::fromBitmap(pattern, 0.5));
+    }
+
+    /// The frame drawn whole, as after a lost context.
+    Bitmap wholeFrame() {
+        app.stage().handleContextLoss();
+        return app.screenshot();
+    }
+
+    /// Of the window, by the last frame.
+    static double drawnArea() {
+        const std::vector<Rectangle>* areas = Renderer::current().drawnAreas();
+        if (!areas)
+            return 640 * 960;
+        double drawn = 0;
+        for (const Rectangle& area : *areas)
+            drawn += area.width * area.height;
+        return drawn;
+    }
 };
 
 // A frame draws again only where it differs from the last: a changed text, filter and render texture, a moving glow in
 // a mask, a moving quad that passes a blur, sparks that come and go in a batch. Every few frames the window is compared
 // with a picture that is drawn whole.
 TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
-    Bitmap pattern(320, 480);
-    for (int y = 0; y < pattern.height; ++y)
-        for (int x = 0; x < pattern.width; ++x)
-            pattern.at(x, y) = premultiplied(static_cast<Color>(x * 0x010300 + y * 0x000105), 1);
-    app.add<Image>(Texture::fromBitmap(pattern, 0.5));
+    addPattern();
     addQuad({300, 300, 60, 60}, GREEN)->setFilter(make<BlurFilter>(6, 6));
     const auto label = app.add<TextField>(200, 40, "0");
     label->setPosition(400, 40);
@@ -426,10 +448,6 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
 
     const Window* window = runtime().window();
     EXPECT_EQ(window && window->keepsPicture(), GetParam());
-    const auto wholeFrame = [&] {
-        app.stage().handleContextLoss();
-        return app.screenshot();
-    };
     wholeFrame();
     for (int frame = 1; frame <= 12; ++frame) {
         mover->setPosition(frame * 40, 330 + frame % 2 * 5);
@@ -484,8 +502,7 @@ TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
         placeSwarm(++frame, spread);
         const Bitmap drawn = app.screenshot();
         EXPECT_EQ(Renderer::current().drawnShare() == 1, isWhole) << "spread " << spread;
-        app.stage().handleContextLoss();
-        const Bitmap whole = app.screenshot();
+        const Bitmap whole = wholeFrame();
         EXPECT_EQ(drawn.pixels, whole.pixels) << "spread " << spread;
     }
 }
@@ -493,21 +510,13 @@ TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
 // What stands still under a moving piece is kept as a picture after a while, and copied where the piece moves instead
 // of being drawn again: the frames look as those drawn whole, also in the frame where what stood still changes.
 TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
-    Bitmap pattern(320, 480);
-    for (int y = 0; y < pattern.height; ++y)
-        for (int x = 0; x < pattern.width; ++x)
-            pattern.at(x, y) = premultiplied(static_cast<Color>(x * 0x010300 + y * 0x000105), 1);
-    app.add<Image>(Texture::fromBitmap(pattern, 0.5));
+    addPattern();
     const auto veil = addQuad({0, 0, 640, 960}, BLUE);
     veil->setAlpha(0.5);
     addQuad({200, 200, 300, 300}, GREEN)->setFilter(make<BlurFilter>(6, 6));
     addQuad({0, 0, 640, 960}, RED)->setAlpha(0.25);
     const auto mover = addQuad({0, 600, 30, 30}, 0xFFFFFF);
 
-    const auto wholeFrame = [&] {
-        app.stage().handleContextLoss();
-        return app.screenshot();
-    };
     const auto expectAsWhole = [&](const Bitmap& drawn, int frame) {
         EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "frame " << frame;
     };
@@ -519,12 +528,7 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
         const double shadedBefore = Renderer::current().tally().shaded;
         const Bitmap drawn = app.screenshot();
         const double shaded = Renderer::current().tally().shaded - shadedBefore;
-        double changed = 640 * 960;
-        if (const std::vector<Rectangle>* areas = Renderer::current().drawnAreas()) {
-            changed = 0;
-            for (const Rectangle& area : *areas)
-                changed += area.width * area.height;
-        }
+        const double changed = drawnArea();
         if (frame == 14) {
             EXPECT_LT(shaded, 2.5 * changed) << "a copy of the kept picture and the moving piece";
             expectAsWhole(drawn, frame);
@@ -542,16 +546,6 @@ TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
     const auto mover = addQuad({100, 100, 40, 40}, GREEN);
     const auto cover = app.add<Image>(Texture::fromColor(200, 200, BLUE));
     cover->setPosition(50, 50);
-    const auto wholeFrame = [&] {
-        app.stage().handleContextLoss();
-        return app.screenshot();
-    };
-    const auto drawnArea = [] {
-        double drawn = 0;
-        for (const Rectangle& area : *Renderer::current().drawnAreas())
-            drawn += area.width * area.height;
-        return drawn;
-    };
     wholeFrame();
     app.screenshot();
     struct Step {
@@ -575,7 +569,7 @@ TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
         mover->setPosition(moverAt.x, moverAt.y);
         change();
         const Bitmap drawn = app.screenshot();
-        const double area = Renderer::current().drawnAreas() ? drawnArea() : 640 * 960;
+        const double area = drawnArea();
         EXPECT_GE(area, leastDrawn) << what;
         EXPECT_LE(area, mostDrawn) << what;
         EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
