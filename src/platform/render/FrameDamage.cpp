@@ -4,6 +4,8 @@
 #include "platform/render/TexturePage.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -25,7 +27,12 @@ constexpr std::size_t MOST_NOTED_PAGES = 512;
 /// Around what changed, for the pixels that a quad's edge reaches and the texels that filtering mixes in.
 constexpr double MARGIN = 1;
 /// What is left of a change beside the quads that hide it counts as one rectangle beyond this many.
-constexpr std::size_t MOST_PIECES = 4;
+constexpr std::size_t MOST_PARTS = 4;
+/// Beyond this many pieces that come, go or change between two lists, all that lies between their common start and end
+/// counts as changed.
+constexpr int MOST_EDITS = 256;
+constexpr std::size_t NO_QUAD = SIZE_MAX;
+constexpr std::uint64_t HASH_START = 0xCBF29CE484222325;
 
 double areaOf(const Rectangle& rectangle) {
     return rectangle.width * rectangle.height;
@@ -114,6 +121,38 @@ bool samePage(const std::weak_ptr<TexturePage>& kept, const std::shared_ptr<Text
     return !kept.owner_before(page) && !page.owner_before(kept);
 }
 
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001B3;
+}
+
+std::uint64_t bitsOf(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+std::uint64_t hashOf(const Rectangle& rectangle, std::uint64_t hash) {
+    for (const double side : {rectangle.x, rectangle.y, rectangle.width, rectangle.height})
+        hash = mix(hash, bitsOf(side));
+    return hash;
+}
+
+/// Of what all the quads of a command share but the colour matrix, which two lists hold at their own places.
+std::uint64_t hashOfQuadsCommand(const DrawCommand& command) {
+    return hashOf(command.area, mix(mix(HASH_START, static_cast<std::uint64_t>(command.blendMode)),
+                                    std::bit_cast<std::uintptr_t>(command.page.get())));
+}
+
+std::uint64_t hashOfQuad(std::uint64_t hash, const Vertex* corners) {
+    std::array<std::uint32_t, 4 * sizeof(Vertex) / sizeof(std::uint32_t)> words{};
+    std::memcpy(words.data(), corners, sizeof(words));
+    for (const std::uint32_t word : words)
+        hash = mix(hash, word);
+    return hash;
+}
+
+std::uint64_t hashOfLayerStep(const DrawCommand& command) {
+    return hashOf(command.area, mix(mix(HASH_START, static_cast<std::uint64_t>(command.kind)), bitsOf(command.alpha)));
+}
+
 bool sameLayerEnd(const DrawCommand& first, const DrawCommand& second) {
     return first.blendMode == second.blendMode && first.area == second.area && first.alpha == second.alpha &&
            first.spread == second.spread && first.glowColor == second.glowColor && first.glowAlpha == second.glowAlpha;
@@ -180,47 +219,185 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
     std::vector<Rectangle>& changes = _changes;
     changes.clear();
     _unchangedCommands = 0;
-    const bool isComparable = _isKept && !_hasLostTrack && target == _target && findChanges(list, target, changes);
-    const Rectangle whole{0, 0, target.width, target.height};
-    std::vector<Rectangle>& layers = _layers;
-    layers.clear();
-    const auto addLayer = [&](const DrawCommand& command) {
-        if (command.kind == Kind::BeginLayer && !command.area.isEmpty())
-            layers.push_back(intersect(outward(command.area), whole));
-    };
-    // Those of the list before, which `keep` replaces.
+    outline(list, _now);
+    const bool isComparable = _isKept && !_hasLostTrack && target == _target;
     if (isComparable)
+        countUnchangedCommands(list);
+    bool isPartial = isComparable && findChanges(list, target, changes);
+    if (isPartial) {
+        const Rectangle whole{0, 0, target.width, target.height};
+        std::vector<Rectangle>& layers = _layers;
+        layers.clear();
+        const auto addLayer = [&](const DrawCommand& command) {
+            if (command.kind == Kind::BeginLayer && !command.area.isEmpty())
+                layers.push_back(intersect(outward(command.area), whole));
+        };
         for (const KeptCommand& kept : _commands)
             addLayer(kept.command);
-    keep(list, target);
-    if (!isComparable)
-        return nullptr;
-    std::ranges::for_each(list.commands, addLayer);
-    for (Rectangle& change : changes)
-        change = intersect(outward(change), whole);
-    std::erase_if(changes, [](const Rectangle& change) { return change.isEmpty(); });
+        std::ranges::for_each(list.commands, addLayer);
+        for (Rectangle& change : changes)
+            change = intersect(outward(change), whole);
+        std::erase_if(changes, [](const Rectangle& change) { return change.isEmpty(); });
 
-    settle(changes, layers);
-    leaveOutHidden(list, changes);
-    double covered = 0;
-    for (const Rectangle& change : changes)
-        covered += areaOf(change);
-    return covered > MOST_SHARE * areaOf(whole) ? nullptr : &changes;
+        settle(changes, layers);
+        leaveOutHidden(list, changes);
+        double covered = 0;
+        for (const Rectangle& change : changes)
+            covered += areaOf(change);
+        isPartial = covered <= MOST_SHARE * areaOf(whole);
+    }
+    keep(list, target);
+    return isPartial ? &changes : nullptr;
+}
+
+void FrameDamage::outline(const DrawList& list, Outline& outline) const {
+    outline.steps.clear();
+    outline.pieces.clear();
+    outline.isRepainted.clear();
+    int depth = 0;
+    std::size_t firstStep = 0;
+    std::uint64_t layerHash = 0;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& command = list.commands[index];
+        if (command.kind != Kind::Quads) {
+            if (depth == 0) {
+                firstStep = outline.steps.size();
+                layerHash = HASH_START;
+            }
+            outline.steps.push_back({index, NO_QUAD});
+            outline.isRepainted.push_back(false);
+            layerHash = mix(layerHash, hashOfLayerStep(command));
+            depth = std::max(0, depth + command.depthChange());
+            if (depth == 0)
+                outline.pieces.push_back({layerHash, firstStep, outline.steps.size()});
+            continue;
+        }
+        const std::uint64_t commandHash = hashOfQuadsCommand(command);
+        const auto changedPage = command.page ? _changedPages.find(command.page.get()) : _changedPages.end();
+        for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
+            const Vertex* corners = quadAt(list.vertices, quad);
+            const std::uint64_t hash = hashOfQuad(commandHash, corners);
+            outline.steps.push_back({index, quad});
+            bool isRepainted = false;
+            if (changedPage != _changedPages.end()) {
+                const Rectangle texels = outward(texelsOf(corners, *command.page));
+                const std::vector<Rectangle>& areas = changedPage->second;
+                isRepainted =
+                    areas.empty() || std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); });
+            }
+            outline.isRepainted.push_back(isRepainted);
+            if (depth == 0)
+                outline.pieces.push_back({hash, outline.steps.size() - 1, outline.steps.size()});
+            else
+                layerHash = mix(layerHash, hash);
+        }
+    }
+    // A layer left open still counts as one piece.
+    if (depth > 0)
+        outline.pieces.push_back({layerHash, firstStep, outline.steps.size()});
+}
+
+bool FrameDamage::sameStep(const Step& before, const DrawList& list, const Step& now) const {
+    const KeptCommand& kept = _commands[before.command];
+    const DrawCommand& was = kept.command;
+    const DrawCommand& is = list.commands[now.command];
+    if (was.kind != is.kind)
+        return false;
+    if (is.kind != Kind::Quads)
+        return sameLayerEnd(was, is);
+    return is.blendMode == was.blendMode && is.area == was.area && samePage(kept.page, is.page) &&
+           (is.colorMatrix < 0) == (was.colorMatrix < 0) &&
+           (is.colorMatrix < 0 || list.colorMatrices[is.colorMatrix] == _colorMatrices[was.colorMatrix]) &&
+           sameQuad(quadAt(_vertices, before.quad), quadAt(list.vertices, now.quad));
+}
+
+bool FrameDamage::samePiece(const Piece& before, const DrawList& list, const Piece& now) const {
+    const std::size_t steps = now.endStep - now.firstStep;
+    if (before.hash != now.hash || before.endStep - before.firstStep != steps)
+        return false;
+    for (std::size_t step = 0; step < steps; ++step)
+        if (_now.isRepainted[now.firstStep + step] ||
+            !sameStep(_before.steps[before.firstStep + step], list, _now.steps[now.firstStep + step]))
+            return false;
+    return true;
+}
+
+// The fewest pieces left out of both, so that the rest is drawn in the same order, found along the diagonals of the
+// grid of the two: each step to the right leaves out one of the list before, each step down one of the new.
+bool FrameDamage::match(const DrawList& list, std::size_t start, std::size_t endBefore, std::size_t endNow) {
+    const int before = static_cast<int>(endBefore - start);
+    const int now = static_cast<int>(endNow - start);
+    const int mostEdits = std::min(before + now, MOST_EDITS);
+    const int middle = mostEdits + 1;
+    const auto width = static_cast<std::size_t>(2 * mostEdits + 3);
+    std::vector<int>& furthest = _furthest;
+    furthest.assign(width, 0);
+    _trace.clear();
+    const auto same = [&](int x, int y) { return samePiece(_before.pieces[start + x], list, _now.pieces[start + y]); };
+    const auto fromRight = [](const int* row, int diagonal, int edits) {
+        return diagonal == -edits || (diagonal != edits && row[diagonal - 1] < row[diagonal + 1]);
+    };
+    for (int edits = 0; edits <= mostEdits; ++edits) {
+        int* row = furthest.data() + middle;
+        for (int diagonal = -edits; diagonal <= edits; diagonal += 2) {
+            int x = fromRight(row, diagonal, edits) ? row[diagonal + 1] : row[diagonal - 1] + 1;
+            int y = x - diagonal;
+            while (x < before && y < now && same(x, y))
+                ++x, ++y;
+            row[diagonal] = x;
+            if (x < before || y < now)
+                continue;
+            // Back along the path, with the rows of the rounds before.
+            for (int round = edits; round > 0; --round) {
+                const int* earlier = _trace.data() + static_cast<std::size_t>(round - 1) * width + middle;
+                const int along = x - y;
+                const int from = fromRight(earlier, along, round) ? along + 1 : along - 1;
+                const int fromX = earlier[from];
+                const int fromY = fromX - from;
+                for (; x > fromX && y > fromY; --x, --y) {
+                    _isMatchedBefore[start + x - 1] = true;
+                    _isMatchedNow[start + y - 1] = true;
+                }
+                x = fromX;
+                y = fromY;
+            }
+            for (; x > 0 && y > 0; --x, --y) {
+                _isMatchedBefore[start + x - 1] = true;
+                _isMatchedNow[start + y - 1] = true;
+            }
+            return true;
+        }
+        _trace.insert(_trace.end(), furthest.begin(), furthest.end());
+    }
+    return false;
 }
 
 bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) {
-    if (list.commands.size() != _commands.size())
-        return false;
-    std::size_t index = 0;
-    _unchangedCommands = list.commands.size();
-    _lastChanged = 0;
+    const std::vector<Piece>& before = _before.pieces;
+    const std::vector<Piece>& now = _now.pieces;
+    std::size_t start = 0;
+    while (start < before.size() && start < now.size() && samePiece(before[start], list, now[start]))
+        ++start;
+    std::size_t endBefore = before.size();
+    std::size_t endNow = now.size();
+    while (endBefore > start && endNow > start && samePiece(before[endBefore - 1], list, now[endNow - 1])) {
+        --endBefore;
+        --endNow;
+    }
+    _firstStill = endNow;
+    _isMatchedBefore.assign(before.size(), true);
+    _isMatchedNow.assign(now.size(), true);
+    std::fill(_isMatchedBefore.begin() + static_cast<std::ptrdiff_t>(start),
+              _isMatchedBefore.begin() + static_cast<std::ptrdiff_t>(endBefore), false);
+    std::fill(_isMatchedNow.begin() + static_cast<std::ptrdiff_t>(start),
+              _isMatchedNow.begin() + static_cast<std::ptrdiff_t>(endNow), false);
+    // When there are too many to line up, all that lies between differs.
+    match(list, start, endBefore, endNow);
+
     // Once the changes are scattered over most of the target, looking further is of no use.
     const double mostArea = MOST_SHARE * target.width * target.height;
     bool isScattered = false;
-    const auto change = [&](const Rectangle& place, const Rectangle& area) {
-        _unchangedCommands = std::min(_unchangedCommands, index);
-        _lastChanged = std::max(_lastChanged, index);
-        const Rectangle changed = intersect(place, area);
+    const auto change = [&](const Rectangle& changed) {
         if (changed.isEmpty())
             return true;
         if (!isScattered && changes.size() < MOST_SCATTERED) {
@@ -236,48 +413,40 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         changes.front() = unite(changes.front(), changed);
         return areaOf(changes.front()) <= mostArea;
     };
-
-    for (; index < list.commands.size(); ++index) {
-        const DrawCommand& now = list.commands[index];
-        const DrawCommand& before = _commands[index].command;
-        if (now.kind != before.kind) {
-            _unchangedCommands = std::min(_unchangedCommands, index);
+    // A layer may touch all of its area; a quad, where it lies within its clip.
+    const auto placeOfPiece = [](const Piece& piece, const std::vector<Step>& steps, const auto& commandAt,
+                                 const std::vector<Vertex>& vertices) {
+        const Step& first = steps[piece.firstStep];
+        const DrawCommand& command = commandAt(first.command);
+        return first.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(vertices, first.quad)), command.area);
+    };
+    const auto commandBefore = [&](std::size_t index) -> const DrawCommand& { return _commands[index].command; };
+    const auto commandNow = [&](std::size_t index) -> const DrawCommand& { return list.commands[index]; };
+    for (std::size_t index = start; index < endBefore; ++index)
+        if (!_isMatchedBefore[index] && !change(placeOfPiece(before[index], _before.steps, commandBefore, _vertices)))
             return false;
-        }
-        if (now.kind != Kind::Quads) {
-            if (!sameLayerEnd(now, before) && !(change(before.area, before.area) && change(now.area, now.area)))
-                return false;
-            continue;
-        }
-
-        const bool hasSameMatrix =
-            now.colorMatrix == before.colorMatrix &&
-            (now.colorMatrix < 0 || list.colorMatrices[now.colorMatrix] == _colorMatrices[before.colorMatrix]);
-        // A batch that gained or lost quads, such as the particles of an emitter, changed within what it covered.
-        if (!hasSameMatrix || now.blendMode != before.blendMode || now.area != before.area ||
-            now.quadCount != before.quadCount || !samePage(_commands[index].page, now.page)) {
-            if (!(change(before.extent, before.area) && change(now.extent, now.area)))
-                return false;
-            continue;
-        }
-        const auto changedPage = now.page ? _changedPages.find(now.page.get()) : _changedPages.end();
-        for (std::size_t quad = 0; quad < now.quadCount; ++quad) {
-            const Vertex* corners = quadAt(list.vertices, now.firstQuad + quad);
-            const Vertex* earlier = quadAt(_vertices, before.firstQuad + quad);
-            if (!sameQuad(corners, earlier)) {
-                if (!(change(placeOf(earlier), before.area) && change(placeOf(corners), now.area)))
-                    return false;
-            } else if (changedPage != _changedPages.end()) {
-                const Rectangle texels = outward(texelsOf(corners, *now.page));
-                const std::vector<Rectangle>& areas = changedPage->second;
-                if ((areas.empty() ||
-                     std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); })) &&
-                    !change(placeOf(corners), now.area))
-                    return false;
-            }
-        }
-    }
+    for (std::size_t index = start; index < endNow; ++index)
+        if (!_isMatchedNow[index] && !change(placeOfPiece(now[index], _now.steps, commandNow, list.vertices)))
+            return false;
     return true;
+}
+
+// Those whose steps all come before the first that differs, and that hold as many as at their place before.
+void FrameDamage::countUnchangedCommands(const DrawList& list) {
+    const std::size_t mostSteps = std::min(_before.steps.size(), _now.steps.size());
+    std::size_t sameSteps = 0;
+    while (sameSteps < mostSteps && !_now.isRepainted[sameSteps] &&
+           sameStep(_before.steps[sameSteps], list, _now.steps[sameSteps]))
+        ++sameSteps;
+    const auto stepsOf = [](const DrawCommand& command) { return command.kind == Kind::Quads ? command.quadCount : 1; };
+    std::size_t steps = 0;
+    const std::size_t mostCommands = std::min(_commands.size(), list.commands.size());
+    for (_unchangedCommands = 0; _unchangedCommands < mostCommands; ++_unchangedCommands) {
+        const std::size_t held = stepsOf(list.commands[_unchangedCommands]);
+        if (held != stepsOf(_commands[_unchangedCommands].command) || steps + held > sameSteps)
+            break;
+        steps += held;
+    }
 }
 
 // Upright quads that are drawn after the last change, just as they were drawn the frame before, and that hide what lies
@@ -285,39 +454,36 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
 void FrameDamage::leaveOutHidden(const DrawList& list, std::vector<Rectangle>& changes) {
     std::vector<Rectangle>& hiders = _hiders;
     hiders.clear();
-    int depth = 0;
-    for (std::size_t index = 0; index < list.commands.size(); ++index) {
-        const DrawCommand& command = list.commands[index];
+    for (std::size_t index = _firstStill; index < _now.pieces.size(); ++index) {
+        const Step& step = _now.steps[_now.pieces[index].firstStep];
+        const DrawCommand& command = list.commands[step.command];
         const bool overwrites = command.blendMode == BlendMode::None;
-        if (index > _lastChanged && depth == 0 && command.kind == Kind::Quads &&
-            (overwrites || command.blendMode == BlendMode::Normal))
-            for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
-                const Vertex* corners = quadAt(list.vertices, quad);
-                if (!isUpright(corners) || !(overwrites || isOpaqueQuad(command.page.get(), std::span(corners, 4))))
-                    continue;
-                if (const Rectangle hider = inward(intersect(placeOf(corners), command.area)); !hider.isEmpty())
-                    hiders.push_back(hider);
-            }
-        depth += command.depthChange();
+        if (step.quad == NO_QUAD || !(overwrites || command.blendMode == BlendMode::Normal))
+            continue;
+        const Vertex* corners = quadAt(list.vertices, step.quad);
+        if (!isUpright(corners) || !(overwrites || isOpaqueQuad(command.page.get(), std::span(corners, 4))))
+            continue;
+        if (const Rectangle hider = inward(intersect(placeOf(corners), command.area)); !hider.isEmpty())
+            hiders.push_back(hider);
     }
     if (hiders.empty())
         return;
     std::vector<Rectangle> unhidden;
-    std::vector<Rectangle>& pieces = _pieces;
+    std::vector<Rectangle>& parts = _parts;
     for (const Rectangle& change : changes) {
-        pieces.assign(1, change);
+        parts.assign(1, change);
         for (const Rectangle& hider : hiders) {
             std::vector<Rectangle> left;
-            for (const Rectangle& piece : pieces)
-                addUnhidden(piece, hider, left);
-            pieces = std::move(left);
+            for (const Rectangle& part : parts)
+                addUnhidden(part, hider, left);
+            parts = std::move(left);
         }
-        if (pieces.size() <= MOST_PIECES) {
-            unhidden.insert(unhidden.end(), pieces.begin(), pieces.end());
+        if (parts.size() <= MOST_PARTS) {
+            unhidden.insert(unhidden.end(), parts.begin(), parts.end());
         } else {
-            Rectangle around = pieces.front();
-            for (const Rectangle& piece : pieces)
-                around = unite(around, piece);
+            Rectangle around = parts.front();
+            for (const Rectangle& part : parts)
+                around = unite(around, part);
             unhidden.push_back(around);
         }
     }
@@ -336,6 +502,7 @@ void FrameDamage::keep(const DrawList& list, Size target) {
         _commands.push_back({command, command.page});
         _commands.back().command.page = nullptr;
     }
+    std::swap(_before, _now);
 }
 
 } // namespace velkaro

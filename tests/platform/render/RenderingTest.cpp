@@ -340,10 +340,10 @@ TEST_F(Rendering, ASharedPageHoldsOnlyTheRowsThatItsPicturesReach) {
     while (images.size() < 60)
         addImage();
     expectAll();
-    EXPECT_EQ(app.stage().drawCalls(), 1);
     EXPECT_EQ(SharedPages::pixelsOnCard(), PAGE_SIDE * 256);
     app.stage().handleContextLoss();
     expectAll();
+    EXPECT_EQ(app.stage().drawCalls(), 1) << "drawn whole";
 
     // Once the frame that drew them is gone too.
     for (const auto& image : images)
@@ -572,6 +572,42 @@ TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
         const double area = drawnArea();
         EXPECT_GE(area, leastDrawn) << what;
         EXPECT_LE(area, mostDrawn) << what;
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
+        app.screenshot();
+    }
+}
+
+// As a piece comes or goes, the runs around it may join or part, and a layer brings commands of its own: the lists are
+// lined up by what they draw, so that only where the piece lies is drawn again.
+TEST_P(PartialFrames, DrawOnlyWhereAPieceComesOrGoesThoughTheRunsChange) {
+    addPattern();
+    const auto red = addQuad({100, 100, 100, 100}, RED);
+    // The green quad touches it, and cannot join the red one's run while it shows.
+    const auto between = app.add<Image>(Texture::fromColor(60, 60, BLUE));
+    between->setPosition(150, 150);
+    addQuad({180, 180, 100, 100}, GREEN);
+    const auto blurred = addQuad({400, 600, 50, 50}, GREEN);
+    blurred->setFilter(make<BlurFilter>(4, 4));
+    blurred->setVisible(false);
+    wholeFrame();
+    app.screenshot();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double mostDrawn;
+    };
+    for (const auto& [what, change, mostDrawn] : std::vector<Step>{
+             {"as the piece between goes", [&] { between->setVisible(false); }, 70 * 70},
+             {"as it comes back", [&] { between->setVisible(true); }, 70 * 70},
+             {"as a blurred piece comes", [&] { blurred->setVisible(true); }, 120 * 120},
+             {"as it goes with the piece between", [&] { blurred->setVisible(false), between->setVisible(false); },
+              70 * 70 + 120 * 120},
+             {"as the red one comes to the front", [&] { app.stage().addChild(red); }, 110 * 110},
+         }) {
+        change();
+        const Bitmap drawn = app.screenshot();
+        EXPECT_GT(drawnArea(), 0) << what;
+        EXPECT_LE(drawnArea(), mostDrawn) << what;
         EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
         app.screenshot();
     }
