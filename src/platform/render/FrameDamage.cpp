@@ -329,7 +329,7 @@ bool FrameDamage::match(const DrawList& list, std::size_t start, std::size_t end
     const int now = static_cast<int>(endNow - start);
     const int mostEdits = std::min(before + now, MOST_EDITS);
     const int middle = mostEdits + 1;
-    const auto width = static_cast<std::size_t>(2 * mostEdits + 3);
+    const std::size_t width = 2 * static_cast<std::size_t>(mostEdits) + 3;
     std::vector<int>& furthest = _furthest;
     furthest.assign(width, 0);
     _trace.clear();
