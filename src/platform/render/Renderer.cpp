@@ -231,13 +231,14 @@ void Renderer::releaseCanvas() {
 }
 
 // The first commands that are drawn as before end where no layer is open. Drawing them, within what changed, is
-// replaced by a copy of a picture of them once they have stood still for a while and cost enough more than a copy.
+// replaced by a copy of a picture of them once they have stood still for a while and cost enough more than a copy. The
+// picture takes in more of them once more have stood still for as long.
 std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
                                    bool& isUploaded) {
     const std::size_t unchanged = _damage.unchangedCommands();
     if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window))
         releaseKept();
-    if (_keptCommands > 0 || unchanged == list.commands.size())
+    if (unchanged == list.commands.size())
         return _keptCommands;
     std::size_t still = 0;
     int depth = 0;
@@ -246,10 +247,16 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std:
         if (depth == 0)
             still = index + 1;
     }
-    _framesStill = still > 0 && still == _stillCommands ? _framesStill + 1 : 0;
-    _stillCommands = still;
-    if (_framesStill < FRAMES_TO_KEEP)
-        return 0;
+    if (still <= _keptCommands) {
+        _framesStill = 0;
+        return _keptCommands;
+    }
+    // Those that stood still in each of the frames counted.
+    _stillCommands = _framesStill == 0 ? still : std::min(_stillCommands, still);
+    if (++_framesStill < FRAMES_TO_KEEP)
+        return _keptCommands;
+    still = _stillCommands;
+    _framesStill = 0;
     // Where the frame draws, the commands would shade so many pixels, and a copy as many as there are.
     const std::vector<Rectangle> whole{{0, 0, window.width, window.height}};
     double shaded = 0;
@@ -259,12 +266,14 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std:
         copied += area.width * area.height;
     }
     if (shaded < COSTLIEST_COPY * copied)
-        return 0;
+        return _keptCommands;
 
-    _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};
-    glGenFramebuffers(1, &_kept.framebuffer);
-    fillTexture(_kept.texture, toInt(window.width), toInt(window.height), nullptr);
-    drawInto(_kept.framebuffer, _kept.texture);
+    if (!_kept.framebuffer) {
+        _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};
+        glGenFramebuffers(1, &_kept.framebuffer);
+        fillTexture(_kept.texture, toInt(window.width), toInt(window.height), nullptr);
+        drawInto(_kept.framebuffer, _kept.texture);
+    }
     execute(list, _kept, {}, false, 0, still);
     isUploaded = true;
     _keptCommands = still;

@@ -136,7 +136,8 @@ private:
     /// A picture of the first commands of the window's list, which stand still while what follows them moves.
     Target _kept;
     std::size_t _keptCommands = 0;
-    /// Where the commands that have not changed end, and for how many frames in a row that has been so.
+    /// Where the commands that have not changed end, at the least, over the frames in a row in which more of them than
+    /// the picture holds have not; and how many frames those are.
     std::size_t _stillCommands = 0;
     int _framesStill = 0;
     FrameDamage _damage;

@@ -508,13 +508,16 @@ TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
 }
 
 // What stands still under a moving piece is kept as a picture after a while, and copied where the piece moves instead
-// of being drawn again: the frames look as those drawn whole, also in the frame where what stood still changes.
+// of being drawn again, and the picture takes in what came to rest later: the frames look as those drawn whole, also in
+// the frame where what stood still changes.
 TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
     addPattern();
     const auto veil = addQuad({0, 0, 640, 960}, BLUE);
     veil->setAlpha(0.5);
     addQuad({200, 200, 300, 300}, GREEN)->setFilter(make<BlurFilter>(6, 6));
-    addQuad({0, 0, 640, 960}, RED)->setAlpha(0.25);
+    const auto settler = addQuad({0, 100, 40, 40}, GREEN);
+    // A picture, so that the quads on either side of it are drawn apart.
+    app.add<Image>(Texture::fromColor(640, 960, RED))->setAlpha(0.25);
     const auto mover = addQuad({0, 600, 30, 30}, 0xFFFFFF);
 
     const auto expectAsWhole = [&](const Bitmap& drawn, int frame) {
@@ -523,14 +526,16 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
     wholeFrame();
     for (int frame = 1; frame <= 30; ++frame) {
         mover->setPosition(frame * 20, 600 + frame % 3 * 10);
+        if (frame <= 12)
+            settler->setX(frame * 30);
         if (frame == 28)
             veil->setAlpha(0.3);
         const double shadedBefore = Renderer::current().tally().shaded;
         const Bitmap drawn = app.screenshot();
         const double shaded = Renderer::current().tally().shaded - shadedBefore;
         const double changed = drawnArea();
-        if (frame == 14) {
-            EXPECT_LT(shaded, 2.5 * changed) << "a copy of the kept picture and the moving piece";
+        if (frame == 26) {
+            EXPECT_LT(shaded, 2 * changed) << "a copy of the kept picture and the moving piece";
             expectAsWhole(drawn, frame);
         }
         if (frame == 28) {
