@@ -414,20 +414,63 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         return areaOf(changes.front()) <= mostArea;
     };
     // A layer may touch all of its area; a quad, where it lies within its clip.
-    const auto placeOfPiece = [](const Piece& piece, const std::vector<Step>& steps, const auto& commandAt,
-                                 const std::vector<Vertex>& vertices) {
-        const Step& first = steps[piece.firstStep];
-        const DrawCommand& command = commandAt(first.command);
-        return first.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(vertices, first.quad)), command.area);
+    const auto placeBefore = [&](const Step& step) {
+        const DrawCommand& command = _commands[step.command].command;
+        return step.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(_vertices, step.quad)), command.area);
     };
-    const auto commandBefore = [&](std::size_t index) -> const DrawCommand& { return _commands[index].command; };
-    const auto commandNow = [&](std::size_t index) -> const DrawCommand& { return list.commands[index]; };
-    for (std::size_t index = start; index < endBefore; ++index)
-        if (!_isMatchedBefore[index] && !change(placeOfPiece(before[index], _before.steps, commandBefore, _vertices)))
+    const auto placeNow = [&](const Step& step) {
+        const DrawCommand& command = list.commands[step.command];
+        return step.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(list.vertices, step.quad)), command.area);
+    };
+    // Two layers built alike differ only where their steps do, as a light that sweeps through a mask and shows only
+    // within it: what they hold touches the target only within the layer's area, over which a change that meets it is
+    // drawn whole.
+    const auto changeWithin = [&](const Piece& was, const Piece& is) {
+        for (std::size_t step = 0; step < is.endStep - is.firstStep; ++step) {
+            const Step& earlier = _before.steps[was.firstStep + step];
+            const Step& later = _now.steps[is.firstStep + step];
+            if ((_now.isRepainted[is.firstStep + step] || !sameStep(earlier, list, later)) &&
+                !(change(placeBefore(earlier)) && change(placeNow(later))))
+                return false;
+        }
+        return true;
+    };
+    const auto isBuiltAlike = [&](const Piece& was, const Piece& is) {
+        if (was.endStep - was.firstStep != is.endStep - is.firstStep || _now.steps[is.firstStep].quad != NO_QUAD)
             return false;
-    for (std::size_t index = start; index < endNow; ++index)
-        if (!_isMatchedNow[index] && !change(placeOfPiece(now[index], _now.steps, commandNow, list.vertices)))
-            return false;
+        for (std::size_t step = 0; step < is.endStep - is.firstStep; ++step)
+            if (_commands[_before.steps[was.firstStep + step].command].command.kind !=
+                list.commands[_now.steps[is.firstStep + step].command].kind)
+                return false;
+        return true;
+    };
+    // The pieces left out between the same two that both draw stand in each other's place, in order.
+    for (std::size_t x = start, y = start; x < endBefore || y < endNow;) {
+        if (x < endBefore && y < endNow && _isMatchedBefore[x] && _isMatchedNow[y]) {
+            ++x, ++y;
+            continue;
+        }
+        std::size_t gapBefore = x;
+        std::size_t gapNow = y;
+        while (gapBefore < endBefore && !_isMatchedBefore[gapBefore])
+            ++gapBefore;
+        while (gapNow < endNow && !_isMatchedNow[gapNow])
+            ++gapNow;
+        for (; x < gapBefore && y < gapNow; ++x, ++y) {
+            const bool isChanged = isBuiltAlike(before[x], now[y])
+                                       ? changeWithin(before[x], now[y])
+                                       : change(placeBefore(_before.steps[before[x].firstStep])) &&
+                                             change(placeNow(_now.steps[now[y].firstStep]));
+            if (!isChanged)
+                return false;
+        }
+        for (; x < gapBefore; ++x)
+            if (!change(placeBefore(_before.steps[before[x].firstStep])))
+                return false;
+        for (; y < gapNow; ++y)
+            if (!change(placeNow(_now.steps[now[y].firstStep])))
+                return false;
+    }
     return true;
 }
 

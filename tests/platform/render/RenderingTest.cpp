@@ -618,6 +618,31 @@ TEST_P(PartialFrames, DrawOnlyWhereAPieceComesOrGoesThoughTheRunsChange) {
     }
 }
 
+// A light that sweeps through a mask changes the masked picture, which is drawn again whole, only while it passes over
+// the mask: beside it, it changes nothing that shows.
+TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhileWhatChangesInItShows) {
+    addPattern();
+    const auto lit = app.add<MaskedSprite>(make<Quad>(120, 40));
+    lit->setPosition(80, 600);
+    lit->add<Quad>(120, 40, BLUE);
+    const auto light = lit->add<Quad>(20, 40, 0xFFFFFF);
+    light->setAlpha(0.6);
+    light->setX(-70);
+    wholeFrame();
+    app.screenshot();
+    for (const auto& [lightAt, leastDrawn, mostDrawn] : {std::tuple{-60.0, 0.0, 120.0 * 40},
+                                                         {50.0, 120.0 * 40, 130.0 * 50},
+                                                         {200.0, 120.0 * 40, 130.0 * 50},
+                                                         {240.0, 0.0, 120.0 * 40}}) {
+        light->setX(lightAt);
+        const Bitmap drawn = app.screenshot();
+        EXPECT_GE(drawnArea(), leastDrawn) << "light at " << lightAt;
+        EXPECT_LE(drawnArea(), mostDrawn) << "light at " << lightAt;
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "light at " << lightAt;
+        app.screenshot();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
