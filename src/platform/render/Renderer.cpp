@@ -27,10 +27,11 @@ constexpr int LAYER_PATIENCE = 60;
 /// ...unless they are this small anyway.
 constexpr double FEWEST_PIXELS_TO_GIVE_BACK = 256.0 * 256.0;
 constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
-/// The first commands of a list are kept in a picture once they have stood still for this many frames...
-constexpr int FRAMES_TO_KEEP = 10;
-/// ...and when drawing them shades this many times as many pixels as copying the picture does.
+/// The first commands of a list are kept in a picture once they have stood still for `FRAMES_TO_KEEP` frames, and when
+/// drawing them shades this many times as many pixels as copying the picture does. A picture given up before
+/// it saved what drawing it whole cost is made only after twice as many frames next time, up to this many.
 constexpr double COSTLIEST_COPY = 1.5;
+constexpr int MOST_FRAMES_TO_KEEP = 160;
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
 
@@ -236,8 +237,13 @@ void Renderer::releaseCanvas() {
 std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
                                    bool& isUploaded) {
     const std::size_t unchanged = _damage.unchangedCommands();
-    if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window))
+    if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window)) {
+        if (_keptCommands > 0)
+            _framesToKeep =
+                _framesKept < _framesToPayBack ? std::min(2 * _framesToKeep, MOST_FRAMES_TO_KEEP) : FRAMES_TO_KEEP;
         releaseKept();
+    }
+    ++_framesKept;
     if (unchanged == list.commands.size())
         return _keptCommands;
     std::size_t still = 0;
@@ -253,7 +259,7 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std:
     }
     // Those that stood still in each of the frames counted.
     _stillCommands = _framesStill == 0 ? still : std::min(_stillCommands, still);
-    if (++_framesStill < FRAMES_TO_KEEP)
+    if (++_framesStill < _framesToKeep)
         return _keptCommands;
     still = _stillCommands;
     _framesStill = 0;
@@ -267,6 +273,8 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std:
     }
     if (shaded < COSTLIEST_COPY * copied)
         return _keptCommands;
+    _framesKept = 0;
+    _framesToPayBack = shadedArea(list, std::span(list.commands).first(still), whole.front()) / (shaded - copied);
 
     if (!_kept.framebuffer) {
         _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};

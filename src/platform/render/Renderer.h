@@ -54,6 +54,8 @@ public:
     bool hasContext() const { return static_cast<bool>(_context); }
 
 private:
+    static constexpr int FRAMES_TO_KEEP = 10;
+
     struct Target {
         unsigned framebuffer = 0;
         unsigned texture = 0;
@@ -140,6 +142,11 @@ private:
     /// the picture holds have not; and how many frames those are.
     std::size_t _stillCommands = 0;
     int _framesStill = 0;
+    /// How many of those it takes before the picture is drawn.
+    int _framesToKeep = FRAMES_TO_KEEP;
+    /// Since the picture was drawn, and how many it takes to save what drawing it cost.
+    int _framesKept = 0;
+    double _framesToPayBack = 0;
     FrameDamage _damage;
     bool _drawsInWindow = false;
 
