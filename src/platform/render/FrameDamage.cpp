@@ -253,7 +253,6 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
 void FrameDamage::outline(const DrawList& list, Outline& outline) const {
     outline.steps.clear();
     outline.pieces.clear();
-    outline.isRepainted.clear();
     int depth = 0;
     std::size_t firstStep = 0;
     std::uint64_t layerHash = 0;
@@ -265,7 +264,6 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
                 layerHash = HASH_START;
             }
             outline.steps.push_back({index, NO_QUAD});
-            outline.isRepainted.push_back(false);
             layerHash = mix(layerHash, hashOfLayerStep(command));
             depth = std::max(0, depth + command.depthChange());
             if (depth == 0)
@@ -277,7 +275,6 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
         for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
             const Vertex* corners = quadAt(list.vertices, quad);
             const std::uint64_t hash = hashOfQuad(commandHash, corners);
-            outline.steps.push_back({index, quad});
             bool isRepainted = false;
             if (changedPage != _changedPages.end()) {
                 const Rectangle texels = outward(texelsOf(corners, *command.page));
@@ -285,7 +282,7 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
                 isRepainted =
                     areas.empty() || std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); });
             }
-            outline.isRepainted.push_back(isRepainted);
+            outline.steps.push_back({index, quad, isRepainted});
             if (depth == 0)
                 outline.pieces.push_back({hash, outline.steps.size() - 1, outline.steps.size()});
             else
@@ -297,11 +294,16 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
         outline.pieces.push_back({layerHash, firstStep, outline.steps.size()});
 }
 
+// A layer may touch all of its area; a quad, where it lies within its clip.
+Rectangle FrameDamage::placeOfStep(const Step& step, const DrawCommand& command, const std::vector<Vertex>& vertices) {
+    return step.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(vertices, step.quad)), command.area);
+}
+
 bool FrameDamage::sameStep(const Step& before, const DrawList& list, const Step& now) const {
     const KeptCommand& kept = _commands[before.command];
     const DrawCommand& was = kept.command;
     const DrawCommand& is = list.commands[now.command];
-    if (was.kind != is.kind)
+    if (was.kind != is.kind || now.isRepainted)
         return false;
     if (is.kind != Kind::Quads)
         return sameLayerEnd(was, is);
@@ -316,8 +318,7 @@ bool FrameDamage::samePiece(const Piece& before, const DrawList& list, const Pie
     if (before.hash != now.hash || before.endStep - before.firstStep != steps)
         return false;
     for (std::size_t step = 0; step < steps; ++step)
-        if (_now.isRepainted[now.firstStep + step] ||
-            !sameStep(_before.steps[before.firstStep + step], list, _now.steps[now.firstStep + step]))
+        if (!sameStep(_before.steps[before.firstStep + step], list, _now.steps[now.firstStep + step]))
             return false;
     return true;
 }
@@ -413,14 +414,11 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         changes.front() = unite(changes.front(), changed);
         return areaOf(changes.front()) <= mostArea;
     };
-    // A layer may touch all of its area; a quad, where it lies within its clip.
     const auto placeBefore = [&](const Step& step) {
-        const DrawCommand& command = _commands[step.command].command;
-        return step.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(_vertices, step.quad)), command.area);
+        return placeOfStep(step, _commands[step.command].command, _vertices);
     };
     const auto placeNow = [&](const Step& step) {
-        const DrawCommand& command = list.commands[step.command];
-        return step.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(list.vertices, step.quad)), command.area);
+        return placeOfStep(step, list.commands[step.command], list.vertices);
     };
     // Two layers built alike differ only where their steps do, as a light that sweeps through a mask and shows only
     // within it: what they hold touches the target only within the layer's area, over which a change that meets it is
@@ -429,8 +427,7 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         for (std::size_t step = 0; step < is.endStep - is.firstStep; ++step) {
             const Step& earlier = _before.steps[was.firstStep + step];
             const Step& later = _now.steps[is.firstStep + step];
-            if ((_now.isRepainted[is.firstStep + step] || !sameStep(earlier, list, later)) &&
-                !(change(placeBefore(earlier)) && change(placeNow(later))))
+            if (!sameStep(earlier, list, later) && !(change(placeBefore(earlier)) && change(placeNow(later))))
                 return false;
         }
         return true;
@@ -478,8 +475,7 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
 void FrameDamage::countUnchangedCommands(const DrawList& list) {
     const std::size_t mostSteps = std::min(_before.steps.size(), _now.steps.size());
     std::size_t sameSteps = 0;
-    while (sameSteps < mostSteps && !_now.isRepainted[sameSteps] &&
-           sameStep(_before.steps[sameSteps], list, _now.steps[sameSteps]))
+    while (sameSteps < mostSteps && sameStep(_before.steps[sameSteps], list, _now.steps[sameSteps]))
         ++sameSteps;
     const auto stepsOf = [](const DrawCommand& command) { return command.kind == Kind::Quads ? command.quadCount : 1; };
     std::size_t steps = 0;

@@ -35,6 +35,9 @@ private:
         std::size_t command;
         /// Of the quad among the list's, for a quad.
         std::size_t quad;
+        /// It shows pixels of a page that have changed since the list before, so that it draws otherwise even if it
+        /// is the same.
+        bool isRepainted = false;
     };
     /// What is drawn at the top of the target, in order: a quad outside every layer, or a layer with all that it holds.
     /// Batches join and part as the list is built, so that only this order tells what draws the picture.
@@ -47,11 +50,11 @@ private:
     struct Outline {
         std::vector<Step> steps;
         std::vector<Piece> pieces;
-        /// Of the steps, for the list being compared: those that show pixels of a page that have changed.
-        std::vector<bool> isRepainted;
     };
 
     void outline(const DrawList& list, Outline& outline) const;
+    static Rectangle placeOfStep(const Step& step, const DrawCommand& command, const std::vector<Vertex>& vertices);
+    /// It draws as the step before did.
     bool sameStep(const Step& before, const DrawList& list, const Step& now) const;
     bool samePiece(const Piece& before, const DrawList& list, const Piece& now) const;
     /// Marks the pieces of the list before and of `list`, between the common start and end, that the other has too in
