@@ -52,17 +52,26 @@ Rectangle StatisticsPanel::localBounds() const {
 }
 
 void StatisticsPanel::measure() {
-    // The panel's own draw call is left out.
-    const int drawCalls = stage() ? std::max(0, stage()->drawCalls() - 1) : 0;
     const std::array<std::string, 3> lines{fmt::format("FPS{:5}", std::exchange(_frames, 0)),
-                                           fmt::format("DRW{:5}", drawCalls),
+                                           fmt::format("DRW{:5}", lastDrawCalls()),
                                            fmt::format("MEM{:5}", residentMegabytes())};
     _isOwnFrame = _isOwnFrame || lines != _lines;
     change(_lines, lines);
 }
 
+int StatisticsPanel::lastDrawCalls() const {
+    // A frame that only showed new figures draws them where they differ, so its count follows their shapes: shown, it
+    // would change them again. The panel's own draw call is left out.
+    if (_wasOwnFrame || !stage())
+        return _drawCalls;
+    return std::max(0, stage()->drawCalls() - 1);
+}
+
 void StatisticsPanel::paint(Painter& painter) {
-    if (!std::exchange(_isOwnFrame, false))
+    // The stage still holds the count of the frame before this one.
+    _drawCalls = lastDrawCalls();
+    _wasOwnFrame = std::exchange(_isOwnFrame, false);
+    if (!_wasOwnFrame)
         ++_frames;
     painter.fill(localBounds(), Colors::BLACK);
     Point corner{MARGIN, MARGIN};
