@@ -18,6 +18,9 @@ using Kind = DrawCommand::Kind;
 
 /// Each is drawn apart, so that a few small changes far from each other cost little.
 constexpr std::size_t MOST_RECTANGLES = 4;
+/// Two rectangles whose joint rectangle adds fewer pixels than this are drawn as that one: each costs the driver a pass
+/// over the frame's commands and its set-up of each draw again, which outweighs shading as many pixels.
+constexpr double MOST_WASTE = 32768;
 /// Beyond this many, the changes count as one rectangle around them all, which merging them would take long to find.
 constexpr std::size_t MOST_SCATTERED = 64;
 /// Beyond this share of the target, drawing it whole costs no more.
@@ -159,7 +162,7 @@ bool sameLayerEnd(const DrawCommand& first, const DrawCommand& second) {
 }
 
 /// Merges rectangles that meet, grows each over the layers that it touches, and merges the closest while too many
-/// are left.
+/// are left or while two lie so close that their joint rectangle wastes little.
 void settle(std::vector<Rectangle>& rectangles, const std::vector<Rectangle>& layers) {
     for (bool again = true; again;) {
         again = false;
@@ -177,8 +180,6 @@ void settle(std::vector<Rectangle>& rectangles, const std::vector<Rectangle>& la
                     second = first;
                     again = true;
                 }
-        if (rectangles.size() <= MOST_RECTANGLES)
-            continue;
         std::pair<std::size_t, std::size_t> closest;
         double leastWaste = INFINITY;
         for (std::size_t first = 0; first < rectangles.size(); ++first)
@@ -189,6 +190,8 @@ void settle(std::vector<Rectangle>& rectangles, const std::vector<Rectangle>& la
                     leastWaste = waste;
                     closest = {first, second};
                 }
+        if (rectangles.size() <= MOST_RECTANGLES && leastWaste >= MOST_WASTE)
+            continue;
         rectangles[closest.first] = unite(rectangles[closest.first], rectangles[closest.second]);
         rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(closest.second));
         again = true;

@@ -619,7 +619,8 @@ TEST_P(PartialFrames, DrawOnlyWhereAPieceComesOrGoesThoughTheRunsChange) {
 }
 
 // A light that sweeps through a mask changes the masked picture, which is drawn again whole, only while it passes over
-// the mask: beside it, it changes nothing that shows.
+// the mask: beside it, it changes nothing that shows. Where it was and the mask lie so close that they are drawn as the
+// one rectangle around them.
 TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhileWhatChangesInItShows) {
     addPattern();
     const auto lit = app.add<MaskedSprite>(make<Quad>(120, 40));
@@ -631,8 +632,8 @@ TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhileWhatChangesInItShows) {
     wholeFrame();
     app.screenshot();
     for (const auto& [lightAt, leastDrawn, mostDrawn] : {std::tuple{-60.0, 0.0, 120.0 * 40},
-                                                         {50.0, 120.0 * 40, 130.0 * 50},
-                                                         {200.0, 120.0 * 40, 130.0 * 50},
+                                                         {50.0, 120.0 * 40, 190.0 * 50},
+                                                         {200.0, 120.0 * 40, 230.0 * 50},
                                                          {240.0, 0.0, 120.0 * 40}}) {
         light->setX(lightAt);
         const Bitmap drawn = app.screenshot();
