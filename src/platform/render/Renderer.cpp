@@ -54,6 +54,29 @@ double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, c
     return shaded;
 }
 
+/// Each pixel of a quad of these corners shows one texel of the page as it is: the quad stands upright at the page's
+/// own scale, with the texels' centres on the pixels' centres, so that filtering mixes in nothing and the nearest texel
+/// draws the very same.
+bool showsTexelsAsTheyAre(const TexturePage& page, std::span<const Vertex> corners) {
+    // Far below what would move a sample an eighth of a colour step from its texel's centre.
+    constexpr double TOLERANCE = 1e-4;
+    const auto [topLeft, topRight, bottomLeft, bottomRight] =
+        std::array{corners[0], corners[1], corners[2], corners[3]};
+    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
+        topRight.x != bottomRight.x || topLeft.v != topRight.v || bottomLeft.v != bottomRight.v ||
+        topLeft.u != bottomLeft.u || topRight.u != bottomRight.u)
+        return false;
+    const auto isWhole = [&](double value) { return std::abs(value - std::round(value)) < TOLERANCE; };
+    const auto isSame = [&](double first, double second) { return std::abs(first - second) < TOLERANCE; };
+    const double left = double{topLeft.u} * page.width;
+    const double top = double{topLeft.v} * page.height;
+    const double width = double{topRight.x} - topLeft.x;
+    const double height = double{bottomLeft.y} - topLeft.y;
+    return width > 0 && height > 0 && isSame(double{topRight.u} * page.width - left, width) &&
+           isSame(double{bottomLeft.v} * page.height - top, height) && isWhole(topLeft.x - left) &&
+           isWhole(topLeft.y - top);
+}
+
 void applyBlendMode(BlendMode mode) {
     if (mode == BlendMode::None)
         return glDisable(GL_BLEND);
@@ -142,6 +165,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteSamplers(1, &_nearestSampler);
     _shaders.release();
 }
 
@@ -153,6 +177,7 @@ void Renderer::forgetContext() {
     _keptCommands = 0;
     _damage.forget();
     _indexedQuads = 0;
+    _samplesNearest = false;
 }
 
 void Renderer::setUp() {
@@ -169,6 +194,11 @@ void Renderer::setUp() {
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glGenSamplers(1, &_nearestSampler);
+    glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
     // This driver keeps the textures that a batch of drawing read from until it takes the batch's place for another,
@@ -511,10 +541,18 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
 
 void Renderer::uploadVertices(const DrawList& list) {
     _isOpaque.assign(list.vertices.size() / 4, 0);
-    for (const DrawCommand& command : list.commands)
-        if (command.kind == Kind::Quads && command.blendMode == BlendMode::Normal)
-            for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad)
-                _isOpaque[quad] = isOpaqueQuad(command.page.get(), std::span(list.vertices).subspan(quad * 4, 4));
+    _showsTexels.assign(list.vertices.size() / 4, 0);
+    for (const DrawCommand& command : list.commands) {
+        if (command.kind != Kind::Quads)
+            continue;
+        for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
+            const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
+            if (command.blendMode == BlendMode::Normal)
+                _isOpaque[quad] = isOpaqueQuad(command.page.get(), corners);
+            if (command.page)
+                _showsTexels[quad] = showsTexelsAsTheyAre(*command.page, corners);
+        }
+    }
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)}, list.vertices.data(),
@@ -545,14 +583,18 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     }
     tallyShaded(list, command);
     // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
-    // even drops what was drawn before under a whole tile that such a quad covers.
+    // even drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels
+    // as they are take the nearest texel, which draws the same and spares the driver filtering four.
     const std::size_t end = command.firstQuad + command.quadCount;
     for (std::size_t first = command.firstQuad; first < end;) {
         const bool isOpaqueRun = _isOpaque[first] != 0;
+        const bool showsTexels = _showsTexels[first] != 0;
         std::size_t last = first + 1;
-        while (last < end && (_isOpaque[last] != 0) == isOpaqueRun)
+        while (last < end && (_isOpaque[last] != 0) == isOpaqueRun && (_showsTexels[last] != 0) == showsTexels)
             ++last;
         applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
+        if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
+            glBindSampler(0, showsTexels ? _nearestSampler : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
                        reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));

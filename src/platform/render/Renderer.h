@@ -166,6 +166,10 @@ private:
     Tally _tally;
     /// For each quad of the list last sent to the card.
     std::vector<std::uint8_t> _isOpaque;
+    std::vector<std::uint8_t> _showsTexels;
+    /// Bound in place of the pages' own filtering, for quads that show each texel on a pixel of its own.
+    unsigned _nearestSampler = 0;
+    bool _samplesNearest = false;
 };
 
 } // namespace velkaro

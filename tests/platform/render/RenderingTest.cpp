@@ -234,6 +234,37 @@ TEST_F(Rendering, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     EXPECT_TRUE(isNear(app.pixel({4, 4}), 0x800080)) << fmt::format("{:06X}", app.pixel({4, 4}));
 }
 
+// A picture at its own scale on whole pixels shows each texel as it is, also where a clip cuts it; a copy between
+// pixels or stretched mixes neighbouring texels, also in the same run.
+TEST_F(Rendering, APictureOnWholePixelsShowsItsTexelsAsTheyAre) {
+    Bitmap stripes(16, 16);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = premultiplied(x % 2 == 0 ? RED : BLUE, 1);
+    const auto texture = Texture::fromBitmap(stripes, 1);
+    app.add<Image>(texture)->setPosition(10, 10);
+    const auto clipped = app.add<Sprite>();
+    clipped->add<Image>(texture);
+    clipped->setPosition(30, 10);
+    clipped->setClipRect(Rectangle{5, 2, 8, 8});
+    app.add<Image>(texture)->setPosition(50.5, 10);
+    app.add<Image>(texture)->setPosition(70, 10.5);
+    const auto stretched = app.add<Image>(texture);
+    stretched->setPosition(90, 10);
+    stretched->setScaleX(2);
+
+    constexpr Color MIXED = 0x800080;
+    for (int x = 0; x < 6; ++x) {
+        const Color texel = x % 2 == 0 ? RED : BLUE;
+        EXPECT_EQ(app.pixel({10.5 + x, 15.5}), texel) << "column " << x;
+        EXPECT_EQ(app.pixel({36.5 + x, 15.5}), texel) << "clipped column " << x;
+        EXPECT_TRUE(isNear(app.pixel({55.5 + x, 15.5}), MIXED)) << "between pixels, column " << x;
+        EXPECT_EQ(app.pixel({74.5 + x, 15.5}), texel) << "between rows, column " << x;
+    }
+    // A quarter of the way from a red texel's middle to the blue one's.
+    expect({{{91.5, 15.5}, 0xBF0040}});
+}
+
 // The last picture to join is faded, and its run is drawn with each quad's own colour: the opaque ones unblended in one
 // call, the faded one in another.
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
