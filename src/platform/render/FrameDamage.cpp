@@ -231,12 +231,24 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
         const Rectangle whole{0, 0, target.width, target.height};
         std::vector<Rectangle>& layers = _layers;
         layers.clear();
+        // A blur or a glow takes in its neighbours' pixels, so a change that meets one draws it whole. A mask takes
+        // each pixel from those of its two layers at the same place, so it is drawn only where the frame draws.
+        std::vector<Rectangle> open;
         const auto addLayer = [&](const DrawCommand& command) {
-            if (command.kind == Kind::BeginLayer && !command.area.isEmpty())
-                layers.push_back(intersect(outward(command.area), whole));
+            if (command.kind == Kind::BeginLayer) {
+                open.push_back(command.area);
+            } else if (command.kind == Kind::EndBlurred || command.kind == Kind::EndWithGlow) {
+                if (!open.empty() && !open.back().isEmpty())
+                    layers.push_back(intersect(outward(open.back()), whole));
+                if (!open.empty())
+                    open.pop_back();
+            } else if (const int ends = -command.depthChange(); ends > 0) {
+                open.resize(open.size() - std::min<std::size_t>(open.size(), ends));
+            }
         };
         for (const KeptCommand& kept : _commands)
             addLayer(kept.command);
+        open.clear();
         std::ranges::for_each(list.commands, addLayer);
         for (Rectangle& change : changes)
             change = intersect(outward(change), whole);
@@ -424,8 +436,8 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         return placeOfStep(step, list.commands[step.command], list.vertices);
     };
     // Two layers built alike differ only where their steps do, as a light that sweeps through a mask and shows only
-    // within it: what they hold touches the target only within the layer's area, over which a change that meets it is
-    // drawn whole.
+    // within it: what they hold touches the target only within the layer's area, and a blur or glow that a change
+    // meets is drawn whole.
     const auto changeWithin = [&](const Piece& was, const Piece& is) {
         for (std::size_t step = 0; step < is.endStep - is.firstStep; ++step) {
             const Step& earlier = _before.steps[was.firstStep + step];

@@ -649,10 +649,10 @@ TEST_P(PartialFrames, DrawOnlyWhereAPieceComesOrGoesThoughTheRunsChange) {
     }
 }
 
-// A light that sweeps through a mask changes the masked picture, which is drawn again whole, only while it passes over
-// the mask: beside it, it changes nothing that shows. Where it was and the mask lie so close that they are drawn as the
-// one rectangle around them.
-TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhileWhatChangesInItShows) {
+// A light that sweeps through a mask is drawn again only where it was and is: each pixel of a masked picture comes from
+// the same pixel of its two layers, so a step within the mask draws less than the mask, and beside it the light shows
+// nothing. Where it was and is lie so close that they are drawn as the one rectangle around them.
+TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhereWhatChangesInItShows) {
     addPattern();
     const auto lit = app.add<MaskedSprite>(make<Quad>(120, 40));
     lit->setPosition(80, 600);
@@ -662,13 +662,11 @@ TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhileWhatChangesInItShows) {
     light->setX(-70);
     wholeFrame();
     app.screenshot();
-    for (const auto& [lightAt, leastDrawn, mostDrawn] : {std::tuple{-60.0, 0.0, 120.0 * 40},
-                                                         {50.0, 120.0 * 40, 190.0 * 50},
-                                                         {200.0, 120.0 * 40, 230.0 * 50},
-                                                         {240.0, 0.0, 120.0 * 40}}) {
+    for (const auto& [lightAt, mostDrawn] :
+         {std::pair{-60.0, 40.0 * 50}, {10.0, 100.0 * 50}, {30.0, 50.0 * 50}, {240.0, 240.0 * 50}}) {
         light->setX(lightAt);
         const Bitmap drawn = app.screenshot();
-        EXPECT_GE(drawnArea(), leastDrawn) << "light at " << lightAt;
+        EXPECT_GT(drawnArea(), 0) << "light at " << lightAt;
         EXPECT_LE(drawnArea(), mostDrawn) << "light at " << lightAt;
         EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "light at " << lightAt;
         app.screenshot();
