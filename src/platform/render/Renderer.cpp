@@ -174,6 +174,7 @@ void Renderer::forgetContext() {
     _layers.clear();
     _framesWithLayersToSpare = 0;
     _scratch = _canvas = _kept = {};
+    _bound = {};
     _keptCommands = 0;
     _damage.forget();
     _indexedQuads = 0;
@@ -259,6 +260,7 @@ void Renderer::releaseCanvas() {
     glDeleteFramebuffers(1, &_canvas.framebuffer);
     glDeleteTextures(1, &_canvas.texture);
     _canvas = {};
+    _bound = {};
 }
 
 // The first commands that are drawn as before end where no layer is open. Drawing them, within what changed, is
@@ -322,6 +324,7 @@ void Renderer::releaseKept() {
     if (_kept.framebuffer) {
         glDeleteFramebuffers(1, &_kept.framebuffer);
         glDeleteTextures(1, &_kept.texture);
+        _bound = {};
     }
     _kept = {};
     _keptCommands = 0;
@@ -661,6 +664,7 @@ void Renderer::settleLayers() {
     }
     _layers.clear();
     _framesWithLayersToSpare = 0;
+    _bound = {};
 }
 
 void Renderer::endBlurred(const DrawCommand& command) {
@@ -732,13 +736,24 @@ void Renderer::cover(const Target& source) {
     ++_drawCalls;
 }
 
-void Renderer::bindFramebuffer(unsigned binding, unsigned framebuffer) const {
-    if (_drawsOutEachBatch)
+// Binding the framebuffer that is bound already starts no batch, so the rectangles of a frame are drawn in one.
+void Renderer::bindFramebuffer(unsigned binding, unsigned framebuffer) {
+    const bool draws = binding != GL_READ_FRAMEBUFFER;
+    const bool reads = binding != GL_DRAW_FRAMEBUFFER;
+    const bool isBound = (!draws || _bound.drawn == framebuffer) && (!reads || _bound.read == framebuffer);
+    if (_drawsOutEachBatch && !isBound) {
         glFinish();
+        ++_tally.waits;
+    }
     glBindFramebuffer(binding, framebuffer);
+    if (draws)
+        _bound.drawn = framebuffer;
+    if (reads)
+        _bound.read = framebuffer;
 }
 
-void Renderer::drawInto(unsigned framebuffer, unsigned texture) const {
+void Renderer::drawInto(unsigned framebuffer, unsigned texture) {
+    _bound = {};
     bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }

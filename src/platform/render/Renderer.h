@@ -24,6 +24,8 @@ public:
         double pixels = 0;
         /// Each of those once for every quad or layer that is drawn over it: what the driver shades.
         double shaded = 0;
+        /// How often the frame thread waited for the driver to finish what it had been given.
+        int waits = 0;
     };
 
     static Renderer& current();
@@ -104,9 +106,10 @@ private:
     const Target& drawn() const { return _depth > 0 ? _layers[_depth - 1] : _target; }
     /// Draws into `drawn()` from now on, within the scissor box.
     void bindDrawn();
-    /// Once the drawing so far is done, where the driver needs that.
-    void bindFramebuffer(unsigned binding, unsigned framebuffer) const;
-    void drawInto(unsigned framebuffer, unsigned texture) const;
+    /// Once the drawing so far is done, where the driver needs that: when it is another framebuffer than the one bound.
+    void bindFramebuffer(unsigned binding, unsigned framebuffer);
+    /// The same, also when the framebuffer is bound, since it is given something else to draw into.
+    void drawInto(unsigned framebuffer, unsigned texture);
     /// Within the area that is being drawn. False when that leaves nothing.
     bool scissor(const Rectangle& area);
     void applyScissor() const;
@@ -125,6 +128,12 @@ private:
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};
     bool _drawsOutEachBatch = false;
+    /// The framebuffers that the renderer bound to draw into and to read from, while it knows them: deleting one that
+    /// is bound binds the window's instead, and its name may come back.
+    struct Bound {
+        std::optional<unsigned> drawn;
+        std::optional<unsigned> read;
+    } _bound;
     /// One for each depth of nesting, each as large as the largest area that it has covered since it was made.
     std::vector<Target> _layers;
     /// The largest area of a layer in this frame, and how many frames in a row have needed much less than they hold.

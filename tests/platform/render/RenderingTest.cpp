@@ -673,6 +673,29 @@ TEST_P(PartialFrames, DrawAMaskedPictureAgainOnlyWhereWhatChangesInItShows) {
     }
 }
 
+// Changes far apart are drawn in rectangles of their own, one after another into the same picture, which the frame
+// thread does not wait for the driver to finish in between: three of them wait no more than one.
+TEST_P(PartialFrames, DrawTheRectanglesOfAFrameWithoutWaitingBetweenThem) {
+    addPattern();
+    const std::vector<Ref<Quad>> movers{addQuad({20, 20, 20, 20}, RED), addQuad({580, 460, 20, 20}, GREEN),
+                                        addQuad({300, 900, 20, 20}, BLUE)};
+    wholeFrame();
+    app.screenshot();
+    std::vector<int> waits;
+    for (const std::size_t moved : {1, 3}) {
+        for (std::size_t index = 0; index < moved; ++index)
+            movers[index]->setX(movers[index]->x() + 5);
+        const int waitsBefore = Renderer::current().tally().waits;
+        const Bitmap drawn = app.screenshot();
+        waits.push_back(Renderer::current().tally().waits - waitsBefore);
+        ASSERT_NE(Renderer::current().drawnAreas(), nullptr);
+        EXPECT_EQ(Renderer::current().drawnAreas()->size(), moved);
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << moved << " moved";
+        app.screenshot();
+    }
+    EXPECT_EQ(waits[1], waits[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
