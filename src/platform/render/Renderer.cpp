@@ -35,6 +35,18 @@ constexpr int MOST_FRAMES_TO_KEEP = 160;
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
 
+// Where the layer that begins at `begin` ends, with the layers that it holds; `begin` itself when it ends with one that
+// began before it.
+std::size_t endOfLayer(std::span<const DrawCommand> commands, std::size_t begin) {
+    int depth = 0;
+    for (std::size_t index = begin; index < commands.size(); ++index) {
+        depth += commands[index].depthChange();
+        if (depth <= 0)
+            return depth == 0 ? index : begin;
+    }
+    return begin;
+}
+
 // What the quads of the commands cover of `clip`: exactly for a quad that lies inside, else at most the part of its
 // upright extent there.
 double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, const Rectangle& clip) {
@@ -520,7 +532,8 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
         uploadVertices(list);
 
     const auto commands = std::span(list.commands).first(std::min(end, list.commands.size())).subspan(keptCommands);
-    for (const DrawCommand& command : commands) {
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const DrawCommand& command = commands[index];
         const bool isInSight = scissor(command.area);
         switch (command.kind) {
         case Kind::Quads:
@@ -528,7 +541,12 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
                 drawQuads(list, command);
             break;
         case Kind::BeginLayer:
-            beginLayer();
+            // Nothing of a layer shows beyond its area, so a layer that lies wholly outside what is drawn is left out
+            // with all that it holds: it would only go from framebuffer to framebuffer.
+            if (const std::size_t layerEnd = isInSight ? index : endOfLayer(commands, index); layerEnd > index)
+                index = layerEnd;
+            else
+                beginLayer();
             break;
         case Kind::EndBlurred:
         case Kind::EndWithGlow:

@@ -696,6 +696,34 @@ TEST_P(PartialFrames, DrawTheRectanglesOfAFrameWithoutWaitingBetweenThem) {
     EXPECT_EQ(waits[1], waits[0]);
 }
 
+// A layer that lies wholly outside what a frame draws is left out with all that it holds, so that drawing beside a
+// blurred and a masked picture waits for the driver no more than drawing beside nothing.
+TEST_P(PartialFrames, LeaveOutTheLayersBesideWhatIsDrawn) {
+    addPattern();
+    const auto blurred = addQuad({40, 40, 60, 60}, GREEN);
+    blurred->setFilter(make<BlurFilter>(6, 6));
+    const auto masked = app.add<MaskedSprite>(make<Quad>(120, 40));
+    masked->setPosition(40, 800);
+    masked->add<Quad>(120, 40, BLUE);
+    const auto mover = addQuad({500, 400, 30, 30}, RED);
+    wholeFrame();
+    app.screenshot();
+    std::vector<int> waits;
+    for (const bool showsLayers : {true, false, true}) {
+        blurred->setVisible(showsLayers);
+        masked->setVisible(showsLayers);
+        app.screenshot();
+        mover->setY(mover->y() + 10);
+        const int waitsBefore = Renderer::current().tally().waits;
+        const Bitmap drawn = app.screenshot();
+        waits.push_back(Renderer::current().tally().waits - waitsBefore);
+        EXPECT_LT(drawnArea(), 50 * 50);
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << (showsLayers ? "beside the layers" : "alone");
+    }
+    EXPECT_EQ(waits[0], waits[1]);
+    EXPECT_EQ(waits[2], waits[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
