@@ -23,8 +23,9 @@ constexpr std::size_t MOST_RECTANGLES = 4;
 constexpr double MOST_WASTE = 32768;
 /// Beyond this many, the changes count as one rectangle around them all, which merging them would take long to find.
 constexpr std::size_t MOST_SCATTERED = 64;
-/// Beyond this share of the target, drawing it whole costs no more.
-constexpr double MOST_SHARE = 0.6;
+/// Beyond this share of the target, drawing it whole costs no more: the driver's cost follows the pixels drawn far more
+/// than the rectangles.
+constexpr double MOST_SHARE = 0.75;
 /// Pages noted while nothing is drawn, as when the window is hidden.
 constexpr std::size_t MOST_NOTED_PAGES = 512;
 /// Around what changed, for the pixels that a quad's edge reaches and the texels that filtering mixes in.

@@ -509,8 +509,8 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     }
 }
 
-// Many changes count as the rectangle around them: drawn alone when they stay in a corner, and the whole frame when
-// they are scattered over the screen.
+// Many changes count as the rectangle around them: drawn alone when they stay in a corner or within two thirds of the
+// screen, and the whole frame when they are scattered over more of it.
 TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
     app.add<Image>(Texture::fromColor(400, 400, BLUE));
     constexpr int SIDE = 10;
@@ -529,7 +529,8 @@ TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
     int frame = 0;
     placeSwarm(frame, 0.01);
     app.screenshot();
-    for (const auto& [spread, isWhole] : {std::pair{0.01, false}, {0.01, false}, {0.1, true}, {0.1, true}}) {
+    for (const auto& [spread, isWhole] :
+         {std::pair{0.01, false}, {0.01, false}, {0.085, false}, {0.1, true}, {0.1, true}}) {
         placeSwarm(++frame, spread);
         const Bitmap drawn = app.screenshot();
         EXPECT_EQ(Renderer::current().drawnShare() == 1, isWhole) << "spread " << spread;
