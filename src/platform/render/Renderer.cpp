@@ -89,6 +89,10 @@ bool showsTexelsAsTheyAre(const TexturePage& page, std::span<const Vertex> corne
            isWhole(topLeft.y - top);
 }
 
+/// A quad that shows each texel on a pixel of its own, with an opaque colour, is drawn as the rectangle in its middle
+/// whose texels are all opaque, unblended, and the rim around it, once the middle is at least this large.
+constexpr double LEAST_OPAQUE_MIDDLE = 64.0 * 64.0;
+
 void applyBlendMode(BlendMode mode) {
     if (mode == BlendMode::None)
         return glDisable(GL_BLEND);
@@ -561,8 +565,11 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
 }
 
 void Renderer::uploadVertices(const DrawList& list) {
-    _isOpaque.assign(list.vertices.size() / 4, 0);
-    _showsTexels.assign(list.vertices.size() / 4, 0);
+    const std::size_t quads = list.vertices.size() / 4;
+    _isOpaque.assign(quads, 0);
+    _showsTexels.assign(quads, 0);
+    _firstPart.assign(quads, 0);
+    _parts.clear();
     for (const DrawCommand& command : list.commands) {
         if (command.kind != Kind::Quads)
             continue;
@@ -572,21 +579,81 @@ void Renderer::uploadVertices(const DrawList& list) {
                 _isOpaque[quad] = isOpaqueQuad(command.page.get(), corners);
             if (command.page)
                 _showsTexels[quad] = showsTexelsAsTheyAre(*command.page, corners);
+            if (command.blendMode == BlendMode::Normal && _showsTexels[quad] && !_isOpaque[quad] &&
+                corners[0].color >> 24 == 0xFF && splitAtOpaqueMiddle(*command.page, corners))
+                _firstPart[quad] = quads + _parts.size() / 4 - RIM_PARTS - 1;
         }
     }
+    const std::size_t sent = quads + _parts.size() / 4;
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)}, list.vertices.data(),
-                 GL_STREAM_DRAW);
-    if (list.vertices.size() / 4 <= _indexedQuads)
+    const GLsizeiptr listSize = std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)};
+    glBufferData(GL_ARRAY_BUFFER, listSize + std::ssize(_parts) * GLsizeiptr{sizeof(Vertex)}, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, listSize, list.vertices.data());
+    if (!_parts.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, listSize, std::ssize(_parts) * GLsizeiptr{sizeof(Vertex)}, _parts.data());
+    if (sent <= _indexedQuads)
         return;
-    _indexedQuads = std::bit_ceil(list.vertices.size() / 4);
+    _indexedQuads = std::bit_ceil(sent);
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < _indexedQuads; ++quad)
         for (const GLuint corner : QUAD_CORNERS)
             indices.push_back(quad * 4 + corner);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLuint)}, indices.data(),
                  GL_STATIC_DRAW);
+}
+
+// The rim around the middle is four quads: above it, below it, and beside it on the left and on the right. Their outer
+// edges are those of the quad itself, and the inner ones lie between pixels, so that each pixel is drawn by one part
+// from the very texel that the whole quad shows there.
+bool Renderer::splitAtOpaqueMiddle(const TexturePage& page, std::span<const Vertex> corners) {
+    const Vertex& topLeft = corners[0];
+    const Vertex& bottomRight = corners[3];
+    const double left = topLeft.x;
+    const double top = topLeft.y;
+    const double right = bottomRight.x;
+    const double bottom = bottomRight.y;
+    const double offsetX = std::round(left - double{topLeft.u} * page.width);
+    const double offsetY = std::round(top - double{topLeft.v} * page.height);
+    std::optional<Rectangle> middle;
+    for (const double share : {0.0, 0.25}) {
+        const double inset = std::max<double>(Opacity::CELL, share * std::min(right - left, bottom - top));
+        const Rectangle inside{std::ceil(left) + inset, std::ceil(top) + inset,
+                               std::floor(right) - std::ceil(left) - 2 * inset,
+                               std::floor(bottom) - std::ceil(top) - 2 * inset};
+        if (inside.isEmpty() || inside.width * inside.height < LEAST_OPAQUE_MIDDLE)
+            return false;
+        if (page._opacity.isOpaque({inside.x - offsetX, inside.y - offsetY, inside.width, inside.height})) {
+            middle = inside;
+            break;
+        }
+    }
+    if (!middle)
+        return false;
+    const auto u = [&](double x) {
+        return x == left ? topLeft.u : x == right ? bottomRight.u : static_cast<float>((x - offsetX) / page.width);
+    };
+    const auto v = [&](double y) {
+        return y == top ? topLeft.v : y == bottom ? bottomRight.v : static_cast<float>((y - offsetY) / page.height);
+    };
+    const auto add = [&](double fromX, double fromY, double toX, double toY) {
+        for (const double y : {fromY, toY})
+            for (const double x : {fromX, toX})
+                _parts.push_back({static_cast<float>(x), static_cast<float>(y), u(x), v(y), topLeft.color});
+    };
+    add(left, top, right, middle->y);
+    add(left, middle->bottom(), right, bottom);
+    add(left, middle->y, middle->x, middle->bottom());
+    add(middle->right(), middle->y, right, middle->bottom());
+    add(middle->x, middle->y, middle->right(), middle->bottom());
+    return true;
+}
+
+void Renderer::drawRange(std::size_t first, std::size_t end) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
+                   reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));
+    ++_drawCalls;
 }
 
 void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
@@ -606,20 +673,27 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
     // even drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels
     // as they are take the nearest texel, which draws the same and spares the driver filtering four.
+    // A quad with an opaque middle is drawn in its parts at its place in the run.
     const std::size_t end = command.firstQuad + command.quadCount;
     for (std::size_t first = command.firstQuad; first < end;) {
         const bool isOpaqueRun = _isOpaque[first] != 0;
         const bool showsTexels = _showsTexels[first] != 0;
-        std::size_t last = first + 1;
-        while (last < end && (_isOpaque[last] != 0) == isOpaqueRun && (_showsTexels[last] != 0) == showsTexels)
-            ++last;
-        applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
         if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
             glBindSampler(0, showsTexels ? _nearestSampler : 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
-                       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
-                       reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));
-        ++_drawCalls;
+        if (const std::size_t part = _firstPart[first]; part > 0) {
+            applyBlendMode(command.blendMode);
+            drawRange(part, part + RIM_PARTS);
+            applyBlendMode(BlendMode::None);
+            drawRange(part + RIM_PARTS, part + RIM_PARTS + 1);
+            ++first;
+            continue;
+        }
+        std::size_t last = first + 1;
+        while (last < end && (_isOpaque[last] != 0) == isOpaqueRun && (_showsTexels[last] != 0) == showsTexels &&
+               _firstPart[last] == 0)
+            ++last;
+        applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
+        drawRange(first, last);
         first = last;
     }
 }

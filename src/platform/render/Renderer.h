@@ -91,6 +91,10 @@ private:
                              bool& isUploaded);
     void releaseKept();
     void uploadVertices(const DrawList& list);
+    /// Adds to `_parts` the rim of the quad and the middle within it, whose texels are all opaque; false when the quad
+    /// has no such middle that is large enough.
+    bool splitAtOpaqueMiddle(const TexturePage& page, std::span<const Vertex> corners);
+    void drawRange(std::size_t first, std::size_t end);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     void tallyShaded(const DrawList& list, const DrawCommand& command);
     /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
@@ -176,6 +180,10 @@ private:
     /// For each quad of the list last sent to the card.
     std::vector<std::uint8_t> _isOpaque;
     std::vector<std::uint8_t> _showsTexels;
+    /// Where the parts of a quad with an opaque middle lie among those sent after the list's, or 0.
+    std::vector<std::size_t> _firstPart;
+    std::vector<Vertex> _parts;
+    static constexpr std::size_t RIM_PARTS = 4;
     /// Bound in place of the pages' own filtering, for quads that show each texel on a pixel of its own.
     unsigned _nearestSampler = 0;
     bool _samplesNearest = false;

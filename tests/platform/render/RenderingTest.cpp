@@ -265,6 +265,30 @@ TEST_F(Rendering, APictureOnWholePixelsShowsItsTexelsAsTheyAre) {
     expect({{{91.5, 15.5}, 0xBF0040}});
 }
 
+// A picture with an opaque middle and a translucent rim keeps its place between the pictures of its page that it
+// covers and that cover it, and lets what lies beneath show through its rim only.
+TEST_F(Rendering, APictureWithAnOpaqueMiddleKeepsItsPlaceAmongThoseOfItsPage) {
+    // On the left, green with a translucent blue rim a quarter of its width; on the right, opaque blue.
+    Bitmap both(320, 160, premultiplied(BLUE, 1));
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 160; ++x)
+            both.at(x, y) =
+                std::min({x, y, 159 - x, 159 - y}) < 40 ? premultiplied(BLUE, 0.5) : premultiplied(GREEN, 1);
+    const auto page = Texture::fromBitmap(both, 1);
+    addQuad({0, 0, 400, 400}, RED);
+    app.add<Image>(page->part({160, 0, 160, 160}));
+    app.add<Image>(page->part({0, 0, 160, 160}))->setPosition(60, 60);
+    app.add<Image>(page->part({160, 0, 160, 160}))->setPosition(150, 150);
+
+    constexpr Color HALF_BLUE_ON_RED = 0x7F0080;
+    expect({{{110.5, 110.5}, GREEN},
+            {{145.5, 145.5}, GREEN},
+            {{155.5, 155.5}, BLUE},
+            {{170.5, 80.5}, HALF_BLUE_ON_RED},
+            {{70.5, 70.5}, BLUE},
+            {{215.5, 100.5}, HALF_BLUE_ON_RED}});
+}
+
 // The last picture to join is faded, and its run is drawn with each quad's own colour: the opaque ones unblended in one
 // call, the faded one in another.
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
