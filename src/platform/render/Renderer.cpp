@@ -654,6 +654,7 @@ void Renderer::drawRange(std::size_t first, std::size_t end) {
                    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
                    reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));
     ++_drawCalls;
+    _tally.quads += static_cast<double>(end - first);
 }
 
 void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
@@ -673,28 +674,50 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
     // even drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels
     // as they are take the nearest texel, which draws the same and spares the driver filtering four.
-    // A quad with an opaque middle is drawn in its parts at its place in the run.
-    const std::size_t end = command.firstQuad + command.quadCount;
-    for (std::size_t first = command.firstQuad; first < end;) {
-        const bool isOpaqueRun = _isOpaque[first] != 0;
-        const bool showsTexels = _showsTexels[first] != 0;
+    // A quad with an opaque middle is drawn in its parts at its place in the run. The quads at either end of a run that
+    // lie outside what is drawn are left out, since the driver would carry each of them through its vertices and the
+    // set-up of its triangles for nothing.
+    const auto isInSight = [&](std::size_t quad) {
+        const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
+        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+        return left < _scissorArea.right() && right > _scissorArea.x && top < _scissorArea.bottom() &&
+               bottom > _scissorArea.y;
+    };
+    const auto useSampler = [&](bool showsTexels) {
         if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
             glBindSampler(0, showsTexels ? _nearestSampler : 0);
-        if (const std::size_t part = _firstPart[first]; part > 0) {
-            applyBlendMode(command.blendMode);
-            drawRange(part, part + RIM_PARTS);
-            applyBlendMode(BlendMode::None);
-            drawRange(part + RIM_PARTS, part + RIM_PARTS + 1);
-            ++first;
+    };
+    const std::size_t end = command.firstQuad + command.quadCount;
+    for (std::size_t next = command.firstQuad; next < end;) {
+        const bool isOpaqueRun = _isOpaque[next] != 0;
+        const bool showsTexels = _showsTexels[next] != 0;
+        if (const std::size_t part = _firstPart[next]; part > 0) {
+            if (isInSight(next)) {
+                useSampler(showsTexels);
+                applyBlendMode(command.blendMode);
+                drawRange(part, part + RIM_PARTS);
+                applyBlendMode(BlendMode::None);
+                drawRange(part + RIM_PARTS, part + RIM_PARTS + 1);
+            }
+            ++next;
             continue;
         }
+        std::size_t first = next;
         std::size_t last = first + 1;
         while (last < end && (_isOpaque[last] != 0) == isOpaqueRun && (_showsTexels[last] != 0) == showsTexels &&
                _firstPart[last] == 0)
             ++last;
+        next = last;
+        while (first < last && !isInSight(first))
+            ++first;
+        while (last > first && !isInSight(last - 1))
+            --last;
+        if (first == last)
+            continue;
+        useSampler(showsTexels);
         applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
         drawRange(first, last);
-        first = last;
     }
 }
 

@@ -26,6 +26,8 @@ public:
         double shaded = 0;
         /// How often the frame thread waited for the driver to finish what it had been given.
         int waits = 0;
+        /// Given to the driver to draw, each once for every rectangle or layer that it is drawn in.
+        double quads = 0;
     };
 
     static Renderer& current();

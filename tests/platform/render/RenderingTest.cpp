@@ -344,7 +344,8 @@ TEST_F(Rendering, TextsShareAPageThatGivesBackWhatTheyLeave) {
     const auto expectBlocks = [&](const std::vector<Color>& expected) {
         for (int index = 0; index < countOf(expected); ++index)
             expect({{{blockAt(index), 25}, expected[index]}});
-        EXPECT_EQ(app.stage().drawCalls(), 1);
+        // None where the frame draws only beside the texts.
+        EXPECT_LE(app.stage().drawCalls(), 1);
     };
     expectBlocks({RED, GREEN, BLUE, RED, GREEN});
 
@@ -747,6 +748,28 @@ TEST_P(PartialFrames, LeaveOutTheLayersBesideWhatIsDrawn) {
     }
     EXPECT_EQ(waits[0], waits[1]);
     EXPECT_EQ(waits[2], waits[1]);
+}
+
+// Of a batch of quads, only the run between the first and the last that meet a rectangle is drawn there: a row that
+// changes at its end, and a grid that changes in its middle, give the driver a few of their quads and not all.
+TEST_P(PartialFrames, DrawOfABatchOnlyTheQuadsThatMeetTheRectangle) {
+    addPattern();
+    std::vector<Ref<Quad>> row;
+    for (int index = 0; index < 40; ++index)
+        row.push_back(addQuad({10.0 + index * 15, 100, 10, 10}, GREEN));
+    std::vector<Ref<Quad>> grid;
+    for (int index = 0; index < 100; ++index)
+        grid.push_back(addQuad({100.0 + index % 10 * 40, 400.0 + index / 10 * 40, 30, 30}, BLUE));
+    wholeFrame();
+    app.screenshot();
+    for (const auto& [what, moved] : {std::pair{"the row's last", row.back()}, {"the grid's middle", grid[55]}}) {
+        moved->setY(moved->y() + 4);
+        const double quadsBefore = Renderer::current().tally().quads;
+        const Bitmap drawn = app.screenshot();
+        EXPECT_LE(Renderer::current().tally().quads - quadsBefore, 12) << what;
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
+        app.screenshot();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
