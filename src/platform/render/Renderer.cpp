@@ -47,6 +47,12 @@ std::size_t endOfLayer(std::span<const DrawCommand> commands, std::size_t begin)
     return begin;
 }
 
+Rectangle uprightExtent(std::span<const Vertex> corners) {
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+    return {left, top, right - left, bottom - top};
+}
+
 // What the quads of the commands cover of `clip`: exactly for a quad that lies inside, else at most the part of its
 // upright extent there.
 double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, const Rectangle& clip) {
@@ -54,9 +60,7 @@ double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, c
     for (const DrawCommand& command : commands)
         for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
             const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
-            const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
-            const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
-            const Rectangle inSight = intersect(Rectangle{left, top, right - left, bottom - top}, clip);
+            const Rectangle inSight = intersect(uprightExtent(corners), clip);
             if (inSight.isEmpty())
                 continue;
             const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
@@ -678,11 +682,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     // lie outside what is drawn are left out, since the driver would carry each of them through its vertices and the
     // set-up of its triangles for nothing.
     const auto isInSight = [&](std::size_t quad) {
-        const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
-        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
-        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
-        return left < _scissorArea.right() && right > _scissorArea.x && top < _scissorArea.bottom() &&
-               bottom > _scissorArea.y;
+        return !intersect(uprightExtent(std::span(list.vertices).subspan(quad * 4, 4)), _scissorArea).isEmpty();
     };
     const auto useSampler = [&](bool showsTexels) {
         if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
