@@ -14,6 +14,8 @@
 #include <fmt/core.h>
 #include <link.h>
 #include <malloc.h>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace velkaro {
@@ -21,6 +23,9 @@ namespace velkaro {
 namespace {
 
 constexpr Size PREFERRED_SIZE{720, 1280};
+/// The software driver rasterises on a thread for each core. Beyond this many, on frames like this game's, they cost
+/// more in waking, in waiting for one another and in sharing their cores' units than they save in time.
+constexpr unsigned MOST_RASTERISING_THREADS = 8;
 constexpr double SHARE_OF_DISPLAY = 0.9;
 constexpr double DEFAULT_DPI = 96;
 
@@ -97,6 +102,17 @@ bool keepPictureAcrossSwaps() {
     return isKept;
 }
 
+// Before the driver starts, and only once, since other threads may read the environment later; a setting that the
+// environment holds stays.
+void limitRasterisingThreads() {
+    static const bool isLimited = [] {
+        if (std::thread::hardware_concurrency() <= MOST_RASTERISING_THREADS)
+            return false;
+        return setenv("LP_NUM_THREADS", std::to_string(MOST_RASTERISING_THREADS).c_str(), 0) == 0;
+    }();
+    static_cast<void>(isLimited);
+}
+
 // Graphics drivers keep tables for the life of the process; unloaded, they would look like leaks of ours.
 void keepLoadedLibraries() {
     std::vector<std::string> names;
@@ -121,6 +137,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    limitRasterisingThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
 
