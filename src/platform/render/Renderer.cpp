@@ -285,15 +285,21 @@ void Renderer::releaseCanvas() {
 
 // The first commands that are drawn as before end where no layer is open. Drawing them, within what changed, is
 // replaced by a copy of a picture of them once they have stood still for a while and cost enough more than a copy. The
-// picture takes in more of them once more have stood still for as long.
+// picture takes in more of them once more have stood still for as long. When some of them change, a picture that
+// saved what it cost is drawn again at once of those before them, which have stood still for as long as it was kept.
 std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
                                    bool& isUploaded) {
     const std::size_t unchanged = _damage.unchangedCommands();
     if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window)) {
+        const bool hasPaidBack = _framesKept >= _framesToPayBack;
+        const bool keepsTheRest = _keptCommands > 0 && _kept.size == window && hasPaidBack;
         if (_keptCommands > 0)
-            _framesToKeep =
-                _framesKept < _framesToPayBack ? std::min(2 * _framesToKeep, MOST_FRAMES_TO_KEEP) : FRAMES_TO_KEEP;
+            _framesToKeep = hasPaidBack ? FRAMES_TO_KEEP : std::min(2 * _framesToKeep, MOST_FRAMES_TO_KEEP);
         releaseKept();
+        if (keepsTheRest) {
+            _framesStill = _framesToKeep - 1;
+            _stillCommands = SIZE_MAX;
+        }
     }
     ++_framesKept;
     if (unchanged == list.commands.size())

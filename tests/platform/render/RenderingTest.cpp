@@ -602,6 +602,37 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
     }
 }
 
+// When a command of a kept picture that has saved what it cost changes, the commands before it, which stood still all
+// that while, are kept again at once instead of being drawn under what moves until they have stood still anew.
+TEST_P(PartialFrames, KeepAtOnceWhatStillStandsOfAPictureThatChanged) {
+    addPattern();
+    for (int veil = 0; veil < 3; ++veil)
+        addQuad({0, 0, 640, 960}, BLUE)->setAlpha(0.3);
+    // Pictures, so that the quads on either side of each are drawn apart.
+    app.add<Image>(Texture::fromColor(640, 960, GREEN))->setAlpha(0.25);
+    const auto settler = addQuad({0, 100, 40, 40}, GREEN);
+    app.add<Image>(Texture::fromColor(640, 960, RED))->setAlpha(0.25);
+    // Large enough for the picture to save what it costs within a few frames.
+    const auto mover = addQuad({0, 600, 300, 200}, 0xFFFFFF);
+
+    wholeFrame();
+    for (int frame = 1; frame <= 31; ++frame) {
+        mover->setPosition(frame * 10, 600 + frame % 3 * 10);
+        if (frame == 30)
+            settler->setX(300);
+        const double shadedBefore = Renderer::current().tally().shaded;
+        const Bitmap drawn = app.screenshot();
+        const double shaded = Renderer::current().tally().shaded - shadedBefore;
+        if (frame == 29 || frame == 31) {
+            EXPECT_LT(shaded, 4 * drawnArea()) << "frame " << frame << ": a copy, the red picture and the moving piece";
+        }
+        // Drawing whole starts the picture anew, so only at the end.
+        if (frame == 31) {
+            EXPECT_EQ(drawn.pixels, wholeFrame().pixels);
+        }
+    }
+}
+
 // A piece that moves under an opaque one that stands still is drawn again only where it shows beside it; a translucent
 // cover, a turned one or one that moves itself hides nothing.
 TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
