@@ -21,8 +21,11 @@ constexpr std::size_t MOST_RECTANGLES = 4;
 /// Two rectangles whose joint rectangle adds fewer pixels than this are drawn as that one: each costs the driver a pass
 /// over the frame's commands and its set-up of each draw again, which outweighs shading as many pixels.
 constexpr double MOST_WASTE = 32768;
-/// Beyond this many, the changes count as one rectangle around them all, which merging them would take long to find.
+/// Beyond this many, which would take long to settle, the changes count as the tiles of this size that they touch.
+/// Particles that fly apart, or pieces that fly from one end of the window to the other, then cost what they cover,
+/// not the rectangle around them all.
 constexpr std::size_t MOST_SCATTERED = 64;
+constexpr int TILE = 32;
 /// Beyond this share of the target, drawing it whole costs no more: the driver's cost follows the pixels drawn far more
 /// than the rectangles.
 constexpr double MOST_SHARE = 0.75;
@@ -251,11 +254,9 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
             addLayer(kept.command);
         open.clear();
         std::ranges::for_each(list.commands, addLayer);
-        for (Rectangle& change : changes)
-            change = intersect(outward(change), whole);
-        std::erase_if(changes, [](const Rectangle& change) { return change.isEmpty(); });
-
         settle(changes, layers);
+        for (Rectangle& change : changes)
+            change = intersect(change, whole);
         leaveOutHidden(list, changes);
         double covered = 0;
         for (const Rectangle& change : changes)
@@ -412,9 +413,11 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
     match(list, start, endBefore, endNow);
 
     // Once the changes are scattered over most of the target, looking further is of no use.
-    const double mostArea = MOST_SHARE * target.width * target.height;
+    const Rectangle whole{0, 0, target.width, target.height};
+    const double mostArea = MOST_SHARE * areaOf(whole);
     bool isScattered = false;
-    const auto change = [&](const Rectangle& changed) {
+    const auto change = [&](const Rectangle& place) {
+        const Rectangle changed = intersect(outward(place), whole);
         if (changed.isEmpty())
             return true;
         if (!isScattered && changes.size() < MOST_SCATTERED) {
@@ -422,13 +425,14 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
             return true;
         }
         if (!std::exchange(isScattered, true)) {
-            Rectangle around = changed;
+            _tileColumns = static_cast<int>(std::ceil(target.width / TILE));
+            _tileRows = static_cast<int>(std::ceil(target.height / TILE));
+            _tiles.assign(static_cast<std::size_t>(_tileColumns) * _tileRows, 0);
+            _tiledArea = 0;
             for (const Rectangle& earlier : changes)
-                around = unite(around, earlier);
-            changes.assign(1, around);
+                markTiles(earlier);
         }
-        changes.front() = unite(changes.front(), changed);
-        return areaOf(changes.front()) <= mostArea;
+        return markTiles(changed) <= mostArea;
     };
     const auto placeBefore = [&](const Step& step) {
         return placeOfStep(step, _commands[step.command].command, _vertices);
@@ -484,7 +488,60 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
             if (!change(placeNow(_now.steps[now[y].firstStep])))
                 return false;
     }
+    if (isScattered)
+        tilesToChanges(changes);
     return true;
+}
+
+double FrameDamage::markTiles(const Rectangle& change) {
+    const int right = static_cast<int>(change.right() - 1) / TILE;
+    const int bottom = static_cast<int>(change.bottom() - 1) / TILE;
+    for (int row = static_cast<int>(change.y) / TILE; row <= bottom; ++row)
+        for (int column = static_cast<int>(change.x) / TILE; column <= right; ++column)
+            if (auto& tile = _tiles[static_cast<std::size_t>(row) * _tileColumns + column]; !tile) {
+                tile = 1;
+                _tiledArea += TILE * TILE;
+            }
+    return _tiledArea;
+}
+
+// A run of tiles that lies under one just as wide goes on that one's rectangle. The tiles along the right and bottom
+// edges may reach beyond the target, which is cut off when the changes are settled.
+void FrameDamage::tilesToChanges(std::vector<Rectangle>& changes) {
+    changes.clear();
+    const auto close = [&](const std::array<int, 3>& run, int row) {
+        const auto [first, end, top] = run;
+        changes.push_back(
+            {double{TILE} * first, double{TILE} * top, double{TILE} * (end - first), double{TILE} * (row - top)});
+    };
+    _runs.clear();
+    for (int row = 0; row <= _tileRows; ++row) {
+        _nextRuns.clear();
+        for (int column = 0; row < _tileRows && column < _tileColumns;) {
+            const std::uint8_t* tiles = &_tiles[static_cast<std::size_t>(row) * _tileColumns];
+            if (!tiles[column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < _tileColumns && tiles[column])
+                ++column;
+            const auto above =
+                std::ranges::find_if(_runs, [&](const auto& run) { return run[0] == first && run[1] == column; });
+            _nextRuns.push_back({first, column, above == _runs.end() ? row : (*above)[2]});
+        }
+        for (const auto& run : _runs)
+            if (std::ranges::none_of(_nextRuns, [&](const auto& next) { return next == run; }))
+                close(run, row);
+        std::swap(_runs, _nextRuns);
+    }
+    // So many that settling them would take long: the rectangle around them all.
+    if (changes.size() > MOST_SCATTERED) {
+        Rectangle around = changes.front();
+        for (const Rectangle& change : changes)
+            around = unite(around, change);
+        changes.assign(1, around);
+    }
 }
 
 // Those whose steps all come before the first that differs, and that hold as many as at their place before.

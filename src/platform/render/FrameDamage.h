@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -63,6 +64,10 @@ private:
     /// False when they differ over so much of the target that drawing it all costs no more.
     bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes);
     void countUnchangedCommands(const DrawList& list);
+    /// Once the changes are too many to settle, marks the tiles that they touch instead, and gives the area marked.
+    double markTiles(const Rectangle& change);
+    /// The marked tiles, as rectangles of whole runs of them, row under row.
+    void tilesToChanges(std::vector<Rectangle>& changes);
     void keep(const DrawList& list, Size target);
     void leaveOutHidden(const DrawList& list, std::vector<Rectangle>& changes);
 
@@ -88,6 +93,14 @@ private:
     std::vector<Rectangle> _layers;
     std::vector<Rectangle> _hiders;
     std::vector<Rectangle> _parts;
+    /// Of the target, in square tiles, once changes are scattered over it: whether one touches each, row by row.
+    std::vector<std::uint8_t> _tiles;
+    int _tileColumns = 0;
+    int _tileRows = 0;
+    double _tiledArea = 0;
+    /// For each run of tiles in the row above, from its first column to its end, where its rectangle began.
+    std::vector<std::array<int, 3>> _runs;
+    std::vector<std::array<int, 3>> _nextRuns;
 };
 
 } // namespace velkaro

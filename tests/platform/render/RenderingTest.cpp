@@ -534,33 +534,49 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     }
 }
 
-// Many changes count as the rectangle around them: drawn alone when they stay in a corner or within two thirds of the
-// screen, and the whole frame when they are scattered over more of it.
-TEST_P(PartialFrames, CountManyChangesAsTheRectangleAroundThem) {
+// Many changes count as the tiles that they touch: drawn alone where they are, in a corner or in two far apart, and
+// the whole frame when they are scattered over most of the screen.
+TEST_P(PartialFrames, CountManyChangesAsTheTilesThatTheyTouch) {
     app.add<Image>(Texture::fromColor(400, 400, BLUE));
     constexpr int SIDE = 10;
     std::vector<Ref<Quad>> swarm(std::size_t{SIDE} * SIDE);
     for (int index = 0; index < countOf(swarm); ++index)
         swarm[index] = addQuad({0, 0, 4, 4}, index % 2 ? RED : GREEN);
-    // A share of the stage's width and height between neighbours.
-    const auto placeSwarm = [&](int frame, double spread) {
+    // A share of the stage's width and height between neighbours; a split swarm has its second half in the opposite
+    // corner.
+    const auto placeSwarm = [&](int frame, double spread, bool isSplit) {
+        const double width = app.stage().stageWidth();
+        const double height = app.stage().stageHeight();
         for (int index = 0; index < countOf(swarm); ++index) {
-            const int row = index / SIDE;
-            swarm[index]->setPosition(10 + index % SIDE * spread * app.stage().stageWidth() + frame,
-                                      10 + row * spread * app.stage().stageHeight());
+            const bool isFar = isSplit && index >= countOf(swarm) / 2;
+            const int row = (isSplit ? index % (countOf(swarm) / 2) : index) / SIDE;
+            const double x = 10 + index % SIDE * spread * width + frame;
+            const double y = 10 + row * spread * height;
+            swarm[index]->setPosition(isFar ? width - 80 + x : x, isFar ? height - 80 + y : y);
             swarm[index]->setRotation(frame * 0.3);
         }
     };
     int frame = 0;
-    placeSwarm(frame, 0.01);
+    placeSwarm(frame, 0.01, false);
     app.screenshot();
-    for (const auto& [spread, isWhole] :
-         {std::pair{0.01, false}, {0.01, false}, {0.085, false}, {0.1, true}, {0.1, true}}) {
-        placeSwarm(++frame, spread);
+    struct Case {
+        double spread;
+        bool isSplit;
+        double mostShare;
+    };
+    for (const auto& [spread, isSplit, mostShare] : {Case{0.01, false, 0.05},
+                                                     {0.01, true, 0.1},
+                                                     {0.01, true, 0.1},
+                                                     {0.085, false, 0.75},
+                                                     {0.1, false, 1},
+                                                     {0.1, false, 1}}) {
+        placeSwarm(++frame, spread, isSplit);
         const Bitmap drawn = app.screenshot();
-        EXPECT_EQ(Renderer::current().drawnShare() == 1, isWhole) << "spread " << spread;
+        const double share = Renderer::current().drawnShare();
+        EXPECT_LE(share, mostShare) << "spread " << spread << (isSplit ? ", split" : "");
+        EXPECT_EQ(share == 1, mostShare == 1) << "spread " << spread << (isSplit ? ", split" : "");
         const Bitmap whole = wholeFrame();
-        EXPECT_EQ(drawn.pixels, whole.pixels) << "spread " << spread;
+        EXPECT_EQ(drawn.pixels, whole.pixels) << "spread " << spread << (isSplit ? ", split" : "");
     }
 }
 
