@@ -17,10 +17,10 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 /// Each is drawn apart, so that a few small changes far from each other cost little.
-constexpr std::size_t MOST_RECTANGLES = 4;
+constexpr std::size_t MOST_RECTANGLES = 8;
 /// Two rectangles whose joint rectangle adds fewer pixels than this are drawn as that one: each costs the driver a pass
 /// over the frame's commands and its set-up of each draw again, which outweighs shading as many pixels.
-constexpr double MOST_WASTE = 32768;
+constexpr double MOST_WASTE = 8192;
 /// Beyond this many, which would take long to settle, the changes count as the tiles of this size that they touch.
 /// Particles that fly apart, or pieces that fly from one end of the window to the other, then cost what they cover,
 /// not the rectangle around them all.
