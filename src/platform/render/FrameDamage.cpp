@@ -54,6 +54,14 @@ bool holds(const Rectangle& outer, const Rectangle& inner) {
            inner.bottom() <= outer.bottom();
 }
 
+/// Of rectangles, at least one.
+Rectangle around(const std::vector<Rectangle>& rectangles) {
+    Rectangle all = rectangles.front();
+    for (const Rectangle& rectangle : rectangles)
+        all = unite(all, rectangle);
+    return all;
+}
+
 /// Out to whole pixels, with the margin.
 Rectangle outward(const Rectangle& rectangle) {
     const double left = std::floor(rectangle.x - MARGIN);
@@ -536,12 +544,8 @@ void FrameDamage::tilesToChanges(std::vector<Rectangle>& changes) {
         std::swap(_runs, _nextRuns);
     }
     // So many that settling them would take long: the rectangle around them all.
-    if (changes.size() > MOST_SCATTERED) {
-        Rectangle around = changes.front();
-        for (const Rectangle& change : changes)
-            around = unite(around, change);
-        changes.assign(1, around);
-    }
+    if (changes.size() > MOST_SCATTERED)
+        changes.assign(1, around(changes));
 }
 
 // Those whose steps all come before the first that differs, and that hold as many as at their place before.
@@ -593,10 +597,7 @@ void FrameDamage::leaveOutHidden(const DrawList& list, std::vector<Rectangle>& c
         if (parts.size() <= MOST_PARTS) {
             unhidden.insert(unhidden.end(), parts.begin(), parts.end());
         } else {
-            Rectangle around = parts.front();
-            for (const Rectangle& part : parts)
-                around = unite(around, part);
-            unhidden.push_back(around);
+            unhidden.push_back(around(parts));
         }
     }
     changes = std::move(unhidden);
