@@ -113,6 +113,26 @@ TEST_F(MatchJourney, AStrongTeamWins) {
     EXPECT_EQ(game.backend().count(RESOLVE_CALL), 1);
 }
 
+TEST_F(MatchJourney, ALongMatchHoldsNoMoreObjectsTurnAfterTurn) {
+    constexpr int FIRST = 10;
+    constexpr int LAST = 40;
+    prepare(5);
+    chapter->duration = LAST + 2;
+    MatchPlayer match = kickOff();
+    std::size_t atFirst = 0;
+    while (match.waitForTurn() && match.record().currentTurn() < LAST) {
+        match.playMove();
+        if (match.record().currentTurn() == FIRST) {
+            Object::freeUnreferenced();
+            atFirst = Object::liveCount();
+        }
+    }
+    ASSERT_EQ(match.record().currentTurn(), LAST);
+    Object::freeUnreferenced();
+    // What a turn leaves, such as a tired hero's mark, is bounded by the cards; the pulses of every turn are not.
+    EXPECT_LT(Object::liveCount(), atFirst + 2 * (LAST - FIRST));
+}
+
 TEST_F(MatchJourney, TheBoardThatWaitsForAMoveMovesOnlyAtTheAmbientRate) {
     prepare(5);
     MatchPlayer match = kickOff();

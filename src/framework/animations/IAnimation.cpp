@@ -2,6 +2,7 @@
 
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velkaro {
@@ -32,6 +33,13 @@ void IAnimation::setAmbient() {
             animation->setAmbient();
 }
 
+bool IAnimation::hasEnded() const {
+    return isDisposed() || std::ranges::all_of(_parts, [](const Ref<Object>& part) {
+               const Ref<IAnimation> animation = part.as<IAnimation>();
+               return animation ? animation->hasEnded() : part->isDisposed();
+           });
+}
+
 void IAnimation::include(Ref<IAnimation> part) {
     _parts.emplace_back(part);
 }
@@ -40,6 +48,11 @@ void IAnimation::onDispose() {
     for (const Ref<Object>& part : std::exchange(_parts, {}))
         part->dispose();
     Object::onDispose();
+}
+
+void keepRunning(AnimationList& list, Ref<IAnimation> animation) {
+    std::erase_if(list, [](const Ref<IAnimation>& kept) { return !kept || kept->hasEnded(); });
+    list.push_back(std::move(animation));
 }
 
 } // namespace velkaro

@@ -46,6 +46,8 @@ public:
     /// Draws it at the rate of motion that goes on for ever by itself, for an animation that a loop starts again and
     /// again. Parts added later are not.
     void setAmbient();
+    /// Whether nothing of it runs any more: it was disposed, or each of its tweens and parts has ended.
+    bool hasEnded() const;
 
 protected:
     IAnimation();
@@ -62,5 +64,9 @@ private:
 };
 
 using AnimationList = std::vector<Ref<IAnimation>>;
+
+/// Puts an animation in its owner's list, to be disposed with the owner, and lets go of those in the list that have
+/// ended, so that a list that the owner keeps for its whole life holds only what may still run.
+void keepRunning(AnimationList& list, Ref<IAnimation> animation);
 
 } // namespace velkaro

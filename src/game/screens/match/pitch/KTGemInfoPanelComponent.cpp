@@ -163,8 +163,8 @@ void KTGemInfoPanelComponent::animate() {
 void KTGemInfoPanelComponent::pulse(const Ref<DisplayObject>& copy, double duration, double peakScale,
                                     double endScale) {
     copy->setAlpha(0);
-    _anims.push_back(make<ScaleFadeHighlightAnimation>(copy, duration, peakScale, endScale, 1, 0, 1, 0,
-                                                       [copy] { copy->dispose(); }));
+    keepRunning(_anims, make<ScaleFadeHighlightAnimation>(copy, duration, peakScale, endScale, 1, 0, 1, 0,
+                                                          [copy] { copy->dispose(); }));
 }
 
 void KTGemInfoPanelComponent::onDispose() {

@@ -78,8 +78,8 @@ void KTScoreBoard::updateScore(int userScore, int rivalScore) {
 void KTScoreBoard::showGoals(const Ref<ZNGETextField>& label, int goals) {
     const std::string text = std::to_string(goals);
     if (label->text() != text)
-        _anims.push_back(make<KTTextHighlightAnimation>(label, text, SCORE_FORMAT, nullptr, SCORE_FADE_DURATION,
-                                                        SCORE_HIGHLIGHT_DURATION));
+        keepRunning(_anims, make<KTTextHighlightAnimation>(label, text, SCORE_FORMAT, nullptr, SCORE_FADE_DURATION,
+                                                           SCORE_HIGHLIGHT_DURATION));
 }
 
 void KTScoreBoard::updateTimer(int turn, bool randomizeSeconds) {
@@ -87,7 +87,7 @@ void KTScoreBoard::updateTimer(int turn, bool randomizeSeconds) {
     const int seconds = randomizeSeconds ? Utils::randomizeInt(0, LAST_SECOND) : 0;
     _time->setText(clockText(minute, seconds));
     const std::string settled = minute < MATCH_MINUTES ? _time->text() : clockText(MATCH_MINUTES, 0);
-    _anims.push_back(make<KTTextHighlightAnimation>(_time, settled, TIME_FORMAT));
+    keepRunning(_anims, make<KTTextHighlightAnimation>(_time, settled, TIME_FORMAT));
 }
 
 void KTScoreBoard::onDispose() {
