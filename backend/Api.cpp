@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace velkaro::backend {
 
@@ -18,14 +19,15 @@ constexpr std::chrono::minutes CHECKPOINT_INTERVAL{1};
 struct Route {
     std::string_view name;
     Json (*action)(Call&);
+    Hashing hashing = Hashing::None;
 };
 
 constexpr auto ROUTES = std::to_array<Route>({
     {"users/newAnonymousUser", actions::newAnonymousUser},
     {"users/me", actions::me},
     {"users/setDisplayName", actions::setDisplayName},
-    {"users/login", actions::login},
-    {"accounts/register", actions::registerAccount},
+    {"users/login", actions::login, Hashing::CheckPassword},
+    {"accounts/register", actions::registerAccount, Hashing::NewPassword},
     {"savegames/createSavegame", actions::createSavegame},
     {"savegames/get", actions::getSavegame},
     {"savegames/update", actions::updateSavegame},
@@ -48,6 +50,15 @@ constexpr auto ROUTES = std::to_array<Route>({
 const Route* routeOf(const std::string& callName) {
     const auto* found = std::ranges::find(ROUTES, callName, &Route::name);
     return found == ROUTES.end() ? nullptr : found;
+}
+
+/// A parameter as the call will read it; nothing when the call will refuse it.
+std::optional<std::string> textParam(const Params& params, std::string_view key) {
+    try {
+        return params.text(key, code::NO_PARAMS);
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -87,12 +98,13 @@ Json Api::apply(const Envelope& envelope) {
     if (!route)
         throw Refusal(code::NO_PARAMS, "Unknown call");
 
+    const Groundwork groundwork = route->hashing == Hashing::None ? Groundwork() : hash(route->hashing, envelope);
     const Turn turn(*this);
     const Time now = toTime(_clock());
     Json payload;
     try {
         SQLite::Transaction transaction = _world.database.transaction();
-        Call call(_world, envelope, now);
+        Call call(_world, envelope, now, groundwork);
         payload = route->action(call);
         call.finish();
         transaction.commit();
@@ -103,6 +115,31 @@ Json Api::apply(const Envelope& envelope) {
     }
     checkpointNowAndThen(now);
     return payload;
+}
+
+// A social login has no password, and a call that lacks one is refused in its turn.
+Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
+    const Params params(*envelope.params);
+    const std::optional<std::string> email = textParam(params, "email");
+    const std::optional<std::string> password = textParam(params, "password");
+    if (!email || !password || params.has("provider"))
+        return {};
+    PasswordGate& gate = _world.passwords;
+    if (hashing == Hashing::NewPassword)
+        return {gate.hash(*password)};
+
+    std::this_thread::sleep_for(gate.waitBeforeTrying(*email, envelope.peer, PasswordGate::Clock::now()));
+    std::optional<std::string> stored;
+    {
+        const Turn turn(*this);
+        stored = _world.users.passwordDigest(*email);
+    }
+    if (stored && gate.matches(*password, *stored)) {
+        gate.succeeded(*email);
+        return {std::move(stored)};
+    }
+    gate.failed(*email, envelope.peer, PasswordGate::Clock::now());
+    return {};
 }
 
 void Api::checkpointNowAndThen(Time now) {

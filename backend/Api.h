@@ -10,6 +10,9 @@
 
 namespace velkaro::backend {
 
+/// The part of a call that is worked out before its turn: the digest of a password.
+enum class Hashing { None, CheckPassword, NewPassword };
+
 /// Applies calls one at a time, in the order of their arrival and each in a transaction. Safe on any thread.
 class Api {
 public:
@@ -24,6 +27,9 @@ public:
 
 private:
     class Turn;
+
+    /// Hashes a call's password outside the turn of calls, and reads what it is checked against in a turn of its own.
+    Groundwork hash(Hashing hashing, const Envelope& envelope);
 
     void checkpointNowAndThen(Time now);
 

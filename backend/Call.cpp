@@ -6,9 +6,9 @@
 
 namespace velkaro::backend {
 
-Call::Call(World& shared, const Envelope& envelope, Time time)
-    : world(shared), catalog(shared.catalog), params(*envelope.params), now(time), _envelope(envelope),
-      _user(shared.users.findByToken(envelope.accessToken)) {}
+Call::Call(World& shared, const Envelope& envelope, Time time, const Groundwork& groundwork)
+    : world(shared), catalog(shared.catalog), params(*envelope.params), now(time), groundwork(groundwork),
+      _envelope(envelope), _user(shared.users.findByToken(envelope.accessToken)) {}
 
 UserId Call::user() const {
     if (_user)

@@ -3,6 +3,7 @@
 #include "backend/Catalog.h"
 #include "backend/Envelope.h"
 #include "backend/Params.h"
+#include "backend/Passwords.h"
 #include "backend/Savegame.h"
 #include "backend/Scoreboard.h"
 #include "backend/Users.h"
@@ -20,17 +21,26 @@ struct World {
     std::uint64_t seed = 0;
     Users users{database};
     Scoreboard scoreboard{database};
+    PasswordGate passwords;
+};
+
+/// What a call worked out before its turn, where it held up nobody.
+struct Groundwork {
+    /// For a registration, the digest to store. For a login, the stored digest that the password matches, read in a
+    /// turn of its own; the login holds only while the account still has it.
+    std::optional<std::string> passwordDigest;
 };
 
 /// One call while it is applied, inside its transaction. It is the only way to a savegame, and gives only the caller's.
 class Call {
 public:
-    Call(World& shared, const Envelope& envelope, Time time);
+    Call(World& shared, const Envelope& envelope, Time time, const Groundwork& groundwork);
 
     World& world;
     const Catalog& catalog;
     const Params params;
     const Time now;
+    const Groundwork& groundwork;
 
     const std::string& providerToken() const { return _envelope.providerToken; }
 

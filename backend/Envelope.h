@@ -18,6 +18,8 @@ struct Envelope {
     std::string accessToken;
     std::string providerToken;
     JsonBox params;
+    /// The sender's network address, when it is known.
+    std::string peer;
 };
 
 /// Reads the form of a request. Throws a `Refusal` when it is malformed or not signed with this key.

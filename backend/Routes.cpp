@@ -109,32 +109,34 @@ void Routes::addTo(httplib::Server& http) const {
         response.set_header("Connection", "close");
         return httplib::Server::HandlerResponse::Handled;
     });
-    http.Post(".*", [this](const httplib::Request&, httplib::Response& response,
-                           const httplib::ContentReader& content) { serveCall(content, response); });
+    http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                           const httplib::ContentReader& content) { serveCall(request, content, response); });
 }
 
-void Routes::serveCall(const httplib::ContentReader& content, httplib::Response& response) const {
+void Routes::serveCall(const httplib::Request& request, const httplib::ContentReader& content,
+                       httplib::Response& response) const {
     std::string form;
     const bool isWhole = content([&](const char* bytes, std::size_t count) {
         form.append(bytes, count);
         return form.size() <= MAX_BODY_BYTES;
     });
     if (isWhole) {
-        send(response, answer(form));
+        send(response, answer(form, request.remote_addr));
     } else {
         send(response, {TOO_LARGE, errorBody(Refusal(code::NO_PARAMS, "The request is too large or incomplete"))});
         response.set_header("Connection", "close");
     }
 }
 
-HttpReply Routes::answer(const std::string& form) const {
+HttpReply Routes::answer(const std::string& form, const std::string& peer) const {
     const auto start = std::chrono::steady_clock::now();
     // Only names of our own reach the log.
     std::string name = "(unknown call)";
     std::string outcome = "ok";
     HttpReply reply;
     try {
-        const Envelope envelope = openEnvelope(form, _options.signingKey);
+        Envelope envelope = openEnvelope(form, _options.signingKey);
+        envelope.peer = peer;
         if (Api::knows(envelope.name))
             name = envelope.name;
         if (auto intercepted = intercept(name, RequestStage::Arrived))

@@ -25,8 +25,9 @@ public:
     void addTo(httplib::Server& http) const;
 
 private:
-    void serveCall(const httplib::ContentReader& content, httplib::Response& response) const;
-    HttpReply answer(const std::string& form) const;
+    void serveCall(const httplib::Request& request, const httplib::ContentReader& content,
+                   httplib::Response& response) const;
+    HttpReply answer(const std::string& form, const std::string& peer) const;
     void serveFile(const httplib::Request& request, httplib::Response& response) const;
     std::optional<HttpReply> intercept(const std::string& request, RequestStage stage) const;
 

@@ -65,14 +65,19 @@ bool Users::isTaken(const std::string& username, const std::string& email) {
     return _database.exists("SELECT 1 FROM passwords WHERE username = ? OR email = ?", username, email);
 }
 
-void Users::setCredentials(UserId user, const std::string& username, const Credentials& credentials) {
-    _database.execute("INSERT INTO passwords VALUES (?, ?, ?, ?)", credentials.email, username,
-                      hashPassword(credentials.password), user);
+void Users::setCredentials(UserId user, const std::string& username, const std::string& email,
+                           const std::string& passwordDigest) {
+    _database.execute("INSERT INTO passwords VALUES (?, ?, ?, ?)", email, username, passwordDigest, user);
 }
 
-std::optional<UserId> Users::findByCredentials(const Credentials& credentials) {
-    Rows rows = _database.query("SELECT user_id, digest FROM passwords WHERE email = ?", credentials.email);
-    if (rows.next() && matchesPassword(credentials.password, rows.text(1)))
+std::optional<std::string> Users::passwordDigest(const std::string& email) {
+    Rows rows = _database.query("SELECT digest FROM passwords WHERE email = ?", email);
+    return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
+}
+
+std::optional<UserId> Users::findByPassword(const std::string& email, const std::string& matchedDigest) {
+    Rows rows = _database.query("SELECT user_id, digest FROM passwords WHERE email = ?", email);
+    if (rows.next() && rows.text(1) == matchedDigest)
         return rows.integer64(0);
     return std::nullopt;
 }

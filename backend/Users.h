@@ -16,11 +16,6 @@ using UserId = std::int64_t;
 inline constexpr const char* GUEST_PROVIDER = "Anonymous";
 inline constexpr const char* SOCIAL_PROVIDER = "facebook";
 
-struct Credentials {
-    std::string email;
-    std::string password;
-};
-
 /// The accounts and the three ways into one: an access token, a social identity and a password.
 class Users {
 public:
@@ -43,9 +38,13 @@ public:
     void linkIdentity(UserId user, const std::string& identity);
     [[nodiscard]] std::optional<UserId> findByIdentity(const std::string& identity);
 
+    /// Passwords are hashed outside the turn of calls, so these take and give digests (`PasswordGate`).
     [[nodiscard]] bool isTaken(const std::string& username, const std::string& email);
-    void setCredentials(UserId user, const std::string& username, const Credentials& credentials);
-    [[nodiscard]] std::optional<UserId> findByCredentials(const Credentials& credentials);
+    void setCredentials(UserId user, const std::string& username, const std::string& email,
+                        const std::string& passwordDigest);
+    [[nodiscard]] std::optional<std::string> passwordDigest(const std::string& email);
+    /// The owner of the address, if its stored digest is still the one that the password was found to match.
+    [[nodiscard]] std::optional<UserId> findByPassword(const std::string& email, const std::string& matchedDigest);
 
 private:
     Database& _database;

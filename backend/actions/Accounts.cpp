@@ -15,6 +15,11 @@ constexpr unsigned char DELETE = 0x7f;
 // The game asks for a name while the player's still begins with this.
 constexpr const char* UNNAMED_PREFIX = "Anonymous";
 
+struct Credentials {
+    std::string email;
+    std::string password;
+};
+
 struct Identity {
     std::string id;
     std::string name;
@@ -32,11 +37,15 @@ std::string nameParam(const Call& call, std::string_view key) {
     return name;
 }
 
+bool hasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == DELETE; });
+}
+
 /// scrypt pads a short password with zero bytes, so "key" and "key" followed by a NUL would match the same digest.
 /// A password that holds a control character is refused as `unusable`.
 Credentials credentialsParams(const Call& call, const Refusal& unusable) {
     Credentials credentials{call.params.text("email", code::NO_EMAIL), call.params.text("password", code::NO_PASSWORD)};
-    if (std::ranges::any_of(credentials.password, [](unsigned char byte) { return byte < ' ' || byte == DELETE; }))
+    if (hasControlCharacter(credentials.password))
         throw unusable;
     return credentials;
 }
@@ -121,7 +130,9 @@ Json login(Call& call) {
     if (call.params.has("provider"))
         return socialLogin(call);
     const Refusal wrong(code::USER_NOT_FOUND, "Wrong e-mail address or password");
-    if (const auto user = call.world.users.findByCredentials(credentialsParams(call, wrong)))
+    const Credentials credentials = credentialsParams(call, wrong);
+    const std::optional<std::string>& matched = call.groundwork.passwordDigest;
+    if (const auto user = matched ? call.world.users.findByPassword(credentials.email, *matched) : std::nullopt)
         return loggedIn(call, *user);
     throw wrong;
 }
@@ -135,7 +146,8 @@ Json registerAccount(Call& call) {
         throw Refusal(code::DUPLICATED_USER, "This name or e-mail address is already registered");
     const UserId user = users.create(Users::Origin::Registered, call.now);
     users.setDisplayName(user, username);
-    users.setCredentials(user, username, credentials);
+    // Hashed before the turn; the check above and the insertion are in one turn, so an address gets one account.
+    users.setCredentials(user, username, credentials.email, call.groundwork.passwordDigest.value());
     return true;
 }
 

@@ -258,6 +258,71 @@ TEST_F(BackendCalls, PasswordsAndTokensAreCheckedButNeverStored) {
     EXPECT_TRUE(stored.find(client.accessToken) == std::string::npos);
 }
 
+TEST_F(BackendCalls, OneAddressRegistersOnceHoweverManyTryAtOnce) {
+    constexpr int NUM_DEVICES = 8;
+    std::atomic<int> numRegistered = 0;
+    std::vector<std::jthread> devices;
+    devices.reserve(NUM_DEVICES);
+    for (int index = 0; index < NUM_DEVICES; ++index)
+        devices.emplace_back([&, index] {
+            const std::string error = server.client().errorOf(
+                "accounts/register",
+                {{"username", "Teo" + std::to_string(index)}, {"email", "teo@example.org"}, {"password", "x"}});
+            EXPECT_THAT(error, AnyOf("", "305"));
+            numRegistered += error.empty() ? 1 : 0;
+        });
+    devices.clear();
+    EXPECT_EQ(numRegistered, 1);
+    server.client().call("users/login", {{"email", "TEO@example.org"}, {"password", "x"}});
+}
+
+/// Hashing a password takes tens of milliseconds, which no other player's call may wait for.
+TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
+    constexpr int NUM_CALLS = 40;
+    constexpr int NUM_HASHERS = 8;
+    constexpr double MOST_SLOWING = 5;
+    server.client().call("accounts/register",
+                         {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
+    const auto medianOfCalls = [&] {
+        std::vector<double> times;
+        for (int count = 0; count < NUM_CALLS; ++count) {
+            const auto start = std::chrono::steady_clock::now();
+            document();
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::nth_element(times, times.begin() + NUM_CALLS / 2);
+        return times[NUM_CALLS / 2];
+    };
+    const auto besideHashers = [&](const std::function<void(BackendClient&, int)>& hasher) {
+        std::atomic<bool> isMeasured = false;
+        std::vector<std::jthread> hashers;
+        hashers.reserve(NUM_HASHERS);
+        for (int index = 0; index < NUM_HASHERS; ++index)
+            hashers.emplace_back([&, index] {
+                BackendClient client = server.client();
+                for (int attempt = 0; !isMeasured; ++attempt)
+                    hasher(client, index * 1000 + attempt);
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const double median = medianOfCalls();
+        isMeasured = true;
+        return median;
+    };
+
+    const double quiet = medianOfCalls();
+    const double besideGuessers = besideHashers([](BackendClient& client, int) {
+        EXPECT_EQ(client.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}), "304");
+    });
+    const double besideNewcomers = besideHashers([](BackendClient& client, int number) {
+        const std::string name = "New" + std::to_string(number);
+        client.call("accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
+    });
+    EXPECT_LT(besideGuessers, MOST_SLOWING * quiet) << quiet << " s alone";
+    EXPECT_LT(besideNewcomers, MOST_SLOWING * quiet) << quiet << " s alone";
+    // Slowed down, but not locked out.
+    server.client().call("users/login", {{"email", "victim@example.org"}, {"password", "right"}});
+}
+
 TEST_F(BackendCalls, AnUpdateReplacesTheMembersSentAndEchoesThemExactly) {
     Json clientData = parsed(R"({"version": 1, "stamp": 1772625600123, "unset": 1.7976931348623157e+308, "part": 0.1,
                                  "heroes": [], "match": {"turn": 3, "board": {}}, "odd \"key\"": "ñ+&=%"})");

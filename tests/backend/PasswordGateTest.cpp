@@ -1,0 +1,61 @@
+#include "backend/Passwords.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro::backend {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr auto START = PasswordGate::Clock::time_point() + std::chrono::hours(1);
+
+TEST(PasswordGate, RepeatedFailuresForOneAccountOrFromOneAddressWaitLongerAndLonger) {
+    struct Case {
+        const char* name;
+        int failures;
+        const char* email;
+        const char* address;
+        PasswordGate::Clock::duration later;
+        milliseconds wait;
+    };
+    // The failures are of "ana@example.org" from "10.0.0.1", a second apart.
+    const Case cases[] = {
+        {"the free ones", 4, "ana@example.org", "10.0.0.1", {}, milliseconds(0)},
+        {"the first beyond them", 5, "ana@example.org", "10.0.0.1", {}, milliseconds(250)},
+        {"doubling", 7, "ana@example.org", "10.0.0.1", {}, milliseconds(1000)},
+        {"up to the longest", 60, "ana@example.org", "10.0.0.1", {}, milliseconds(4000)},
+        {"the account from elsewhere", 6, "ANA@example.org", "10.0.0.2", {}, milliseconds(500)},
+        {"another account from the address", 6, "bo@example.org", "10.0.0.1", {}, milliseconds(500)},
+        {"neither", 60, "bo@example.org", "10.0.0.2", {}, milliseconds(0)},
+        {"forgotten in time", 60, "ana@example.org", "10.0.0.1", std::chrono::minutes(16), milliseconds(0)},
+    };
+    for (const Case& tried : cases) {
+        PasswordGate gate(1);
+        for (int failure = 0; failure < tried.failures; ++failure)
+            gate.failed("ana@example.org", "10.0.0.1", START + std::chrono::seconds(failure));
+        const auto now = START + std::chrono::seconds(tried.failures) + tried.later;
+        EXPECT_EQ(gate.waitBeforeTrying(tried.email, tried.address, now), tried.wait) << tried.name;
+    }
+}
+
+TEST(PasswordGate, ASuccessForgetsTheAccountsFailuresButNotTheAddresss) {
+    PasswordGate gate(1);
+    for (int failure = 0; failure < 6; ++failure)
+        gate.failed("ana@example.org", "10.0.0.1", START);
+    gate.succeeded("Ana@example.org");
+    EXPECT_EQ(gate.waitBeforeTrying("ana@example.org", "10.0.0.2", START), milliseconds(0));
+    EXPECT_EQ(gate.waitBeforeTrying("bo@example.org", "10.0.0.1", START), milliseconds(500));
+}
+
+TEST(PasswordGate, TheOldestAreForgottenFirstWhenTooManyAreRemembered) {
+    PasswordGate gate(1);
+    for (int failure = 0; failure < 6; ++failure)
+        gate.failed("ana@example.org", "10.0.0.1", START);
+    for (std::size_t other = 0; other < PasswordGate::MAX_REMEMBERED; ++other)
+        gate.failed("bo" + std::to_string(other), "10.0.0.2", START + std::chrono::seconds(1));
+    EXPECT_EQ(gate.waitBeforeTrying("ana@example.org", "10.0.0.3", START), milliseconds(0));
+    EXPECT_GT(gate.waitBeforeTrying("bo@example.org", "10.0.0.2", START), milliseconds(0));
+}
+
+} // namespace
+} // namespace velkaro::backend
