@@ -142,6 +142,10 @@ Json registerAccount(Call& call) {
     const std::string username = nameParam(call, "username");
     const Credentials credentials =
         credentialsParams(call, Refusal(code::NO_PASSWORD, "A password holds no control characters"));
+    // An address that differs from another by a character that nobody sees would be a second account for it. Those
+    // registered before this check can still log in.
+    if (hasControlCharacter(credentials.email))
+        throw Refusal(code::NO_EMAIL, "An e-mail address holds no control characters");
     if (users.isTaken(username, credentials.email))
         throw Refusal(code::DUPLICATED_USER, "This name or e-mail address is already registered");
     const UserId user = users.create(Users::Origin::Registered, call.now);

@@ -246,6 +246,11 @@ TEST_F(BackendCalls, PasswordsAndTokensAreCheckedButNeverStored) {
                                  {{"username", "Ana"}, {"email", "ana@example.org"}, {"password", password}}),
                   "303")
             << password;
+    for (const std::string& email : {std::string("teo@example.org\0", 16), std::string("teo@example.org\n"),
+                                     std::string("\tteo@example.org"), std::string("teo@exam\x7fple.org")})
+        EXPECT_EQ(client.errorOf("accounts/register", {{"username", "Ana"}, {"email", email}, {"password", "x"}}),
+                  "302")
+            << email;
     client.call("users/login", {{"email", "teo@example.org"}, {"password", "open sesame"}});
     EXPECT_EQ(client.call("users/me")["user"]["displayName"], "Teo");
 
