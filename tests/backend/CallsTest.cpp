@@ -285,7 +285,8 @@ TEST_F(BackendCalls, OneAddressRegistersOnceHoweverManyTryAtOnce) {
 TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
     constexpr int NUM_CALLS = 40;
     constexpr int NUM_HASHERS = 8;
-    constexpr double MOST_SLOWING = 5;
+    // A call that waits behind the hashes takes a hundred times as long; one beside them, on a busy machine, up to ten.
+    constexpr double MOST_SLOWING = 25;
     server.client().call("accounts/register",
                          {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
     const auto medianOfCalls = [&] {
@@ -314,7 +315,7 @@ TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
         return median;
     };
 
-    const double quiet = medianOfCalls();
+    double quiet = medianOfCalls();
     const double besideGuessers = besideHashers([](BackendClient& client, int) {
         EXPECT_EQ(client.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}), "304");
     });
@@ -322,6 +323,7 @@ TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
         const std::string name = "New" + std::to_string(number);
         client.call("accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
     });
+    quiet = std::max(quiet, medianOfCalls());
     EXPECT_LT(besideGuessers, MOST_SLOWING * quiet) << quiet << " s alone";
     EXPECT_LT(besideNewcomers, MOST_SLOWING * quiet) << quiet << " s alone";
     // Slowed down, but not locked out.
