@@ -3,6 +3,7 @@
 #include "library/utils/ClassUtils.h"
 #include "library/utils/Debugger.h"
 #include "library/utils/DictionaryUtils.h"
+#include "library/utils/Encode.h"
 #include "library/utils/ShareObjectStorage.h"
 #include "library/utils/StringUtils.h"
 #include "library/utils/VectorUtils.h"
@@ -31,6 +32,15 @@ TEST(StringUtilsTest, TakesPathsAndTextsApart) {
     EXPECT_EQ(StringUtils::camelCase("main-menu-2-"), "mainMenu-2-");
     EXPECT_EQ(StringUtils::arrayFromString(StringUtils::StringFromRectangle({1, 2.5, 3, 4})),
               (Texts{"1", "2.5", "3", "4"}));
+}
+
+TEST(EncodeTest, HashesATextOneByteACharacter) {
+    EXPECT_EQ(Encode::md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Encode::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    // "é" is the byte E9, not its two UTF-8 bytes; the euro sign, past U+00FF, counts as its UTF-8 bytes.
+    EXPECT_EQ(Encode::md5("é"), "3406877694691ddd1dfb0aca54681407");
+    EXPECT_EQ(Encode::md5("aé€"), "a46e3dbbe9eeeb8f0c8ad8fc12f6e96c");
+    EXPECT_EQ(Encode::base64FromString("é"), "w6k=");
 }
 
 TEST(CollectionUtilsTest, ConvertAndSort) {
