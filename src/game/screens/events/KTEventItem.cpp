@@ -1,6 +1,7 @@
 #include "game/screens/events/KTEventItem.h"
 
 #include "framework/zngameengine/gaf/GAFAssetsManager.h"
+#include "framework/zngameengine/gaf/GAFUtils.h"
 #include "framework/zngameengine/screens/ZNGEScreenView.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
 #include "game/gui/Pieces.h"
@@ -35,7 +36,7 @@ KTEventItem::KTEventItem(const ZNGEScreenView& view, Ref<ZNGEEventTemplate> even
 void KTEventItem::addAnimation(const ZNGEScreenView& view) {
     _clip = view.gafManager()->getClip(_event->id);
     addChild(_clip);
-    if (const auto inner = _clip->childClip("obj"))
+    if (const auto inner = _clip->childClip(GAFUtils::INNER_CLIP))
         inner->addEventListener(TimelineClip::SEQUENCE_END, this, &KTEventItem::stopAnimation);
 }
 
@@ -55,13 +56,18 @@ void KTEventItem::resumeAnimation() {
     if (!_clip)
         return;
     _clip->play(TimelineClip::Nested::Included);
-    if (const auto inner = _clip->childClip("obj"))
+    if (const auto inner = _clip->childClip(GAFUtils::INNER_CLIP))
         inner->gotoAndPlay(inner->currentFrame() - 1);
 }
 
 void KTEventItem::stopAnimation() {
     if (_clip)
         _clip->stop(TimelineClip::Nested::Included);
+}
+
+void KTEventItem::onDispose() {
+    GAFUtils::disposeGAFClip(_clip);
+    Sprite::onDispose();
 }
 
 } // namespace velkaro

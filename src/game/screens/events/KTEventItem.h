@@ -21,6 +21,7 @@ public:
     Rectangle coveredArea() const override { return _clip ? clipRect().value_or(Rectangle{}) : Rectangle{}; }
 
 private:
+    void onDispose() override;
     void addAnimation(const ZNGEScreenView& view);
     void addInformation(const ZNGEScreenView& view);
 
