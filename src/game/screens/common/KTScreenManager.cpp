@@ -95,7 +95,10 @@ void KTScreenManager::showScreenErrorRoutine() {
 }
 
 Ref<ZNGELoadingMessage> KTScreenManager::initLoading() {
-    return make<KTLoadingMessage>();
+    const auto loading = make<KTLoadingMessage>();
+    loading->setDefaultMessage();
+    loading->showProgressBar(false);
+    return loading;
 }
 
 void KTScreenManager::showLoading(double progress) {

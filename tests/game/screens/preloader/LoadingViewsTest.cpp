@@ -63,5 +63,21 @@ TEST_F(LoadingViews, WhatIsSetInTheBackgroundIsDrawnOnReturn) {
     EXPECT_NE(overlay->message(), "A tip");
 }
 
+TEST_F(LoadingViews, TheOverlaySaysLoadingUntilATipIsChosen) {
+    const auto overlay = test.add<KTLoadingMessage>();
+    overlay->setDefaultMessage();
+    const std::string loading = overlay->message();
+    EXPECT_FALSE(loading.empty());
+    overlay->setMessage("Something else");
+    test.advance(2.1);
+    EXPECT_EQ(shown(overlay), std::vector<std::string>{loading});
+
+    overlay->setRandomMessage();
+    const std::string tip = overlay->message();
+    EXPECT_NE(tip, loading);
+    test.advance(4.1);
+    EXPECT_EQ(overlay->message(), tip);
+}
+
 } // namespace
 } // namespace velkaro
