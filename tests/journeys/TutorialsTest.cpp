@@ -140,6 +140,8 @@ TEST_F(Director, TheSheetsTutorialsPassOverAHeroWhoCannotFollowThem) {
     EXPECT_EQ(tutorialOn(KTScreenTags::CHARACTER_SHEET), "");
     EXPECT_EQ(tutorialOn(ZNGEScreensTags::TEAM), Keys::UI_STEP);
     EXPECT_TRUE(lhTutorialManager().tutorialInProgress(Keys::UI_EVOLVE));
+    EXPECT_FALSE(lhTutorialManager().tutorialInProgress());
+    EXPECT_FALSE(lhTutorialManager().tutorialInProgress(""));
     EXPECT_EQ(tutorialOn(KTScreenTags::CHARACTER_SHEET, "liv"), Keys::UI_EVOLVE);
 }
 
@@ -154,6 +156,7 @@ TEST_F(Director, ThePowersTutorialWaitsForAPowerPoint) {
     EXPECT_EQ(tutorialOn(ZNGEScreensTags::TEAM), "");
     EXPECT_EQ(tutorialOn(KTScreenTags::CHARACTER_SHEET), "");
     EXPECT_FALSE(lhTutorialManager().hasTutorialInProgress());
+    EXPECT_TRUE(lhTutorialManager().tutorialInProgress());
 }
 
 TEST_F(Director, APointerScrollsToAHeroFarAlongTheBench) {

@@ -37,7 +37,10 @@ public:
     /// Ends tutorial mode once the player has come to the third chapter.
     void markTutorialCheckPoint();
 
-    bool tutorialInProgress(std::string_view key) const { return _tutorialInProgress == key; }
+    /// Whether the tutorial of `key` is the one in progress; without a key, whether none is.
+    bool tutorialInProgress(std::optional<std::string_view> key = std::nullopt) const {
+        return key ? _tutorialInProgress == *key : !_tutorialInProgress;
+    }
     bool hasTutorialInProgress() const { return _tutorialInProgress.has_value(); }
     bool pendingTutorial(std::string_view key) const;
 
