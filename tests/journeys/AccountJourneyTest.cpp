@@ -4,6 +4,7 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/models/tutorial/LHTutorialKeys.h"
 #include "game/screens/common/KTScreenManager.h"
+#include "game/screens/common/KTScreenView.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr double A_DAY = date::DAY / date::SECOND;
 constexpr Point MID_SCREEN{320, 560};
+/// Long enough for a popup to come in or go.
+constexpr double POPUP_TIME = 0.8;
 
 void tapSocialButton(Journey& game) {
     game.waitForPopup<KTPopupLogin>();
@@ -143,6 +146,42 @@ TEST(AccountStart, ARetryThatFailsCanBeLeftWaitingForAsLongAsThePlayerLikes) {
     game.tapText("retry");
     game.waitForScreen(KTScreenTags::SPLASH);
     EXPECT_GT(currentSavegame().getItemAmount("energy_drink"), 0);
+}
+
+TEST(SharedPopups, ThoseHiddenForGoodAreDisposedOnceTheyHaveLeftTheScreen) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    KTScreenView& view = *game.find<KTScreenView>();
+    using Hide = std::function<void(Callback<>)>;
+    const std::vector<std::tuple<const char*, std::function<void()>, Hide>> popups{
+        {"loading", [&] { view.showLoadingPopup(); }, [&](Callback<> done) { view.hideLoadingPopup(done); }},
+        {"retry", [&] { view.showRetryPopup({}); }, [&](Callback<> done) { view.hideRetryPopup(done); }},
+        {"login", [&] { view.showLoginPopup(); },
+         [&](Callback<> done) {
+             view.hideLoginPopup();
+             done();
+         }},
+        {"settings", [&] { view.showSettingsPopup({}); }, [&](Callback<> done) { view.hideSettingsPopup(done); }},
+        {"set name", [&] { view.showSetNamePopup(); }, [&](Callback<> done) { view.hideSetNamePopup(done); }},
+    };
+    for (const auto& [name, show, hide] : popups) {
+        show();
+        game.advance(POPUP_TIME);
+        const Ref<ZNGEPopupBase> popup = ZNGEPopupManager::currentPopup();
+        ASSERT_TRUE(popup) << name;
+        bool removed = false;
+        hide([&removed] { removed = true; });
+        game.advance(POPUP_TIME);
+        EXPECT_TRUE(removed) << name;
+        EXPECT_TRUE(popup->isDisposed()) << name;
+        EXPECT_FALSE(ZNGEPopupManager::currentPopup()) << name;
+    }
+
+    // Hidden before it was ever shown, or once it has left the stack: the loading popup calls back at once.
+    bool removed = false;
+    view.hideLoadingPopup([&removed] { removed = true; });
+    EXPECT_TRUE(removed);
 }
 
 } // namespace

@@ -90,6 +90,19 @@ void KTScreenView::hide(Kind kind, Callback<> removedCallback) {
     ZNGEPopupManager::removePopUp(held(kind), guard(std::move(removedCallback)));
 }
 
+void KTScreenView::release(Kind kind, Callback<> removedCallback) {
+    const Ref<ZNGEPopupBase> popup = held(kind);
+    _popups.erase(kind);
+    // The popup goes even when the view has gone meanwhile, since the view no longer holds it.
+    ZNGEPopupManager::removePopUp(popup, [popup, removedCallback = Callback<>(guard(std::move(removedCallback)))] {
+        if (popup) {
+            popup->removeEventListeners();
+            popup->dispose();
+        }
+        removedCallback();
+    });
+}
+
 void KTScreenView::hideOn(Kind kind, const char* eventType, Callback<> removedCallback) {
     held(kind)->addEventListener(eventType, this, [=, this] {
         held(kind)->removeEventListeners(eventType, this);
@@ -163,13 +176,16 @@ void KTScreenView::showErrorPopup(const std::string& title, const std::string& m
 void KTScreenView::showRetryPopup(Callback<> callback, const std::string& title, const std::string& message) {
     const auto popup = replace<KTPopupRetry>(Kind::Retry);
     setTexts(*popup, title, message);
-    hideOn(Kind::Retry, KTPopupRetry::RETRY_EVENT, std::move(callback));
+    popup->addEventListener(KTPopupRetry::RETRY_EVENT, this, [this, callback](Event& event) {
+        event.currentTarget()->removeEventListeners(event.type(), this);
+        hideRetryPopup(callback);
+    });
     ZNGEPopupManager::addPopUp(popup);
 }
 
 void KTScreenView::hideRetryPopup(Callback<> removedCallback) {
     if (held(Kind::Retry))
-        hide(Kind::Retry, std::move(removedCallback));
+        release(Kind::Retry, std::move(removedCallback));
 }
 
 void KTScreenView::showLoadingPopup(Callback<> callback) {

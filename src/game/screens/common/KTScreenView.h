@@ -44,7 +44,7 @@ public:
     void hideRetryPopup(Callback<> removedCallback = {});
     /// `callback` runs when it has appeared.
     void showLoadingPopup(Callback<> callback = {});
-    void hideLoadingPopup(Callback<> removedCallback = {}) { hide(Kind::Loading, std::move(removedCallback)); }
+    void hideLoadingPopup(Callback<> removedCallback = {}) { release(Kind::Loading, std::move(removedCallback)); }
     /// It goes by itself within a second and then calls back, or else stays until tapped away.
     void showSuccessPopup(const std::string& title = "", const std::string& message = "",
                           bool removeAutomatically = true, Callback<> removedCallback = {});
@@ -63,12 +63,12 @@ public:
 
     /// The guest button needs no help; `callback` is the social button's, and runs with the popup still up.
     void showLoginPopup(TextCallback callback = {});
-    void hideLoginPopup() { hide(Kind::Login, {}); }
+    void hideLoginPopup() { release(Kind::Login, {}); }
     void showSettingsPopup(TextCallback loginCallback, TextCallback logoutCallback = {});
-    void hideSettingsPopup(Callback<> removedCallback = {}) { hide(Kind::Settings, std::move(removedCallback)); }
+    void hideSettingsPopup(Callback<> removedCallback = {}) { release(Kind::Settings, std::move(removedCallback)); }
     void showFacebookPopup(TextCallback fbCallback = {}, TextCallback nameCallback = {});
     void showSetNamePopup(TextCallback callback = {});
-    void hideSetNamePopup(Callback<> removedCallback = {}) { hide(Kind::SetName, std::move(removedCallback)); }
+    void hideSetNamePopup(Callback<> removedCallback = {}) { release(Kind::SetName, std::move(removedCallback)); }
 
     void showDailyRewardsPopup();
     void showEventFinishedPopup();
@@ -118,6 +118,8 @@ private:
     template <class Popup> Ref<Popup> replace(Kind kind);
     Ref<ZNGEPopupBase> held(Kind kind) const;
     void hide(Kind kind, Callback<> removedCallback);
+    /// Hides it for good: the view forgets it at once, and disposes it once it has left the screen.
+    void release(Kind kind, Callback<> removedCallback);
     /// The popup's first such event hides it, and then calls back.
     void hideOn(Kind kind, const char* eventType, Callback<> removedCallback);
     void forward(Kind kind, const char* eventType, TextCallback callback);
