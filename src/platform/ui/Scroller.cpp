@@ -26,6 +26,7 @@ constexpr double MAX_OVERSHOOT = 60;
 constexpr double PAGE_SNAP_SECONDS = 0.5;
 constexpr double WHEEL_STEP = 120;
 constexpr double WHEEL_SECONDS = 0.35;
+constexpr int MAX_SETTLING_PASSES = 4;
 
 double lengthOf(Point vector) {
     return std::hypot(vector.x, vector.y);
@@ -104,7 +105,9 @@ void Scroller::scrollToPageIndex(int page, double seconds) {
 void Scroller::scrollTo(std::function<Point()> destination, double seconds) {
     _request = Request{std::move(destination), seconds};
     requestLayout();
-    validate();
+    // Off the stage the content would be built before it can be measured.
+    if (stage())
+        validate();
 }
 
 // Off the stage the content may not be built yet, so the request is served again there.
@@ -118,6 +121,14 @@ void Scroller::serveRequest() {
     const Point destination = withinEnds(request.destination());
     if (destination != _position || _scrolling)
         glide(destination, request.seconds, [this] { setScrolling(false); });
+    // What comes into view may measure otherwise than what was measured before, so a scroll that takes no time looks
+    // again until it rests where it asks.
+    for (int pass = 0; request.seconds <= 0 && pass < MAX_SETTLING_PASSES; ++pass) {
+        const Point settled = withinEnds(request.destination());
+        if (settled == _position)
+            break;
+        moveTo(settled);
+    }
 }
 
 void Scroller::stopScrolling() {

@@ -193,6 +193,11 @@ TEST_F(ControlsTest, PagesSnapAndCodeScrollsWithTouchOff) {
     EXPECT_EQ(strip->scrollPosition().x, 0);
 }
 
+/// As high as its data says once it is on the stage, as rows are that build themselves there.
+class RowBuiltOnTheStage : public ItemRenderer {
+    void commitData() override { setSize(200, stage() ? data().as<double>() : 0); }
+};
+
 TEST_F(ControlsTest, ALongListReusesTheRenderersInView) {
     int made = 0;
     const auto list = app.add<List>([&made] { return ++made, make<Row>(); });
@@ -214,6 +219,27 @@ TEST_F(ControlsTest, ALongListReusesTheRenderersInView) {
     EXPECT_EQ(list->renderers().back()->stageBounds().bottom(), 500);
     list->setItems({});
     EXPECT_TRUE(list->renderers().empty());
+}
+
+TEST_F(ControlsTest, AListScrolledBeforeItIsOnTheStageGoesThereWhenItArrives) {
+    // The last row is longer than the others, and is measured only once the list has come near it.
+    std::vector<double> heights(1000, 100);
+    heights.back() = 300;
+    for (const auto& [index, middle] : {std::pair{500, 250.0}, {999, 350.0}}) {
+        const auto list = make<List>([] { return make<RowBuiltOnTheStage>(); });
+        list->setSize(200, 500);
+        list->setVerticalLayout();
+        list->setItems(heights);
+        list->scrollToDisplayIndex(index);
+        app.stage().addChild(list);
+        app.advance(0.1);
+        const auto rows = list->renderers();
+        const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each->index() == index; });
+        ASSERT_NE(row, rows.end()) << index << ": " << rows.size() << " rows";
+        EXPECT_EQ((*row)->stageBounds().center().y, middle) << index;
+        list->removeFromParent();
+        list->dispose();
+    }
 }
 
 TEST_F(ControlsTest, ButtonsShowTheirStateAndReportThePlayer) {

@@ -6,7 +6,6 @@
 #include "game/screens/events/KTRankingScoreItem.h"
 #include "game/screens/events/KTRankingScoreListRenderer.h"
 #include "game/text/KTTextFormatConstants.h"
-#include "platform/runtime/FrameClock.h"
 #include "platform/ui/List.h"
 
 namespace velkaro {
@@ -25,11 +24,6 @@ int ownRowIndex(const std::vector<Value>& entries) {
         if (const auto score = entries[index].find<ZNGERankingScoreVO>(); score && score->isCurrentUser)
             return index;
     return -1;
-}
-
-void scrollToRow(const Weak<List>& list, int index) {
-    if (const Ref<List> shown = list.lock())
-        shown->scrollToDisplayIndex(index);
 }
 
 } // namespace
@@ -53,16 +47,9 @@ void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     list->setY(LIST_TOP);
     list->setSize(stageWidth(), stageHeight() - LIST_TOP - LIST_BOTTOM_MARGIN);
     list->setItems(entries());
-    // The list runs on under the footer, where the player's own row, often the last, would hide. Its rows are made
-    // on the stage and measured in the frame after it arrives there; the space at the end is measured only once it
-    // comes into view, so the list looks again in the frame after that.
+    // The list runs on under the footer, where the player's own row, often the last, would hide.
     if (const int own = ownRowIndex(list->items()); own >= 0)
-        list->addEventListener(Event::ADDED_TO_STAGE, this, [this, list = Weak(list), own] {
-            frameClock().delayCall(this, 0, [this, list, own] {
-                scrollToRow(list, own);
-                frameClock().delayCall(this, 0, [list, own] { scrollToRow(list, own); });
-            });
-        });
+        list->scrollToDisplayIndex(own);
     onComplete();
 }
 
