@@ -1,4 +1,5 @@
 #include "framework/zngameengine/game/ZNGEEngine.h"
+#include "framework/zngameengine/screens/game/ZNGEGameView.h"
 #include "game/globals/KTQuality.h"
 #include "game/match/KTGem.h"
 #include "platform/display/Image.h"
@@ -66,6 +67,23 @@ protected:
 private:
     std::string _events;
 };
+
+TEST_F(Board, ABoardThatLoadsItsOwnAssetsFindsThoseThatTheBuildMakes) {
+    ZNGlobalModel& settings = ZNGlobalModel::instance();
+    settings.atlasGemsPath = ZNGEGameView::GEMS_FOLDER;
+    settings.atlasGemsName = ZNGEGameView::GEMS_ATLAS;
+    settings.gemsPartycleSystemName = ZNGEGameView::GEMS_PARTICLES;
+    settings.gemClass = gemClassOf<ZNGEGem>();
+    const auto own = test.add<ZNEngine>();
+    bool loaded = false;
+    own->addEventListener(ZNEventTypes::RESOURCES_LOADED, nullptr, [&loaded] { loaded = true; });
+    own->loadResources();
+    test.advance(3);
+    EXPECT_TRUE(loaded);
+    ASSERT_EQ(own->gems().size(), 56u);
+    for (const auto& each : own->gems())
+        EXPECT_GT(findAllIn<Image>(each).size(), 0u) << each->type();
+}
 
 TEST_F(Board, TwoTapsSwapAndGemsFallIntoTheGap) {
     plant({"b", "rr.r"});

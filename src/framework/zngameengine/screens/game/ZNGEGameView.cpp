@@ -13,7 +13,6 @@ namespace velkaro {
 namespace {
 
 constexpr double BOARD_DELAY = 0.5;
-constexpr const char* GEMS_FOLDER = "assets/game/";
 
 } // namespace
 
@@ -71,6 +70,8 @@ void ZNGEGameView::initializeUIComponents(Callback<> onComplete) {
 void ZNGEGameView::initZNEngine() {
     ZNGlobalModel& settings = ZNGlobalModel::instance();
     settings.atlasGemsPath = GEMS_FOLDER;
+    settings.atlasGemsName = GEMS_ATLAS;
+    settings.gemsPartycleSystemName = GEMS_PARTICLES;
     settings.gemClass = gemClassOf<ZNGEGem>();
     _znEngine = add<ZNEngine>();
     _znEngine->loadResources();

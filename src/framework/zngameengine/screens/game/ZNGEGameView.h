@@ -35,6 +35,11 @@ public:
     static constexpr Point USER_HERO_ENDING_POS{0, 400};
     static constexpr Point RIVAL_HERO_STARTING_POS{640, 400};
     static constexpr Point RIVAL_HERO_ENDING_POS{320, 400};
+    /// What the board loads itself from, since this view hands it no asset manager: the match's own board atlas and
+    /// the burst of a destroyed gem.
+    static constexpr const char* GEMS_FOLDER = "assets/game/";
+    static constexpr const char* GEMS_ATLAS = "match_board";
+    static constexpr const char* GEMS_PARTICLES = "gemExplosion";
 
     /// By hero id.
     const ByKey<Ref<ZNGEHeroView>>& heroInterfaceViews() const { return _heroInterfaceViews; }
