@@ -17,7 +17,9 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/resource.h>
+#include <utility>
 
 namespace velkaro::backend {
 
@@ -34,6 +36,12 @@ constexpr std::chrono::milliseconds STOP_GRACE = 100ms;
 // Open files that are not connections: the database and its log, the files being streamed, the library's own.
 constexpr std::size_t RESERVED_FILES = 128;
 constexpr std::size_t READ_BUFFER_BYTES = 4096;
+// A request's head beyond this is refused: the game's are a few hundred bytes.
+constexpr std::size_t MAX_HEAD_BYTES = 64U << 10U;
+// A connection keeps no more than this of what a large head needed.
+constexpr std::size_t KEPT_BUFFER_BYTES = 2 * READ_BUFFER_BYTES;
+// How long a refused client may go on sending before the connection is closed under it.
+constexpr std::chrono::milliseconds REFUSAL_LINGER = 500ms;
 
 // Whether the reply being written on this thread says "Connection: close".
 thread_local bool replyCloses = false;
@@ -62,8 +70,12 @@ void readAddress(AddressGetter get, int socket, std::string& ip, int& port) {
     }
 }
 
+/// What became of a request's head.
+enum class Head { Whole, TooLarge, Broken };
+
 /// One client's socket, over TLS when it has a session. A request must arrive whole before its deadline, however
-/// slowly its bytes come, and what arrives beyond it waits for the next one.
+/// slowly its bytes come, and what arrives beyond it waits for the next one. The head is read here, within its bound,
+/// before the library sees any of it.
 class Connection final : public httplib::Stream {
 public:
     Connection(int socket, SSL* tls) : _socket(socket), _tls(tls) {
@@ -73,7 +85,13 @@ public:
     /// Whether a request begins within `idle`.
     bool awaitRequest(Clock::duration idle) const { return hasBuffered() || await(POLLIN, Clock::now() + idle); }
 
-    void beginRequest(Clock::time_point deadline) { _deadline = deadline; }
+    void beginRequest(Clock::time_point deadline) {
+        _deadline = deadline;
+        _buffer.erase(0, _start);
+        _start = 0;
+        if (_buffer.capacity() > KEPT_BUFFER_BYTES)
+            _buffer.shrink_to_fit();
+    }
 
     /// Completes the TLS handshake before the request's deadline.
     bool secure() {
@@ -87,9 +105,47 @@ public:
         }
     }
 
+    /// Receives the request's head, up to the empty line that ends it, before the deadline.
+    Head readHead() {
+        std::size_t searched = _start;
+        while (true) {
+            // A line of its own ends the head: after the request line, after a header, or after one that the
+            // library skips for its bare line feed.
+            const std::size_t end = _buffer.find("\n\r\n", searched);
+            if (end != std::string::npos)
+                return Head::Whole;
+            const std::size_t buffered = _buffer.size() - _start;
+            if (buffered > MAX_HEAD_BYTES)
+                return Head::TooLarge;
+            searched = std::max(_buffer.size(), _start + 2) - 2;
+            const std::size_t wanted = std::min(READ_BUFFER_BYTES, MAX_HEAD_BYTES + 1 - buffered);
+            const std::size_t size = _buffer.size();
+            _buffer.resize(size + wanted);
+            const ssize_t received = receive(&_buffer[size], wanted);
+            _buffer.resize(size + static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+            if (received <= 0)
+                return Head::Broken;
+        }
+    }
+
+    /// Answers a head beyond the bound and hangs up; what the client still sends meanwhile is read and dropped, so
+    /// that the answer is not lost to a reset.
+    void refuseHead() {
+        constexpr std::string_view REPLY = "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\n"
+                                           "Connection: close\r\n\r\n";
+        if (write(REPLY.data(), REPLY.size()) != static_cast<ssize_t>(REPLY.size()))
+            return;
+        sayGoodbye();
+        ::shutdown(_socket, SHUT_WR);
+        const Clock::time_point end = std::min(_deadline, Clock::now() + REFUSAL_LINGER);
+        std::array<char, READ_BUFFER_BYTES> dropped{};
+        while (await(POLLIN, end) && ::recv(_socket, dropped.data(), dropped.size(), 0) > 0) {
+        }
+    }
+
     /// Tells the client that nothing more comes, when it is still there to hear it.
-    void sayGoodbye() const {
-        if (_tls != nullptr && SSL_is_init_finished(_tls) == 1)
+    void sayGoodbye() {
+        if (_tls != nullptr && SSL_is_init_finished(_tls) == 1 && !std::exchange(_saidGoodbye, true))
             SSL_shutdown(_tls);
     }
 
@@ -97,14 +153,15 @@ public:
     [[nodiscard]] bool is_writable() const override { return await(POLLOUT, Clock::now() + WRITE_TIMEOUT); }
 
     ssize_t read(char* bytes, std::size_t size) override {
-        if (_start == _end) {
+        if (_start == _buffer.size()) {
+            _buffer.resize(READ_BUFFER_BYTES);
             const ssize_t received = receive(_buffer.data(), _buffer.size());
+            _buffer.resize(static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+            _start = 0;
             if (received <= 0)
                 return received;
-            _start = 0;
-            _end = static_cast<std::size_t>(received);
         }
-        const std::size_t count = std::min(size, _end - _start);
+        const std::size_t count = std::min(size, _buffer.size() - _start);
         std::memcpy(bytes, &_buffer.at(_start), count);
         _start += count;
         return static_cast<ssize_t>(count);
@@ -140,7 +197,9 @@ public:
     [[nodiscard]] int socket() const override { return _socket; }
 
 private:
-    [[nodiscard]] bool hasBuffered() const { return _start < _end || (_tls != nullptr && SSL_pending(_tls) > 0); }
+    [[nodiscard]] bool hasBuffered() const {
+        return _start < _buffer.size() || (_tls != nullptr && SSL_pending(_tls) > 0);
+    }
 
     static bool isBlocked() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
@@ -192,9 +251,9 @@ private:
     int _socket;
     SSL* _tls;
     Clock::time_point _deadline;
-    std::array<char, READ_BUFFER_BYTES> _buffer{};
+    bool _saidGoodbye = false;
+    std::string _buffer;
     std::size_t _start = 0;
-    std::size_t _end = 0;
 };
 
 } // namespace
@@ -381,7 +440,10 @@ private:
                    _connections.mark(socket, State::Busy)) {
                 connection.beginRequest(Clock::now() + _requestTime);
                 isSecure = isSecure || connection.secure();
-                if (!isSecure || !serveRequest(connection))
+                const Head head = isSecure ? connection.readHead() : Head::Broken;
+                if (head == Head::TooLarge)
+                    connection.refuseHead();
+                if (head != Head::Whole || !serveRequest(connection))
                     break;
             }
             connection.sayGoodbye();

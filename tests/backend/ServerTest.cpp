@@ -297,6 +297,32 @@ TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
     EXPECT_EQ(closed.tricklingBodies, SLOW.tricklingBodies);
 }
 
+TEST(BackendServer, AHeadBeyondItsBoundIsRefusedAndItsConnectionClosed) {
+    const TestBackend server;
+    const auto paddingOf = [](std::size_t bytes) {
+        std::multimap<std::string, std::string> lines;
+        for (std::size_t index = 0; lines.size() * 4000 < bytes; ++index)
+            lines.emplace("X-Pad-" + std::to_string(index), std::string(4000, 'a'));
+        return lines;
+    };
+    EXPECT_EQ(server.client().get("/config_lang.json", paddingOf(60'000)).status, 200);
+
+    std::string lines = "GET /config_lang.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [name, value] : paddingOf(1 << 20))
+        lines.append(name).append(": ").append(value).append("\r\n");
+    const std::pair<const char*, std::string> heads[] = {
+        {"many lines", lines + "\r\n"},
+        {"one long line", "GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n\r\n"},
+    };
+    for (const auto& [name, head] : heads) {
+        const auto answer = exchangeAndHangUp(server.port(), head, 5s);
+        ASSERT_TRUE(answer.has_value()) << name << ": the connection stayed open";
+        EXPECT_THAT(*answer, StartsWith("HTTP/1.1 431")) << name;
+        EXPECT_THAT(*answer, HasSubstr("Connection: close")) << name;
+    }
+    EXPECT_EQ(server.client().get("/config_lang.json").status, 200);
+}
+
 /// The server as a program of its own, with its output in a file.
 class BackendProgram : public testing::Test {
 protected:
