@@ -56,12 +56,13 @@ def panel(w, h, paint=None, inside=""):
             + line(box(13, 13, w - 26, h - 26, 14), CYAN, 2, .4) + inside + frame(w, h, 24, thickness=7) + corners)
 
 
-def popup_panel(w, h, colour=ROYAL, title_tones=(NIGHT, NAVY)):
-    """A panel that fills w by h, with a band for the title from y 44 to 116. It stretches between y 125 and 155."""
+def popup_panel(w, h, colour=ROYAL, title_tones=(NIGHT, NAVY), titled=True):
+    """A panel that fills w by h, with a band for the title from y 44 to 116. It stretches between y 125 and 155.
+    Untitled, it stretches 44 within its edges, and 46 within its lower edge."""
     title = (inked(box(0, 42, w - 12, 78), GOLD, 2) + fill(box(0, 45, w - 12, 72), linear(*title_tones))
              + fill(box(0, 122, w - 12, 3), INK, .3))
     paint = linear(light(colour, .12), (.6, dark(colour, .18)), (.84, dark(colour, .18)), dark(colour, .45))
-    return at(6, 6, panel(w - 12, h - 16, paint, at(0, -6, title)))
+    return at(6, 6, panel(w - 12, h - 16, paint, at(0, -6, title) if titled else ""))
 
 
 def ribbon(x, y, w, words, tone="red"):

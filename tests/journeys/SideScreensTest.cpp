@@ -1,7 +1,9 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/text/KTTextFormatConstants.h"
 #include "platform/text/TextField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 #include "support/Journey.h"
 
@@ -33,6 +35,23 @@ TEST(SideScreens, AnAccountIsRegisteredAndLogsInOnlyWithItsPassword) {
 
     submit(game, {{"password", "a long secret"}});
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
+TEST(SideScreens, TheAccountFormsAreLetteredInTheGamesFont) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    for (const char* tag : {ZNGEScreensTags::LOGIN, ZNGEScreensTags::REGISTER}) {
+        game.show(tag);
+        std::vector<std::string> fonts;
+        for (const auto& field : game.findAll<TextField>())
+            fonts.push_back(field->fontName());
+        for (const auto& label : game.findAll<Label>())
+            fonts.push_back(label->fontName());
+        EXPECT_FALSE(fonts.empty()) << tag;
+        for (const std::string& font : fonts)
+            EXPECT_EQ(font, KTTextFormatConstants::FONT_NAME_CARTER) << tag;
+    }
 }
 
 TEST(SideScreens, AGuestGoesOnToTheScreenThatTheLoginWasGiven) {

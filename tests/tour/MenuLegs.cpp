@@ -22,6 +22,7 @@
 #include "game/screens/team/LineupDrag.h"
 #include "platform/core/Date.h"
 #include "platform/services/desktop/SandboxStore.h"
+#include "platform/ui/TextInput.h"
 #include "support/MatchPlayer.h"
 #include "tour/Tour.h"
 
@@ -286,6 +287,11 @@ TEST_P(Tour, Sidelines) {
         game.show(tag);
         picture(tag);
     }
+    game.show(ZNGEScreensTags::LOGIN);
+    game.findNamed<TextInput>("username")->setText("nobody@example.org");
+    game.findNamed<TextInput>("password")->setText("a wrong guess");
+    game.tapText("SUBMIT");
+    picture("login_refused");
 }
 
 } // namespace

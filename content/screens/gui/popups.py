@@ -19,6 +19,7 @@ def cup():
 def sprites():
     yield Sprite("background_info", 166, 200, popup_panel(166, 200))
     yield Sprite("background_error", 166, 200, popup_panel(166, 200, "#7a2468", (WHITE, "#ffe2a8")))
+    yield Sprite("background_form", 166, 200, popup_panel(166, 200, titled=False))
     ribbon = box(12, 4, 142, 52)
     yield Sprite("background_title", 166, 60, fill(ribbon, linear(NIGHT, NAVY)) + clip(
         box(12, 0, 142, 60), trim(4, 166, thickness=2) + trim(56, 166, thickness=2)))

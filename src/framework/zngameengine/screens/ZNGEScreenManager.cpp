@@ -6,6 +6,7 @@
 #include "framework/zngameengine/gui/ZNGEHeader.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/screens/ZNGELoadingMessage.h"
+#include "framework/zngameengine/screens/account/ZNGEAccountFormLook.h"
 #include "framework/zngameengine/utils/StageLayoutUtils.h"
 #include "library/utils/Debugger.h"
 #include "platform/core/Log.h"
@@ -243,6 +244,11 @@ Ref<ZNGEHeaderFooter> ZNGEScreenManager::createFooter() {
 
 Ref<ZNGEBackBtn> ZNGEScreenManager::createBackBtn() {
     return make<ZNGEBackBtn>();
+}
+
+const ZNGEAccountFormLook& ZNGEScreenManager::accountFormLook() const {
+    static const ZNGEAccountFormLook plain;
+    return plain;
 }
 
 Ref<ZNGEHeaderFooter> ZNGEScreenManager::mountBar(Ref<ZNGEHeaderFooter> bar, const ZNGEHeaderFooterParams& params) {

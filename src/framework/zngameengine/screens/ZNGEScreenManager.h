@@ -7,6 +7,7 @@
 
 namespace velkaro {
 
+class ZNGEAccountFormLook;
 class ZNGEBackBtn;
 class ZNGELoadingMessage;
 
@@ -104,6 +105,8 @@ public:
     const Ref<ZNGEHeaderFooter>& header() const { return _header; }
     const Ref<ZNGEHeaderFooter>& footer() const { return _footer; }
     const Ref<ZNGEBackBtn>& backBtn() const { return _backBtn; }
+    /// How the account screens draw their forms.
+    virtual const ZNGEAccountFormLook& accountFormLook() const;
 
 protected:
     void onDispose() override { reset(); }

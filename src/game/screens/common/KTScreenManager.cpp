@@ -14,6 +14,7 @@
 #include "game/gui/KTSettingsBtn.h"
 #include "game/models/stats/KTStatsManager.h"
 #include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/KTAccountFormLook.h"
 #include "game/screens/common/KTScreenController.h"
 #include "game/screens/loading/KTLoadingMessage.h"
 #include "game/text/KTTextFormatConstants.h"
@@ -118,6 +119,11 @@ Ref<ZNGEHeaderFooter> KTScreenManager::createFooter() {
 
 Ref<ZNGEBackBtn> KTScreenManager::createBackBtn() {
     return make<KTBackBtn>();
+}
+
+const ZNGEAccountFormLook& KTScreenManager::accountFormLook() const {
+    static const KTAccountFormLook look;
+    return look;
 }
 
 void KTScreenManager::showSettingsBtn() {

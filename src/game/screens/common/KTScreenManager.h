@@ -29,6 +29,7 @@ public:
     /// Hides the bars, and shows again those that the screen asks for.
     void activateTutorialMode();
     void deactivateTutorialMode();
+    const ZNGEAccountFormLook& accountFormLook() const override;
 
 protected:
     Ref<ZNGELoadingMessage> initLoading() override;

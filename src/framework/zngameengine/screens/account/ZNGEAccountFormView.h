@@ -4,10 +4,10 @@
 
 namespace velkaro {
 
-class ScrollContainer;
+class LayoutGroup;
 class TextInput;
 
-/// A plain column of inputs and buttons over an error line. It needs no assets.
+/// A column of inputs and buttons over an error line, drawn in the look that the screen manager gives.
 class ZNGEAccountFormView : public ZNGEScreenView {
 public:
     static constexpr const char* USERNAME_KEY = "username";
@@ -26,11 +26,13 @@ protected:
     void addSubmitButton(const char* eventType);
 
 private:
+    Paths getGeneralAssetsPaths() const final;
+    std::string getApplicationAssetsRelativePath() const final { return "assets/"; }
     void initializeUIComponents(Callback<> onComplete) final;
-    void addButton(const std::string& caption, Callback<> onTriggered);
+    void addButton(const std::string& caption, bool sendsForm, Callback<> onTriggered);
 
     const char* _errorEvent;
-    Ref<ScrollContainer> _column;
+    Ref<LayoutGroup> _form;
     std::map<std::string, Ref<TextInput>> _fields;
 };
 
