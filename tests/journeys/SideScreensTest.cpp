@@ -1,6 +1,7 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/modes/KTEmptyModeScreens.h"
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/Label.h"
@@ -67,9 +68,17 @@ TEST(SideScreens, TheScreensWithoutContentShowAndLeadBack) {
     Journey game;
     game.prepare();
     game.enterMainMenu();
+    const std::map<std::string, const char*> titles = {{KTScreenTags::DIVISIONS, KTDivisionsView::TITLE_KEY},
+                                                       {KTScreenTags::VERSUS, KTVersusView::TITLE_KEY},
+                                                       {KTScreenTags::VERSUS_FRIENDLY, KTFriendlyView::TITLE_KEY}};
     for (const char* tag : {KTScreenTags::DIVISIONS, KTScreenTags::VERSUS, KTScreenTags::VERSUS_FRIENDLY,
                             KTScreenTags::RIVAL, KTScreenTags::TEST}) {
         game.show(tag);
+        // A mode without matches names itself and says that it has none; the rival's lineup stands empty.
+        if (const auto title = titles.find(tag); title != titles.end()) {
+            EXPECT_TRUE(game.findText(title->second)) << tag;
+            EXPECT_TRUE(game.findText(KTEmptyModeView::MESSAGE_KEY)) << tag;
+        }
         game.pressBack();
         game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
     }
