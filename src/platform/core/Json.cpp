@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace velkaro {
 
@@ -68,11 +69,23 @@ const Json* find(const Json& object, std::string_view key) {
 
 } // namespace
 
-std::optional<Json> parse(std::string_view text) {
+std::optional<Json> parse(std::string_view text, Keys keys) {
     if (nestsTooDeep(text))
         return std::nullopt;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded())
+    // The keys of each object that is open at the moment, innermost last.
+    std::vector<std::unordered_set<std::string>> open;
+    bool repeats = false;
+    const auto findRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start)
+            open.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            open.pop_back();
+        else if (event == Json::parse_event_t::key && !open.back().insert(parsed.get<std::string>()).second)
+            repeats = true;
+        return true;
+    };
+    Json value = keys == Keys::Unique ? Json::parse(text, findRepeats, false) : Json::parse(text, nullptr, false);
+    if (value.is_discarded() || repeats)
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(value));
 }

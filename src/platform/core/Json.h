@@ -36,8 +36,12 @@ private:
 /// References and pointers borrow from the argument, and end with any insertion into it.
 namespace json {
 
-/// Nothing for a malformed text, or one nested deeper than any of our documents.
-std::optional<Json> parse(std::string_view text);
+/// Whether an object may name a key twice. Where it may, the last of the two counts.
+enum class Keys { LastCounts, Unique };
+
+/// Nothing for a malformed text, or one nested deeper than any of our documents; with `Keys::Unique`, nothing also for
+/// one in which an object names a key twice, since which of the two was meant cannot be told.
+std::optional<Json> parse(std::string_view text, Keys keys = Keys::LastCounts);
 /// Compact, with whole numbers written without a fraction, not-a-number as null and malformed UTF-8 replaced.
 std::string write(const Json& value);
 

@@ -15,7 +15,8 @@ Json Records::read(std::string_view name) const {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return Json::object();
-    if (auto data = json::parse(disk::read(path).value_or("")); data && data->is_object())
+    // Every record is written by this program, which never names a key twice.
+    if (auto data = json::parse(disk::read(path).value_or(""), json::Keys::Unique); data && data->is_object())
         return std::move(*data);
     setAside(name, "is damaged");
     return Json::object();
@@ -40,8 +41,11 @@ void Records::remove(std::string_view name) {
 
 void Records::setAside(std::string_view name, std::string_view reason) const {
     const auto path = pathOf(name);
-    const std::string aside = path.string() + ".damaged";
+    // A record set aside earlier may be the one that holds what was lost, so it stays as it is.
+    std::string aside = path.string() + ".damaged";
     std::error_code error;
+    for (int earlier = 2; std::filesystem::exists(aside, error); ++earlier)
+        aside = fmt::format("{}.damaged.{}", path.string(), earlier);
     std::filesystem::rename(path, aside, error);
     log::error("The record {} {} and was set aside as {}", name, reason, aside);
 }

@@ -19,7 +19,8 @@ public:
     /// Writes the record with one member replaced.
     bool writeMember(std::string_view name, std::string_view key, const Json& value);
     void remove(std::string_view name);
-    /// Keeps a damaged record beside the others, where no read finds it, and logs why.
+    /// Keeps a damaged record beside the others, as `<record>.damaged` or, when that is taken, `<record>.damaged.2` and
+    /// on, where no read finds it, and logs why.
     void setAside(std::string_view name, std::string_view reason) const;
 
     std::filesystem::path pathOf(std::string_view name) const;

@@ -415,6 +415,138 @@ TEST_F(SavegameTest, ADamagedLocalCopyIsSetAsideAndNothingThatTheBackendHeldIsLo
     }
 }
 
+/// The heroes of `now` hold at least what those of `held` with the same id hold, and the rest of the client part too.
+void expectNoHeroLower(const Json& held, const Json& now) {
+    std::map<std::string, Json> heroes;
+    for (const Json& hero : now["heroes"])
+        heroes.try_emplace(hero["id"].get<std::string>(), hero);
+    for (const Json& hero : held["heroes"]) {
+        const auto found = heroes.find(hero["id"].get<std::string>());
+        ASSERT_NE(found, heroes.end()) << hero["id"];
+        expectNothingLower(hero, found->second, hero["id"].get<std::string>());
+    }
+    Json heldRest = held;
+    heldRest.erase("heroes");
+    expectNothingLower(heldRest, now);
+}
+
+/// The copy with the backend's revision and a later client part, so that it would win.
+Json aheadOfTheBackend(Json copy, const Json& backend) {
+    copy["__v"] = backend["__v"];
+    copy["clientData"]["version"] = backend["clientData"]["version"].get<int>() + 1;
+    return copy;
+}
+
+/// The document as the record holds it, where a key that ends in "@" stands for that key once more.
+std::string withRepeatedKeys(const Json& document) {
+    std::string text = json::write(Json{{ShareObjectStorage::SHARE_OBJECT_KEY, document}});
+    for (std::size_t at = 0; (at = text.find("@\":", at)) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
+TEST_F(SavegameTest, ACopyThatRepeatsAKeyOrHoldsLessThanTheBackendGivesWay) {
+    makeAVeteran(player);
+    const Json held = player.backend().savegame()["clientData"];
+    const Json sound = workingCopy();
+    const std::string record = runtime().records().pathOf("savegame.json").string();
+    const auto eachHero = [](const std::function<void(Json&)>& change) {
+        return [change](Json& client) {
+            for (Json& hero : client["heroes"])
+                change(hero);
+        };
+    };
+    const std::pair<const char*, std::function<void(Json&)>> cases[] = {
+        {"experience repeated, 0 last", eachHero([](Json& hero) { hero["totalXP@"] = 0; })},
+        {"evolutions repeated, 1 last", eachHero([](Json& hero) { hero["numEvolutions@"] = 1; })},
+        {"powers repeated, none last", eachHero([](Json& hero) { hero["powers@"] = Json::array(); })},
+        {"heroes repeated, none last", [](Json& client) { client["heroes@"] = Json::array(); }},
+        {"a hero left out", [](Json& client) { client["heroes"].erase(client["heroes"].begin() + 2); }},
+        {"less experience", eachHero([](Json& hero) { hero["totalXP"] = 0; })},
+        {"fewer evolutions", eachHero([](Json& hero) { hero["numEvolutions"] = 1; })},
+        {"a power unlearnt", eachHero([](Json& hero) { hero["powers"][0]["level"] = 0; })},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        Json copy = aheadOfTheBackend(sound, player.backend().savegame());
+        damage(copy["clientData"]);
+        const std::string damaged = withRepeatedKeys(copy);
+        ASSERT_TRUE(disk::write(record, damaged));
+        player.restart();
+        ASSERT_EQ(synchronise(), OK);
+
+        const Json now = player.backend().savegame()["clientData"];
+        expectNoHeroLower(held, now);
+        EXPECT_EQ(now["heroes"].size(), 6);
+        EXPECT_EQ(disk::read(record + ".damaged"), damaged);
+        std::filesystem::remove(record + ".damaged");
+    }
+}
+
+TEST_F(SavegameTest, WhatTheContentCannotReadIsKeptAsItIs) {
+    makeAVeteran(player);
+    const Json held = player.backend().savegame()["clientData"];
+    const int level = held["level"];
+    ASSERT_GT(level, 1);
+    const std::pair<const char*, std::function<void(Json&)>> cases[] = {
+        {"a hero of an unknown template", [](Json& client) { client["heroes"][3]["templateId"] = "retired"; }},
+        {"a power of an unknown template",
+         [](Json& client) {
+             for (Json& hero : client["heroes"])
+                 hero["powers"].push_back({{"templateId", "forgotten"}, {"level", 2}});
+         }},
+        {"a lineup of unknown heroes",
+         [](Json& client) {
+             client["selectedHeroes"] = Json::array({"ghost", "phantom", "shade"});
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        Json copy = aheadOfTheBackend(workingCopy(), player.backend().savegame());
+        damage(copy["clientData"]);
+        ShareObjectStorage("savegame.json").updateObject(copy);
+        player.restart();
+        ASSERT_EQ(synchronise(), OK);
+
+        const Json now = player.backend().savegame()["clientData"];
+        expectNoHeroLower(copy["clientData"], now);
+        EXPECT_EQ(now["level"], level);
+        for (const Json& hero : copy["clientData"]["heroes"])
+            EXPECT_TRUE(std::ranges::count(now["heroes"], hero)) << hero["id"];
+        EXPECT_FALSE(std::filesystem::exists(runtime().records().pathOf("savegame.json").string() + ".damaged"));
+    }
+
+    // A content update that renames a power of an owned hero.
+    const auto kumo = currentClientData().getHeroByTemplateId("kumo");
+    const auto powersOfKumo = [&] {
+        for (const Json& hero : onBackend("heroes"))
+            if (hero["id"] == kumo->id())
+                return hero["powers"];
+        return Json();
+    };
+    const Json learnt = powersOfKumo()[0];
+    ASSERT_EQ(learnt["level"], 1);
+    kumo->heroTemplate()->powerTemplates[0]->id = "renamed";
+    read("{}");
+    ASSERT_EQ(synchronise(), OK);
+    EXPECT_TRUE(std::ranges::count(powersOfKumo(), learnt));
+}
+
+TEST_F(SavegameTest, ASoldHeroStaysSoldWhenItsSynchronisationFails) {
+    makeAVeteran(player);
+    const std::string sold = currentClientData().getHeroByTemplateId("wren")->id();
+    player.backend().fail(UPDATE);
+    EXPECT_EQ(player.run([&](auto done, auto fail) { gameManager().sellHero(sold, done, fail); }), "serviceError");
+    ASSERT_FALSE(currentClientData().isHero(sold));
+
+    player.restart();
+    EXPECT_FALSE(currentClientData().isHero(sold));
+    EXPECT_EQ(countOf(currentClientData().heroes), 5);
+    ASSERT_EQ(synchronise(), OK);
+    EXPECT_EQ(onBackend("heroes").size(), 5);
+    EXPECT_FALSE(std::filesystem::exists(runtime().records().pathOf("savegame.json").string() + ".damaged"));
+}
+
 TEST_F(SavegameTest, ASoundCopyKeepsWhatLiesBeyondTheTemplates) {
     makeAVeteran(player);
     Json copy = workingCopy();

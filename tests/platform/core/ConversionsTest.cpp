@@ -91,6 +91,9 @@ TEST(JsonText, KeepsOrderAndDoublesAndRefusesWhatIsUnsafe) {
     EXPECT_FALSE(json::text(document, "b"));
     EXPECT_FALSE(json::parse("{\"a\":"));
     EXPECT_FALSE(json::parse(std::string(100000, '[') + std::string(100000, ']')));
+    EXPECT_EQ(json::parse(R"({"a":1,"a":2})"), Json({{"a", 2}}));
+    EXPECT_FALSE(json::parse(R"({"a":1,"b":[{"c":{"a":2,"a":3}}]})", json::Keys::Unique));
+    EXPECT_TRUE(json::parse(R"({"a":{"a":1},"b":[{"a":1},{"a":2}]})", json::Keys::Unique));
     EXPECT_TRUE(json::equivalent(*json::parse(R"([{"a":1,"b":2}])"), *json::parse(R"([{"b":2.0,"a":1}])")));
     EXPECT_FALSE(json::equivalent(*json::parse(R"({"a":null})"), *json::parse(R"({"b":null})")));
 }

@@ -48,6 +48,12 @@ TEST_F(Storage, ARecordIsPrivateAndADamagedOneIsSetAside) {
     EXPECT_EQ(records.read(name), Json::object());
     EXPECT_EQ(disk::read(records.pathOf(name).string() + ".damaged"), "{\"tok");
     EXPECT_TRUE(log.contains("damaged"));
+
+    // A key named twice damages a record too, and what was set aside before stays.
+    ASSERT_TRUE(disk::write(records.pathOf(name), R"({"runs":2,"runs":0})"));
+    EXPECT_EQ(records.read(name), Json::object());
+    EXPECT_EQ(disk::read(records.pathOf(name).string() + ".damaged"), "{\"tok");
+    EXPECT_EQ(disk::read(records.pathOf(name).string() + ".damaged.2"), R"({"runs":2,"runs":0})");
 }
 
 TEST_F(Storage, ARecordSurvivesBeingKilledInAWrite) {

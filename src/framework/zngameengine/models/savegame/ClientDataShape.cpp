@@ -6,7 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace velkaro {
 
@@ -97,7 +99,54 @@ const std::vector<std::pair<const char*, Check>>& clientMembers() {
     return members;
 }
 
+/// The first hero record of each id.
+std::map<std::string, const Json*> heroesById(const Json& clientData) {
+    std::map<std::string, const Json*> heroes;
+    for (const Json& hero : json::elements(clientData, "heroes"))
+        if (const auto id = json::text(hero, "id"))
+            heroes.try_emplace(*id, &hero);
+    return heroes;
+}
+
+double levelOfPower(const Json& hero, const std::string& templateId) {
+    for (const Json& power : json::elements(hero, "powers"))
+        if (json::text(power, "templateId") == templateId)
+            return json::number(power, "level").value_or(0);
+    return 0;
+}
+
+/// What of the backend's record of a hero the device's has lost, if anything.
+std::optional<std::string> lossOf(const Json& held, const Json& kept) {
+    for (const char* key : {"numEvolutions", "totalXP"})
+        if (json::number(kept, key).value_or(0) < json::number(held, key).value_or(0))
+            return key;
+    for (const Json& power : json::elements(held, "powers")) {
+        const auto templateId = json::text(power, "templateId");
+        if (templateId && levelOfPower(kept, *templateId) < json::number(power, "level").value_or(0))
+            return "the level of " + *templateId;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool holdsLessThan(const Json& clientData, const Json& backendClientData, const std::set<std::string>& released) {
+    const auto kept = heroesById(clientData);
+    for (const auto& [id, held] : heroesById(backendClientData)) {
+        const auto found = kept.find(id);
+        if (found == kept.end() && !released.contains(id)) {
+            log::warning("The stored client part has lost the hero \"{}\"", id);
+            return true;
+        }
+        if (found == kept.end())
+            continue;
+        if (const auto loss = lossOf(*held, *found->second)) {
+            log::warning("The stored client part holds less of {} than the backend for the hero \"{}\"", *loss, id);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool isSoundClientData(const Json& clientData, const Json& backendClientData) {
     if (!clientData.is_object())

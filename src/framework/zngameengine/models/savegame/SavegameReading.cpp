@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
@@ -108,6 +109,31 @@ PendingHeroList readPendingHeroes(const Json& entries) {
             pendingHeroes.push_back(make<ZNGEPendingHeroVO>(found, json::number(entry, "creationDate").value_or(0)));
     }
     return pendingHeroes;
+}
+
+Ref<ZNGEHeroTemplate> heroTemplateOf(const Json& record) {
+    return json::isObject(record) ? templatesModel().getHeroTemplateByID(textOf(record, "templateId")) : nullptr;
+}
+
+/// The hero records that the content cannot read, as they are.
+Json unlistedHeroRecords(const Json& heroes) {
+    Json unlisted = Json::array();
+    for (const Json& record : json::elements(heroes))
+        if (json::isObject(record) && !heroTemplateOf(record))
+            unlisted.push_back(record);
+    return unlisted;
+}
+
+/// The power entries of a hero record that name none of its template's powers, as they are.
+Json unlistedPowerEntries(const ZNGEHeroTemplate& heroTemplate, const Json& powers) {
+    Json unlisted = Json::array();
+    for (const Json& entry : json::elements(powers)) {
+        const auto templateId = json::text(entry, "templateId");
+        if (json::isObject(entry) && std::ranges::none_of(heroTemplate.powerTemplates,
+                                                          [&](const auto& power) { return power->id == templateId; }))
+            unlisted.push_back(entry);
+    }
+    return unlisted;
 }
 
 } // namespace
@@ -228,6 +254,7 @@ Ref<ZNGEClientDataVO> ZNGESavegameModel::getClientDataFromObjectData(const Json&
     client->pendingHeroes = readPendingHeroes(json::member(data, "pendingHeroes"));
     client->selectedHeroesIds = json::texts(json::member(data, "selectedHeroes"));
     client->heroes = getHeroesFromObjectData(json::member(data, "heroes"));
+    client->unlistedHeroes = unlistedHeroRecords(json::member(data, "heroes"));
     client->achievements = getAchievementsFromObjectData(json::member(data, "achievements"));
     client->lastHealthUpdateTimestamp = number("lastHealthUpdateTimestamp", ZNGEClientDataVO::NEVER);
     client->lastDrinksUpdateTimestamp = number("lastDrinksUpdateTimestamp");
@@ -252,7 +279,7 @@ HeroList ZNGESavegameModel::getHeroesFromObjectData(const Json& heroes) const {
     HeroList read;
     for (const Json& record : json::elements(heroes)) {
         const std::string templateId = textOf(record, "templateId");
-        const auto heroTemplate = templatesModel().getHeroTemplateByID(templateId);
+        const auto heroTemplate = heroTemplateOf(record);
         if (!isReadable(heroTemplate, record, "hero", templateId))
             continue;
 
@@ -263,10 +290,12 @@ HeroList ZNGESavegameModel::getHeroesFromObjectData(const Json& heroes) const {
         hero->restoreProgress(json::integer(record, "numEvolutions").value_or(1),
                               json::integer(record, "totalXP").value_or(0));
         hero->setCurrentHP(json::integer(record, "currentHP").value_or(hero->maxHP()));
+        const Json& powers = json::member(record, "powers");
         for (const auto& power : heroTemplate->powerTemplates) {
-            const Json& entry = getPowerElem(*power, json::member(record, "powers"));
+            const Json& entry = getPowerElem(*power, powers);
             hero->powers().push_back(powerFactory().createAtLevel(power, json::integer(entry, "level").value_or(0)));
         }
+        hero->setUnlistedPowers(unlistedPowerEntries(*heroTemplate, powers));
         read.push_back(std::move(hero));
     }
     return read;

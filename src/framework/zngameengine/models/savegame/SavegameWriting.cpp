@@ -31,6 +31,8 @@ Json ZNGESavegameModel::getObjectDataFomSavegame(const ZNGESaveGameVO& savegame)
     };
     for (const auto& hero : client.heroes)
         data["heroes"].push_back(getObjectDataFromHero(*hero));
+    for (const Json& unlisted : json::elements(*client.unlistedHeroes))
+        data["heroes"].push_back(unlisted);
     for (const auto& pending : client.pendingHeroes)
         data["pendingHeroes"].push_back({{"id", pending->heroTemplateID()}, {"creationDate", pending->creationTime()}});
     addCustomParamsIntoClientDataResult(savegame, data);
@@ -45,6 +47,8 @@ Json ZNGESavegameModel::getObjectDataFromHero(ZNGEHeroVO& hero) const {
     record["powers"] = Json::array();
     for (const auto& power : hero.powers())
         record["powers"].push_back({{"templateId", power->templateID()}, {"level", power->level()}});
+    for (const Json& unlisted : json::elements(hero.unlistedPowers()))
+        record["powers"].push_back(unlisted);
     return record;
 }
 

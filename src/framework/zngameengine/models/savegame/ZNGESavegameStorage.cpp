@@ -6,6 +6,8 @@
 #include "library/nubrix/services/Savegame.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace velkaro {
@@ -44,6 +46,14 @@ bool isDamagedCopyOf(const Json& local, const Json& remote) {
            (idOf(local) == idOf(remote) && !isSoundClientData(clientDataOf(local), clientDataOf(remote)));
 }
 
+std::set<std::string> heroIdsOf(const Json& document) {
+    std::set<std::string> ids;
+    for (const Json& hero : json::elements(clientDataOf(document), "heroes"))
+        if (const auto id = json::text(hero, "id"))
+            ids.insert(*id);
+    return ids;
+}
+
 /// Whether another device has played on since this one last did.
 bool isOvertaken(const Json& local, const Json& remote) {
     return revisionOf(remote) > revisionOf(local) && versionOf(clientDataOf(remote)) > versionOf(clientDataOf(local));
@@ -57,7 +67,8 @@ Json withClientData(Json document, const Json& clientData) {
 } // namespace
 
 ZNGESavegameStorage::ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey)
-    : _nubrix(std::move(nubrix)), _workingCopy(storageKey), _lastSyncedCopy("lastSync" + storageKey) {}
+    : _nubrix(std::move(nubrix)), _workingCopy(storageKey), _lastSyncedCopy("lastSync" + storageKey),
+      _releasedHeroes("released" + storageKey) {}
 
 void ZNGESavegameStorage::initFromUserData(const UserData& userData, Callback<const Json&, bool> onSuccess,
                                            Callback<> onError) {
@@ -79,6 +90,10 @@ void ZNGESavegameStorage::create(JsonCallback onSuccess, Callback<> onError) {
         if (idOf(document).empty())
             return onError();
         self->_savegameId = idOf(document);
+        // Whatever the device held belonged to another account, which may have no other way back to it.
+        if (!self->_workingCopy.getObject().is_null())
+            self->_workingCopy.setAside("belongs to another savegame");
+        self->_releasedHeroes.clear();
         self->_lastSyncedCopy.updateObject(document);
         self->_workingCopy.updateObject(document);
         onSuccess(document);
@@ -99,16 +114,32 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
     if (!isOurs(remote))
         return onError();
     Json local = _workingCopy.getObject();
-    // A copy that parses but would not read back as it was written could only lower what the backend holds.
-    if (isDamagedCopyOf(local, remote)) {
-        _workingCopy.setAside("holds a client part that cannot be read back");
+    if (mustGiveWay(local, remote))
         local = nullptr;
-    }
     const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
     const Json result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
     _workingCopy.updateObject(result);
     _lastSyncedCopy.updateObject(remote);
+    forgetReleasedHeroes(remote);
     onSuccess(result);
+}
+
+bool ZNGESavegameStorage::mustGiveWay(const Json& local, const Json& remote) {
+    // A copy that parses but would not read back as it was written could only lower what the backend holds.
+    if (isDamagedCopyOf(local, remote)) {
+        _workingCopy.setAside("holds a client part that cannot be read back");
+        return true;
+    }
+    if (!local.is_null() && idOf(local) != idOf(remote)) {
+        _workingCopy.setAside("belongs to another savegame");
+        return true;
+    }
+    if (isCopyOf(local, remote) && !isOvertaken(local, remote) &&
+        holdsLessThan(clientDataOf(local), clientDataOf(remote), releasedHeroes())) {
+        _workingCopy.setAside("holds less than the backend");
+        return true;
+    }
+    return false;
 }
 
 void ZNGESavegameStorage::update(const Json& saveGame, JsonCallback onSuccess, Callback<> onError, bool remoteSync) {
@@ -118,6 +149,7 @@ void ZNGESavegameStorage::update(const Json& saveGame, JsonCallback onSuccess, C
         return onError();
 
     clientData[VERSION] = json::has(clientData, VERSION) ? versionOf(clientData) + 1 : 0;
+    noteReleasedHeroes(lastSynced, clientData);
     const Json working = withClientData(lastSynced, clientData);
     // Written before anything is sent: the backend may already have charged for what this client part holds.
     _workingCopy.updateObject(working);
@@ -169,8 +201,10 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
     if (!isOurs(remote) || !isOurs(lastSynced))
         return onError();
     const bool isStale = revisionOf(remote) < revisionOf(lastSynced);
-    if (!isStale)
+    if (!isStale) {
         _lastSyncedCopy.updateObject(remote);
+        forgetReleasedHeroes(remote);
+    }
 
     Json working = isStale ? lastSynced : remote;
     if (const Json local = _workingCopy.getObject(); (keepsClientData || isStale) && isCopyOf(local, remote))
@@ -182,6 +216,36 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
 void ZNGESavegameStorage::clear() {
     _workingCopy.clear();
     _lastSyncedCopy.clear();
+    _releasedHeroes.clear();
+}
+
+std::set<std::string> ZNGESavegameStorage::releasedHeroes() const {
+    const auto ids = json::texts(_releasedHeroes.getObject());
+    return {ids.begin(), ids.end()};
+}
+
+void ZNGESavegameStorage::noteReleasedHeroes(const Json& lastSynced, const Json& clientData) {
+    std::set<std::string> released = releasedHeroes();
+    const std::set<std::string> kept = heroIdsOf(withClientData(Json::object(), clientData));
+    bool changed = false;
+    for (const std::string& id : heroIdsOf(lastSynced))
+        if (!kept.contains(id))
+            changed |= released.insert(id).second;
+    if (changed)
+        _releasedHeroes.updateObject(Json(released));
+}
+
+void ZNGESavegameStorage::forgetReleasedHeroes(const Json& remote) {
+    const std::set<std::string> released = releasedHeroes();
+    if (released.empty())
+        return;
+    const std::set<std::string> held = heroIdsOf(remote);
+    std::set<std::string> still;
+    std::ranges::set_intersection(released, held, std::inserter(still, still.end()));
+    if (still.empty())
+        _releasedHeroes.clear();
+    else if (still != released)
+        _releasedHeroes.updateObject(Json(still));
 }
 
 bool ZNGESavegameStorage::isOurs(const Json& document) const {

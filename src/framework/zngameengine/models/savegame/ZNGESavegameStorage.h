@@ -33,11 +33,21 @@ private:
     Json changesToSend(const Json& lastSynced, const Json& clientData);
     void adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError);
     bool isOurs(const Json& document) const;
+    /// Whether the working copy must give way to the backend's document, which it then no longer hides.
+    bool mustGiveWay(const Json& local, const Json& remote);
+    std::set<std::string> releasedHeroes() const;
+    /// Notes the heroes that a store lets go of while the backend still holds them.
+    void noteReleasedHeroes(const Json& lastSynced, const Json& clientData);
+    /// Forgets those that the backend no longer holds.
+    void forgetReleasedHeroes(const Json& remote);
 
     Ref<Nubrix> _nubrix;
     ZNGEObjectComparator _comparator;
     ShareObjectStorage _workingCopy;
     ShareObjectStorage _lastSyncedCopy;
+    /// The ids of heroes sold since the backend last took this device's client part. A stored client part that lacks
+    /// any other hero of the backend's has lost it.
+    ShareObjectStorage _releasedHeroes;
     std::string _savegameId;
     int _storeCount = 0;
     int _synchronisationsInFlight = 0;

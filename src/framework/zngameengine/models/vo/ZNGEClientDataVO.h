@@ -35,6 +35,9 @@ public:
     IdList selectedHeroesIds;
     /// The squad.
     HeroList heroes;
+    /// The savegame's records of squad heroes whose template the content does not hold, kept as they are and saved
+    /// again after `heroes`.
+    JsonBox unlistedHeroes;
     /// The reserve.
     PendingHeroList pendingHeroes;
     /// Milliseconds of the timing service's clock.

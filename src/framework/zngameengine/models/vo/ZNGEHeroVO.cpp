@@ -30,6 +30,7 @@ Ref<ZNGEHeroVO> ZNGEHeroVO::copyInto(Ref<ZNGEHeroVO> copy) const {
     copy->_id = _id;
     copy->_powers = _powers;
     copy->_currentEnergy = _currentEnergy;
+    copy->_unlistedPowers = _unlistedPowers;
     copy->_turnsParalized = _turnsParalized;
     copy->_numEvolutions = _numEvolutions;
     copy->_totalXP = _totalXP;

@@ -110,6 +110,10 @@ public:
     bool hasActivePowers() const { return !activePowers().empty(); }
     /// Fixed at the first read.
     const std::vector<std::string>& powerIds() const;
+    /// The savegame's entries for powers that the template does not list, say since a content update renamed one: kept
+    /// as they are and saved again, so that their levels are not lost.
+    const Json& unlistedPowers() const { return *_unlistedPowers; }
+    void setUnlistedPowers(const Json& entries) { _unlistedPowers = entries; }
 
     int turnsParalized() const { return _turnsParalized; }
     void setTurnsParalized(int turns) { _turnsParalized = turns; }
@@ -134,6 +138,7 @@ private:
     ZNGECollectionHeroBehavior _behaviorsCollection;
     std::shared_ptr<PowerList> _powers = std::make_shared<PowerList>();
     std::shared_ptr<EnergyTable> _currentEnergy = std::make_shared<EnergyTable>();
+    JsonBox _unlistedPowers;
     mutable std::optional<std::vector<std::string>> _powerIds;
 };
 

@@ -132,6 +132,10 @@ int ZNGESaveGameVO::getAvailableSlots() const {
 
 void ZNGESaveGameVO::updateLevel() {
     const HeroList lineup = clientData->getSelectedHeroes();
+    // A lineup that names heroes of whom none can be read, say of a template that the content lacks, tells nothing of
+    // the player's level: the backend chooses rivals by it, so it stays as it was.
+    if (lineup.empty() && !clientData->selectedHeroesIds.empty())
+        return;
     int sum = 0;
     for (const auto& hero : lineup)
         sum += hero->currentLevel();
