@@ -241,6 +241,21 @@ TEST_F(Navigation, BackWalksTheHistoryAndEndsAtTheMainMenu) {
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
 }
 
+TEST_F(Navigation, AScreenMetAgainTakesItsFormerPlaceAndBackNeverReturnsToTheTitle) {
+    show("A", true);
+    show("B", true);
+    show("A", true);
+    game.pressBack();
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+
+    // As after a new player's first match, which the title leads to directly.
+    screenManager().resetHistory();
+    screenManager().addScreenToHistory(KTScreenTags::SPLASH);
+    show("A", false);
+    game.pressBack();
+    game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
 TEST_F(Navigation, BackClosesAPopupThatATapBesideItWouldCloseBeforeItLeavesTheScreen) {
     game.tap(ktScreenManager().settingsBtn().as<DisplayObject>());
     game.waitForPopup<KTPopupSettings>();

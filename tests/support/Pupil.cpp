@@ -54,12 +54,22 @@ Ref<KTTutorial> shownTutorial() {
 
 void Pupil::learnEverything(const StepHandler& onStep) {
     _game.launch();
+    // On the splash there may be no savegame yet.
+    playUntil([this] { return _game.screen() != KTScreenTags::SPLASH && pendingKeys().empty(); }, onStep);
+}
+
+void Pupil::playUntil(const std::function<bool()>& done, const StepHandler& onStep) {
     for (int actions = 0; actions < MAX_ACTIONS && _repeats < MAX_REPEATS; ++actions) {
         _game.advance(GLANCE);
         _game.waitFor("input", [this] { return !_game.screen().empty() && _game.stage().root()->touchable(); });
-        // On the splash there may be no savegame yet.
-        if (_game.screen() != KTScreenTags::SPLASH && pendingKeys().empty())
+        if (done())
             return;
+        if (_onArrival && _game.screen() != _arrivedAt && !ZNGEPopupManager::currentPopup() &&
+            !lhTutorialManager().actualTutorialView()) {
+            _arrivedAt = _game.screen();
+            _onArrival(_arrivedAt);
+            continue;
+        }
         act(onStep);
     }
     throw std::runtime_error("Stuck on " + _game.screen() + " after " + _lastStep + ", with " +

@@ -12,6 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace velkaro {
 
 /// Owns the callbacks of one change of screen, so that those of a failed one cannot act on the next.
@@ -133,8 +136,16 @@ void ZNGEScreenManager::onNewScreenShown() {
 
     entry.tag = _newScreen->tag;
     entry.extraParams = _newScreen->extraParams;
-    if (entry.screenClass.includes(_currentScreen.get()) && !_history.empty())
+    // A screen that the history holds already takes its place there again, and what lay above it goes: otherwise
+    // each round through a few screens, such as the map, Team and a match, would leave another round for back to walk.
+    const auto earlier =
+        std::ranges::find(_history | std::views::reverse, entry.screenClass, &ZNGEScreenHistoryElement::screenClass);
+    if (earlier != _history.rend()) {
+        entry.historyEnabled = earlier->historyEnabled;
+        _history.erase(std::prev(earlier.base()), _history.end());
+    } else if (entry.screenClass.includes(_currentScreen.get()) && !_history.empty()) {
         entry.historyEnabled = popHistory()->historyEnabled;
+    }
     _history.push_back(std::move(entry));
 
     _navigationEnabled = true;

@@ -120,6 +120,7 @@ protected:
     virtual void showScreenErrorRoutine();
 
     void showScreenByClass(const ZNGEScreenHistoryElement& request, bool showLoadingScreen, ValueMap result = {});
+    std::vector<ZNGEScreenHistoryElement>& editableHistory() { return _history; }
 
     ZNGEHeaderFooterParams _headerParams;
     ZNGEHeaderFooterParams _footerParams;

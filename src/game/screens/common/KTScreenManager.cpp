@@ -79,7 +79,10 @@ bool KTScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap r
     }
     if (!currentScreen()->hasBackBtn && screen != KTScreenTags::OPEN_PACK)
         return false;
-    // With nothing to go back to, the main menu is home.
+    // The title lies beneath whatever came first after it, as beneath the first match of a new player; once it has
+    // been left, back never shows it again. With nothing else to go back to, the main menu is home.
+    const ZNGEScreenClass& title = screenClasses().at(KTScreenTags::SPLASH);
+    std::erase_if(editableHistory(), [&](const ZNGEScreenHistoryElement& entry) { return entry.screenClass == title; });
     ZNGEScreenManager::back(tag, skipPrevious, std::move(result));
     if (isNavigationEnabled() && history().size() <= 1) {
         resetHistory();
