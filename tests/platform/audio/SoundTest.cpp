@@ -5,8 +5,10 @@
 #include "support/PlayedSounds.h"
 #include "support/TestRuntime.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace velkaro {
 namespace {
@@ -57,6 +59,26 @@ TEST(Sounds, AreReadWholeOnlyForASoundCardAndRefusedWhenDamaged) {
     EXPECT_NEAR(decoded->length, measured->length, 60);
     EXPECT_TRUE(decoded->file);
     refusesDamage();
+}
+
+// Where there is no card, the sound library's own complaints stay out of the game's output. Where one is, it opens.
+TEST(Sounds, OpenTheCardWithoutTheSoundLibrarysComplaints) {
+    TestRuntime test;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    std::FILE* written = std::tmpfile();
+    dup2(fileno(written), STDERR_FILENO);
+    { const AudioDevice card; }
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    std::rewind(written);
+    std::string output(4096, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), written));
+    std::fclose(written);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(output.find("ALSA"), std::string::npos) << output;
 }
 
 // An MP3 is decoded as it plays, to the very samples that its file holds, across a loop too.
