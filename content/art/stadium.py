@@ -2,7 +2,7 @@
 import random
 
 from art.draw import (CORAL, CYAN, GOLD, INK, NAVY, NIGHT, ROYAL, VIOLET, WHITE, at, blend, blur, box, fill, glow,
-                      inked, label, line, linear, mix, oval, poly, sparkle)
+                      inked, label, line, linear, mix, oval, poly, ring, sparkle)
 
 FANS = (CORAL, GOLD, CYAN, WHITE, ROYAL, ROYAL, "#ff7ac8")
 FACES = ("#ffd0a8", "#d9996a", "#965a36")
@@ -54,10 +54,16 @@ def floodlight(x, y, scale, flip=False):
 
 
 def hoardings(y, height):
-    boards = ((ROYAL, "VELKARO"), (CORAL, "GOAL!"), (VIOLET, "PLAY ON"), (CORAL, "GOAL!"), (ROYAL, "VELKARO"))
-    return "".join(inked(box(i * 128, y, 128, height), linear(mix(c, HAZE, .4), mix(c, HAZE, .7)), 1, NIGHT)
-                   + label(i * 128 + 64, y + height / 2, words, height * .6, "#dfe6ff80", ink=None)
-                   for i, (c, words) in enumerate(boards))
+    """Boards that carry the game's name or stars, which read the same in every language."""
+    lettering, size = "#dfe6ff80", height * .3
+    star = fill(poly(ring(10, size, size * .45)), lettering)
+
+    def board(i, colour):
+        x, middle = i * 128, y + height / 2
+        marks = (label(x + 64, middle, "VELKARO", height * .6, lettering, ink=None) if i % 2 == 0
+                 else "".join(at(x + 64 + dx * size * 2.6, middle, star) for dx in (-1, 0, 1)))
+        return inked(box(x, y, 128, height), linear(mix(colour, HAZE, .4), mix(colour, HAZE, .7)), 1, NIGHT) + marks
+    return "".join(board(i, colour) for i, colour in enumerate((ROYAL, CORAL, VIOLET, CORAL, ROYAL)))
 
 
 def turf(top, bottom, spread):

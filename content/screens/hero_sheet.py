@@ -15,7 +15,7 @@ def buttons():
     price, premium_price = (well + at(0, 0, money, .48) for money in (coin(), premium_coin()))
     yield from skins(("boton_bebida1", "boton_bebida2", "boton_bebida3"), 300, 80, "green", at(0, 0, drink(), .68), 42)
     yield from skins(("boton_nivel1", "boton_nivel2"), 300, 80, "gold", price, 191)
-    yield skin("boton_nivel3", 300, 80, "gold", "disabled", label(0, 0, "MAX", 26), 228)
+    yield skin("boton_nivel3", 300, 80, "gold", "disabled")
     yield from skins(("boton_pie", "boton_pie_on", "boton_pie_disabled"), 300, 92, "violet")
     yield from skins(("boton_pie_monedas", "boton_pie_monedasb"), 300, 92, "violet", premium_price, 191)
     yield from skins(("boton_pie_vender", "boton_pie_venderb"), 300, 92, "red", price, 191)

@@ -178,7 +178,12 @@ def fan(side, number, shirt):
     return Piece(f"fan_{side}_{number}", (-58, -56, 116, 160), draw)
 
 
-def supporters(side, shirt, paint):
+# The supporters' cry in each language, a letter and its centre at a time; the rival's stands 240 further left.
+CRIES = {"en": tuple(zip("GOAL!", (300, 388, 474, 546, 600))),
+         "es": tuple(zip("¡GOL!", (328, 372, 458, 536, 592)))}
+
+
+def supporters(side, shirt, paint, language):
     """They rise over the foot of the goal's clip as the ball goes in."""
     rng, crowd = random.Random(1), []
     rows = ((268, .66, "#a8a0d8"), (296, .8, "#d8d4f4"), (348, .94, WHITE), (414, 1.08, WHITE))
@@ -190,7 +195,7 @@ def supporters(side, shirt, paint):
                               rotation=sway(-6, 6, rng.choice((16, 20)), GOAL_FRAMES)))
     rise = [(SCORED, 250, "quadOut"), (SCORED + 12, 0), (GOAL_FRAMES - 7, 0, "quadIn"), (GOAL_FRAMES, 250)]
     letters = []
-    for i, (letter, x) in enumerate(zip("GOAL!", (300, 388, 474, 546, 600))):
+    for i, (letter, x) in enumerate(CRIES[language]):
         glyph = piece(f"{side}_{i}", 130, 140, lambda letter=letter: sticker(WHITE, 4,
                                                                              label(0, -4, letter, 108, paint)))
         letters.append(show(glyph, x=x if side == "user" else x - 240, y=sway(112, 128, 14, GOAL_FRAMES, -2 * i),
@@ -204,7 +209,9 @@ def assets():
     moves = reel("moves", VIEW, {"save": save(), "pass": great_pass(), "steal": steal(),
                                  "goal_user": goal(TAVO, ROYAL, False),
                                  "goal_rival": goal(RIVAL, "#a81840", True)})
-    crowd = reel("supporters", VIEW, {"goal_user": supporters("user", "#2f7df0", GOLD),
-                                      "goal_rival": supporters("rival", CORAL, "#ff9a8a")})
     yield file("app/assets/game/moves.zip", bundle_recipe("moves", moves))
-    yield file("app/assets/game/goal_supportes.zip", bundle_recipe("goal_supportes", crowd))
+    # The match looks for the bundle in its language's folder before its own.
+    for language in CRIES:
+        crowd = reel("supporters", VIEW, {"goal_user": supporters("user", "#2f7df0", GOLD, language),
+                                          "goal_rival": supporters("rival", CORAL, "#ff9a8a", language)})
+        yield file(f"app/assets/localized/game/{language}/goal_supportes.zip", bundle_recipe("goal_supportes", crowd))

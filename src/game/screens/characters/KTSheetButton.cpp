@@ -48,7 +48,11 @@ void KTSheetButton::setCaption(const char* textKey, double left, double right) {
 }
 
 void KTSheetButton::setPrice(std::optional<int> price) {
-    _price->setText(price ? toText(*price) : "");
+    setPriceText(price ? toText(*price) : "");
+}
+
+void KTSheetButton::setPriceText(const std::string& text) {
+    _price->setText(text);
 }
 
 void KTSheetButton::pulseOn(Sprite& layer) {

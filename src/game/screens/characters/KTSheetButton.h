@@ -17,6 +17,8 @@ public:
     /// The caption is centred between `left` and `right`.
     void setCaption(const char* textKey, double left, double right);
     void setPrice(std::optional<int> price);
+    /// In the price's place, such as the mark of a level that cannot be raised.
+    void setPriceText(const std::string& text);
     /// A picture of the skin grows and fades over the button, on top of `layer`.
     void pulseOn(Sprite& layer);
 

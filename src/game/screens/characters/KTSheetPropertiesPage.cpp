@@ -114,7 +114,8 @@ void KTSheetPropertiesPage::show(const ZNGEHeroVO& hero) {
     const double shift = canTrain ? -TRAIN_CAPTION_SHIFT : TRAIN_CAPTION_SHIFT;
     _trainButton->setEnabled(canTrain);
     _trainButton->setCaption("train", 26 + shift, 176 + shift);
-    _trainButton->setPrice(canTrain ? std::optional(hero.pxForNextLevel()) : std::nullopt);
+    // The disabled skin leaves the price's place to the mark of the highest level, in the player's language.
+    _trainButton->setPriceText(canTrain ? toText(hero.pxForNextLevel()) : textOf("max_level_mark"));
     _evolutions->show(hero);
 }
 
