@@ -11,10 +11,10 @@ constexpr int VETERANS_CHAPTERS = 10;
 
 std::vector<JourneyOptions> screensAndLanguages() {
     std::vector<JourneyOptions> all;
+    // 4:3 narrows the stage most, and Spanish has the longest words.
     for (const char* language : {"en", "es"})
-        for (const Size size : {Size{640, 960}, Size{640, 1136}, Size{1080, 2340}})
+        for (const Size size : {Size{640, 960}, Size{640, 1136}, Size{1080, 2340}, Size{1536, 2048}})
             all.push_back({language, size});
-    all.push_back({"en", {1536, 2048}});
     return all;
 }
 
