@@ -42,6 +42,15 @@ TEST(Tutorials, ANewPlayerIsLedThroughEachOfThemOnceInTheFirstFiveChapters) {
     }
 }
 
+// The pupil checks each step's placement on the way: these are the shapes of screen that the other journeys leave out.
+TEST(Tutorials, EveryStepLeavesWhatItShowsInSightOnScreensOfEveryShape) {
+    for (const Size size : {Size{640, 1136}, Size{1536, 2048}}) {
+        Journey game({.screenSize = size});
+        Pupil(game).learnEverything();
+        EXPECT_FALSE(ktGameManager().isTutorialMode()) << size.height;
+    }
+}
+
 TEST(Tutorials, TheFirstMoveWinsItsDuelWhateverTheSeedAndTheLanguage) {
     for (const char* language : {"en", "es"}) {
         for (const std::uint64_t seed : {1, 2, 3, 4}) {

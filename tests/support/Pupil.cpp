@@ -8,12 +8,15 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/gui/KTTextBalloon.h"
 #include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/campaign/KTChapterInfoView.h"
+#include "game/screens/characters/KTSheetPropertiesPage.h"
 #include "game/screens/common/KTScreenManager.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
 #include "game/screens/common/tutorial/KTNavigationTutorials.h"
 #include "game/screens/common/views/KTHeroListItemAnonymous.h"
+#include "game/screens/common/views/KTHeroListItemBig.h"
 #include "game/screens/common/views/KTHeroListItemSmall.h"
 #include "game/screens/match/powers/KTPowersView.h"
 #include "game/screens/match/tutorial/KTTutorialFirstMove.h"
@@ -36,6 +39,20 @@ constexpr int MAX_REPEATS = 30;
 constexpr double GLANCE = 0.4;
 constexpr double READING_TIME = 0.8;
 constexpr double RESTING_TIME = 7200;
+/// The hand pokes back and forth by this much.
+constexpr double HAND_REACH = 30;
+/// In square units: the corner of a pointer or of a hand.
+constexpr double COVERED_AT_MOST = 400;
+
+double overlapOf(const Rectangle& one, const Rectangle& other) {
+    const double width = std::min(one.right(), other.right()) - std::max(one.x, other.x);
+    const double height = std::min(one.bottom(), other.bottom()) - std::max(one.y, other.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+Rectangle grownBy(const Rectangle& area, double by) {
+    return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
+}
 
 IdList pendingKeys() {
     IdList keys;
@@ -123,14 +140,80 @@ void Pupil::checkPlacement(KTTutorial& tutorial) {
                 << "the corners of the hole of " << _lastStep;
         }
     }
-    for (const auto& balloon : findAllIn<KTTextBalloon>(&tutorial))
+    const auto balloons = findAllIn<KTTextBalloon>(&tutorial, [](auto& found) { return isShowing(&found); });
+    for (const auto& balloon : balloons)
         EXPECT_TRUE(isOnStage(balloon->stageBounds())) << "the balloon of " << _lastStep;
-    // The steps toward another screen stand the coach under a balloon of their own.
-    if (!dynamic_cast<KTNavigationTutorial*>(&tutorial))
-        return;
-    const Ref<Texture> coach = uiAssetManager().getTexture(KTTutorial::NARRATOR_TEXTURE);
-    for (const auto& image : findAllIn<Image>(&tutorial, [&](Image& found) { return found.texture() == coach; })) {
-        EXPECT_TRUE(isOnStage(image->stageBounds())) << "the coach of " << _lastStep;
+    const Ref<Texture> coachTexture = uiAssetManager().getTexture(KTTutorial::NARRATOR_TEXTURE);
+    const auto coaches =
+        findAllIn<Image>(&tutorial, [&](Image& found) { return found.texture() == coachTexture && isShowing(&found); });
+    for (const auto& coach : coaches)
+        EXPECT_TRUE(isOnStage(coach->stageBounds())) << "the coach of " << _lastStep;
+    checkSubjectsInSight(tutorial, balloons, coaches);
+}
+
+// A step's hole and hand are on what it shows, and its balloon and coach leave that, the hand and whatever else its
+// text asks the player to look at in sight.
+void Pupil::checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTTextBalloon>>& balloons,
+                                 const std::vector<Ref<Image>>& coaches) {
+    const Size stage{_game.stage().stageWidth(), _game.stage().stageHeight()};
+    std::vector<std::pair<std::string, Rectangle>> subjects;
+    const std::optional<Rectangle> hole = tutorial.hole();
+    // A band across most of the stage is where the player may act, not something shown.
+    const bool holeShows = hole && hole->width * hole->height < 0.4 * stage.width * stage.height;
+    if (holeShows)
+        subjects.emplace_back("the hole", *hole);
+    for (const auto& hand : findAllIn<KTHandComponent>(&tutorial, [](auto& found) { return isShowing(&found); })) {
+        subjects.emplace_back("the hand", hand->stageBounds());
+        // The first move's hand shows the swipe over the two gems.
+        if (!holeShows || dynamic_cast<KTTutorialFirstMove*>(&tutorial))
+            continue;
+        const Point finger = hand->parent()->localToGlobal(hand->position());
+        EXPECT_TRUE(grownBy(*hole, HAND_REACH).contains(finger)) << "the hand beside the hole of " << _lastStep;
+        // A hand that only points stays outside what it points at.
+        const Ref<Texture> picture = uiAssetManager().getTexture(KTHandComponent::HAND_TEXTURE_NAME);
+        const Point palm = hand->localToGlobal({picture->width() / 2, picture->height() / 2});
+        if (!hand->taps()) {
+            EXPECT_FALSE(hole->contains(palm)) << "the hand over what it points at in " << _lastStep;
+        }
+    }
+    // What the texts speak of, besides the hole.
+    const auto of = [](const auto& objects) {
+        std::vector<Rectangle> areas;
+        for (const auto& object : objects)
+            areas.push_back(object->stageBounds());
+        return areas;
+    };
+    const std::vector<std::pair<std::string_view, std::function<std::vector<Rectangle>()>>> topics{
+        {"BATTLE_PREVIOUS-KTTutorialGoPreviousPlayGame-1",
+         [&] { return of(_game.findAll<KTHeroListItemBig>([](auto& item) { return isShowing(&item); })); }},
+        {"CAMPAIGN_MAIN-KTTutorialGoCampaignPlayGame-1", [&] { return _game.find<KTChapterInfoView>()->rivals(); }},
+        {"CHARACTER_SHEET-KTTutorialLevelUp-1", [&] { return _game.find<KTSheetPropertiesPage>()->gemValues(); }},
+        {"TEAM-KTTutorialTeamSlots-2",
+         [&] {
+             return of(_game.findAll<KTHeroListItemBig>(
+                 [&](auto& item) { return isShowing(&item) && !tutorial.contains(&item); }));
+         }},
+        {"GAME-KTTutorialPowerCharged-2",
+         [&] {
+             const Ref<KTPowersView> picker = _game.find<KTPowersView>();
+             std::vector<Rectangle> powers;
+             for (int index = 0; index < picker->numPowers(); ++index)
+                 powers.push_back(picker->powerArea(index));
+             return powers;
+         }},
+    };
+    for (const auto& [step, areas] : topics)
+        if (_lastStep.ends_with(step))
+            for (const Rectangle& area : areas())
+                subjects.emplace_back("what the text speaks of", area);
+
+    for (const auto& [what, area] : subjects) {
+        for (const auto& balloon : balloons)
+            EXPECT_LE(overlapOf(balloon->stageBounds(), area), COVERED_AT_MOST)
+                << "the balloon over " << what << " in " << _lastStep;
+        for (const auto& coach : coaches)
+            EXPECT_LE(overlapOf(coach->stageBounds(), area), COVERED_AT_MOST)
+                << "the coach over " << what << " in " << _lastStep;
     }
 }
 

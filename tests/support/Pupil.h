@@ -4,6 +4,8 @@
 
 namespace velkaro {
 
+class Image;
+class KTTextBalloon;
 class KTTutorial;
 class ZNGEPopupBase;
 
@@ -33,6 +35,8 @@ private:
     void act(const StepHandler& onStep);
     std::string nameOfStep() const;
     void checkPlacement(KTTutorial& tutorial);
+    void checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTTextBalloon>>& balloons,
+                              const std::vector<Ref<Image>>& coaches);
     void follow(const Ref<KTTutorial>& tutorial);
     void dismiss(const Ref<ZNGEPopupBase>& popup);
     void playOn();

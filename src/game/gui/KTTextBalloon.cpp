@@ -84,6 +84,11 @@ void KTTextBalloon::initialize() {
     addChild(_textField);
 }
 
+double KTTextBalloon::fittedHeight() {
+    validate();
+    return std::clamp(_textField->textBounds().height + 2 * TEXT_MARGIN, MIN_HEIGH, explicitSize().height);
+}
+
 Size KTTextBalloon::measure() {
     return {MIN_WIDTH, MIN_HEIGH};
 }

@@ -29,6 +29,11 @@ public:
     const std::string& pointDirection() const { return _pointDirection; }
     void setPointDirection(const std::string& direction);
 
+    /// Its own height, without the pointer beneath.
+    double boxHeight() const { return explicitSize().height; }
+    /// As high as its text needs at its width, which is at most its height.
+    double fittedHeight();
+
     /// They throw while `autoSize` is on.
     void setWidth(double width) override;
     void setHeight(double height) override;

@@ -45,7 +45,7 @@ void KTBattlePreviousView::initializeUIComponents(Callback<> onComplete) {
     const double middle = stageHeight() / 2.0;
     addVersusBackdrop(middle);
     _userRow = addRow(middle - VERSUS_HEIGHT / 2 - ROW_HEIGHT, BAND_TRAVEL, model.userHeroes);
-    addRow(middle + VERSUS_HEIGHT / 2, -BAND_TRAVEL, model.rivalHeroes);
+    _rivalRow = addRow(middle + VERSUS_HEIGHT / 2, -BAND_TRAVEL, model.rivalHeroes);
     addVersusBand(middle);
 
     _startBar = add<KTMainButtonBar>(textOf("start"), [this] {
@@ -129,10 +129,18 @@ void KTBattlePreviousView::animationEnergy(std::string_view heroId) {
     }
 }
 
+// The step asks the player to look at both lineups.
 void KTBattlePreviousView::tutorialPlayGame() {
-    lhTutorialManager().showTutorial(
-        *this, LHTutorialKeys::UI_PLAY_GAME,
-        make<KTTutorialGoPreviousPlayGame>(_startBar->button(), KTBattlePreviousEvent::START));
+    const auto tutorial = make<KTTutorialGoPreviousPlayGame>(_startBar->button(), KTBattlePreviousEvent::START);
+    tutorial->setTopic([rows = std::array{Weak(_userRow), Weak(_rivalRow)}](int) {
+        std::vector<Rectangle> heroes;
+        for (const Weak<Sprite>& row : rows)
+            if (const Ref<Sprite> shown = row.lock())
+                for (const Ref<DisplayObject>& item : shown->children())
+                    heroes.push_back(item->stageBounds());
+        return heroes;
+    });
+    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_PLAY_GAME, tutorial);
 }
 
 } // namespace velkaro

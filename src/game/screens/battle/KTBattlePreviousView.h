@@ -38,6 +38,7 @@ private:
     void fillRow(Sprite& row, const HeroList& heroes);
 
     Ref<Sprite> _userRow;
+    Ref<Sprite> _rivalRow;
     Ref<KTMainButtonBar> _startBar;
 };
 

@@ -198,8 +198,13 @@ void KTCampaignView::closeChapterInfoView(Callback<> onComplete) {
 
 void KTCampaignView::tutorialPlayGame() {
     const Ref<DisplayObject> playButton = _panel ? _panel->playButton() : nullptr;
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP,
-                                     make<KTTutorialGoCampaignPlayGame>(playButton, KTCampaignEvent::PLAY));
+    const auto tutorial = make<KTTutorialGoCampaignPlayGame>(playButton, KTCampaignEvent::PLAY);
+    // The step speaks of the next rival.
+    tutorial->setTopic([panel = Weak(_panel)](int) {
+        const Ref<KTChapterInfoView> shown = panel.lock();
+        return shown ? shown->rivals() : std::vector<Rectangle>{};
+    });
+    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP, tutorial);
 }
 
 } // namespace velkaro

@@ -158,4 +158,11 @@ void KTChapterInfoView::showRewards() {
             ->setScale(scale);
 }
 
+std::vector<Rectangle> KTChapterInfoView::rivals() const {
+    std::vector<Rectangle> pictures;
+    for (const Ref<DisplayObject>& rival : _rivalsRow->children())
+        pictures.push_back(rival->stageBounds());
+    return pictures;
+}
+
 } // namespace velkaro

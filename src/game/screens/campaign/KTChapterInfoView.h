@@ -19,6 +19,8 @@ public:
     /// Loads the pictures of the rivals and rewards, which then fade in.
     void loadExtraAssets();
     const Ref<KTButton>& playButton() const { return _playButton; }
+    /// The rivals' pictures, on the stage.
+    std::vector<Rectangle> rivals() const;
 
 private:
     void construct() override;

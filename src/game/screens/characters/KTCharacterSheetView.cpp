@@ -271,7 +271,12 @@ void KTCharacterSheetView::upgradePowerAnimation(const Ref<ZNGEHeroVO>& hero, co
 // Tutorials
 
 void KTCharacterSheetView::tutorialLevelUp() {
-    showSheetTutorial(LHTutorialKeys::UI_LEVELUP, make<KTTutorialLevelUp>(_properties->trainButton()));
+    const auto tutorial = make<KTTutorialLevelUp>(_properties->trainButton());
+    tutorial->setTopic([properties = Weak(_properties)](int) {
+        const Ref<KTSheetPropertiesPage> page = properties.lock();
+        return page ? page->gemValues() : std::vector<Rectangle>{};
+    });
+    showSheetTutorial(LHTutorialKeys::UI_LEVELUP, tutorial);
 }
 
 void KTCharacterSheetView::tutorialEvolve() {

@@ -82,6 +82,13 @@ void KTSheetPropertiesPage::addGemTable(double y) {
     }
 }
 
+std::vector<Rectangle> KTSheetPropertiesPage::gemValues() const {
+    std::vector<Rectangle> cells;
+    for (const GemEntry& entry : _gems)
+        cells.push_back(entry.icon->parent()->stageBounds());
+    return cells;
+}
+
 void KTSheetPropertiesPage::addStaminaAndLevel(double y) {
     const auto block = add<Sprite>();
     block->setY(y);

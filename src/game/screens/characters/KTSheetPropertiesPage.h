@@ -25,6 +25,8 @@ public:
     KTEvolutionsBar& evolutions() const { return *_evolutions; }
     const Ref<KTSheetButton>& drinksButton() const { return _drinksButton; }
     const Ref<KTSheetButton>& trainButton() const { return _trainButton; }
+    /// The gems and the hero's number for each, on the stage.
+    std::vector<Rectangle> gemValues() const;
 
 private:
     struct GemEntry {

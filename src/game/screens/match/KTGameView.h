@@ -52,6 +52,9 @@ public:
     /// The pause button and the cards take touches exactly while the board does.
     void enableTopView(bool value);
 
+    /// The open picker of a hero's powers, if any.
+    const Ref<KTPowersView>& powersView() const { return _powersContainer; }
+
     // Turns and moves.
     void updateTeamsEnergy(const EnergyTable& userEnergy, const EnergyTable& rivalEnergy) override;
     /// The user's attack opens a duel, and the rival's completes it.

@@ -60,6 +60,7 @@ void KTTutorialRecruit::onRowCreated() {
     Rectangle hole = _row->container()->button()->stageBounds();
     hole.height = HOLE_HEIGHT;
     createDisablerMask(hole, false, true, false);
+    arrangeTalk();
     // A hero who has expired leaves no button to go on with.
     addTapGestureToDisabler([this] {
         if (!_row->container()->canAct())

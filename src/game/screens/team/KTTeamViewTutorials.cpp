@@ -27,8 +27,16 @@ void KTTeamView::tutorialDrink() {
 void KTTeamView::tutorialTeamSlots() {
     const auto firstOnBench = revealReserveItem([](const ZNGEHeroVO&) { return true; });
     const Ref<DisplayObject> emptyPlace = canFillAPlace() ? _mainItems.at(countOf(_mainHeroes)) : nullptr;
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_TEAM_SLOTS,
-                                     make<KTTutorialTeamSlots>(firstOnBench, _mainItems.at(1), emptyPlace));
+    const auto tutorial = make<KTTutorialTeamSlots>(firstOnBench, _mainItems.at(1), emptyPlace);
+    // The second step speaks of the lineup's places.
+    tutorial->setTopic([this, guarded = Weak(this)](int step) {
+        std::vector<Rectangle> places;
+        if (step == 2 && guarded.lock())
+            for (const auto& item : _mainItems)
+                places.push_back(item->stageBounds());
+        return places;
+    });
+    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_TEAM_SLOTS, tutorial);
 }
 
 bool KTTeamView::canFillAPlace() const {

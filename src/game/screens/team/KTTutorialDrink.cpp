@@ -45,11 +45,13 @@ void KTTutorialDrink::onStep1() {
     _heroItem->setAlpha(WAITING_ALPHA);
     _heroItem->setTouchable(false);
     showNarrator(NARRATOR_WIDTH, _dialogBounds.bottom() - NARRATOR_OVERLAP);
+    keepClear(_heroItem->bounds());
 }
 
 void KTTutorialDrink::onStep2() {
     const double drinkY = _heroItem->getEnergyDrinkIcon()->stageBounds().center().y;
     _hand = showHand(KTHandComponent::DIRECTION_W, {_position.x + FINGER_X, drinkY});
+    keepClear(_heroItem->bounds());
     removeTapGesture();
     _heroItem->setTouchable(true);
     tween(this, _heroItem, FADE_IN_TIME).alpha(1).ease(easing::LINEAR);

@@ -21,8 +21,6 @@ constexpr double ITEM_MARGIN = 30;
 /// Keeps the bars and the buttons out of reach during the drag.
 constexpr double BAND_MARGIN = 100;
 constexpr Rectangle NO_HOLE{1, 1, 1, 1};
-/// Below the place that it points at, the hand takes this much height.
-constexpr double HAND_HEIGHT = 110;
 constexpr double BALLOON_GAP = 20;
 constexpr double DRAG_BALLOON_HEIGHT = 150;
 
@@ -57,10 +55,6 @@ void KTTutorialTeamSlots::step2() {
     const Rectangle place = _titularItem->stageBounds();
     showHand(KTHandComponent::DIRECTION_NW, {place.center().x, place.bottom()}, false);
     createDisablerMask(place, true, true);
-    // In their usual place the balloon and the coach would cover the place: they stand below it and the hand.
-    const double balloonTop = place.bottom() + HAND_HEIGHT;
-    _currentTextContainer->setY(balloonTop);
-    _coach->setY(balloonTop + DIALOG_BOUNDS.height);
 }
 
 void KTTutorialTeamSlots::step3() {
@@ -86,6 +80,8 @@ void KTTutorialTeamSlots::step3() {
     balloon->setPosition(left, top);
     balloon->setSize(stageWidth() - BALLOON_GAP - left, DRAG_BALLOON_HEIGHT);
     createDisablerMask(band, false, true, false);
+    keepClear(_reserveItemBounds);
+    keepClear(_emptyPlace->stageBounds());
     advanceOn(view(), KTTeamView::DROP_EVENT);
 }
 

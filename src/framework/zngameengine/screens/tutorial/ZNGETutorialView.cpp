@@ -94,6 +94,8 @@ void ZNGETutorialView::showNextInteractiveElement() {
     baseStep(action == _tutorialActions.end());
     if (action != _tutorialActions.end())
         action->second();
+    if (!isDisposed())
+        stepShown();
 }
 
 void ZNGETutorialView::onTutorialComplete() {

@@ -85,6 +85,8 @@ protected:
     virtual Ref<DisplayObject> createTextContainer(const ZNGETutorialStep& step);
     virtual void addIndicator(const ZNGETutorialBound&) {}
     virtual void baseStep(bool /*waitsForTap*/) {}
+    /// Once the shown step's action, if any, has run.
+    virtual void stepShown() {}
     virtual void onTutorialComplete();
     void hideTextAnimation();
 

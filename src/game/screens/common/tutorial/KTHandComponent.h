@@ -28,6 +28,9 @@ public:
     explicit KTHandComponent(int direction = DIRECTION_E, bool click = false, bool animated = true)
         : _direction(direction), _click(click), _animated(animated) {}
 
+    /// Whether it shows a tap, rather than points.
+    bool taps() const { return _click; }
+
 private:
     void construct() override;
     void onEnterStage() override;

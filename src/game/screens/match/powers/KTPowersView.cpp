@@ -14,6 +14,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velkaro {
 
 namespace {
@@ -105,6 +108,19 @@ Ref<Sprite> KTPowersView::addPowerButton(std::size_t index) {
     button->setSize(ICON_SIDE, ICON_SIDE);
     button->addEventListener(Event::TRIGGERED, this, [this, index] { onPowerTapped(index); });
     return container;
+}
+
+// The rings are round, so only their corners turn out of the button's unturned square.
+Rectangle KTPowersView::powerArea(int index) const {
+    const Ref<Sprite>& button = powerButton(index);
+    double side = 0;
+    for (const Ref<DisplayObject>& part : button->children()) {
+        const Rectangle own = part->localBounds();
+        side = std::max({side, own.width * std::abs(part->scaleX()), own.height * std::abs(part->scaleY())});
+    }
+    const Point from = button->localToGlobal({-side / 2, -side / 2});
+    const Point to = button->localToGlobal({side / 2, side / 2});
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
 }
 
 void KTPowersView::addHalo() {

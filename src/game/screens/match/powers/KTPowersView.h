@@ -21,6 +21,9 @@ public:
     const Ref<ZNGEHeroVO>& hero() const;
     /// The button of the hero's nth active power.
     const Ref<Sprite>& powerButton(int index) const { return _buttons.at(static_cast<std::size_t>(index)); }
+    int numPowers() const { return countOf(_buttons); }
+    /// On the stage, the most that the nth power's button covers while its rings turn.
+    Rectangle powerArea(int index) const;
 
 private:
     void construct() override;

@@ -7,6 +7,8 @@
 #include "game/globals/KTEventTypes.h"
 #include "game/gui/Pieces.h"
 #include "game/screens/common/tutorial/KTHandComponent.h"
+#include "game/screens/match/KTGameView.h"
+#include "game/screens/match/powers/KTPowersView.h"
 #include "platform/display/Image.h"
 
 namespace velkaro {
@@ -69,7 +71,8 @@ void KTTutorialGems::showGemsBarDialogue() {
     make<FadeOutAnimation>(_gemsContainer, GEMS_FADE_OUT_TIME);
     Rectangle bar = GEMS_BOUNDS;
     bar.y += _fieldHeight;
-    showHand(KTHandComponent::DIRECTION_E, bar.center(), false);
+    // From below, since a hand across the bar would hide what it shows.
+    showHand(KTHandComponent::DIRECTION_N, {bar.center().x, bar.bottom()}, false);
     createDisablerMask(bar, false, true);
 }
 
@@ -86,6 +89,13 @@ KTTutorialPowerCharged::KTTutorialPowerCharged(double upperHeight, const Rectang
     : _characterBounds(characterBounds) {
     narrate("art_gameplay_first_power_charged_", 2, upperHeight + POWER_BALLOON_DROP, POWER_BALLOON_HEIGHT);
     addAction(1, [this] { showHighLightedCharacter(); });
+    // The text asks for a tap on one of the picker's powers.
+    addAction(2, [this] {
+        const auto match = view().as<KTGameView>();
+        if (const Ref<KTPowersView> picker = match ? match->powersView() : nullptr)
+            for (int index = 0; index < picker->numPowers(); ++index)
+                keepClear(picker->powerArea(index));
+    });
 }
 
 void KTTutorialPowerCharged::showHighLightedCharacter() {
