@@ -7,11 +7,12 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <algorithm>
-#include <dlfcn.h>
 #include <string_view>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 // After the others: the library's header defines words such as `None` and `Status` as macros.
-#include <X11/Xlib.h>
+#include "platform/runtime/X11Library.h"
 
 namespace velkaro {
 
@@ -22,6 +23,11 @@ constexpr unsigned long RED = 0xFF0000;
 constexpr unsigned long GREEN = 0xFF00;
 constexpr unsigned long BLUE = 0xFF;
 constexpr int DEPTH = 24;
+/// The rows that the X server may still be reading while the next are written: a few bands of a wide window.
+constexpr std::size_t SHARED_PIXELS = std::size_t{1} << 18;
+
+/// Set by the X error handler while memory is offered to the server.
+bool isRefused = false;
 
 bool isSoftware() {
     const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -48,37 +54,78 @@ std::uint32_t fromRgba(std::uint32_t pixel) {
 
 } // namespace
 
-/// Taken from the library that the window's video driver has loaded; nothing is loaded for it.
-struct PictureSender::Library {
-    void* handle = nullptr;
-    decltype(&XCreateGC) createGC = nullptr;
-    decltype(&XFreeGC) freeGC = nullptr;
-    decltype(&XInitImage) initImage = nullptr;
-    decltype(&XPutImage) putImage = nullptr;
-    decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
-    decltype(&XFlush) flush = nullptr;
+/// A segment of memory that the X server reads the rows from, as a ring of bands: before one is written again, the
+/// server is made to finish what it was asked.
+struct PictureSender::SharedRows {
+    X11Library& x;
+    Display* display;
+    XShmSegmentInfo segment{};
+    bool isAttached = false;
+    std::size_t used = 0;
 
-    Library() : handle(dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
-        if (!handle)
-            return;
-        const auto find = [this](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-        };
-        find(createGC, "XCreateGC");
-        find(freeGC, "XFreeGC");
-        find(initImage, "XInitImage");
-        find(putImage, "XPutImage");
-        find(getWindowAttributes, "XGetWindowAttributes");
-        find(flush, "XFlush");
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() {
-        if (handle)
-            dlclose(handle);
+    SharedRows(X11Library& library, Display* server) : x(library), display(server) {}
+    SharedRows(const SharedRows&) = delete;
+    SharedRows& operator=(const SharedRows&) = delete;
+    ~SharedRows() {
+        if (isAttached) {
+            x.detach(display, &segment);
+            x.sync(display, False);
+        }
+        if (segment.shmaddr)
+            shmdt(segment.shmaddr);
     }
 
-    bool isComplete() const { return createGC && freeGC && initImage && putImage && getWindowAttributes && flush; }
+    /// Null where the server cannot share memory with the game, as over a network, or refuses to.
+    static std::unique_ptr<SharedRows> offer(X11Library& x, Display* display) {
+        if (!x.canShareMemory() || x.hasSharedMemory(display) != True)
+            return nullptr;
+        // Only this user's processes may read it: the server checks that the game's may.
+        const int id = shmget(IPC_PRIVATE, SHARED_PIXELS * sizeof(std::uint32_t), IPC_CREAT | 0600);
+        if (id < 0)
+            return nullptr;
+        void* const address = shmat(id, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(id, IPC_RMID, nullptr);
+            return nullptr;
+        }
+        auto shared = std::make_unique<SharedRows>(x, display);
+        shared->segment.shmid = id;
+        shared->segment.shmaddr = static_cast<char*>(address);
+        shared->segment.readOnly = True;
+        // A refusal comes as an error, which the library's handler would take for a fatal one.
+        x.sync(display, False);
+        isRefused = false;
+        const auto handler = x.setErrorHandler([](Display*, XErrorEvent*) {
+            isRefused = true;
+            return 0;
+        });
+        const bool isAsked = x.attach(display, &shared->segment) == True;
+        x.sync(display, False);
+        x.setErrorHandler(handler);
+        // Freed once neither the game nor the server holds it, however the game ends.
+        shmctl(id, IPC_RMID, nullptr);
+        shared->isAttached = isAsked && !isRefused;
+        return shared->isAttached ? std::move(shared) : nullptr;
+    }
+
+    /// Room for that many pixels, after the server has read what lay there; null for more than the segment holds.
+    std::uint32_t* roomFor(std::size_t pixels) {
+        if (pixels > SHARED_PIXELS)
+            return nullptr;
+        if (used + pixels > SHARED_PIXELS) {
+            x.sync(display, False);
+            used = 0;
+        }
+        auto* const room = reinterpret_cast<std::uint32_t*>(segment.shmaddr) + used;
+        used += pixels;
+        return room;
+    }
+
+    bool holds(const void* pixels) const {
+        const auto* const start = reinterpret_cast<const std::uint32_t*>(segment.shmaddr);
+        const auto* const at = static_cast<const std::uint32_t*>(pixels);
+        return at >= start && at < start + SHARED_PIXELS;
+    }
 };
 
 std::unique_ptr<PictureSender> PictureSender::open(SDL_Window* window) {
@@ -86,8 +133,8 @@ std::unique_ptr<PictureSender> PictureSender::open(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!isSoftware() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
         return nullptr;
-    auto x = std::make_unique<Library>();
-    if (!x->isComplete())
+    auto x = std::make_unique<X11Library>();
+    if (!x->canSendImages())
         return nullptr;
     XWindowAttributes attributes{};
     if (x->getWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0 ||
@@ -98,12 +145,14 @@ std::unique_ptr<PictureSender> PictureSender::open(SDL_Window* window) {
                                                             hasExtension("GL_EXT_read_format_bgra")));
 }
 
-PictureSender::PictureSender(std::unique_ptr<Library> x, void* display, unsigned long window, bool readsBgra)
+PictureSender::PictureSender(std::unique_ptr<X11Library> x, void* display, unsigned long window, bool readsBgra)
     : _x(std::move(x)), _display(display), _window(window), _readsBgra(readsBgra) {
     _context = _x->createGC(static_cast<Display*>(_display), _window, 0, nullptr);
+    _shared = SharedRows::offer(*_x, static_cast<Display*>(_display));
 }
 
 PictureSender::~PictureSender() {
+    _shared.reset();
     if (_context)
         _x->freeGC(static_cast<Display*>(_display), static_cast<GC>(_context));
 }
@@ -134,24 +183,31 @@ void PictureSender::sendPart(int left, int top, int width, int height) {
         sendBand(left, bandTop, width, std::min(BAND_ROWS, top + height - bandTop));
 }
 
+std::uint32_t* PictureSender::roomFor(std::size_t pixels) {
+    if (std::uint32_t* const room = _shared ? _shared->roomFor(pixels) : nullptr)
+        return room;
+    _band.resize(pixels);
+    return _band.data();
+}
+
 void PictureSender::sendBand(int left, int top, int width, int height) {
     const auto rowLength = static_cast<std::size_t>(width);
-    _band.resize(rowLength * static_cast<std::size_t>(height));
+    const std::size_t count = rowLength * static_cast<std::size_t>(height);
+    std::uint32_t* const pixels = roomFor(count);
     glReadPixels(left, toInt(_size.height) - top - height, width, height, _readsBgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
-                 _band.data());
+                 pixels);
     // The buffer's first row is the lowest, and X wants the top one first.
-    for (int row = 0; row < height / 2; ++row)
-        std::swap_ranges(_band.begin() + static_cast<std::ptrdiff_t>(row * rowLength),
-                         _band.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowLength),
-                         _band.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * rowLength));
+    for (std::uint32_t *low = pixels, *high = pixels + count - rowLength; low < high;
+         low += rowLength, high -= rowLength)
+        std::swap_ranges(low, low + rowLength, high);
     if (!_readsBgra)
-        std::ranges::transform(_band, _band.begin(), fromRgba);
+        std::transform(pixels, pixels + count, pixels, fromRgba);
 
     XImage image{};
     image.width = width;
     image.height = height;
     image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(_band.data());
+    image.data = reinterpret_cast<char*>(pixels);
     image.byte_order = LSBFirst;
     image.bitmap_unit = 32;
     image.bitmap_bit_order = LSBFirst;
@@ -162,9 +218,18 @@ void PictureSender::sendBand(int left, int top, int width, int height) {
     image.red_mask = RED;
     image.green_mask = GREEN;
     image.blue_mask = BLUE;
-    if (_x->initImage(&image) != 0)
-        _x->putImage(static_cast<Display*>(_display), _window, static_cast<GC>(_context), &image, 0, 0, left, top,
-                     static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (_x->initImage(&image) == 0)
+        return;
+    auto* const display = static_cast<Display*>(_display);
+    const auto context = static_cast<GC>(_context);
+    if (_shared && _shared->holds(pixels)) {
+        image.obdata = reinterpret_cast<char*>(&_shared->segment);
+        _x->putSharedImage(display, _window, context, &image, 0, 0, left, top, static_cast<unsigned>(width),
+                           static_cast<unsigned>(height), False);
+    } else {
+        _x->putImage(display, _window, context, &image, 0, 0, left, top, static_cast<unsigned>(width),
+                     static_cast<unsigned>(height));
+    }
 }
 
 } // namespace velkaro

@@ -9,8 +9,13 @@ struct SDL_Window;
 
 namespace velkaro {
 
+struct X11Library;
+
 /// Shows a frame in an X11 window by sending only the rectangles that changed, for a software driver, whose swap would
 /// send the whole picture every frame. The picture stays in the window's back buffer, which is never swapped.
+///
+/// Where the X server shares memory with the game, it reads the rows from there, so that they cross no socket;
+/// elsewhere, as on a display of another machine, they are written to the connection.
 class PictureSender {
 public:
     /// Null unless the window is an X11 one, drawn by a software driver, on a visual whose pixels are 32-bit BGRX.
@@ -25,24 +30,29 @@ public:
     void send(Size window, const std::vector<Rectangle>* changed);
     /// The window has lost its picture.
     void forget() { _isSent = false; }
+    /// Whether the rows go through memory shared with the X server.
+    bool sharesMemory() const { return _shared != nullptr; }
 
 private:
-    struct Library;
+    struct SharedRows;
 
-    PictureSender(std::unique_ptr<Library> x, void* display, unsigned long window, bool readsBgra);
+    PictureSender(std::unique_ptr<X11Library> x, void* display, unsigned long window, bool readsBgra);
     static constexpr int BAND_ROWS = 64;
 
     void sendPart(int left, int top, int width, int height);
     void sendBand(int left, int top, int width, int height);
+    /// Room for a band of that many pixels, in the shared rows where they fit, else in `_band`.
+    std::uint32_t* roomFor(std::size_t pixels);
 
-    std::unique_ptr<Library> _x;
+    std::unique_ptr<X11Library> _x;
     void* _display;
     unsigned long _window;
     void* _context = nullptr;
     bool _readsBgra;
     bool _isSent = false;
     Size _size;
-    /// The rows of one band as X takes them.
+    std::unique_ptr<SharedRows> _shared;
+    /// The rows of one band as X takes them, where no memory is shared.
     std::vector<std::uint32_t> _band;
 };
 
