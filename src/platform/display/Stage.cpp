@@ -212,8 +212,12 @@ void Stage::sendFrameEvents(double seconds) {
 }
 
 bool Stage::needsFrame() const {
+    return _started && (_changed || needsUpdate());
+}
+
+bool Stage::needsUpdate() const {
     const auto wantsFrame = [](const auto& object) { return listensToFrames(object) && object->_onStage; };
-    return _started && (_changed || !_beforeDrawing.empty() || std::ranges::any_of(frameListeners(), wantsFrame));
+    return _started && (!_beforeDrawing.empty() || std::ranges::any_of(frameListeners(), wantsFrame));
 }
 
 bool Stage::draw() {

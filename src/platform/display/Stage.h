@@ -84,6 +84,7 @@ public:
     void handleContextLoss() override;
     void update(double seconds) override;
     bool needsFrame() const override;
+    bool needsUpdate() const override;
     bool draw() override;
     const std::vector<Rectangle>* drawnAreas() const override;
     double pixelsPerUnit() const override { return windowMatrix().a; }

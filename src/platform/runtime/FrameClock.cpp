@@ -78,6 +78,14 @@ double FrameClock::idleTime() const {
     return idle;
 }
 
+double FrameClock::timeToNextMoment() const {
+    double next = UNBOUNDED;
+    for (const Entry& entry : _entries)
+        if (entry.isRunning() && !entry.animatable->isAmbient())
+            next = std::min(next, entry.animatable->timeToNextMoment());
+    return next;
+}
+
 // A frame is cut into slices at every start and end, so that a long frame does what many short ones would.
 void FrameClock::advance(double seconds) {
     const std::size_t count = _entries.size();

@@ -82,6 +82,9 @@ public:
     /// while ambient motion alone goes on. A moment of ambient motion, such as the start of a loop's next round, is
     /// not worth a frame of its own: it waits for the next ambient frame, which the clock cuts at that moment.
     double idleTime() const;
+    /// The time until the next start, end or call of motion that is not ambient: what a frame is owed to while
+    /// nobody sees what moves, since a long frame does what many short ones would.
+    double timeToNextMoment() const;
 
     void advance(double seconds);
     void clear();

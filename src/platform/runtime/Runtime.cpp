@@ -25,6 +25,8 @@ namespace {
 constexpr double FRAME_INTERVAL = 16;
 constexpr double LONGEST_FRAME = 1000;
 constexpr double LONGEST_SLEEP = 500;
+/// Between the frames of a window that nobody sees, at most: within the longest frame, so that no time is lost.
+constexpr double UNSEEN_FRAME = 500;
 constexpr double TRANSFER_POLL_INTERVAL = 2;
 /// Clear of the frames that show a new screen.
 constexpr double MEMORY_RETURN_DELAY = 1000;
@@ -110,6 +112,12 @@ void Runtime::deactivate() {
         runProtected([this] { _application->dispatchEventWith(ApplicationEvent::DEACTIVATE); });
 }
 
+void Runtime::setVisible(bool visible) {
+    if (std::exchange(_visible, visible) == visible || !visible || !_surface)
+        return;
+    runProtected([this] { _surface->handleExposure(); });
+}
+
 void Runtime::pressKey(int keyCode) {
     KeyboardEvent event(keyCode);
     runProtected([&] { _application->dispatchEvent(event); });
@@ -190,7 +198,7 @@ void Runtime::runPosted() {
 bool Runtime::draw() {
     bool isDrawn = false;
     runProtected([&] {
-        if (_active && _surface && window() && _surface->draw()) {
+        if (_active && _visible && _surface && window() && _surface->draw()) {
             window()->present(_surface->drawnAreas());
             isDrawn = true;
         }
@@ -223,12 +231,18 @@ double Runtime::idleTime() const {
 }
 
 double Runtime::stillTime() const {
+    if (!_visible)
+        return _surface && _surface->needsUpdate()
+                   ? 0
+                   : std::min(_frameClock.timeToNextMoment() * date::SECOND, UNSEEN_FRAME);
     return _surface && _surface->needsFrame() ? 0 : _frameClock.idleTime() * date::SECOND;
 }
 
 double Runtime::frameInterval() const {
     constexpr double AMBIENT_FRAME = date::SECOND / FrameClock::AMBIENT_FRAME_RATE;
-    return _active ? std::clamp(stillTime(), FRAME_INTERVAL, AMBIENT_FRAME) : FRAME_INTERVAL;
+    if (!_active)
+        return FRAME_INTERVAL;
+    return _visible ? std::clamp(stillTime(), FRAME_INTERVAL, AMBIENT_FRAME) : std::max(stillTime(), FRAME_INTERVAL);
 }
 
 void Runtime::tearDown() {

@@ -118,6 +118,12 @@ public:
     bool isActive() const { return _active; }
     void activate();
     void deactivate();
+    /// Whether anybody can see the window: not while another covers it whole, it is hidden or minimised. While nobody
+    /// can, nothing is drawn and the frame clock goes on, with a frame only where motion that ends starts, ends or
+    /// calls, and otherwise every half second, so that ambient motion keeps its time without frames. Shown again, the
+    /// surface is drawn whole.
+    bool isVisible() const { return _visible; }
+    void setVisible(bool visible);
     /// Offers the key to the application's listeners. The back key that none of them claims exits.
     void pressKey(int keyCode);
     /// Ends the frame loop after this frame.
@@ -154,7 +160,8 @@ private:
     /// How long, in milliseconds from the last frame, the frame clock and the surface can wait for the next one.
     double stillTime() const;
     /// The milliseconds from one frame to the next that timers and completions wait for: the shortest frame while
-    /// anything moves that is not ambient, at most an ambient frame otherwise.
+    /// anything moves that is not ambient, at most an ambient frame otherwise; while nobody sees the window, until the
+    /// next frame that it still runs.
     double frameInterval() const;
     void tearDown();
 
@@ -172,6 +179,7 @@ private:
     double _startedAt = 0;
     double _lastFrameAt = 0;
     bool _active = true;
+    bool _visible = true;
     bool _exiting = false;
     bool _isReturningMemory = false;
     bool _reportingError = false;

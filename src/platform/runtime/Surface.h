@@ -35,6 +35,8 @@ public:
     virtual void update(double seconds) = 0;
     /// Whether `update` or `draw` has anything to do, so that the loop must not sleep.
     virtual bool needsFrame() const = 0;
+    /// Whether `update` has, which is all that counts while nobody sees the window.
+    virtual bool needsUpdate() const = 0;
     /// Draws into the window's context, unless nothing changed. True when it drew.
     virtual bool draw() = 0;
     /// Where the last drawing changed the window, in its pixels from the top left; none when it may have changed all.

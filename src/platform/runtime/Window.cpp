@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Numbers.h"
+#include "platform/runtime/CoverWatch.h"
 #include "platform/runtime/PictureSender.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Surface.h"
@@ -165,8 +166,10 @@ Window::Window(const WindowOptions& options) {
     }
     if (!_context)
         fail(failure);
-    if (!options.offscreen)
+    if (!options.offscreen) {
         _sender = PictureSender::open(_window);
+        _cover = CoverWatch::open(_window);
+    }
     // An offscreen window draws into a buffer that no swap replaces, and so does one that is sent its picture.
     _keepsPicture = options.offscreen || _sender || keepPictureAcrossSwaps();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
@@ -188,6 +191,7 @@ void Window::fail(const char* what) {
 
 void Window::close() {
     _sender.reset();
+    _cover.reset();
     if (_context)
         SDL_GL_DeleteContext(_context);
     if (_window)
@@ -250,6 +254,13 @@ void Window::deliver(const SDL_Event& event, Runtime& runtime) {
         return runtime.exit();
     if (event.type == SDL_WINDOWEVENT)
         return deliverWindowEvent(event.window.event, runtime);
+    if (event.type == SDL_SYSWMEVENT) {
+        if (const auto covered = _cover ? _cover->coverIn(event) : std::nullopt; covered) {
+            _isCovered = *covered;
+            noteVisibility(runtime);
+        }
+        return;
+    }
     if (event.type == SDL_KEYDOWN)
         return deliverKey(event, runtime);
 
@@ -292,9 +303,16 @@ void Window::deliverWindowEvent(int kind, Runtime& runtime) {
             surface->handlePointer({PointerInput::Phase::Cancelled, _pointer});
         runtime.deactivate();
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        _isHidden = true;
+        noteVisibility(runtime);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        _isHidden = false;
+        noteVisibility(runtime);
+        [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
         runtime.activate();
         [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
@@ -307,6 +325,16 @@ void Window::deliverWindowEvent(int kind, Runtime& runtime) {
     default:
         break;
     }
+}
+
+// A window comes back without its picture, so the next frame is drawn and sent whole.
+void Window::noteVisibility(Runtime& runtime) {
+    const bool isVisible = !_isHidden && !_isCovered;
+    if (isVisible == runtime.isVisible())
+        return;
+    if (isVisible && _sender)
+        _sender->forget();
+    runtime.setVisible(isVisible);
 }
 
 void Window::deliverKey(const SDL_Event& event, Runtime& runtime) {

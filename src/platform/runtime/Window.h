@@ -13,6 +13,7 @@ union SDL_Event;
 namespace velkaro {
 
 class AudioDevice;
+class CoverWatch;
 class PictureSender;
 class Runtime;
 
@@ -60,6 +61,8 @@ private:
     void deliver(const SDL_Event& event, Runtime& runtime);
     void deliverWindowEvent(int kind, Runtime& runtime);
     void deliverKey(const SDL_Event& event, Runtime& runtime);
+    /// Tells the runtime whether anybody can see the window now.
+    void noteVisibility(Runtime& runtime);
     Point toPixels(int x, int y) const;
     [[noreturn]] void fail(const char* what);
     void close();
@@ -68,8 +71,11 @@ private:
     void* _context = nullptr;
     std::unique_ptr<AudioDevice> _audio;
     std::unique_ptr<PictureSender> _sender;
+    std::unique_ptr<CoverWatch> _cover;
     Point _pointer;
     bool _pressed = false;
+    bool _isHidden = false;
+    bool _isCovered = false;
     bool _keepsPicture = false;
 };
 

@@ -2,8 +2,11 @@
 
 #include "platform/core/ApplicationState.h"
 #include "platform/display/Quad.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Window.h"
 #include "platform/tween/Tween.h"
 #include "support/TestRuntime.h"
+#include "support/TestStage.h"
 
 #include <gmock/gmock.h>
 #include <thread>
@@ -67,6 +70,41 @@ TEST(Runtime, ATimerBetweenAmbientFramesIsServedWithoutMovingThemOn) {
     tween(glow, glow, 0.5).x(10);
     const double moving = turnAfter(17);
     EXPECT_GT(turnAfter(20), moving) << "what ends takes every frame";
+}
+
+TEST(Runtime, AWindowThatNobodySeesDrawsNothingAndRunsFramesOnlyForTheMomentsOfWhatEnds) {
+    TestStage test({.window = std::make_shared<Window>(WindowOptions{.size = Size{64, 64}, .offscreen = true})});
+    const Ref<Quad> glow = test.add<Quad>(10, 10);
+    tween(glow, glow, 1).alpha(0).repeat(Tween::FOR_EVER).yoyo();
+    std::vector<double> calls;
+    frameClock().delayCall(nullptr, 0.25, [&] { calls.push_back(frameClock().elapsedTime()); });
+    const auto turnAfter = [&](double milliseconds) {
+        test.clock().advance(milliseconds);
+        runtime().turn();
+        return frameClock().elapsedTime();
+    };
+    turnAfter(100);
+    const int drawn = Renderer::current().tally().frames;
+    const double hidden = turnAfter(0);
+    runtime().setVisible(false);
+
+    EXPECT_EQ(turnAfter(100), hidden) << "no ambient frame";
+    EXPECT_NEAR(turnAfter(150), hidden + 0.25, 1e-9) << "the call's moment";
+    EXPECT_THAT(calls, ElementsAre(testing::DoubleNear(hidden + 0.15, 1e-9)));
+    EXPECT_EQ(turnAfter(400), hidden + 0.25);
+    EXPECT_NEAR(turnAfter(100), hidden + 0.75, 1e-9) << "half a second on, ambient motion keeps its time";
+    tween(glow, glow, 0.3).x(10);
+    const double started = turnAfter(17);
+    EXPECT_GT(started, hidden + 0.75) << "motion that ends starts at once";
+    EXPECT_EQ(turnAfter(100), started) << "and then gets a frame only at its end";
+    const double ended = turnAfter(200);
+    EXPECT_EQ(glow->x(), 10);
+    EXPECT_EQ(Renderer::current().tally().frames, drawn);
+
+    runtime().setVisible(true);
+    turnAfter(17);
+    EXPECT_EQ(Renderer::current().tally().frames, drawn + 1) << "drawn once it shows again";
+    EXPECT_GT(turnAfter(34), ended + 0.017) << "and ambient frames go on";
 }
 
 TEST(Runtime, BackgroundWorkCompletesInOrderBeforeVirtualTimeMovesOn) {
