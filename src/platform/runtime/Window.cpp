@@ -16,6 +16,7 @@
 #include <link.h>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -148,21 +149,32 @@ Window::Window(const WindowOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // An X server takes pixels as 32 bits with a byte it ignores, which a picture without alpha lacks: a software
+    // driver would then rebuild every pixel that the window is sent. Elsewhere alpha would make the window translucent.
+    const bool isOnX11 = !options.offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 
     const Size size = options.size ? *options.size : fittedSize();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Through EGL, also on X11, so that the window can keep its picture; else as the library would choose.
+    // Through EGL, also on X11, so that the window can keep its picture; else as the library would choose. With alpha
+    // only on a visual that ignores it, so that no compositor blends the window with what lies behind it.
     const char* failure = nullptr;
-    for (const char* throughEgl : {"1", "0"}) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl);
-        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   toInt(size.width), toInt(size.height), flags);
-        if (_window && (_context = SDL_GL_CreateContext(_window)))
+    for (const bool withAlpha : {isOnX11, false}) {
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, withAlpha ? 8 : 0);
+        for (const char* throughEgl : {"1", "0"}) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl);
+            _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       toInt(size.width), toInt(size.height), flags);
+            if (_window && withAlpha && SDL_ISPIXELFORMAT_ALPHA(SDL_GetWindowPixelFormat(_window)))
+                SDL_DestroyWindow(std::exchange(_window, nullptr));
+            if (_window && (_context = SDL_GL_CreateContext(_window)))
+                break;
+            failure = _window ? "the graphics driver does not offer OpenGL ES 3" : "the window cannot be opened";
+            if (_window)
+                SDL_DestroyWindow(std::exchange(_window, nullptr));
+        }
+        if (_context)
             break;
-        failure = _window ? "the graphics driver does not offer OpenGL ES 3" : "the window cannot be opened";
-        if (_window)
-            SDL_DestroyWindow(std::exchange(_window, nullptr));
     }
     if (!_context)
         fail(failure);
