@@ -162,9 +162,16 @@ TEST(WayBackOfANewPlayer, NeverCirclesNorReachesTheTitle) {
             isPlaying = isPlaying || screen == Tags::DIALOGUE || screen == ZNGEScreensTags::MAIN_MENU;
             EXPECT_FALSE(isPlaying && screen == Tags::SPLASH) << "the title came after " << from << " in " << language;
             from = screen;
-            if (canGoBack && walked.insert(way).second) {
+            if (!walked.insert(way).second)
+                return;
+            if (canGoBack) {
                 expectTheWayBack(game, way + " in " + language);
                 from = game.screen();
+            } else if (screen != Tags::SPLASH && screen != ZNGEScreensTags::MAIN_MENU) {
+                // A match's road shows no way back, and the device's key leaves the player where they are.
+                game.pressBack();
+                game.advance(SETTLING_TIME);
+                EXPECT_EQ(game.screen(), screen) << way << " in " << language;
             }
         });
         pupil.learnEverything();
