@@ -180,7 +180,7 @@ def fan(side, number, shirt):
 
 # The supporters' cry in each language, a letter and its centre at a time; the rival's stands 240 further left.
 CRIES = {"en": tuple(zip("GOAL!", (300, 388, 474, 546, 600))),
-         "es": tuple(zip("¡GOL!", (328, 372, 458, 536, 592)))}
+         "es": tuple(zip("¡GOL!", (284, 352, 442, 524, 582)))}
 
 
 def supporters(side, shirt, paint, language):
