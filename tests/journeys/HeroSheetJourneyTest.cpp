@@ -101,6 +101,21 @@ TEST_F(HeroSheetJourneyTest, RestingTrainingEvolvingAndRaisingAPowerOutlastARest
     EXPECT_EQ(currentClientData().totalSpentHardCoin, evolutionPrice.amount);
 }
 
+// The mark of a level that cannot be raised is a text, not part of the button's picture.
+TEST(HeroSheetAtTheLevelCap, MarksItInThePlayersLanguage) {
+    for (const auto& [language, mark] : {std::pair("en", "MAX"), std::pair("es", "MÁX")}) {
+        Journey game({.language = language});
+        std::string heroId;
+        game.prepare([&](TestPlayer& player) { heroId = player.giveHero("liv", 10); });
+        game.enterMainMenu();
+        game.show(KTScreenTags::CHARACTER_SHEET, {{KTExtraParamKey::SELECTED_HERO_ID_KEY, heroId}});
+        game.advance(1);
+        ASSERT_FALSE(currentClientData().getHero(heroId)->canLevelUp()) << language;
+        EXPECT_FALSE(game.find<KTSheetPropertiesPage>()->trainButton()->isEnabled()) << language;
+        EXPECT_TRUE(game.findText(mark)) << language;
+    }
+}
+
 TEST_F(HeroSheetJourneyTest, TheTurningRingsAndPulsesMoveOnlyAtTheAmbientRate) {
     open("liv");
     for (const int shown : {0, 1}) {
