@@ -18,7 +18,7 @@ constexpr std::chrono::minutes CHECKPOINT_INTERVAL{1};
 
 struct Route {
     std::string_view name;
-    Json (*action)(Call&);
+    Reply (*action)(Call&);
     Hashing hashing = Hashing::None;
 };
 
@@ -93,7 +93,7 @@ bool Api::knows(const std::string& callName) {
     return routeOf(callName) != nullptr;
 }
 
-Json Api::apply(const Envelope& envelope) {
+Reply Api::apply(const Envelope& envelope) {
     const Route* route = routeOf(envelope.name);
     if (!route)
         throw Refusal(code::NO_PARAMS, "Unknown call");
@@ -101,7 +101,7 @@ Json Api::apply(const Envelope& envelope) {
     const Groundwork groundwork = route->hashing == Hashing::None ? Groundwork() : hash(route->hashing, envelope);
     const Turn turn(*this);
     const Time now = toTime(_clock());
-    Json payload;
+    std::optional<Reply> payload;
     try {
         SQLite::Transaction transaction = _world.database.transaction();
         Call call(_world, envelope, now, groundwork);
@@ -114,7 +114,7 @@ Json Api::apply(const Envelope& envelope) {
         throw;
     }
     checkpointNowAndThen(now);
-    return payload;
+    return std::move(payload.value());
 }
 
 // A social login has no password, and a call that lacks one is refused in its turn.

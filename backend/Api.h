@@ -23,7 +23,7 @@ public:
     static bool knows(const std::string& callName);
 
     /// Gives the payload once its changes are on the disk. Whatever it throws, nothing has changed.
-    Json apply(const Envelope& envelope);
+    Reply apply(const Envelope& envelope);
 
 private:
     class Turn;

@@ -27,7 +27,7 @@ Savegame& Call::savegame() {
 
 Savegame* Call::ownSavegame() {
     if (!_savegame)
-        _savegame = Savegame::load(world.database, user());
+        _savegame = Savegame::load(world.database, user(), &world.savegames);
     return _savegame ? &*_savegame : nullptr;
 }
 
@@ -41,10 +41,10 @@ Dice& Call::dice() {
     return *_dice;
 }
 
-Json Call::document() {
+std::shared_ptr<const Json> Call::document() {
     rewardEndedEvents(*this, _savegame.value());
     finish();
-    return _savegame.value().document();
+    return _savegame.value().snapshot();
 }
 
 void Call::finish() {

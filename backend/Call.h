@@ -8,6 +8,8 @@
 #include "backend/Scoreboard.h"
 #include "backend/Users.h"
 
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,21 @@ struct World {
     Users users{database};
     Scoreboard scoreboard{database};
     PasswordGate passwords;
+    SavegameCache savegames;
+};
+
+/// What a call answers. A savegame is shared with `SavegameCache` rather than copied while the other calls wait.
+class Reply {
+public:
+    template <typename Value>
+    requires std::constructible_from<Json, Value&&> Reply(Value&& value)
+        : _value(std::make_shared<const Json>(std::forward<Value>(value))) {}    // NOLINT(*-explicit-*)
+    Reply(std::shared_ptr<const Json> document) : _value(std::move(document)) {} // NOLINT(*-explicit-*)
+
+    const Json& value() const { return *_value; }
+
+private:
+    std::shared_ptr<const Json> _value;
 };
 
 /// What a call worked out before its turn, where it held up nobody.
@@ -59,7 +76,7 @@ public:
     Dice& dice();
 
     /// The open savegame as a reply: brought up to date, and stored so that it carries its final revision.
-    Json document();
+    std::shared_ptr<const Json> document();
     /// Stores what the call has changed.
     void finish();
 

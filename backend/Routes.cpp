@@ -141,7 +141,7 @@ HttpReply Routes::answer(const std::string& form, const std::string& peer) const
             name = envelope.name;
         if (auto intercepted = intercept(name, RequestStage::Arrived))
             return std::move(*intercepted);
-        reply = {OK, successBody(_api.apply(envelope))};
+        reply = {OK, successBody(_api.apply(envelope).value())};
     } catch (const Refusal& refusal) {
         outcome = fmt::format("refused with {} ({})", refusal.code(), refusal.what());
         reply = {OK, errorBody(refusal)};

@@ -18,33 +18,76 @@ constexpr std::array ELEMENT_LISTS = {"coins", "heroes", "packets", "items"};
 
 } // namespace
 
-Savegame::Savegame(UserId owner, Json document) : _owner(owner) {
-    *_document = std::move(document);
+std::shared_ptr<const Json> SavegameCache::find(UserId owner, const std::string& text) {
+    const auto found = _kept.find(owner);
+    if (found == _kept.end() || found->second.text != text)
+        return nullptr;
+    found->second.lastUse = ++_uses;
+    return found->second.document;
 }
+
+bool SavegameCache::isWorthKeeping(const std::string& text) {
+    return text.size() >= MIN_TEXT_BYTES && text.size() <= MAX_TEXT_BYTES;
+}
+
+void SavegameCache::forget(UserId owner) {
+    if (const auto found = _kept.find(owner); found != _kept.end()) {
+        _textBytes -= found->second.text.size();
+        _kept.erase(found);
+    }
+}
+
+void SavegameCache::keep(UserId owner, std::string text, std::shared_ptr<const Json> document) {
+    forget(owner);
+    _textBytes += text.size();
+    _kept[owner] = {std::move(text), std::move(document), ++_uses};
+    while (_textBytes > MAX_TEXT_BYTES) {
+        const auto oldest = std::ranges::min_element(
+            _kept, [](const auto& one, const auto& other) { return one.second.lastUse < other.second.lastUse; });
+        _textBytes -= oldest->second.text.size();
+        _kept.erase(oldest);
+    }
+}
+
+Savegame::Savegame(UserId owner, std::shared_ptr<Json> document, SavegameCache* cache)
+    : _owner(owner), _document(document), _ownDocument(document.get()), _cache(cache) {}
+
+Savegame::Savegame(UserId owner, std::shared_ptr<const Json> shared, SavegameCache* cache)
+    : _owner(owner), _document(std::move(shared)), _cache(cache) {}
 
 Savegame Savegame::create(UserId owner, const Catalog& catalog) {
     const ServerSettings& settings = catalog.settings;
     Savegame savegame(owner,
-                      {{"_id", idOf(owner)},
-                       {"__v", 0},
-                       {"version", 0},
-                       {"lastId", 0},
-                       {"coins", {{BASIC_COINS, settings.startingCoins}, {PREMIUM_COINS, settings.startingPremium}}},
-                       {"items", catalog.initialItems},
-                       {"packets", Json::array()},
-                       {"campaign", Json::object()},
-                       {"events", Json::object()},
-                       {"rewards", Json::array()},
-                       {"clientData", {{"version", 0}}}});
+                      std::make_shared<Json>(Json{
+                          {"_id", idOf(owner)},
+                          {"__v", 0},
+                          {"version", 0},
+                          {"lastId", 0},
+                          {"coins", {{BASIC_COINS, settings.startingCoins}, {PREMIUM_COINS, settings.startingPremium}}},
+                          {"items", catalog.initialItems},
+                          {"packets", Json::array()},
+                          {"campaign", Json::object()},
+                          {"events", Json::object()},
+                          {"rewards", Json::array()},
+                          {"clientData", {{"version", 0}}}}),
+                      nullptr);
     savegame.addReward("default", Json::object(), {{Prize::Kind::Hero, settings.startingHero, 1}});
     return savegame;
 }
 
-std::optional<Savegame> Savegame::load(Database& database, UserId owner) {
+std::optional<Savegame> Savegame::load(Database& database, UserId owner, SavegameCache* cache) {
     Rows rows = database.query("SELECT document FROM savegames WHERE user_id = ?", owner);
     if (!rows.next())
         return std::nullopt;
-    return Savegame(owner, Json::parse(rows.text(0)));
+    std::string text = rows.text(0);
+    if (!cache)
+        return Savegame(owner, std::make_shared<Json>(Json::parse(text)), nullptr);
+    if (std::shared_ptr<const Json> kept = cache->find(owner, text))
+        return Savegame(owner, std::move(kept), cache);
+    Savegame savegame(owner, std::make_shared<Json>(Json::parse(text)), cache);
+    if (cache->isWorthKeeping(text))
+        cache->keep(owner, std::move(text), savegame.snapshot());
+    return savegame;
 }
 
 std::string Savegame::idOf(UserId owner) {
@@ -52,16 +95,35 @@ std::string Savegame::idOf(UserId owner) {
 }
 
 void Savegame::store(Database& database) {
-    if (!std::exchange(_isChanged, false))
+    if (!_isChanged)
         return;
-    (*_document)["__v"] = revision() + 1;
+    edit()["__v"] = revision() + 1;
+    _isChanged = false;
+    std::string text = _document->dump();
     database.execute("INSERT INTO savegames VALUES (?, ?) ON CONFLICT DO UPDATE SET document = excluded.document",
-                     _owner, _document->dump());
+                     _owner, text);
+    // Should the transaction be rolled back, the text kept differs from the stored one, and is not used.
+    if (!_cache)
+        return;
+    if (_cache->isWorthKeeping(text))
+        _cache->keep(_owner, std::move(text), snapshot());
+    else
+        _cache->forget(_owner);
+}
+
+std::shared_ptr<const Json> Savegame::snapshot() {
+    _ownDocument = nullptr;
+    return _document;
 }
 
 Json& Savegame::edit() {
     _isChanged = true;
-    return *_document;
+    if (!_ownDocument) {
+        auto copy = std::make_shared<Json>(*_document);
+        _ownDocument = copy.get();
+        _document = std::move(copy);
+    }
+    return *_ownDocument;
 }
 
 int Savegame::revision() const {
@@ -97,8 +159,14 @@ void Savegame::addItems(const std::string& item, int amount) {
 }
 
 void Savegame::addPacket(const std::string& item, const std::vector<std::string>& heroIds) {
+    checkRoomForPackets(1);
     Json packet = {{"_id", nextId("p")}, {"key", item}, {"heroes", heroIds}, {"numElems", 1}};
     edit()["packets"].push_back(std::move(packet));
+}
+
+void Savegame::checkRoomForPackets(std::size_t count) const {
+    if (member(document(), "packets").size() + count > MAX_UNOPENED_PACKETS)
+        throw Refusal(code::NO_SAVEGAME, "Open some packets first");
 }
 
 bool Savegame::removePacket(const std::string& id) {

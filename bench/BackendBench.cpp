@@ -1,12 +1,17 @@
 #include "backend/Database.h"
+#include "backend/Params.h"
 #include "backend/Savegame.h"
 #include "backend/Scoreboard.h"
 #include "support/SlowClients.h"
 #include "support/TestBackend.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <thread>
 
 namespace velkaro {
@@ -25,6 +30,14 @@ constexpr SlowClients::Counts SLOW_CLIENTS = {
 constexpr std::chrono::milliseconds TRICKLE_INTERVAL{500};
 constexpr std::chrono::milliseconds SAMPLE_INTERVAL{100};
 constexpr std::chrono::seconds TRIAL_TIME{5};
+constexpr int NUM_PLAYERS_BESIDE_GUESSERS = 32;
+constexpr std::array NUM_GUESSERS = {0, 4, 16, 256};
+constexpr std::chrono::milliseconds WARM_UP_TIME{500};
+constexpr std::chrono::milliseconds GUESSING_TIME{3000};
+constexpr double LEAST_THROUGHPUT_BESIDE_GUESSERS = 0.5;
+constexpr int NUM_HOARDED_PACKETS = 20'000;
+constexpr std::chrono::seconds HOARDING_TIME{3};
+constexpr int NUM_HOARDING_CONNECTIONS = 4;
 
 template <class Work> double timed(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -211,6 +224,125 @@ void backendBesideSlowClients(benchmark::State& state) {
         state.SkipWithError(fmt::format("A request took {:.0f} ms", percentile(times, 100)).c_str());
 }
 BENCHMARK(backendBesideSlowClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Calls of 32 players, each waiting for its reply before the next, while clients send wrong passwords as fast as they
+/// are answered. The many guessers of the last trial wait out their failures on connections of their own.
+void backendBesideGuessers(benchmark::State& state) {
+    const TestBackend server;
+    server.client().call("accounts/register",
+                         {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
+    std::vector<BackendClient> players;
+    while (players.size() < NUM_PLAYERS_BESIDE_GUESSERS) {
+        players.push_back(server.client());
+        players.back().signUp();
+    }
+    const auto callsPerSecond = [&](std::chrono::milliseconds duration) {
+        std::atomic<int> numCalls = 0;
+        std::vector<std::jthread> threads;
+        const auto end = std::chrono::steady_clock::now() + duration;
+        for (BackendClient& player : players)
+            threads.emplace_back([&] {
+                for (; std::chrono::steady_clock::now() < end; ++numCalls)
+                    player.call("savegames/get");
+            });
+        threads.clear();
+        return numCalls / std::chrono::duration<double>(duration).count();
+    };
+
+    std::map<int, double> throughputs;
+    for ([[maybe_unused]] auto iteration : state) {
+        callsPerSecond(WARM_UP_TIME);
+        for (const int numGuessers : NUM_GUESSERS) {
+            std::atomic<bool> isOver = false;
+            std::vector<std::jthread> guessers;
+            for (int index = 0; index < numGuessers; ++index)
+                guessers.emplace_back([&] {
+                    BackendClient guesser = server.client();
+                    while (!isOver)
+                        guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}});
+                });
+            std::this_thread::sleep_for(WARM_UP_TIME);
+            throughputs[numGuessers] = callsPerSecond(GUESSING_TIME);
+            isOver = true;
+        }
+    }
+    std::string figures;
+    for (const auto& [numGuessers, throughput] : throughputs) {
+        state.counters[fmt::format("calls_per_s_{}", numGuessers)] = throughput;
+        figures += fmt::format(" {:.0f} calls/s beside {};", throughput, numGuessers);
+    }
+    if (std::ranges::any_of(throughputs, [&](const auto& entry) {
+            return entry.second < LEAST_THROUGHPUT_BESIDE_GUESSERS * throughputs[0];
+        }))
+        state.SkipWithError(("Password guessers took over half of the other players' calls:" + figures).c_str());
+}
+BENCHMARK(backendBesideGuessers)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Another player's savegame while one player who holds 20,000 unopened packets keeps buying more and reading theirs,
+/// on four connections at once.
+void backendBesideAHoarder(benchmark::State& state) {
+    const TestBackend server;
+    BackendClient hoarder = server.client();
+    hoarder.signUp();
+    server.editSavegame([](Json& savegame) {
+        savegame["coins"]["coins"] = backend::MAX_COUNT;
+        for (int index = 0; index < NUM_HOARDED_PACKETS; ++index)
+            savegame["packets"].push_back({{"_id", fmt::format("p{}", 1000 + index)},
+                                           {"key", "street_packet_x1"},
+                                           {"heroes", {"H1"}},
+                                           {"numElems", 1}});
+        savegame["lastId"] = 1000 + NUM_HOARDED_PACKETS;
+    });
+    BackendClient other = server.client();
+    other.signUp();
+    const auto timesOfCalls = [&] {
+        std::vector<double> times;
+        for (const auto end = std::chrono::steady_clock::now() + HOARDING_TIME; std::chrono::steady_clock::now() < end;)
+            times.push_back(timed([&] { other.call("savegames/get"); }));
+        return times;
+    };
+
+    std::vector<double> alone;
+    std::vector<double> beside;
+    std::vector<double> hoardersOwn;
+    for ([[maybe_unused]] auto iteration : state) {
+        alone = timesOfCalls();
+        std::atomic<bool> isOver = false;
+        std::mutex mutex;
+        std::vector<std::jthread> hoarding;
+        for (int connection = 0; connection < NUM_HOARDING_CONNECTIONS; ++connection)
+            hoarding.emplace_back([&] {
+                BackendClient device = server.client();
+                device.accessToken = hoarder.accessToken;
+                device.savegameId = hoarder.savegameId;
+                while (!isOver) {
+                    device.errorOf("purchases/purchase", {{"keyItem", "street_packet_x1"}});
+                    const double taken = timed([&] { device.call("savegames/get"); });
+                    const std::scoped_lock lock(mutex);
+                    hoardersOwn.push_back(taken);
+                }
+            });
+        beside = timesOfCalls();
+        isOver = true;
+    }
+    // Calls made one after another come quickly while the hoarder's wait: the mean shows the wait.
+    const auto mean = [](const std::vector<double>& times) {
+        return std::accumulate(times.begin(), times.end(), 0.0) /
+               static_cast<double>(std::max<std::size_t>(times.size(), 1));
+    };
+    state.counters["alone_mean_ms"] = mean(alone);
+    state.counters["beside_mean_ms"] = mean(beside);
+    state.counters["beside_p90_ms"] = percentile(beside, 90);
+    state.counters["beside_max_ms"] = percentile(beside, 100);
+    state.counters["hoarders_get_ms"] = percentile(hoardersOwn, 50);
+    state.counters["hoarded_packets"] = static_cast<double>(hoarder.call("savegames/get")["packets"].size());
+    if (percentile(beside, 90) > CALL_BUDGET_MS)
+        state.SkipWithError(fmt::format("Beside a hoarder, 10% of calls took over {:.1f} ms (mean {:.1f} ms, "
+                                        "{:.2f} ms alone; the hoarder's own {:.0f} ms)",
+                                        percentile(beside, 90), mean(beside), mean(alone), percentile(hoardersOwn, 50))
+                                .c_str());
+}
+BENCHMARK(backendBesideAHoarder)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velkaro

@@ -100,7 +100,7 @@ Json socialLogin(Call& call) {
 
 } // namespace
 
-Json newAnonymousUser(Call& call) {
+Reply newAnonymousUser(Call& call) {
     const UserId user = call.world.users.create(Users::Origin::Guest, call.now);
     const int digits = Dice(call.world.seed, "name of " + std::to_string(user)).within({100'000, 999'999});
     call.world.users.setDisplayName(user, UNNAMED_PREFIX + std::to_string(digits));
@@ -108,25 +108,25 @@ Json newAnonymousUser(Call& call) {
 }
 
 // A "device" parameter is not kept: this server sends no push messages.
-Json me(Call& call) {
+Reply me(Call& call) {
     Users& users = call.world.users;
     const UserId user = call.user();
     Json savegames = Json::array();
     if (call.ownSavegame())
-        savegames.push_back(call.document());
-    return {{"user", {{"displayName", users.displayName(user)}, {"providers", users.providers(user)}}},
-            {"lastLogin", toIso(users.lastLogin(user))},
-            {"savegames", std::move(savegames)}};
+        savegames.push_back(*call.document());
+    return Json{{"user", {{"displayName", users.displayName(user)}, {"providers", users.providers(user)}}},
+                {"lastLogin", toIso(users.lastLogin(user))},
+                {"savegames", std::move(savegames)}};
 }
 
-Json setDisplayName(Call& call) {
+Reply setDisplayName(Call& call) {
     const UserId user = call.user();
     const std::string name = nameParam(call, "displayName");
     call.world.users.setDisplayName(user, name);
-    return {{"displayName", name}};
+    return Json{{"displayName", name}};
 }
 
-Json login(Call& call) {
+Reply login(Call& call) {
     if (call.params.has("provider"))
         return socialLogin(call);
     const Refusal wrong(code::USER_NOT_FOUND, "Wrong e-mail address or password");
@@ -137,7 +137,7 @@ Json login(Call& call) {
     throw wrong;
 }
 
-Json registerAccount(Call& call) {
+Reply registerAccount(Call& call) {
     Users& users = call.world.users;
     const std::string username = nameParam(call, "username");
     const Credentials credentials =

@@ -6,39 +6,39 @@
 namespace velkaro::backend::actions {
 
 // Accounts.cpp
-Json newAnonymousUser(Call& call);
-Json me(Call& call);
-Json setDisplayName(Call& call);
-Json login(Call& call);
-Json registerAccount(Call& call);
+Reply newAnonymousUser(Call& call);
+Reply me(Call& call);
+Reply setDisplayName(Call& call);
+Reply login(Call& call);
+Reply registerAccount(Call& call);
 
 // Savegames.cpp
-Json createSavegame(Call& call);
-Json getSavegame(Call& call);
-Json updateSavegame(Call& call);
-Json consumeRewards(Call& call);
+Reply createSavegame(Call& call);
+Reply getSavegame(Call& call);
+Reply updateSavegame(Call& call);
+Reply consumeRewards(Call& call);
 
 // Heroes.cpp
-Json levelUpHero(Call& call);
-Json upgradeHero(Call& call);
-Json sellHero(Call& call);
-Json sellHeroes(Call& call);
+Reply levelUpHero(Call& call);
+Reply upgradeHero(Call& call);
+Reply sellHero(Call& call);
+Reply sellHeroes(Call& call);
 
 // Items.cpp
-Json consumeItem(Call& call);
-Json refillItem(Call& call);
-Json consumePacket(Call& call);
+Reply consumeItem(Call& call);
+Reply refillItem(Call& call);
+Reply consumePacket(Call& call);
 
 // Purchases.cpp
-Json purchase(Call& call);
-Json purchaseInApp(Call& call);
+Reply purchase(Call& call);
+Reply purchaseInApp(Call& call);
 
 // Matches.cpp
-Json getPVPEventRival(Call& call);
-Json resolveGame(Call& call);
+Reply getPVPEventRival(Call& call);
+Reply resolveGame(Call& call);
 
 // Rankings.cpp
-Json rankingWithTarget(Call& call);
-Json leaderboard(Call& call);
+Reply rankingWithTarget(Call& call);
+Reply leaderboard(Call& call);
 
 } // namespace velkaro::backend::actions

@@ -27,7 +27,7 @@ void sell(const Catalog& catalog, Savegame& savegame, const Params& hero) {
 
 } // namespace
 
-Json levelUpHero(Call& call) {
+Reply levelUpHero(Call& call) {
     Savegame& savegame = call.savegame();
     const Tier& tier = tierOfHero(call.catalog, call.params);
     const int level =
@@ -36,7 +36,7 @@ Json levelUpHero(Call& call) {
     return call.document();
 }
 
-Json upgradeHero(Call& call) {
+Reply upgradeHero(Call& call) {
     Savegame& savegame = call.savegame();
     const std::vector<Stretch>& stretches = tierOfHero(call.catalog, call.params).stretches;
     const int maxLevel = call.params.integer("maxLevelStretch", code::NO_MAX_LEVEL_STRETCH);
@@ -47,12 +47,12 @@ Json upgradeHero(Call& call) {
     return call.document();
 }
 
-Json sellHero(Call& call) {
+Reply sellHero(Call& call) {
     sell(call.catalog, call.savegame(), call.params);
     return true;
 }
 
-Json sellHeroes(Call& call) {
+Reply sellHeroes(Call& call) {
     Savegame& savegame = call.savegame();
     for (const Json& hero : call.params.list("heroesInfo", code::NO_HERO_KEY))
         sell(call.catalog, savegame, Params(hero));

@@ -5,7 +5,7 @@
 
 namespace velkaro::backend::actions {
 
-Json consumeItem(Call& call) {
+Reply consumeItem(Call& call) {
     Savegame& savegame = call.savegame();
     const std::string item = call.params.text("itemId", code::INVALID_ITEM);
     const int amount = call.params.integer("amount", code::NO_AMOUNT, {1, MAX_COUNT});
@@ -18,7 +18,7 @@ Json consumeItem(Call& call) {
 }
 
 // The client keeps the clock, and a refusal here would stop its start: any amount is cut to the room that is left.
-Json refillItem(Call& call) {
+Reply refillItem(Call& call) {
     Savegame& savegame = call.savegame();
     const std::string item = call.params.text("itemId", code::INVALID_ITEM);
     const int* limit = lookUp(call.catalog.refillLimits, item);
@@ -31,7 +31,7 @@ Json refillItem(Call& call) {
     return call.document();
 }
 
-Json consumePacket(Call& call) {
+Reply consumePacket(Call& call) {
     Savegame& savegame = call.savegame();
     if (!savegame.removePacket(call.params.text("packetId", code::NO_PACKET_ID)))
         throw Refusal(code::NO_PACKET_ID, "Unknown packet");

@@ -104,7 +104,7 @@ Run runParam(const Call& call) {
 
 } // namespace
 
-Json getPVPEventRival(Call& call) {
+Reply getPVPEventRival(Call& call) {
     Savegame& savegame = call.savegame();
     const Run run = runParam(call);
     const std::string shown =
@@ -124,7 +124,7 @@ Json getPVPEventRival(Call& call) {
 }
 
 // The client retries a failed resolution for ever, so a match that cannot count succeeds and changes nothing.
-Json resolveGame(Call& call) {
+Reply resolveGame(Call& call) {
     Savegame& savegame = call.savegame();
     const std::string stageType = call.params.text("stageType", code::NO_STAGE_TYPE);
     if (stageType != "campaign" && stageType != "eventspvp")

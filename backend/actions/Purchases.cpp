@@ -3,6 +3,7 @@
 #include "backend/Secrets.h"
 #include "backend/actions/Actions.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace velkaro::backend::actions {
@@ -37,18 +38,23 @@ std::string verifiedOrder(const Call& call, const Product& product) {
 
 } // namespace
 
-Json purchase(Call& call) {
+Reply purchase(Call& call) {
     Savegame& savegame = call.savegame();
     const Pack* pack = lookUp(call.catalog.packs, call.params.text("keyItem", code::NO_KEY_ITEM));
     if (!pack)
         throw Refusal(code::NO_ITEM, "Unknown pack");
+    std::size_t numPackets = 0;
+    for (const Prize& prize : pack->contents)
+        if (prize.kind == Prize::Kind::Packet && call.catalog.packets.contains(prize.key))
+            numPackets += static_cast<std::size_t>(std::max(prize.amount, 0));
+    savegame.checkRoomForPackets(numPackets);
     savegame.charge(pack->price);
     handOver(call, savegame, pack->contents);
     return true;
 }
 
 // A repeated receipt succeeds without a credit: a client that lost the first reply must be able to finish the purchase.
-Json purchaseInApp(Call& call) {
+Reply purchaseInApp(Call& call) {
     Savegame& savegame = call.savegame();
     const Product& product = productParam(call);
     const std::string order = verifiedOrder(call, product);

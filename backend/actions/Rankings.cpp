@@ -74,7 +74,7 @@ Run runParam(const Call& call) {
 
 } // namespace
 
-Json rankingWithTarget(Call& call) {
+Reply rankingWithTarget(Call& call) {
     call.savegame();
     const Event* event = lookUp(call.catalog.events, call.params.text("eventKey", code::NO_STAGE_KEY));
     if (!event)
@@ -90,12 +90,12 @@ Json rankingWithTarget(Call& call) {
     return reply;
 }
 
-Json leaderboard(Call& call) {
+Reply leaderboard(Call& call) {
     call.user();
     const int count = call.params.integer("numElems", code::NO_PARAMS, ROW_COUNTS);
     const int last = count * call.params.integer("page", code::NO_PARAMS, PAGES);
     const RankingView view(call, runParam(call));
-    return {{"ranking", view.rows({last - count + 1, last})}, {"userRanking", view.ownRow()}};
+    return Json{{"ranking", view.rows({last - count + 1, last})}, {"userRanking", view.ownRow()}};
 }
 
 } // namespace velkaro::backend::actions

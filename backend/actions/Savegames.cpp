@@ -14,18 +14,18 @@ constexpr std::size_t MAX_CLIENT_BYTES = 1U << 20U;
 
 } // namespace
 
-Json createSavegame(Call& call) {
+Reply createSavegame(Call& call) {
     if (!call.ownSavegame())
         call.createSavegame();
     return call.document();
 }
 
-Json getSavegame(Call& call) {
+Reply getSavegame(Call& call) {
     call.savegame();
     return call.document();
 }
 
-Json updateSavegame(Call& call) {
+Reply updateSavegame(Call& call) {
     Savegame& savegame = call.savegame();
     const Json& changes =
         Params(call.params.object("savegame", code::NO_SAVEGAME)).object("clientData", code::NO_SAVEGAME);
@@ -37,7 +37,7 @@ Json updateSavegame(Call& call) {
     return call.document();
 }
 
-Json consumeRewards(Call& call) {
+Reply consumeRewards(Call& call) {
     Savegame& savegame = call.savegame();
     for (const Json& id : call.params.list("rewards", code::NO_REWARDS)) {
         const std::optional<Prizes> prizes = savegame.takeReward(json::text(id).value_or(""));

@@ -281,49 +281,56 @@ TEST_F(BackendCalls, OneAddressRegistersOnceHoweverManyTryAtOnce) {
     server.client().call("users/login", {{"email", "TEO@example.org"}, {"password", "x"}});
 }
 
+/// The median time of a player's calls to read their savegame, in seconds.
+double medianOfCalls(BackendClient& player) {
+    constexpr int NUM_CALLS = 40;
+    std::vector<double> times;
+    for (int count = 0; count < NUM_CALLS; ++count) {
+        const auto start = std::chrono::steady_clock::now();
+        player.call("savegames/get");
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::nth_element(times, times.begin() + NUM_CALLS / 2);
+    return times[NUM_CALLS / 2];
+}
+
+/// The same beside eight clients that each repeat a call of their own, numbered, for as long as it takes.
+double medianBeside(BackendClient& player, const std::function<BackendClient()>& newClient,
+                    const std::function<void(BackendClient&, int)>& repeated) {
+    constexpr int NUM_OTHERS = 8;
+    std::atomic<bool> isMeasured = false;
+    std::vector<std::jthread> others;
+    others.reserve(NUM_OTHERS);
+    for (int index = 0; index < NUM_OTHERS; ++index)
+        others.emplace_back([&, index] {
+            BackendClient client = newClient();
+            for (int attempt = 0; !isMeasured; ++attempt)
+                repeated(client, index * 1000 + attempt);
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double median = medianOfCalls(player);
+    isMeasured = true;
+    return median;
+}
+
+// A call that waits behind the others' work takes a hundred times as long; one beside them, on a busy machine, up to
+// ten.
+constexpr double MOST_SLOWING = 25;
+
 /// Hashing a password takes tens of milliseconds, which no other player's call may wait for.
 TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
-    constexpr int NUM_CALLS = 40;
-    constexpr int NUM_HASHERS = 8;
-    // A call that waits behind the hashes takes a hundred times as long; one beside them, on a busy machine, up to ten.
-    constexpr double MOST_SLOWING = 25;
     server.client().call("accounts/register",
                          {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
-    const auto medianOfCalls = [&] {
-        std::vector<double> times;
-        for (int count = 0; count < NUM_CALLS; ++count) {
-            const auto start = std::chrono::steady_clock::now();
-            document();
-            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::ranges::nth_element(times, times.begin() + NUM_CALLS / 2);
-        return times[NUM_CALLS / 2];
-    };
-    const auto besideHashers = [&](const std::function<void(BackendClient&, int)>& hasher) {
-        std::atomic<bool> isMeasured = false;
-        std::vector<std::jthread> hashers;
-        hashers.reserve(NUM_HASHERS);
-        for (int index = 0; index < NUM_HASHERS; ++index)
-            hashers.emplace_back([&, index] {
-                BackendClient client = server.client();
-                for (int attempt = 0; !isMeasured; ++attempt)
-                    hasher(client, index * 1000 + attempt);
-            });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const double median = medianOfCalls();
-        isMeasured = true;
-        return median;
-    };
-
-    double quiet = medianOfCalls();
-    const double besideGuessers = besideHashers([](BackendClient& client, int) {
+    const auto newClient = [&] { return server.client(); };
+    double quiet = medianOfCalls(player);
+    const double besideGuessers = medianBeside(player, newClient, [](BackendClient& client, int) {
         EXPECT_EQ(client.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}), "304");
     });
-    const double besideNewcomers = besideHashers([](BackendClient& client, int number) {
+    const double besideNewcomers = medianBeside(player, newClient, [](BackendClient& client, int number) {
         const std::string name = "New" + std::to_string(number);
         client.call("accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
     });
-    quiet = std::max(quiet, medianOfCalls());
+    quiet = std::max(quiet, medianOfCalls(player));
     EXPECT_LT(besideGuessers, MOST_SLOWING * quiet) << quiet << " s alone";
     EXPECT_LT(besideNewcomers, MOST_SLOWING * quiet) << quiet << " s alone";
     // Slowed down, but not locked out.
@@ -391,6 +398,89 @@ TEST_F(BackendCalls, PacketsAreRolledWhenBoughtWithinTheirLinesLimits) {
     player.call("game/consumePacket", {{"packetId", packets[0]["_id"]}});
     EXPECT_EQ(document()["packets"][0], packets[1]);
     EXPECT_EQ(player.errorOf("game/consumePacket", {{"packetId", packets[0]["_id"]}}), "608.3");
+}
+
+TEST_F(BackendCalls, PacketsAreRefusedWhileTheMostAreUnopened) {
+    constexpr int MOST_PACKETS = 100;
+    server.editSavegame([&](Json& savegame) {
+        savegame["coins"]["coins"] = 2000;
+        for (int index = 1; index < MOST_PACKETS; ++index)
+            savegame["packets"].push_back(
+                {{"_id", "p" + std::to_string(index)}, {"key", "trio_item"}, {"heroes", {"star"}}, {"numElems", 1}});
+        savegame["rewards"].push_back(
+            {{"_id", "r900"},
+             {"type", "campaign"},
+             {"info", Json::object()},
+             {"elems", {{"packets", {{{"_id", "e901"}, {"key", "trio_item"}, {"numElems", 2}}}}}}});
+        savegame["lastId"] = 1000;
+    });
+    const Json hoard = document();
+    EXPECT_EQ(player.errorOf("purchases/purchase", {{"keyItem", "trios"}}), "401");
+    EXPECT_EQ(document(), hoard);
+
+    // A reward that brings one packet too many waits until one is opened.
+    EXPECT_EQ(player.errorOf("savegames/consumeRewards", {{"rewards", {"r900"}}}), "401");
+    EXPECT_EQ(document(), hoard);
+    player.call("game/consumePacket", {{"packetId", "p99"}});
+    player.call("savegames/consumeRewards", {{"rewards", {"r900"}}});
+    ASSERT_EQ(document()["packets"].size(), MOST_PACKETS);
+    EXPECT_EQ(player.errorOf("purchases/purchase", {{"keyItem", "trios"}}), "401");
+
+    player.call("game/consumePacket", {{"packetId", "p1"}});
+    player.call("game/consumePacket", {{"packetId", "p2"}});
+    player.call("purchases/purchase", {{"keyItem", "trios"}});
+    EXPECT_EQ(document()["packets"].size(), MOST_PACKETS);
+    EXPECT_EQ(player.errorOf("purchases/purchase", {{"keyItem", "trios"}}), "401");
+    EXPECT_EQ(coins(), 1800);
+}
+
+/// The hoard of a savegame from before packets were bounded, some hundreds of kilobytes.
+void hoardPackets(const TestBackend& server, int user) {
+    constexpr int NUM_PACKETS = 5000;
+    server.editSavegame(
+        [&](Json& savegame) {
+            for (int index = 0; index < NUM_PACKETS; ++index)
+                savegame["packets"].push_back({{"_id", "p" + std::to_string(index + 1)},
+                                               {"key", "trio_item"},
+                                               {"heroes", {"star", "ana", "bo"}},
+                                               {"numElems", 1}});
+            savegame["lastId"] = NUM_PACKETS;
+        },
+        user);
+}
+
+TEST_F(BackendCalls, ALargeSavegameDoesNotHoldUpOtherPlayersCalls) {
+    BackendClient hoarder = newPlayer();
+    hoardPackets(server, 2);
+    const auto sameHoarder = [&] {
+        BackendClient device = server.client();
+        device.accessToken = hoarder.accessToken;
+        device.savegameId = hoarder.savegameId;
+        return device;
+    };
+    double quiet = medianOfCalls(player);
+    const double besideHoarder =
+        medianBeside(player, sameHoarder, [](BackendClient& device, int) { device.call("savegames/get"); });
+    quiet = std::max(quiet, medianOfCalls(player));
+    EXPECT_LT(besideHoarder, MOST_SLOWING * quiet) << quiet << " s alone";
+}
+
+/// A large savegame's document is kept parsed between calls; the database alone says what holds.
+TEST_F(BackendCalls, ALargeSavegameIsAlwaysWhatWasStoredLast) {
+    hoardPackets(server, 1);
+    const Json hoard = document();
+    EXPECT_EQ(player.errorOf("game/sellHeroes", parsed(R"({"heroesInfo": [{"heroKey": "H1", "heroLevel": 1},
+                                                                       {"heroKey": "H1", "heroLevel": 9}]})")),
+              "607.3");
+    EXPECT_EQ(player.errorOf("purchases/purchase", {{"keyItem", "trios"}}), "401");
+    EXPECT_EQ(document(), hoard);
+
+    player.call("game/consumePacket", {{"packetId", "p1"}});
+    server.editSavegame([](Json& savegame) { savegame["coins"]["premium"] = 7; });
+    const Json edited = document();
+    EXPECT_EQ(edited["coins"]["premium"], 7);
+    EXPECT_EQ(edited["packets"].size(), hoard["packets"].size() - 1);
+    EXPECT_EQ(server.savegame(), edited);
 }
 
 TEST_F(BackendCalls, AReceiptIsCreditedOnceAndOnlyForItsProduct) {
