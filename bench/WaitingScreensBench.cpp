@@ -227,6 +227,16 @@ void skipScenes(Journey& game) {
     });
 }
 
+/// Once the screen's scene has come to rest, nobody having touched the game for a while.
+void measureAtRest(Table& table, Journey& game, const std::string& screen) {
+    if (!isMeasured(screen))
+        return;
+    // A second a frame, the longest that the frame clock takes.
+    for (double waited = 0; waited <= KTScreenView::SCENE_REST_SECONDS; ++waited)
+        game.leap(1);
+    table.measure(game, screen);
+}
+
 void firstStart(Table& table, Journey& game) {
     game.launch();
     game.waitForPopup<KTPopupLogin>();
@@ -255,6 +265,7 @@ void veteran(Table& table, Journey& game) {
     game.waitForScreen(KTScreenTags::SPLASH);
     closePopups(game);
     table.measure(game, "title");
+    measureAtRest(table, game, "title, at rest");
     game.tap(Point{game.stage().stageWidth() / 2, game.stage().stageHeight() / 2});
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
     table.measure(game, "main menu");
@@ -311,6 +322,8 @@ void veteran(Table& table, Journey& game) {
         } else {
             table.measure(game, name);
         }
+        if (tag == KTScreenTags::EVENTS_MAIN)
+            measureAtRest(table, game, "events, at rest");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/common/KTScreenController.h"
 #include "game/screens/common/KTScreenManager.h"
+#include "game/screens/common/KTScreenView.h"
 #include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/popup/KTPopupExpiredHeroes.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
@@ -21,6 +22,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Records.h"
+#include "platform/timeline/TimelineClip.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -184,6 +186,37 @@ TEST(StartUp, TheMenuAndItsSettingsMoveOnlyAtTheAmbientRateWhileTheyWait) {
     game.waitForPopup<KTPopupSettings>();
     game.advance(1);
     expectAmbientRate("the settings");
+}
+
+TEST(StartUp, TheTitleAndTheEventsSceneComeToRestWhileNobodyTouchesTheGame) {
+    Journey game;
+    game.prepare([](TestPlayer& player) { player.enterEvent(); });
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    const auto expectRest = [&](const char* shown) {
+        SCOPED_TRACE(shown);
+        const Ref<TimelineClip> scene = game.findAll<TimelineClip>().front();
+        const auto playing = [&] {
+            return std::ranges::count_if(game.findAll<TimelineClip>(), &TimelineClip::isPlaying);
+        };
+        game.advance(5);
+        const auto moving = playing();
+        EXPECT_TRUE(scene->isPlaying());
+        EXPECT_GT(moving, 1);
+        game.moveTo({5, 200});
+        game.advance(KTScreenView::SCENE_REST_SECONDS - 3);
+        EXPECT_TRUE(scene->isPlaying()) << "a move of the pointer puts the rest off";
+        game.advance(4);
+        EXPECT_EQ(playing(), 0);
+        EXPECT_GT(frameClock().idleTime(), 2 / FrameClock::AMBIENT_FRAME_RATE);
+        game.moveTo({5, 220});
+        EXPECT_EQ(playing(), moving);
+    };
+    expectRest("the title");
+    game.show(KTScreenTags::EVENTS_MAIN);
+    game.waitForScreen(KTScreenTags::EVENTS_MAIN);
+    game.advance(2);
+    expectRest("the events");
 }
 
 TEST(StartUp, AWideScreenNarrowsTheStageBetweenBands) {

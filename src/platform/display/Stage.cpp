@@ -153,6 +153,7 @@ Point Stage::toStage(Point windowPoint) const {
 void Stage::handlePointer(const PointerInput& input) {
     if (!_started)
         return;
+    dispatchEventWith(INPUT);
     const Point position = toStage(input.position);
     if (std::exchange(_pointer, position) != position)
         dispatchEventWith(POINTER_MOVE);
@@ -171,17 +172,25 @@ void Stage::handlePointer(const PointerInput& input) {
 }
 
 void Stage::handleWheel(Point position, Point notches) {
-    if (_started)
-        objectAt(toStage(position))->dispatchEvent(WheelEvent(notches));
+    if (!_started)
+        return;
+    dispatchEventWith(INPUT);
+    objectAt(toStage(position))->dispatchEvent(WheelEvent(notches));
 }
 
 void Stage::handleText(const std::string& text) {
-    if (_started && focus())
+    if (!_started)
+        return;
+    dispatchEventWith(INPUT);
+    if (focus())
         focus()->handleText(text);
 }
 
 void Stage::handleEditKey(EditKey key) {
-    if (_started && focus())
+    if (!_started)
+        return;
+    dispatchEventWith(INPUT);
+    if (focus())
         focus()->handleEditKey(key);
 }
 

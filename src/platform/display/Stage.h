@@ -31,6 +31,8 @@ public:
     static constexpr const char* ROOT_CREATED = "rootCreated";
     /// The mouse or finger has moved, pressed or not.
     static constexpr const char* POINTER_MOVE = "pointerMove";
+    /// The player has touched the stage, moved the pointer over it, scrolled or typed, before the input is handled.
+    static constexpr const char* INPUT = "input";
 
     /// Null when the application has none.
     static Stage* current();

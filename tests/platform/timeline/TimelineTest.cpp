@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/runtime/Window.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/timeline/ClipRest.h"
 #include "platform/timeline/TimelineClip.h"
 #include "platform/timeline/TimelineConverter.h"
 #include "support/TestStage.h"
@@ -116,6 +117,48 @@ TEST_F(Timelines, ObeyAListenerThatStopsRedirectsOrDisposesTheClip) {
     frameClock().advance(9);
     EXPECT_EQ(reports, (Texts{"pass", "pass", "save"}));
     EXPECT_EQ(clip->parent(), nullptr);
+}
+
+TEST_F(Timelines, ComeToRestAfterAWhileWithoutInputAndPlayAgainAtTheNext) {
+    const auto clip = addClip();
+    clip->play(TimelineClip::Nested::Included);
+    const auto rest = make<ClipRest>(10);
+    rest->watch(clip);
+    const auto isPlaying = [&] { return clip->isPlaying() && clip->childClip("flare")->isPlaying(); };
+    // Frame by frame, as the loop runs.
+    const auto pass = [](double seconds) {
+        for (int frame = 0; frame < toInt(seconds * 10); ++frame)
+            frameClock().advance(0.1);
+    };
+
+    pass(6);
+    test.moveTo({20, 20});
+    pass(6);
+    EXPECT_TRUE(isPlaying()) << "input puts the rest off";
+    pass(4.5);
+    EXPECT_FALSE(clip->isPlaying() || clip->childClip("flare")->isPlaying());
+    EXPECT_TRUE(rest->isResting());
+    EXPECT_GT(frameClock().idleTime(), 1) << "nothing ambient is left to draw";
+    const int frame = clip->currentFrame();
+    pass(20);
+    EXPECT_EQ(clip->currentFrame(), frame);
+
+    test.tap({20, 20});
+    EXPECT_TRUE(isPlaying());
+    EXPECT_FALSE(rest->isResting());
+
+    // A clip that its owner stopped is not played by input, and one that plays again is watched again.
+    clip->stop(TimelineClip::Nested::Included);
+    pass(11);
+    test.moveTo({30, 30});
+    EXPECT_FALSE(clip->isPlaying());
+    clip->play(TimelineClip::Nested::Included);
+    pass(11);
+    EXPECT_FALSE(clip->isPlaying());
+
+    rest->dispose();
+    test.moveTo({40, 40});
+    EXPECT_FALSE(clip->isPlaying());
 }
 
 TEST_F(Timelines, RefuseDamagedBundlesWithOneReport) {

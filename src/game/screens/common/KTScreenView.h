@@ -86,6 +86,9 @@ public:
     /// Set before the view is built.
     bool showEventFinished = false;
 
+    /// Without input for so long, a scene that would play for ever, where it need not, comes to rest.
+    static constexpr double SCENE_REST_SECONDS = 30;
+
 protected:
     std::string getApplicationAssetsRelativePath() const override { return "assets/"; }
     void onDispose() override;

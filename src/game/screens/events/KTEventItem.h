@@ -17,6 +17,8 @@ public:
     const Ref<ZNGEEventTemplate>& event() const { return _event; }
     void resumeAnimation();
     void stopAnimation();
+    /// Empty when its bundle is missing.
+    const Ref<TimelineClip>& clip() const { return _clip; }
     /// An event's animation fills its page with a scene, so that the screen's backgrounds need not be drawn under it.
     Rectangle coveredArea() const override { return _clip ? clipRect().value_or(Rectangle{}) : Rectangle{}; }
 

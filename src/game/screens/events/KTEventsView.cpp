@@ -5,6 +5,7 @@
 #include "game/screens/events/KTEventItem.h"
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/gestures/Gestures.h"
+#include "platform/timeline/ClipRest.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/ScrollContainer.h"
 
@@ -57,11 +58,16 @@ void KTEventsView::addPages() {
         make<TapGesture>(_pages->content().add<KTEventItem>(*this, event),
                          [this] { dispatchEventWith(PLAY_BUTTON_EVENT); });
     _pages->content().childAt(0).as<KTEventItem>()->resumeAnimation();
+    // A page's scene ends with its inner clip's sequence, which is long; it comes to rest before while nobody touches
+    // the game.
+    _rest = make<ClipRest>(SCENE_REST_SECONDS);
+    _rest->watch(selectedItem()->clip());
 
     _pages->addEventListener(Scroller::SCROLL_START, this, [this] { selectedItem()->stopAnimation(); });
     _pages->addEventListener(Scroller::SCROLL_COMPLETE, this, [this] {
         _indicator->setSelectedIndex(_pages->pageIndex());
         selectedItem()->resumeAnimation();
+        _rest->watch(selectedItem()->clip());
     });
 }
 
@@ -79,6 +85,11 @@ Ref<KTEventItem> KTEventsView::selectedItem() const {
 
 Ref<ZNGEEventTemplate> KTEventsView::getSelectedEvent() const {
     return selectedItem()->event();
+}
+
+void KTEventsView::onDispose() {
+    disposeAndClear(_rest);
+    KTScreenView::onDispose();
 }
 
 void KTEventsView::showPlayersRequiredPopup() {

@@ -5,6 +5,7 @@
 
 namespace velkaro {
 
+class ClipRest;
 class KTEventItem;
 class PageIndicator;
 class ScrollContainer;
@@ -30,9 +31,12 @@ private:
     void addPages();
     void addIndicator();
     Ref<KTEventItem> selectedItem() const;
+    void onDispose() override;
 
     Ref<ScrollContainer> _pages;
     Ref<PageIndicator> _indicator;
+    /// Of the page shown.
+    Ref<ClipRest> _rest;
 };
 
 } // namespace velkaro

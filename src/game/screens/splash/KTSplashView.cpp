@@ -5,6 +5,7 @@
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/timeline/ClipRest.h"
 #include "platform/timeline/TimelineClip.h"
 
 namespace velkaro {
@@ -55,9 +56,20 @@ void KTSplashView::addTitle() {
     addChild(_title);
 }
 
+// The title is only started, so it comes to rest while nobody touches the game, as a still screen costs next to
+// nothing.
 void KTSplashView::showEnterAnimation() {
-    if (_title)
-        _title->play(TimelineClip::Nested::Included);
+    if (!_title)
+        return;
+    _title->play(TimelineClip::Nested::Included);
+    if (!_rest)
+        _rest = make<ClipRest>(SCENE_REST_SECONDS);
+    _rest->watch(_title);
+}
+
+void KTSplashView::onDispose() {
+    disposeAndClear(_rest);
+    KTScreenView::onDispose();
 }
 
 } // namespace velkaro

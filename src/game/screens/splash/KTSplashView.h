@@ -4,6 +4,7 @@
 
 namespace velkaro {
 
+class ClipRest;
 class TimelineClip;
 
 /// The title over the stadium, waiting for a tap.
@@ -19,9 +20,12 @@ private:
     void initializeUIComponents(Callback<> onComplete) override;
     void addStadium();
     void addTitle();
+    void onDispose() override;
 
     /// Empty when its bundle is missing.
     Ref<TimelineClip> _title;
+    /// Empty until the title plays.
+    Ref<ClipRest> _rest;
 };
 
 } // namespace velkaro
