@@ -121,9 +121,20 @@ def swaps():
             yield (x, y), (x, y + CELL_SIZE)
 
 
+def drivers(game):
+    """How many software drivers the game has started: each names its first rasterising thread alike."""
+    count = 0
+    for name in Path(f"/proc/{game.process.pid}/task").glob("*/comm"):
+        with contextlib.suppress(FileNotFoundError):
+            count += name.read_text().strip() == "llvmpipe-0"
+    return count
+
+
 def play(game):
     with game.running():
         game.wait_for("the title", lambda: game.screen() == "SPLASH")
+        if drivers(game) > 1:
+            raise Failure(f"the window started {drivers(game)} graphics drivers")
         game.expect_refusal("in use")
         game.wait_for("the opening scene", lambda: game.screen() == "CAMPAIGN_DIALOGUE", lambda: game.click(GUEST_BUTTON))
         game.wait_for("the match", lambda: game.screen() == "GAME", lambda: game.click(NEXT_LINE_BUTTON))

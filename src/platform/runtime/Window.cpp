@@ -30,6 +30,8 @@ constexpr Size PREFERRED_SIZE{720, 1280};
 constexpr unsigned MOST_RASTERISING_THREADS = 8;
 constexpr double SHARE_OF_DISPLAY = 0.9;
 constexpr double DEFAULT_DPI = 96;
+/// Deeper than any GLX visual's accumulation buffer, which EGL does not have.
+constexpr int NO_GLX_VISUAL = 64;
 
 Size fittedSize() {
     SDL_Rect usable{};
@@ -159,10 +161,14 @@ Window::Window(const WindowOptions& options) {
     // Through EGL, also on X11, so that the window can keep its picture; else as the library would choose. With alpha
     // only on a visual that ignores it, so that no compositor blends the window with what lies behind it.
     const char* failure = nullptr;
+    // On X11 the library looks for a GLX visual before it turns to EGL, through a context that starts a software
+    // driver of its own, whose threads and memory stay for the life of the process beside those of EGL's. Asked for an
+    // accumulation buffer that no visual has, the look finds none and starts nothing; EGL has no such buffers.
     for (const bool withAlpha : {isOnX11, false}) {
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, withAlpha ? 8 : 0);
-        for (const char* throughEgl : {"1", "0"}) {
-            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl);
+        for (const bool throughEgl : {true, false}) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
+            SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, throughEgl && isOnX11 ? NO_GLX_VISUAL : 0);
             _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        toInt(size.width), toInt(size.height), flags);
             if (_window && withAlpha && SDL_ISPIXELFORMAT_ALPHA(SDL_GetWindowPixelFormat(_window)))
