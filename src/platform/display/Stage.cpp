@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Veil.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Window.h"
 
@@ -237,6 +238,7 @@ bool Stage::draw() {
     Painter painter(*_drawList, window);
     painter.transform(windowMatrix());
     renderContent(painter);
+    foldVeil(*_drawList, window);
     const Window* shown = runtime().window();
     _drawCalls = Renderer::current().drawToWindow(*_drawList, window, shown && shown->keepsPicture());
     // The list would keep disposed textures on the card for as long as the screen stands still.

@@ -101,6 +101,55 @@ TEST_F(Rendering, WhatIsNotWhollyOpaqueStillShowsWhatLiesBeneath) {
     EXPECT_GT(app.pixel({179, 50}) >> 16 & 0xFF, 0) << "the last pixels are filtered from the translucent column";
 }
 
+// A black veil over the whole window darkens what lies beneath as if it were blended over it: folded into the colours
+// of the quads and pictures beneath, or blended on top over added light, which may saturate, and over a layer.
+TEST_F(Rendering, AVeilDarkensWhatLiesBeneathAndIsFoldedIntoItWhereItCan) {
+    constexpr double VEIL = 0.4;
+    const auto picture = [](Color color) {
+        Bitmap bitmap(64, 64);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                bitmap.at(x, y) = premultiplied(color, (x + y) / 126.0);
+        return Texture::fromBitmap(bitmap, 1);
+    };
+    const auto shaded = [] { return Renderer::current().tally().shaded; };
+    const Size stage{app.stage().stageWidth(), app.stage().stageHeight()};
+    addQuad({0, 0, stage.width, stage.height}, 0x40A0E0);
+    addQuad({20, 20, 200, 100}, RED)->setAlpha(0.7);
+    app.add<Image>(picture(0xF0E0C0))->setPosition(250, 150);
+    const auto light = addQuad({100, 60, 200, 100}, 0x208040);
+    const auto blurred = addQuad({400, 400, 60, 60}, GREEN);
+    for (const auto& [beneath, isFolded] :
+         {std::pair{"quads and pictures", true}, {"added light", false}, {"a layer", false}}) {
+        SCOPED_TRACE(beneath);
+        light->setBlendMode(std::string_view(beneath) == "added light" ? BlendMode::Add : BlendMode::Normal);
+        blurred->setFilter(std::string_view(beneath) == "a layer" ? make<BlurFilter>(4, 4) : nullptr);
+        app.stage().handleContextLoss();
+        double before = shaded();
+        const Bitmap bare = app.screenshot();
+        const double bareCost = shaded() - before;
+        const auto veil = addQuad({0, 0, stage.width, stage.height}, Colors::BLACK);
+        veil->setAlpha(VEIL);
+        app.stage().handleContextLoss();
+        before = shaded();
+        const Bitmap veiled = app.screenshot();
+        const double veiledCost = shaded() - before;
+        if (isFolded)
+            EXPECT_LT(veiledCost, bareCost + 1) << "folded, the veil costs nothing";
+        else
+            EXPECT_GE(veiledCost, bareCost + bare.width * bare.height);
+        int worst = 0;
+        for (std::size_t index = 0; index < bare.pixels.size(); ++index)
+            for (const int shift : {0, 8, 16}) {
+                const double expected = (bare.pixels[index] >> shift & 0xFF) * (1 - VEIL);
+                worst = std::max(worst, toInt(std::abs((veiled.pixels[index] >> shift & 0xFF) - expected)));
+            }
+        EXPECT_LE(worst, 2);
+        veil->removeFromParent();
+        veil->dispose();
+    }
+}
+
 TEST_F(Rendering, SlicesKeepTheirBordersAndTrimmedPartsTheirPlace) {
     const auto texture = framedTexture();
     app.add<NineSliceImage>(texture, Rectangle{10, 10, 10, 10})->setSize(100, 100);
