@@ -11,7 +11,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image libpng glesv2 pangocairo pangoft2 fontconfig libcurl libzip pugixml libmpg123)
+    sdl2 SDL2_image libpng glesv2 wayland-client pangocairo pangoft2 fontconfig libcurl libzip pugixml libmpg123)
 # Only their headers: the platform opens the libraries when a video, or a sound that is no MP3 at the mixer's rate,
 # first needs them.
 pkg_check_modules(MEDIA REQUIRED libavformat libavcodec libavutil libswscale libswresample)

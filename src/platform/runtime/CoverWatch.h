@@ -10,11 +10,14 @@ namespace velkaro {
 
 struct X11Library;
 
-/// Learns when another window covers an X11 window whole, and when it no longer does, from the X server's visibility
-/// notices, which the video library neither asks for nor passes on.
+/// Learns when nobody can see the window, and when somebody can again. On X11, from the server's visibility notices,
+/// which the video library neither asks for nor passes on: another window covers it whole. On Wayland, which tells no
+/// client whether it is seen, from the frame callbacks that the compositor stops sending for a window that it does not
+/// show, whether minimised, covered or on another workspace, and sends once it shows it again.
 class CoverWatch {
 public:
-    /// Null unless the window is an X11 one. From then on the library hands over the window system's own events.
+    /// Null unless the window is an X11 or a Wayland one. On X11 the library hands over the window system's own events
+    /// from then on.
     static std::unique_ptr<CoverWatch> open(SDL_Window* window);
 
     CoverWatch(const CoverWatch&) = delete;
@@ -23,12 +26,21 @@ public:
 
     /// Whether the window is covered whole, where the event says so; nothing for any other event.
     std::optional<bool> coverIn(const SDL_Event& event) const;
+    /// Before the window shows a new picture: the compositor is asked to tell when it has shown it.
+    void willPresent();
+    /// Whether the window is covered, where that has changed since last asked: once the compositor has kept the
+    /// window's last picture unshown for long, and once it shows it after all.
+    std::optional<bool> coverNow();
 
 private:
+    struct Frames;
+
     CoverWatch(std::unique_ptr<X11Library> x, unsigned long window);
+    explicit CoverWatch(std::unique_ptr<Frames> frames);
 
     std::unique_ptr<X11Library> _x;
-    unsigned long _window;
+    unsigned long _window = 0;
+    std::unique_ptr<Frames> _frames;
 };
 
 } // namespace velkaro

@@ -26,7 +26,8 @@ namespace {
 
 constexpr Size PREFERRED_SIZE{720, 1280};
 /// The software driver rasterises on a thread for each core. Beyond this many, on frames like this game's, they cost
-/// more in waking, in waiting for one another and in sharing their cores' units than they save in time.
+/// more in waking, in waiting for one another and in sharing their cores' units than they save in time. Fewer spare a
+/// light screen a tenth but drop frames on full ones and in play, and the driver reads the count only as it starts.
 constexpr unsigned MOST_RASTERISING_THREADS = 8;
 constexpr double SHARE_OF_DISPLAY = 0.9;
 constexpr double DEFAULT_DPI = 96;
@@ -243,9 +244,10 @@ void Window::setTextInputActive(bool active) {
 
 void Window::present(const std::vector<Rectangle>* changed) {
     if (_sender)
-        _sender->send(pixelSize(), changed);
-    else
-        SDL_GL_SwapWindow(_window);
+        return _sender->send(pixelSize(), changed);
+    if (_cover)
+        _cover->willPresent();
+    SDL_GL_SwapWindow(_window);
 }
 
 void Window::waitForInput(double milliseconds) {
@@ -265,6 +267,10 @@ bool Window::hasInput() const {
 void Window::deliverInput(Runtime& runtime) {
     for (SDL_Event event; SDL_PollEvent(&event);)
         runtime.runProtected([&] { deliver(event, runtime); });
+    if (const auto covered = _cover ? _cover->coverNow() : std::nullopt; covered) {
+        _isCovered = *covered;
+        noteVisibility(runtime);
+    }
 }
 
 void Window::deliver(const SDL_Event& event, Runtime& runtime) {
