@@ -2,6 +2,7 @@
 // software driver and the game's own frame loop, in real time.
 
 #include "Clocks.h"
+#include "CoveringWindow.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
@@ -241,6 +242,10 @@ void firstStart(Table& table, Journey& game) {
     game.launch();
     game.waitForPopup<KTPopupLogin>();
     table.measure(game, "title with the login box");
+    if (const std::string covered = "title with the login box, covered"; isMeasured(covered)) {
+        const CoveringWindow cover;
+        table.measure(game, covered);
+    }
 
     game.enterAsGuestToTheOpeningScene();
     skipScenes(game);
@@ -328,7 +333,7 @@ void veteran(Table& table, Journey& game) {
 }
 
 /// One row a screen, of all of them or of those that VELKARO_SCREENS names. Each should take under 10% of a core at 640
-/// x 1136, and playing under 40% with its 99th percentile frame under 16.7 ms.
+/// x 1136, and playing under 40% with its 99th percentile frame under 16.7 ms; a window that another covers, under 1%.
 void waitingScreens(benchmark::State& state) {
     const VirtualDisplay display;
     const std::shared_ptr<Window> window = shownWindow();

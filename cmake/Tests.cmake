@@ -17,7 +17,9 @@ target_link_libraries(velkaro-empty-window PRIVATE velkaro_platform PkgConfig::P
 
 velkaro_sources(sources bench EXCLUDE "^bench/empty_window/")
 add_executable(velkaro-bench EXCLUDE_FROM_ALL ${sources})
-target_link_libraries(velkaro-bench PRIVATE velkaro_test_support benchmark::benchmark_main)
+# The waiting screens are also measured under another program's window.
+find_package(X11 REQUIRED)
+target_link_libraries(velkaro-bench PRIVATE velkaro_test_support benchmark::benchmark_main X11::X11)
 add_dependencies(velkaro-bench content velkaro-empty-window)
 
 velkaro_sources(sources tests/tour)
