@@ -8,6 +8,7 @@
 #include "game/gui/KTButtonGlow.h"
 #include "game/gui/KTPriceTag.h"
 #include "game/text/KTTextFormatConstants.h"
+#include "platform/core/Text.h"
 #include "platform/display/Filters.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/SlicedImage.h"
@@ -145,7 +146,8 @@ void KTButton::build() {
 void KTButton::refresh() {
     if (!_button || isDisposed())
         return;
-    _button->setLabel(_text);
+    // Labels stand in capitals, as the game's lettering does.
+    _button->setLabel(text::upperCased(_text));
     updateEnabled();
     updateIcon();
     updatePrice();

@@ -11,6 +11,7 @@
 #include "game/gui/KTBadge.h"
 #include "game/screens/common/views/KTBottomBar.h"
 #include "library/localization/Locale.h"
+#include "platform/core/Text.h"
 
 namespace velkaro {
 
@@ -56,7 +57,7 @@ Ref<ImageButton> KTFooter::addButton(const char* upTexture, const char* downText
 
 void KTFooter::addCaption(const DisplayObject& button, const char* textKey) {
     const auto caption = ZNGETextManager::getLabel(params().textFormatID);
-    caption->setText(Locale::getInstance().getText(textKey));
+    caption->setText(text::upperCased(Locale::getInstance().getText(textKey)));
     caption->setPosition(button.position() + CAPTION_OFFSET);
     caption->setTouchable(false);
     addChild(caption);

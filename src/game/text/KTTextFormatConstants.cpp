@@ -28,6 +28,7 @@ constexpr Color GRAY_GREEN = 0x07231D;
 constexpr Color WHITE_YELLOW = 0xFFEF64;
 constexpr Color DARK_RED = 0xE53939;
 constexpr Color LIGHT_BLACK = 0x2B2B33;
+constexpr Color INK = 0x1B1238;
 
 constexpr auto shadow = TextEffect::dropShadow;
 constexpr auto glow = TextEffect::glow;
@@ -55,6 +56,8 @@ constexpr std::array FILTER_BIG_BLACK_75_GLOW{shadow(3, 75, BLACK, 0.79, 1, 1), 
 constexpr std::array FILTER_BIG2_BLACK_75_GLOW{shadow(3, 75, BLACK, 0.79, 1, 1), glow(DARK_GREEN, 1, 1.5, 4)};
 constexpr std::array FILTER_THIN_BLACK_GLOW{shadow(1, 75, BLACK, 0.7, 1, 1)};
 constexpr std::array FILTER_WHITE_GLOW{glow(WHITE, 1, 2, 6)};
+/// The labels of buttons: an ink outline, and under it a hard drop of the outlined letters.
+constexpr std::array FILTER_LABEL{glow(INK, 1, 1.5, 8), shadow(3, 90, INK, 1, 1, 8)};
 
 ZNGETextFormat format(const char* font, double size, Color color, std::span<const TextEffect> filters = {}) {
     return {font, size, color, {filters.begin(), filters.end()}};
@@ -144,11 +147,11 @@ std::vector<std::pair<std::string, ZNGETextFormat>> KTTextFormatConstants::forma
         {FORMAT_ID_57, format(FONT_NAME_TYPOCOMICA, 50, 0xF9FDC2, FILTER_BIG_BLACK_75_GLOW)},
         {FORMAT_ID_58, format(FONT_NAME_CARTER, 20, WHITE)},
         {FORMAT_ID_CARTER_15_GRAY, format(FONT_NAME_CARTER, 15, 0x808080)},
-        {FORMAT_ID_BUTTON_YELLOW, format(FONT_NAME_CARTER, 27, DARK_TEAL, FILTER_SMALL_WHITE_90)},
-        {FORMAT_ID_BUTTON_BLUE, format(FONT_NAME_CARTER, 27, WHITE, FILTER_SMALL_BLACK_75_GLOW)},
-        {FORMAT_ID_BUTTON_GREEN, format(FONT_NAME_CARTER, 27, DARK_TEAL, FILTER_SMALL_WHITE_90)},
-        {FORMAT_ID_BUTTON_RED, format(FONT_NAME_CARTER, 27, DARK_TEAL, FILTER_SMALL_WHITE_90)},
-        {FORMAT_ID_BUTTON_PURPLE, format(FONT_NAME_CARTER, 27, WHITE, FILTER_SMALL_BLACK_75_GLOW)},
+        {FORMAT_ID_BUTTON_YELLOW, format(FONT_NAME_CARTER, 27, WHITE, FILTER_LABEL)},
+        {FORMAT_ID_BUTTON_BLUE, format(FONT_NAME_CARTER, 27, WHITE, FILTER_LABEL)},
+        {FORMAT_ID_BUTTON_GREEN, format(FONT_NAME_CARTER, 27, WHITE, FILTER_LABEL)},
+        {FORMAT_ID_BUTTON_RED, format(FONT_NAME_CARTER, 27, WHITE, FILTER_LABEL)},
+        {FORMAT_ID_BUTTON_PURPLE, format(FONT_NAME_CARTER, 27, WHITE, FILTER_LABEL)},
         {FORMAT_ID_IAPS_AMOUNT, format(FONT_NAME_CARTER, 35, 0xFED619, FILTER_SMALL_BLACK_75_GLOW)},
         {FORMAT_ID_IAPS_PRICE, format(FONT_NAME_CARTER, 35, WHITE, FILTER_THIN_BLACK_GLOW)},
         {FORMAT_ID_EXO_MEDIUM_26_LIGHT_BLACK, format(FONT_NAME_EXO, 26, LIGHT_BLACK, FILTER_WHITE_GLOW)},

@@ -3,6 +3,7 @@
 #include "framework/animations/BasicAnimation.h"
 #include "game/gui/Pieces.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/Text.h"
 
 namespace velkaro {
 
@@ -42,7 +43,7 @@ void KTSheetButton::setSkins(const char* up, const char* down) {
 }
 
 void KTSheetButton::setCaption(const char* textKey, double left, double right) {
-    _caption->setText(textOf(textKey));
+    _caption->setText(text::upperCased(textOf(textKey)));
     _caption->setX(left);
     _caption->setWidth(right - left);
 }

@@ -23,7 +23,7 @@ constexpr Rectangle POINTS_TITLE{14, 36, 170, 46};
 constexpr Rectangle POINTS_COUNT{196, 36, 70, 46};
 
 Ref<KTSheetButton> addButton(Sprite& footer, const Ref<AssetManager>& assets, Point corner) {
-    auto button = footer.add<KTSheetButton>(assets, Formats::FORMAT_ID_3, "boton_pie_disabled");
+    auto button = footer.add<KTSheetButton>(assets, Formats::FORMAT_ID_BUTTON_BLUE, "boton_pie_disabled");
     button->setSkins("boton_pie", "boton_pie_on");
     button->setPosition(corner);
     return button;

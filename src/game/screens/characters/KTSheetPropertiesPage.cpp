@@ -100,12 +100,12 @@ void KTSheetPropertiesPage::addStaminaAndLevel(double y) {
 }
 
 void KTSheetPropertiesPage::addButtons(double y) {
-    _drinksButton = add<KTSheetButton>(_assets, Formats::FORMAT_ID_4_1, "boton_bebida3");
+    _drinksButton = add<KTSheetButton>(_assets, Formats::FORMAT_ID_BUTTON_GREEN, "boton_bebida3");
     _drinksButton->setSkins("boton_bebida1", "boton_bebida2");
     _drinksButton->setCaption("drinks", 70, 270);
     _drinksButton->setPosition(DRINKS_X, y);
 
-    _trainButton = add<KTSheetButton>(_assets, Formats::FORMAT_ID_4_1, "boton_nivel3");
+    _trainButton = add<KTSheetButton>(_assets, Formats::FORMAT_ID_BUTTON_GREEN, "boton_nivel3");
     _trainButton->setSkins("boton_nivel1", "boton_nivel2");
     _trainButton->setPosition(TRAIN_X, y);
 }

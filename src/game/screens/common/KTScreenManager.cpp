@@ -33,7 +33,7 @@ constexpr double FOOTER_SLIDE_TIME = 0.3;
 
 KTScreenManager::KTScreenManager() {
     _headerParams = {.textFormatID = KTTextFormatConstants::FORMAT_ID_3, .height = HEADER_HEIGHT};
-    _footerParams = {.textFormatID = KTTextFormatConstants::FORMAT_ID_3,
+    _footerParams = {.textFormatID = KTTextFormatConstants::FORMAT_ID_BUTTON_BLUE,
                      .showAnimDuration = FOOTER_SLIDE_TIME,
                      .hideAnimDuration = FOOTER_SLIDE_TIME};
 }

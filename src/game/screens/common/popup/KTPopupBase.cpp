@@ -3,6 +3,7 @@
 #include "framework/animations/BasicAnimation.h"
 #include "game/gui/KTButton.h"
 #include "game/gui/Pieces.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Button.h"
 
 namespace velkaro {
@@ -124,7 +125,8 @@ Ref<Button> KTPopupBase::addPictureButton(std::string_view upSkin, std::string_v
     auto button = make<Button>(guiTexture(upSkin), guiTexture(downSkin));
     button->setName(std::string(upSkin));
     if (!text.empty())
-        addText(*button, KTTextFormatConstants::FORMAT_ID_3, PICTURE_BUTTON_LABEL, text)->setTouchable(false);
+        addText(*button, KTTextFormatConstants::FORMAT_ID_BUTTON_BLUE, PICTURE_BUTTON_LABEL, text::upperCased(text))
+            ->setTouchable(false);
     button->addEventListener(Event::TRIGGERED, this, std::move(onTriggered));
     addButton(button);
     return button;
