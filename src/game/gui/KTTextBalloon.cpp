@@ -17,6 +17,8 @@ constexpr Rectangle BACKGROUND_GRID{15, 15, 15, 15};
 /// Our comic lettering has small letters, and needs more than the format's size to be read at a glance.
 constexpr double FONT_SIZE = 28;
 constexpr double TEXT_MARGIN = 30;
+/// The face leaves room above and below for taller scripts than ours, so its lines are drawn closer.
+constexpr double LEADING = -10;
 constexpr double POINTER_OVERLAP = 6;
 
 Size sizeForLength(int characters) {
@@ -78,7 +80,7 @@ void KTTextBalloon::initialize() {
     _background = add<NineSliceImage>(uiAssetManager().getTexture("balloon_bg_scale9"), BACKGROUND_GRID);
     _pointer = add<Image>(uiAssetManager().getTexture("balloon_bg_point"));
     _textField = ZNGETextManager::getTextfield(KTTextFormatConstants::FORMAT_ID_ANIMEACE_BLACK_20,
-                                               ZNGETextFormat::HALIGN_CENTER, ZNGETextFormat::VALIGN_CENTER);
+                                               ZNGETextFormat::HALIGN_CENTER, ZNGETextFormat::VALIGN_CENTER, LEADING);
     _textField->setFontSize(FONT_SIZE);
     _textField->setPosition(TEXT_MARGIN, TEXT_MARGIN);
     addChild(_textField);

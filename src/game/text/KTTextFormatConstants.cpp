@@ -69,7 +69,8 @@ void KTTextFormatConstants::embedFonts() {
     embedFont(FONT_NAME_CARTER,
               {.family = "M PLUS 1", .weight = 900, .slantDegrees = 8, .widthScale = 0.92, .wordSpacing = 0.12});
     embedFont(FONT_NAME_SKRANJI, {.family = "M PLUS 2", .weight = 900, .widthScale = 0.92});
-    embedFont(FONT_NAME_ANIMEACE, {.family = "Comic Neue", .weight = 700, .widthScale = 1.08});
+    // Speech in the game's own family, upright and lighter than its labels, so that sentences read easily.
+    embedFont(FONT_NAME_ANIMEACE, {.family = "M PLUS 1", .weight = 700});
     embedFont(FONT_NAME_TYPOCOMICA, {.family = "M PLUS 2", .weight = 900, .slantDegrees = 14});
     embedFont(FONT_NAME_EXO, {.family = "M PLUS 1", .weight = 500});
 }
