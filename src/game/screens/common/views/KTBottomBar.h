@@ -4,9 +4,10 @@
 
 namespace velkaro {
 
-class Quad;
+class Image;
 
-/// The dark band under a screen's bottom buttons. It starts as wide as the stage; width and height resize it.
+/// The navy band under a screen's bottom buttons, trimmed in gold. It starts as wide as the stage; width and height
+/// resize it.
 class KTBottomBar : public Sprite {
 public:
     static constexpr double HEIGHT = 56;
@@ -18,8 +19,8 @@ protected:
     void construct() override;
 
 private:
-    Ref<Quad> _band;
-    Ref<Quad> _line;
+    Ref<Image> _band;
+    Ref<Image> _line;
 };
 
 } // namespace velkaro
