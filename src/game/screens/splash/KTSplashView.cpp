@@ -8,6 +8,8 @@
 #include "platform/timeline/ClipRest.h"
 #include "platform/timeline/TimelineClip.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {
@@ -50,8 +52,12 @@ void KTSplashView::addStadium() {
 
 void KTSplashView::addTitle() {
     _title = gafManager()->getClip(TITLE_CLIP);
-    _title->setScale((stageHeight() - 2 * TITLE_MARGIN) / TITLE_SIZE.height);
-    _title->setPosition((stageWidth() - TITLE_SIZE.width * _title->scale()) / 2, TITLE_MARGIN);
+    // Its height fills the stage, unless that would make it wider than the stage, which would cut off the gems at its
+    // sides: then it fills the width and stands in the middle of the height.
+    const double fillingHeight = (stageHeight() - 2 * TITLE_MARGIN) / TITLE_SIZE.height;
+    _title->setScale(std::min(fillingHeight, stageWidth() / TITLE_SIZE.width));
+    const Size shown{TITLE_SIZE.width * _title->scale(), TITLE_SIZE.height * _title->scale()};
+    _title->setPosition((stageWidth() - shown.width) / 2, std::max(TITLE_MARGIN, (stageHeight() - shown.height) / 2));
     _title->setTouchable(false);
     addChild(_title);
 }
