@@ -45,8 +45,11 @@ def harbour_at_dusk():
 
 def lighthouse_cup():
     lamp = 320, 178
+    # The beam is added to what lies beneath, so it rises from nothing at the lamp, whose glow is its root, and fades
+    # out along its length: at full strength there it would wash the lantern out to a pale block.
     beam = Piece("beam", (0, -110, 480, 220),
-                 lambda: blur(4, fill("M6-9L470-92V92L6 9Z", linear("#fff6b0e0", "#fff6b000", x=1, y=0))), .75)
+                 lambda: blur(7, fill("M6-9L470-92V92L6 9Z", linear("#fff6b000", (.12, "#fff6b070"), (.45, "#fff6b040"),
+                                                                    "#fff6b000", x=1, y=0))), .75)
     gull = piece("gull", 120, 56, harbour.gull, 1.2)
     gulls = (show(gull, x=sway(x - 70, x + 70, LOOP, LOOP + 1, -lag),
                   y=sway(y, y + 16, 60, LOOP + 1, -lag), scaleX=size,
