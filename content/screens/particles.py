@@ -6,6 +6,7 @@ ONE, SOURCE_ALPHA, ONE_MINUS_SOURCE_ALPHA = 1, 770, 771
 
 STAR = glow(0, 0, 16, 16, WHITE, .7) + sparkle(0, 0, 16)
 DOT = glow(0, 0, 16, 16, WHITE) + fill(oval(0, 0, 5), WHITE)
+GLINT = glow(0, 0, 7, 7, WHITE, .5) + sparkle(0, 0, 16)
 SHARD = fill(poly([(0, -15), (11, -2), (3, 15), (-10, 4)]), "#d0d0d0") + fill(poly([(0, -15), (11, -2), (-10, 4)]),
                                                                               WHITE)
 PAPER = fill("M-13-6Q0-12 13-5V7Q0 0-13 6Z", WHITE)
@@ -59,9 +60,10 @@ SYSTEMS = {
     "results/confeti1": (PAPER, emitter(220, 6, 170, (20, 18), colours=("#c0a0a0", "#c0a0a0"), hues=.7, angle=(270, 25),
                                         source=(0, 20), area=(340, 0), gravity=-25, spin=1400, duration=8,
                                         is_additive=False, end_alpha=.8)),
-    # A firework emits for a hundredth of a second, which at this rate is some 65 sparks.
-    "results/fuego1": (STAR, emitter(6000, .9, 210, (40, 6), colours=("#ffe0a0", "#ff6ac8"), hues=.3, gravity=-120,
-                                     drag=110)),
+    # A firework emits for a hundredth of a second, which at this rate is some 65 sparks. They are born small, since
+    # so many added up at one point would flash as a white blob, and open out as they fly apart.
+    "results/fuego1": (GLINT, emitter(6000, .9, 210, (10, 30), colours=("#ffe0a0", "#ff6ac8"), hues=.3, gravity=-120,
+                                      drag=110)),
     "results/lose_particles": (DROP, emitter(36, 1.4, 150, (15, 11), colours=("#9fd8ff", "#6a9af0"), angle=(90, 3),
                                              source=(140, 0), area=(190, 10), gravity=260, is_additive=False)),
     "open_packet/background_particle": (DOT, emitter(90, 2.2, 220, (12, 34), colours=(WHITE, CYAN), hues=.2,
