@@ -97,4 +97,7 @@ def assets():
     yield atlas("app/assets/open_packet/open_packet_atlas", [
         centred("open_packet_bg", 640, 640, glow(0, 0, 300, 300, VIOLET, .9) + rays(0, 0, 320, fade, count=18)),
         Sprite("open_packet_cajaazul", STAGE_WIDTH, 400, band(400)), icon("estrella", 50, star()),
+        # The sealed packet of each section, which the first hero bursts out of.
+        *(centred(f"open_packet_{section}", 300, 400, at(0, 0, grade.packet(), 2.2, -6))
+          for section, grade in GRADES.items()),
     ])

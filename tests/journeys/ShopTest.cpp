@@ -94,6 +94,22 @@ TEST(ShopJourney, APackIsBoughtAndItsHeroesAreRevealedOneByOne) {
     EXPECT_TRUE(currentSavegame().packets.empty());
 }
 
+TEST(ShopJourney, TheFirstHeroBurstsOutOfTheSealedPacketOfItsSection) {
+    Journey game;
+    enter(game, Tags::PACKS, [](TestPlayer& player) { player.setCoins(100000); });
+    game.tap(buttonOf(game, "street_packet_x3"));
+    const auto reveal = game.waitFor<KTOpenPacketAnimation>();
+    const auto packet = [&] { return game.findTexture("open_packet_street"); };
+    EXPECT_TRUE(packet()) << "the packet before it opens";
+    game.advance(2.6);
+    EXPECT_FALSE(packet()) << "the packet once the first hero is out";
+    game.advance(1);
+    game.tapText("next");
+    game.advance(1.2);
+    ASSERT_TRUE(reveal->isPlayingEnterAnimation());
+    EXPECT_FALSE(packet()) << "the packet for the second hero";
+}
+
 TEST(ShopJourney, TooFewCoinsLeadToTheStoreAndBack) {
     Journey game;
     enter(game, Tags::PACKS, [](TestPlayer& player) { player.setCoins(0); });

@@ -216,6 +216,7 @@ TEST_P(Tour, Shop) {
         game.swipe(PAGE_SWIPE_START, PAGE_SWIPE);
     }
     game.show(KTScreenTags::OPEN_PACK, {{KTExtraParamKey::PACK_ID, "street_packet_x3"}});
+    picture("pack_sealed", 0);
     picture("pack_opening", 1);
     picture("pack_opened", 2.8);
     auto& store = dynamic_cast<SandboxStore&>(deviceService<StoreService>());

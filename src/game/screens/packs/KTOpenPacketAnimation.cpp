@@ -9,6 +9,7 @@
 #include "platform/display/Filters.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/TweenTimeline.h"
 
 #include <stdexcept>
@@ -25,6 +26,11 @@ constexpr double COPY_BRIGHTNESS = 0.8;
 constexpr Size PLACEHOLDER_SIZE{150, 300};
 constexpr Color PLACEHOLDER_COLOR = 0xFF0000;
 constexpr double BACKGROUND_PARTICLES_TIME = 5;
+/// The sealed packet rocks by this much either way, in radians, while the player waits for it to open.
+constexpr double SHAKE_ANGLE = 0.06;
+constexpr double SHAKE_SECONDS = 0.08;
+constexpr double BURST_SCALE = 1.8;
+constexpr double BURST_SECONDS = 0.3;
 
 constexpr double STRIP_TOP = 50;
 constexpr double STRIP_HEIGHT = 63;
@@ -44,6 +50,9 @@ KTOpenPacketAnimation::KTOpenPacketAnimation(Ref<ZNGECustomAssetManager> assetMa
     _glare = add<Quad>(stageSize.x, stageSize.y, Colors::WHITE);
     _box = addImage(*this, textureOf(_assetManager.get(), "open_packet_cajaazul"), {0, center.y - BOX_RISE});
     _backgroundParticles = addEmitter("background_particle", center);
+    _packet = add<Image>();
+    _packet->setPosition(center);
+    _packet->setVisible(false);
 
     const auto heroContainer = add<Sprite>();
     heroContainer->setPosition(center);
@@ -91,6 +100,17 @@ void KTOpenPacketAnimation::setData(Ref<ZNGEHeroTemplate> hero) {
     }
 }
 
+void KTOpenPacketAnimation::setPacket(const Ref<Texture>& picture) {
+    _sealed = static_cast<bool>(picture);
+    _packet->setVisible(_sealed);
+    if (!picture)
+        return;
+    showTexture(*_packet, picture);
+    _packet->alignPivot();
+    _packet->setAlpha(1);
+    _packet->setScale(1);
+}
+
 Ref<Texture> KTOpenPacketAnimation::bodyTexture() const {
     const auto body =
         textureOf(_assetManager.get(),
@@ -105,6 +125,16 @@ void KTOpenPacketAnimation::playEnterAnimation(double delay, Callback<> callback
     if (_backgroundParticles)
         _backgroundParticles->start(BACKGROUND_PARTICLES_TIME);
 
+    if (_sealed) {
+        _sealed = false;
+        _packet->setRotation(-SHAKE_ANGLE);
+        _shaking =
+            tween(this, _packet, SHAKE_SECONDS).rotation(SHAKE_ANGLE).repeat(Tween::FOR_EVER).yoyo().sideBySide();
+        // The first hero bursts out of it, as it grows and fades.
+        timeline.at(0, _packet, BURST_SECONDS).scale(BURST_SCALE).alpha(0).ease(easing::QUAD_OUT).onStart([this] {
+            disposeAndClear(_shaking);
+        });
+    }
     timeline.at(0, _box, 0.3).scaleX(1).ease(easing::EXPO_OUT).onStart([] { soundManager().playSound(APPEAR_SOUND); });
     timeline.at(0, _strip, 0.3).scaleX(-1).ease(easing::EXPO_OUT);
     timeline.at(0.3, _hero, 0.25).scale(HERO_SCALE).ease(easing::SINE_OUT).onStart([this] {
@@ -121,6 +151,8 @@ void KTOpenPacketAnimation::playEnterAnimation(double delay, Callback<> callback
 
 void KTOpenPacketAnimation::playStaticAnimation() {
     TweenTimeline& timeline = begin(State::Static);
+    disposeAndClear(_shaking);
+    _packet->setAlpha(0);
     _box->setScaleX(1);
     _strip->setScaleX(-1);
     _hero->setAlpha(1);

@@ -8,6 +8,7 @@ class Image;
 class ParticleSystem;
 class Quad;
 class Texture;
+class Tween;
 class TweenTimeline;
 class ZNGECustomAssetManager;
 class ZNGEHeroTemplate;
@@ -22,6 +23,9 @@ public:
     const Ref<ZNGEHeroTemplate>& data() const { return _data; }
     /// Playing throws until it has been set.
     void setData(Ref<ZNGEHeroTemplate> hero);
+    /// The packet, which stands sealed, shaking, until the first hero bursts out of it. Without one, the first hero
+    /// comes out of nothing.
+    void setPacket(const Ref<Texture>& picture);
 
     void playEnterAnimation(double delay = 0, Callback<> callback = {});
     void playStaticAnimation();
@@ -51,6 +55,9 @@ private:
     Ref<Quad> _glare;
     Ref<Image> _box;
     Ref<ParticleSystem> _backgroundParticles;
+    Ref<Image> _packet;
+    bool _sealed = false;
+    Ref<Tween> _shaking;
     Ref<Image> _brightCopy;
     Ref<Image> _hero;
     Ref<ParticleSystem> _starParticles;

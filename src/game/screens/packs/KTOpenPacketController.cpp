@@ -32,9 +32,12 @@ void KTOpenPacketController::initializeViewEvents() {
 }
 
 void KTOpenPacketController::initializeModels(Callback<> onSuccess, Callback<> onError) {
-    const auto packet = ownedPacketOf(valueAt(extraParams, KTExtraParamKey::PACK_ID).find<std::string>().value_or(""));
+    const std::string packId = valueAt(extraParams, KTExtraParamKey::PACK_ID).find<std::string>().value_or("");
+    const auto packet = ownedPacketOf(packId);
     if (!packet)
         return onError();
+    if (const auto section = templatesModel().getSectionPackByPackTemplateId(packId))
+        view().model.sectionId = section->id;
     auto& heroes = view().model.heroes;
     for (const std::string& id : packet->heroesTemplateId)
         if (const auto hero = templatesModel().getHeroTemplateByID(id))

@@ -17,6 +17,7 @@ namespace {
 constexpr double FIRST_HERO_DELAY = 0.8;
 constexpr double BUTTON_WIDTH = 275;
 constexpr double BUTTON_MARGIN = 8;
+constexpr const char* PACKET_PREFIX = "open_packet_";
 
 } // namespace
 
@@ -35,6 +36,8 @@ void KTOpenPacketView::initializeUIComponents(Callback<> onComplete) {
 
     _animation = add<KTOpenPacketAnimation>(assetManager());
     _animation->setData(model.heroes.front());
+    if (!model.sectionId.empty())
+        _animation->setPacket(findTexture(PACKET_PREFIX + model.sectionId));
     _animation->addEventListener(TouchEvent::TOUCH, this, &KTOpenPacketView::onTouch);
 
     _bar = add<KTBottomBar>();

@@ -19,6 +19,8 @@ struct KTOpenPacketEvent {
 struct KTOpenPackScreenModel {
     /// In the packet's order, and never empty once the view is built.
     TemplateList<ZNGEHeroTemplate> heroes;
+    /// The section of the packs shop that the pack belongs to, whose look its packet has; empty when none.
+    std::string sectionId;
 };
 
 /// Reveals a packet's heroes one by one. A touch hurries the reveal on, but only the button leaves the last hero.
