@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <httplib.h>
 #include <map>
 #include <mutex>
 #include <netdb.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <optional>
 #include <poll.h>
 #include <string_view>
 #include <sys/resource.h>
@@ -73,9 +76,42 @@ void readAddress(AddressGetter get, int socket, std::string& ip, int& port) {
 /// What became of a request's head.
 enum class Head { Whole, TooLarge, Broken };
 
+/// The length of the body that the head announces; nothing when it does not say plainly, or names a transfer encoding.
+std::optional<std::size_t> bodyLengthIn(std::string_view head) {
+    std::optional<std::size_t> length = 0;
+    bool named = false;
+    for (std::size_t end = head.find("\r\n"); end != std::string_view::npos; end = head.find("\r\n")) {
+        const std::string_view line = head.substr(0, end);
+        head.remove_prefix(end + 2);
+        const std::size_t colon = line.find(':');
+        const auto isNamed = [&](std::string_view name) {
+            return colon == name.size() && std::ranges::equal(line.substr(0, colon), name, [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) == b;
+                   });
+        };
+        if (isNamed("transfer-encoding"))
+            return std::nullopt;
+        if (!isNamed("content-length"))
+            continue;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+        std::size_t number = 0;
+        const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || rest != value.data() + value.size() || value.empty() || named)
+            return std::nullopt;
+        length = number;
+        named = true;
+    }
+    return length;
+}
+
 /// One client's socket, over TLS when it has a session. A request must arrive whole before its deadline, however
 /// slowly its bytes come, and what arrives beyond it waits for the next one. The head is read here, within its bound,
-/// before the library sees any of it.
+/// before the library sees any of it; the request counts as received once the library has read all that the head
+/// announces, or begins the reply.
 class Connection final : public httplib::Stream {
 public:
     Connection(int socket, SSL* tls) : _socket(socket), _tls(tls) {
@@ -85,8 +121,11 @@ public:
     /// Whether a request begins within `idle`.
     bool awaitRequest(Clock::duration idle) const { return hasBuffered() || await(POLLIN, Clock::now() + idle); }
 
-    void beginRequest(Clock::time_point deadline) {
+    /// `received` runs once the request has arrived whole, and tells whether to go on with it.
+    void beginRequest(Clock::time_point deadline, std::function<bool()> received) {
         _deadline = deadline;
+        _received = std::move(received);
+        _isReceived = false;
         _buffer.erase(0, _start);
         _start = 0;
         if (_buffer.capacity() > KEPT_BUFFER_BYTES)
@@ -112,8 +151,12 @@ public:
             // A line of its own ends the head: after the request line, after a header, or after one that the
             // library skips for its bare line feed.
             const std::size_t end = _buffer.find("\n\r\n", searched);
-            if (end != std::string::npos)
+            if (end != std::string::npos) {
+                const std::string_view head = std::string_view(_buffer).substr(_start, end + 3 - _start);
+                const std::optional<std::size_t> body = bodyLengthIn(head);
+                _requestBytesLeft = body ? std::optional(head.size() + *body) : std::nullopt;
                 return Head::Whole;
+            }
             const std::size_t buffered = _buffer.size() - _start;
             if (buffered > MAX_HEAD_BYTES)
                 return Head::TooLarge;
@@ -133,6 +176,7 @@ public:
     void refuseHead() {
         constexpr std::string_view REPLY = "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\n"
                                            "Connection: close\r\n\r\n";
+        _isReceived = true;
         if (write(REPLY.data(), REPLY.size()) != static_cast<ssize_t>(REPLY.size()))
             return;
         sayGoodbye();
@@ -162,12 +206,20 @@ public:
                 return received;
         }
         const std::size_t count = std::min(size, _buffer.size() - _start);
+        if (_requestBytesLeft) {
+            *_requestBytesLeft -= std::min(*_requestBytesLeft, count);
+            if (*_requestBytesLeft == 0 && !markReceived())
+                return -1;
+        }
         std::memcpy(bytes, &_buffer.at(_start), count);
         _start += count;
         return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* bytes, std::size_t size) override {
+        // An interim reply asks for the body, which is still to come.
+        if (!std::string_view(bytes, size).starts_with("HTTP/1.1 1") && !markReceived())
+            return -1;
         const Clock::time_point deadline = Clock::now() + WRITE_TIMEOUT;
         const int count = static_cast<int>(std::min<std::size_t>(size, INT_MAX));
         while (true) {
@@ -199,6 +251,13 @@ public:
 private:
     [[nodiscard]] bool hasBuffered() const {
         return _start < _buffer.size() || (_tls != nullptr && SSL_pending(_tls) > 0);
+    }
+
+    bool markReceived() {
+        if (_isReceived)
+            return true;
+        _isReceived = true;
+        return !_received || _received();
     }
 
     static bool isBlocked() { return errno == EAGAIN || errno == EWOULDBLOCK; }
@@ -251,27 +310,39 @@ private:
     int _socket;
     SSL* _tls;
     Clock::time_point _deadline;
+    std::function<bool()> _received;
+    bool _isReceived = false;
     bool _saidGoodbye = false;
+    // The bytes of the head and body that the library has still to read; nothing when the head does not say.
+    std::optional<std::size_t> _requestBytesLeft;
     std::string _buffer;
     std::size_t _start = 0;
 };
 
 } // namespace
 
-/// The open connections, each served by a thread of its own. There are never more than the capacity: a new one waits
-/// until the one that has been idle longest is closed, or until a busy one ends.
+/// The open connections, each served by a thread of its own. There are never more than the capacity at work: a new one
+/// takes the place of the one that has been idle longest or, when none is idle, of the one whose request has been
+/// arriving longest; only when every connection is being answered does it wait for one of them to end. A connection
+/// given up this way is shut at once and closed by its thread; a few of those may still hold their sockets beside the
+/// capacity, so that a newcomer never waits for a thread to wake.
 class HttpListener::Connections {
 public:
-    enum class State { Idle, Busy, Closing };
+    /// A connection waits for a request, receives one, has it answered, or is to be closed.
+    enum class State { Idle, Receiving, Busy, Closing };
 
     explicit Connections(std::size_t capacity) : _capacity(capacity) {}
 
     /// On the accepting thread, before a new connection is served.
     void admit() {
         std::unique_lock lock(_mutex);
-        while (_numOpen >= _capacity && !_stopping) {
-            if (std::ranges::none_of(_sockets, [](const auto& entry) { return entry.second.state == State::Closing; }))
-                closeLongestIdle();
+        while (!_stopping) {
+            if (_numOpen - _numClosing < _capacity) {
+                if (_numClosing <= MAX_CLOSING)
+                    break;
+            } else if (closeOldest(State::Idle) || closeOldest(State::Receiving)) {
+                continue;
+            }
             _changed.wait(lock);
         }
         ++_numOpen;
@@ -291,25 +362,30 @@ public:
         if (entry.state == State::Closing)
             return false;
         entry = {state, Clock::now()};
-        if (state == State::Idle)
+        if (state != State::Busy)
             _changed.notify_all();
         return !_stopping;
     }
 
     void close(int socket) {
         const std::scoped_lock lock(_mutex);
-        _sockets.erase(socket);
+        const auto entry = _sockets.find(socket);
+        if (entry != _sockets.end()) {
+            if (entry->second.state == State::Closing)
+                --_numClosing;
+            _sockets.erase(entry);
+        }
         ::close(socket);
         _changed.notify_all();
     }
 
-    /// Idle connections end at once; busy ones get a moment to answer.
+    /// Connections that are not being answered end at once; the others get a moment to answer.
     void hangUp() {
         std::unique_lock lock(_mutex);
         _stopping = true;
         _changed.notify_all();
         for (const auto& [socket, entry] : _sockets) {
-            if (entry.state == State::Idle)
+            if (entry.state != State::Busy)
                 ::shutdown(socket, SHUT_RDWR);
         }
         _changed.wait_for(lock, STOP_GRACE, [this] { return _sockets.empty(); });
@@ -318,27 +394,34 @@ public:
     }
 
 private:
+    // Given up connections whose threads have yet to close them; their sockets come out of the files kept in reserve.
+    static constexpr std::size_t MAX_CLOSING = RESERVED_FILES / 2;
+
     struct Entry {
         State state = State::Busy;
         Clock::time_point since;
     };
 
-    void closeLongestIdle() {
-        auto longest = _sockets.end();
+    /// Gives up the connection that has been in the state longest; false when none is.
+    bool closeOldest(State state) {
+        auto oldest = _sockets.end();
         for (auto entry = _sockets.begin(); entry != _sockets.end(); ++entry) {
-            if (entry->second.state == State::Idle &&
-                (longest == _sockets.end() || entry->second.since < longest->second.since))
-                longest = entry;
+            if (entry->second.state == state &&
+                (oldest == _sockets.end() || entry->second.since < oldest->second.since))
+                oldest = entry;
         }
-        if (longest == _sockets.end())
-            return;
-        longest->second.state = State::Closing;
+        if (oldest == _sockets.end())
+            return false;
+        oldest->second.state = State::Closing;
+        ++_numClosing;
         // Its thread wakes, finds it closing and closes it.
-        ::shutdown(longest->first, SHUT_RDWR);
+        ::shutdown(oldest->first, SHUT_RDWR);
+        return true;
     }
 
     const std::size_t _capacity;
     std::size_t _numOpen = 0;
+    std::size_t _numClosing = 0;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::map<int, Entry> _sockets;
@@ -436,9 +519,12 @@ private:
         if (!IS_TLS || tls) {
             Connection connection(socket, tls.get());
             bool isSecure = !IS_TLS;
-            while (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE) &&
-                   _connections.mark(socket, State::Busy)) {
-                connection.beginRequest(Clock::now() + _requestTime);
+            // A request that is already there never counts as idle, so that a newcomer is not given up for another.
+            while ((connection.awaitRequest(0s) ||
+                    (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE))) &&
+                   _connections.mark(socket, State::Receiving)) {
+                connection.beginRequest(Clock::now() + _requestTime,
+                                        [this, socket] { return _connections.mark(socket, State::Busy); });
                 isSecure = isSecure || connection.secure();
                 const Head head = isSecure ? connection.readHead() : Head::Broken;
                 if (head == Head::TooLarge)

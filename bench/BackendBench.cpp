@@ -28,6 +28,9 @@ constexpr double BESIDE_SLOW_CLIENTS_BUDGET_MS = 1000;
 constexpr SlowClients::Counts SLOW_CLIENTS = {
     .tricklingHeads = 250, .tricklingBodies = 250, .silent = 250, .keptAlive = 250};
 constexpr std::chrono::milliseconds TRICKLE_INTERVAL{500};
+// More than the server's default capacity, each coming back as soon as it is closed.
+constexpr SlowClients::Counts RETURNING_HEADS = {.tricklingHeads = 2100};
+constexpr std::chrono::milliseconds RETURNING_INTERVAL{1000};
 constexpr std::chrono::milliseconds SAMPLE_INTERVAL{100};
 constexpr std::chrono::seconds TRIAL_TIME{5};
 constexpr int NUM_PLAYERS_BESIDE_GUESSERS = 32;
@@ -343,6 +346,31 @@ void backendBesideAHoarder(benchmark::State& state) {
                                 .c_str());
 }
 BENCHMARK(backendBesideAHoarder)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A player's calls, each on a connection of its own, while more trickling heads than the server holds come back as
+/// soon as they are closed.
+void backendBesideReturningHeads(benchmark::State& state) {
+    if (!allowOpenFiles(3 * RETURNING_HEADS.total())) {
+        state.SkipWithError("The limit of open files is too low");
+        return;
+    }
+    const TestBackend server;
+    std::vector<double> times;
+    int numClosed = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const SlowClients slow(server.port(), RETURNING_HEADS, RETURNING_INTERVAL, SlowClients::Return::AtOnce);
+        for (const auto end = std::chrono::steady_clock::now() + TRIAL_TIME; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(SAMPLE_INTERVAL))
+            times.push_back(timed([&] { server.client().errorOf("users/me"); }));
+        numClosed += slow.closedByServer().tricklingHeads;
+    }
+    state.counters["median_ms"] = percentile(times, 50);
+    state.counters["max_ms"] = percentile(times, 100);
+    state.counters["heads_closed"] = numClosed;
+    if (percentile(times, 100) > BESIDE_SLOW_CLIENTS_BUDGET_MS)
+        state.SkipWithError(fmt::format("A request took {:.0f} ms", percentile(times, 100)).c_str());
+}
+BENCHMARK(backendBesideReturningHeads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velkaro

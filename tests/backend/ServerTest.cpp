@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -295,6 +296,38 @@ TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
         4 * REQUEST_TIME, [&](const auto& closed) { return closed.tricklingBodies == SLOW.tricklingBodies; });
     EXPECT_EQ(closed.tricklingHeads, SLOW.tricklingHeads);
     EXPECT_EQ(closed.tricklingBodies, SLOW.tricklingBodies);
+}
+
+TEST(BackendServer, BeyondTheCapacityTheRequestArrivingLongestMakesRoom) {
+    constexpr SlowClients::Counts SLOW = {.tricklingHeads = 150, .tricklingBodies = 150};
+    ASSERT_TRUE(allowOpenFiles(3 * SLOW.total())) << "the limit of open files is too low for the trial";
+    // Far beyond the client's patience, so that players answered only once slow requests run out of time fail.
+    constexpr std::chrono::seconds REQUEST_TIME = 120s;
+    constexpr std::size_t CAPACITY = 200;
+    TestBackend server({.requestTime = REQUEST_TIME, .maxConnections = CAPACITY});
+    // A request that has arrived whole is answered, however long ago it began.
+    BackendClient early = server.client();
+    early.signUp();
+    server.hold("users/me");
+    std::future<std::string> earlyError = std::async(std::launch::async, [&] { return early.errorOf("users/me"); });
+    while (server.count("users/me") == 0)
+        std::this_thread::sleep_for(10ms);
+    const SlowClients slow(server.port(), SLOW, 1s);
+
+    constexpr int NUM_PLAYERS = 5;
+    for (int player = 0; player < NUM_PLAYERS; ++player)
+        EXPECT_TRUE(server.client().signUp().contains("_id"));
+    server.release();
+    EXPECT_EQ(earlyError.get(), "");
+    // Slow requests made room for those beyond the capacity and for the first player (the others may find the room
+    // that those before them left), mostly the trickling heads, which began before the bodies.
+    const int numMadeRoom = SLOW.total() + 1 - static_cast<int>(CAPACITY) + 1;
+    const auto numClosed = [&] { return slow.closedByServer().tricklingHeads + slow.closedByServer().tricklingBodies; };
+    for (const auto end = std::chrono::steady_clock::now() + 2s;
+         numClosed() < numMadeRoom && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_GE(numClosed(), numMadeRoom);
+    EXPECT_GT(slow.closedByServer().tricklingHeads, 2 * slow.closedByServer().tricklingBodies);
 }
 
 TEST(BackendServer, AHeadBeyondItsBoundIsRefusedAndItsConnectionClosed) {

@@ -22,16 +22,20 @@ constexpr const char* CALL_HEAD = "POST /api/zerbalu/v1/ HTTP/1.1\r\nHost: 127.0
                                   "Content-Type: application/x-www-form-urlencoded\r\n";
 constexpr const char* FILE_REQUEST = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
-int connectTo(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+/// A socket connected to the port, or only connecting when `wait` is false; -1 when that fails without `wait`.
+int connectTo(int port, bool wait) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
-    if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (socket < 0 || (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                       (wait || errno != EINPROGRESS))) {
         if (socket >= 0)
             ::close(socket);
+        if (!wait)
+            return -1;
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
     }
     return socket;
@@ -39,7 +43,8 @@ int connectTo(int port) {
 
 } // namespace
 
-SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds interval) {
+SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack)
+    : _port(port), _comingBack(comingBack) {
     try {
         open(port, Kind::TricklingHead, counts.tricklingHeads);
         open(port, Kind::TricklingBody, counts.tricklingBodies);
@@ -56,27 +61,28 @@ SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds inte
 SlowClients::~SlowClients() {
     _stopping = true;
     _trickler.join();
-    for (const auto& connection : _connections)
-        ::close(connection->socket);
+    for (const auto& connection : _connections) {
+        if (connection->socket >= 0)
+            ::close(connection->socket);
+    }
 }
 
 SlowClients::Counts SlowClients::closedByServer() const {
     Counts closed;
     for (const auto& connection : _connections) {
-        if (!connection->closed)
-            continue;
+        const int times = connection->numClosed;
         switch (connection->kind) {
         case Kind::TricklingHead:
-            ++closed.tricklingHeads;
+            closed.tricklingHeads += times;
             break;
         case Kind::TricklingBody:
-            ++closed.tricklingBodies;
+            closed.tricklingBodies += times;
             break;
         case Kind::Silent:
-            ++closed.silent;
+            closed.silent += times;
             break;
         case Kind::KeptAlive:
-            ++closed.keptAlive;
+            closed.keptAlive += times;
             break;
         }
     }
@@ -86,21 +92,36 @@ SlowClients::Counts SlowClients::closedByServer() const {
 void SlowClients::open(int port, Kind kind, int count) {
     for (int index = 0; index < count; ++index) {
         auto& connection = _connections.emplace_back(std::make_unique<Connection>());
-        connection->socket = connectTo(port);
         connection->kind = kind;
         // The first byte goes at once, so that the server never takes it for an idle connection.
         if (kind == Kind::TricklingHead) {
             connection->bytes = fmt::format("{}Content-Length: 12\r\n\r\ndata=&hash=0", CALL_HEAD);
-            connection->sent = ::send(connection->socket, CALL_HEAD, 1, MSG_NOSIGNAL) == 1 ? 1 : 0;
+            connection->atOnce = 1;
         }
         if (kind == Kind::TricklingBody) {
             const std::string head = fmt::format("{}Content-Length: 1000000\r\n\r\n", CALL_HEAD);
-            ::send(connection->socket, head.data(), head.size(), MSG_NOSIGNAL);
-            connection->bytes = "data=" + std::string(1'000'000 - 5, 'x');
+            connection->bytes = head + "data=" + std::string(1'000'000 - 5, 'x');
+            connection->atOnce = head.size();
         }
-        if (kind == Kind::KeptAlive)
-            ::send(connection->socket, FILE_REQUEST, std::char_traits<char>::length(FILE_REQUEST), MSG_NOSIGNAL);
+        if (kind == Kind::KeptAlive) {
+            connection->bytes = FILE_REQUEST;
+            connection->atOnce = connection->bytes.size();
+        }
+        connection->socket = connectTo(port, true);
+        begin(*connection, false);
     }
+}
+
+void SlowClients::begin(Connection& connection, bool isBack) const {
+    connection.sent = 0;
+    connection.hasEnded = false;
+    if (isBack)
+        connection.socket = connectTo(_port, false);
+    if (connection.socket < 0 || connection.atOnce == 0)
+        return;
+    const ssize_t sent = ::send(connection.socket, connection.bytes.data(), connection.atOnce,
+                                MSG_NOSIGNAL | (isBack ? MSG_DONTWAIT : 0));
+    connection.sent = static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
 }
 
 void SlowClients::trickle(std::chrono::milliseconds interval) {
@@ -108,15 +129,30 @@ void SlowClients::trickle(std::chrono::milliseconds interval) {
     while (!_stopping) {
         const bool isTime = std::chrono::steady_clock::now() >= nextByte;
         for (const auto& connection : _connections) {
-            if (connection->closed)
-                continue;
-            if (hasEnded(*connection)) {
-                connection->closed = true;
+            if (connection->socket < 0) {
+                begin(*connection, true);
                 continue;
             }
-            if (isTime && connection->sent < connection->bytes.size() &&
-                ::send(connection->socket, &connection->bytes[connection->sent], 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
-                ++connection->sent;
+            if (connection->hasEnded)
+                continue;
+            if (hasEnded(*connection)) {
+                ++connection->numClosed;
+                connection->hasEnded = true;
+                if (_comingBack == Return::AtOnce) {
+                    ::close(connection->socket);
+                    begin(*connection, true);
+                }
+                continue;
+            }
+            // What goes at once waits only for the connection to be made.
+            const std::size_t upTo = connection->sent < connection->atOnce ? connection->atOnce
+                                     : isTime                              ? connection->sent + 1
+                                                                           : connection->sent;
+            const std::size_t count = std::min(upTo, connection->bytes.size()) - connection->sent;
+            const ssize_t sent = count == 0 ? 0
+                                            : ::send(connection->socket, &connection->bytes[connection->sent], count,
+                                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            connection->sent += static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
         }
         if (isTime)
             nextByte += interval;

@@ -22,15 +22,18 @@ public:
         bool operator==(const Counts&) const = default;
     };
 
+    /// Whether one that the server hangs up on connects again, as the same kind, and begins anew.
+    enum class Return { Never, AtOnce };
+
     /// Connects them all to the port before it returns, and then trickles a byte on each every `interval`. Each uses a
     /// file descriptor here, and one in the server.
-    SlowClients(int port, Counts counts, std::chrono::milliseconds interval);
+    SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack = Return::Never);
     ~SlowClients();
 
     SlowClients(const SlowClients&) = delete;
     SlowClients& operator=(const SlowClients&) = delete;
 
-    /// Those that the server has hung up on so far.
+    /// Those that the server has hung up on so far; when they come back, how often it did.
     [[nodiscard]] Counts closedByServer() const;
 
 private:
@@ -40,15 +43,22 @@ private:
         int socket = -1;
         Kind kind = Kind::Silent;
         std::string bytes;
+        // Those of the bytes that go as soon as it is connected.
+        std::size_t atOnce = 0;
         std::size_t sent = 0;
-        std::atomic<bool> closed = false;
+        bool hasEnded = false;
+        std::atomic<int> numClosed = 0;
     };
 
     void open(int port, Kind kind, int count);
+    /// Connects it and sends what goes at once; without waiting for the server when `isBack`.
+    void begin(Connection& connection, bool isBack) const;
     void trickle(std::chrono::milliseconds interval);
     /// True once the server has closed it; whatever it answered is dropped.
     static bool hasEnded(const Connection& connection);
 
+    int _port;
+    Return _comingBack;
     std::vector<std::unique_ptr<Connection>> _connections;
     std::atomic<bool> _stopping = false;
     std::thread _trickler;
