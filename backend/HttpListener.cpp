@@ -323,9 +323,9 @@ private:
 
 /// The open connections, each served by a thread of its own. There are never more than the capacity at work: a new one
 /// takes the place of the one that has been idle longest or, when none is idle, of the one whose request has been
-/// arriving longest; only when every connection is being answered does it wait for one of them to end. A connection
-/// given up this way is shut at once and closed by its thread; a few of those may still hold their sockets beside the
-/// capacity, so that a newcomer never waits for a thread to wake.
+/// arriving longest, unless it has only just become so; when none may go, it waits until one does or ends.
+/// A connection given up this way is shut at once and closed by its thread; a few of those may still hold their sockets
+/// beside the capacity, so that a newcomer never waits for a thread to wake.
 class HttpListener::Connections {
 public:
     /// A connection waits for a request, receives one, has it answered, or is to be closed.
@@ -340,10 +340,15 @@ public:
             if (_numOpen - _numClosing < _capacity) {
                 if (_numClosing <= MAX_CLOSING)
                     break;
-            } else if (closeOldest(State::Idle) || closeOldest(State::Receiving)) {
-                continue;
+                _changed.wait(lock);
+            } else if (!giveUpOne()) {
+                // Every connection is being answered, or has only just become idle or begun its request.
+                const std::optional<Clock::time_point> waitingSince = soonestWaiting();
+                if (waitingSince)
+                    _changed.wait_until(lock, *waitingSince + SETTLE_TIME);
+                else
+                    _changed.wait(lock);
             }
-            _changed.wait(lock);
         }
         ++_numOpen;
     }
@@ -396,18 +401,39 @@ public:
 private:
     // Given up connections whose threads have yet to close them; their sockets come out of the files kept in reserve.
     static constexpr std::size_t MAX_CLOSING = RESERVED_FILES / 2;
+    // A connection keeps its place while it has only just become idle or begun a request: a newcomer's first bytes may
+    // still be on their way, and a request that comes at the pace of a network has arrived well within it.
+    static constexpr std::chrono::milliseconds SETTLE_TIME = 250ms;
 
     struct Entry {
         State state = State::Busy;
         Clock::time_point since;
     };
 
-    /// Gives up the connection that has been in the state longest; false when none is.
-    bool closeOldest(State state) {
+    /// Gives up the connection that has been idle longest or else the one whose request has been arriving longest,
+    /// of those that have been so for longer than the settling time; false when none may go.
+    bool giveUpOne() {
+        const Clock::time_point settled = Clock::now() - SETTLE_TIME;
+        return closeOldest([&](const Entry& entry) { return entry.state == State::Idle && entry.since <= settled; }) ||
+               closeOldest(
+                   [&](const Entry& entry) { return entry.state == State::Receiving && entry.since <= settled; });
+    }
+
+    /// When the connection that has been idle or receiving longest became so; nothing when every one is answered.
+    std::optional<Clock::time_point> soonestWaiting() const {
+        std::optional<Clock::time_point> soonest;
+        for (const auto& [socket, entry] : _sockets) {
+            if ((entry.state == State::Idle || entry.state == State::Receiving) && (!soonest || entry.since < *soonest))
+                soonest = entry.since;
+        }
+        return soonest;
+    }
+
+    /// Gives up the connection that has been longest in a state that `chosen` takes; false when none is.
+    bool closeOldest(const std::function<bool(const Entry&)>& chosen) {
         auto oldest = _sockets.end();
         for (auto entry = _sockets.begin(); entry != _sockets.end(); ++entry) {
-            if (entry->second.state == state &&
-                (oldest == _sockets.end() || entry->second.since < oldest->second.since))
+            if (chosen(entry->second) && (oldest == _sockets.end() || entry->second.since < oldest->second.since))
                 oldest = entry;
         }
         if (oldest == _sockets.end())
@@ -519,9 +545,7 @@ private:
         if (!IS_TLS || tls) {
             Connection connection(socket, tls.get());
             bool isSecure = !IS_TLS;
-            // A request that is already there never counts as idle, so that a newcomer is not given up for another.
-            while ((connection.awaitRequest(0s) ||
-                    (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE))) &&
+            while (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE) &&
                    _connections.mark(socket, State::Receiving)) {
                 connection.beginRequest(Clock::now() + _requestTime,
                                         [this, socket] { return _connections.mark(socket, State::Busy); });

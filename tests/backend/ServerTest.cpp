@@ -230,14 +230,17 @@ TEST(BackendServer, TheShippedContentAlwaysHasAnEventToPlayAndEveryPackCanBeBoug
     EXPECT_TRUE((*ended)["info"]["eventInfo"].contains("es"));
 }
 
-/// Sends the request on a connection of its own, and gives what came back before the server closed it; nothing when it
-/// kept it open for longer than `patience`.
-std::optional<std::string> exchangeAndHangUp(int port, const std::string& request, std::chrono::milliseconds patience) {
+/// Sends the request on a connection of its own, once `meanwhile` has had the connection, and gives what came back
+/// before the server closed it; nothing when it kept it open for longer than `patience`.
+std::optional<std::string> exchangeAndHangUp(int port, const std::string& request, std::chrono::milliseconds patience,
+                                             const std::function<void(int socket)>& meanwhile = {}) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
     EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (meanwhile)
+        meanwhile(socket);
     ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string answer;
     std::array<char, 4096> bytes{};
@@ -265,35 +268,38 @@ TEST(BackendServer, AReplyThatSaysConnectionCloseClosesIt) {
 
 // The trial in bench/BackendBench.cpp measures how soon the others are answered.
 TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
-    constexpr SlowClients::Counts SLOW = {
-        .tricklingHeads = 250, .tricklingBodies = 250, .silent = 250, .keptAlive = 250};
-    ASSERT_TRUE(allowOpenFiles(3 * SLOW.total())) << "the limit of open files is too low for the trial";
+    constexpr SlowClients::Counts IDLE = {.silent = 250, .keptAlive = 250};
+    constexpr SlowClients::Counts SLOW = {.tricklingHeads = 250, .tricklingBodies = 250};
+    ASSERT_TRUE(allowOpenFiles(3 * (IDLE.total() + SLOW.total())))
+        << "the limit of open files is too low for the trial";
     // Long enough that the players below are answered before it ends, on a machine as busy as the test runs make it.
     constexpr std::chrono::seconds REQUEST_TIME = 15s;
     constexpr std::size_t CAPACITY = 800;
     const TestBackend server({.requestTime = REQUEST_TIME, .maxConnections = CAPACITY});
+    const SlowClients idle(server.port(), IDLE, 1s);
+    // Long enough that none of them counts as just come.
+    std::this_thread::sleep_for(1500ms);
     const SlowClients slow(server.port(), SLOW, 1s);
 
     // Beyond the capacity, idle connections are closed for new ones, the longest idle first.
     for (int player = 0; player < 5; ++player)
         EXPECT_TRUE(server.client().signUp().contains("_id"));
-    const int numIdleClosed = SLOW.total() - static_cast<int>(CAPACITY);
-    const auto closedSoon = [&](std::chrono::milliseconds patience,
-                                const std::function<bool(const SlowClients::Counts&)>& enough) {
+    const int numIdleClosed = IDLE.total() + SLOW.total() - static_cast<int>(CAPACITY);
+    const auto numClosedSoon = [](const SlowClients& clients, std::chrono::milliseconds patience,
+                                  const std::function<bool(const SlowClients::Counts&)>& enough) {
         for (const auto end = std::chrono::steady_clock::now() + patience;
-             !enough(slow.closedByServer()) && std::chrono::steady_clock::now() < end;)
+             !enough(clients.closedByServer()) && std::chrono::steady_clock::now() < end;)
             std::this_thread::sleep_for(50ms);
-        return slow.closedByServer();
+        return clients.closedByServer();
     };
-    const SlowClients::Counts closedMeanwhile =
-        closedSoon(1s, [&](const auto& closed) { return closed.silent + closed.keptAlive >= numIdleClosed; });
-    EXPECT_EQ(closedMeanwhile.tricklingHeads + closedMeanwhile.tricklingBodies, 0)
-        << "the others were answered only after the slow requests had been given up";
-    EXPECT_GE(closedMeanwhile.silent + closedMeanwhile.keptAlive, numIdleClosed);
+    const SlowClients::Counts idleClosed =
+        numClosedSoon(idle, 1s, [&](const auto& closed) { return closed.total() >= numIdleClosed; });
+    EXPECT_EQ(slow.closedByServer(), SlowClients::Counts{}) << "requests in progress were given up before idle ones";
+    EXPECT_GE(idleClosed.total(), numIdleClosed);
 
     // However slowly their bytes come, requests end in their time.
-    const SlowClients::Counts closed = closedSoon(
-        4 * REQUEST_TIME, [&](const auto& closed) { return closed.tricklingBodies == SLOW.tricklingBodies; });
+    const SlowClients::Counts closed = numClosedSoon(
+        slow, 4 * REQUEST_TIME, [&](const auto& closed) { return closed.tricklingBodies == SLOW.tricklingBodies; });
     EXPECT_EQ(closed.tricklingHeads, SLOW.tricklingHeads);
     EXPECT_EQ(closed.tricklingBodies, SLOW.tricklingBodies);
 }
@@ -328,6 +334,43 @@ TEST(BackendServer, BeyondTheCapacityTheRequestArrivingLongestMakesRoom) {
         std::this_thread::sleep_for(50ms);
     EXPECT_GE(numClosed(), numMadeRoom);
     EXPECT_GT(slow.closedByServer().tricklingHeads, 2 * slow.closedByServer().tricklingBodies);
+}
+
+TEST(BackendServer, ANewcomerKeepsItsPlaceWhileItsRequestIsOnItsWay) {
+    constexpr int CAPACITY = 10;
+    const std::string request = "GET /config_lang.json HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const std::pair<const char*, std::size_t> cases[] = {{"before its first byte", 0},
+                                                         {"halfway through its head", request.size() / 2}};
+    for (const auto& [name, numSentFirst] : cases) {
+        TestBackend server({.requestTime = 120s, .maxConnections = CAPACITY});
+        BackendClient player = server.client();
+        player.signUp();
+        // Every other place is being answered.
+        server.hold("users/me");
+        std::vector<std::future<std::string>> errors;
+        for (int index = 0; index < CAPACITY - 1; ++index)
+            errors.push_back(std::async(std::launch::async, [&server, token = player.accessToken] {
+                BackendClient caller = server.client();
+                caller.accessToken = token;
+                return caller.errorOf("users/me");
+            }));
+        while (server.count("users/me") < CAPACITY - 1)
+            std::this_thread::sleep_for(10ms);
+
+        std::optional<SlowClients> later;
+        const auto answer = exchangeAndHangUp(server.port(), request.substr(numSentFirst), 5s, [&](int socket) {
+            ::send(socket, request.data(), numSentFirst, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(100ms);
+            // Those who come meanwhile wait for a place.
+            later.emplace(server.port(), SlowClients::Counts{.tricklingHeads = 3}, 1s);
+            std::this_thread::sleep_for(300ms);
+        });
+        ASSERT_TRUE(answer.has_value()) << name;
+        EXPECT_THAT(*answer, StartsWith("HTTP/1.1 200")) << name;
+        server.release();
+        for (auto& error : errors)
+            EXPECT_EQ(error.get(), "") << name;
+    }
 }
 
 TEST(BackendServer, AHeadBeyondItsBoundIsRefusedAndItsConnectionClosed) {
