@@ -4,6 +4,7 @@
 import argparse
 import contextlib
 import itertools
+import json
 import os
 import re
 import signal
@@ -15,6 +16,9 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 640, 1136
 PATIENCE = 90
+# However much the savegame holds, the game ends so soon after it is told to.
+PROMPTLY = 5
+HOARD = 40_000
 
 GUEST_BUTTON = (426, 492)
 NEXT_LINE_BUTTON = (426, 1073)
@@ -69,6 +73,27 @@ class Game:
             self.process.send_signal(signal.SIGTERM)
             if self.process.wait(PATIENCE) != 0 or "Uncaught error" in self.log.read_text():
                 raise Failure("the game did not end cleanly")
+        finally:
+            self.end()
+
+    def ends_promptly(self, when):
+        """Started again, it ends soon after a SIGTERM that comes `when` seconds after its window, or on its first
+        screen when that is None."""
+        command = [self.program, "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--debug"]
+        start = self.log.stat().st_size
+        with self.log.open("a") as log:
+            self.start(command, log)
+        try:
+            self.wait_for("a window", lambda: self.xdotool("search", "--name", "Velkaro"))
+            if when is None:
+                self.wait_for("a screen", lambda: "is on display" in self.log.read_text()[start:])
+            else:
+                time.sleep(when)
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(PROMPTLY)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"the game went on for {PROMPTLY} s after a SIGTERM") from None
         finally:
             self.end()
 
@@ -148,6 +173,23 @@ def play(game):
         game.wait_for("a swap", lambda: "Move completed" in game.log.read_text(), follow_the_tutorial)
 
 
+def hoard_the_reserve(game):
+    """A reserve of many thousand heroes in the savegame on the device, newer than the backend's."""
+    record = game.home / ".local/share/velkaro/embedded/records/savegame.json.record"
+    document = json.loads(record.read_text())
+    client = document["object"]["clientData"]
+    now = time.time() * 1000
+    client["pendingHeroes"] = [{"id": "wren", "creationDate": now - index} for index in range(HOARD)]
+    client["version"] += 1
+    record.write_text(json.dumps(document))
+
+
+def end_at_any_moment(game):
+    hoard_the_reserve(game)
+    for when in (0, 0.5, 1.5, 3, None):
+        game.ends_promptly(when)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the build folder")
@@ -159,9 +201,10 @@ def main():
         try:
             check_refusals(game)
             play(game)
+            end_at_any_moment(game)
         except Failure as failure:
             sys.exit(f"{game.log.read_text()[-4000:] if game.log.exists() else ''}\nFAILED: {failure}")
-    print("The installed game was played in a window, from the login to a swap.")
+    print("The installed game was played in a window, from the login to a swap, and ended promptly at any moment.")
 
 
 if __name__ == "__main__":

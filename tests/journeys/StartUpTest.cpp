@@ -4,6 +4,7 @@
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "framework/zngameengine/services/ZNGETimingService.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/common/KTScreenController.h"
 #include "game/screens/common/KTScreenManager.h"
@@ -17,6 +18,7 @@
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashView.h"
+#include "library/utils/ShareObjectStorage.h"
 #include "library/utils/cache/CacheIndex.h"
 #include "platform/core/Date.h"
 #include "platform/display/Stage.h"
@@ -140,6 +142,27 @@ TEST(StartUp, AFailedGuestLoginLeavesNothingOfTheFirstRunBehind) {
     EXPECT_EQ(game.findAll<KTSplashView>().size(), 1U);
     EXPECT_FALSE(firstSplash);
     EXPECT_TRUE(savegameModel().currentSaveGame);
+}
+
+TEST(StartUp, AHugeReserveStartsAndLosesOnlyWhatExpired) {
+    constexpr int KEPT = 20'000;
+    constexpr int EXPIRED = 20'000;
+    Journey game;
+    game.prepare();
+    Json copy = ShareObjectStorage("savegame.json").getObject();
+    Json& reserve = copy["clientData"]["pendingHeroes"];
+    const double now = timingService().getTime();
+    for (int index = 0; index < KEPT + EXPIRED; ++index) {
+        const double age = index < KEPT ? date::DAY : 8 * date::DAY;
+        reserve.push_back({{"id", index % 2 ? "liv" : "wren"}, {"creationDate", now - age - index}});
+    }
+    copy["clientData"]["version"] = copy["clientData"]["version"].get<int>() + 1;
+    ShareObjectStorage("savegame.json").updateObject(copy);
+
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    game.waitForPopup<KTPopupExpiredHeroes>();
+    EXPECT_EQ(countOf(currentClientData().pendingHeroes), KEPT);
 }
 
 TEST(StartUp, ComingBackAfterDaysRestoresStaminaAndListsTheExpiredReserve) {

@@ -73,9 +73,8 @@ PendingHeroList KTGameManager::getAllSoldPendingHeroesAllowed() const {
     return allowed;
 }
 
-bool KTGameManager::checkPendingHeroExpired(std::string_view pendingHeroId) const {
-    const auto hero = getPendingHero(pendingHeroId);
-    return hero && canExpire(*hero) && ZNGEGameManager::checkPendingHeroExpired(pendingHeroId);
+bool KTGameManager::hasPendingHeroExpired(const ZNGEPendingHeroVO& pendingHero) const {
+    return canExpire(pendingHero) && ZNGEGameManager::hasPendingHeroExpired(pendingHero);
 }
 
 bool KTGameManager::canExpire(const ZNGEPendingHeroVO& hero) {

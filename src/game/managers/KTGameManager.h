@@ -24,7 +24,7 @@ public:
     bool isSoldHeroAllowed(std::string_view heroTemplateID) const override;
     bool isSoldPendingHeroAllowed(std::string_view pendingHeroID, std::string_view heroTemplateID) const override;
     PendingHeroList getAllSoldPendingHeroesAllowed() const override;
-    bool checkPendingHeroExpired(std::string_view pendingHeroId) const override;
+    bool hasPendingHeroExpired(const ZNGEPendingHeroVO& pendingHero) const override;
 
     /// While it holds, a match left unfinished is only forgotten.
     bool isTutorialMode() const;

@@ -67,26 +67,55 @@ const Json* find(const Json& object, std::string_view key) {
     return nullptr;
 }
 
+/// Reads a text only to tell whether some object in it names a key twice. It builds nothing, so it costs one pass.
+class RepeatedKeys {
+public:
+    bool found() const { return _found; }
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        _open.emplace_back();
+        return true;
+    }
+    bool key(std::string& name) {
+        // Stops at the first repeat: the text is refused whatever follows.
+        _found = !_open.back().insert(name).second;
+        return !_found;
+    }
+    bool end_object() {
+        _open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    /// The keys of each object that is open at the moment, innermost last.
+    std::vector<std::unordered_set<std::string>> _open;
+    bool _found = false;
+};
+
 } // namespace
 
 std::optional<Json> parse(std::string_view text, Keys keys) {
     if (nestsTooDeep(text))
         return std::nullopt;
-    // The keys of each object that is open at the moment, innermost last.
-    std::vector<std::unordered_set<std::string>> open;
-    bool repeats = false;
-    const auto findRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start)
-            open.emplace_back();
-        else if (event == Json::parse_event_t::object_end)
-            open.pop_back();
-        else if (event == Json::parse_event_t::key && !open.back().insert(parsed.get<std::string>()).second)
-            repeats = true;
-        return true;
-    };
-    Json value = keys == Keys::Unique ? Json::parse(text, findRepeats, false) : Json::parse(text, nullptr, false);
-    if (value.is_discarded() || repeats)
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded())
         return std::nullopt;
+    if (keys == Keys::Unique) {
+        RepeatedKeys repeats;
+        Json::sax_parse(text, &repeats);
+        if (repeats.found())
+            return std::nullopt;
+    }
     return std::optional<Json>(std::in_place, std::move(value));
 }
 

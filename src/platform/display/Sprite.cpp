@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 
 namespace velkaro {
@@ -43,8 +44,12 @@ void Sprite::removeChild(const Ref<DisplayObject>& child) {
     _children.erase(_children.begin() + index);
     childrenChanged();
 
-    // Listeners still see its parent and its stage, and may give it a new place.
-    const auto isStillLeaving = [&] { return removed->_parent == this && childIndex(removed) < 0; };
+    // Listeners still see its parent and its stage, and may give it a new place. Only a change of the children can
+    // have put it back, so a long list is searched only then.
+    const std::uint64_t changes = _childChanges;
+    const auto isStillLeaving = [&] {
+        return removed->_parent == this && (_childChanges == changes || childIndex(removed) < 0);
+    };
     removed->dispatchEventWith(Event::REMOVED, true);
     if (removed->_onStage && isStillLeaving())
         removed->setOnStage(false);
@@ -58,7 +63,9 @@ void Sprite::removeChildren() {
 }
 
 void Sprite::disposeChildren() {
-    for (const Ref<DisplayObject>& child : std::vector(_children))
+    // The last first, so that each leaves the end of the list, and a long one goes in one pass.
+    const std::vector<Ref<DisplayObject>> children = _children;
+    for (const Ref<DisplayObject>& child : std::views::reverse(children))
         if (child->_parent == this) {
             removeChild(child);
             child->dispose();
@@ -76,8 +83,9 @@ Ref<DisplayObject> Sprite::childByName(std::string_view name) const {
 }
 
 int Sprite::childIndex(const Ref<DisplayObject>& child) const {
-    const auto found = std::find(_children.begin(), _children.end(), child);
-    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+    // A child stands once in the list. From the end, since that is where children are added and removed the most.
+    const auto found = std::find(_children.rbegin(), _children.rend(), child);
+    return found == _children.rend() ? -1 : static_cast<int>(_children.rend() - found) - 1;
 }
 
 void Sprite::setChildIndex(const Ref<DisplayObject>& child, int index) {
@@ -196,6 +204,7 @@ void Sprite::setOnStage(bool onStage) {
 }
 
 void Sprite::childrenChanged() {
+    ++_childChanges;
     requestRedraw();
     if (!isDisposed())
         onChildrenChanged();

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace velkaro {
@@ -76,6 +77,8 @@ private:
     void childrenChanged();
 
     std::vector<Ref<DisplayObject>> _children;
+    /// Counts every change of the children.
+    std::uint64_t _childChanges = 0;
     std::optional<Rectangle> _clipRect;
 };
 

@@ -85,8 +85,9 @@ public:
 
     // The reserve.
 
-    /// False for an id that the reserve does not hold.
-    virtual bool checkPendingHeroExpired(std::string_view pendingHeroId) const;
+    /// False for an id that the reserve does not hold; else whether the first with that id has expired.
+    bool checkPendingHeroExpired(std::string_view pendingHeroId) const;
+    virtual bool hasPendingHeroExpired(const ZNGEPendingHeroVO& pendingHero) const;
     /// Expired copies count too.
     bool hasEvolveCardHero(std::string_view heroTemplateID) const;
     virtual bool isSoldPendingHeroAllowed(std::string_view pendingHeroID, std::string_view heroTemplateID) const;

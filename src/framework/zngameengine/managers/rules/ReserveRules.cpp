@@ -12,7 +12,11 @@ namespace velkaro {
 
 bool ZNGEGameManager::checkPendingHeroExpired(std::string_view pendingHeroId) const {
     const auto pendingHero = getPendingHero(pendingHeroId);
-    return pendingHero && timingService().getTime() >= pendingHero->expireTime();
+    return pendingHero && hasPendingHeroExpired(*pendingHero);
+}
+
+bool ZNGEGameManager::hasPendingHeroExpired(const ZNGEPendingHeroVO& pendingHero) const {
+    return timingService().getTime() >= pendingHero.expireTime();
 }
 
 bool ZNGEGameManager::hasEvolveCardHero(std::string_view heroTemplateID) const {
@@ -59,7 +63,7 @@ void ZNGEGameManager::addHeroesToTemplate(const IdList& pendingHeroesIds, Callba
 }
 
 Ref<ZNGEHeroVO> ZNGEGameManager::recruit(const Ref<ZNGEPendingHeroVO>& pendingHero, AddHero addHeroInSavegame) {
-    if (!pendingHero || checkPendingHeroExpired(pendingHero->id()))
+    if (!pendingHero || hasPendingHeroExpired(*pendingHero))
         return nullptr;
     return (this->*addHeroInSavegame)(currentSavegame(), *pendingHero);
 }
@@ -120,7 +124,7 @@ void ZNGEGameManager::removeExpiredPendingHeroes(Callback<const PendingHeroList&
     PendingHeroList expired;
     if (savegame)
         expired = savegame->clientData->pendingHeroes;
-    std::erase_if(expired, [this](const auto& hero) { return !checkPendingHeroExpired(hero->id()); });
+    std::erase_if(expired, [this](const auto& hero) { return !hasPendingHeroExpired(*hero); });
     if (expired.empty())
         return onSuccess(expired);
 

@@ -3,6 +3,7 @@
 #include "framework/zngameengine/utils/ReflectionUtil.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace velkaro {
 
@@ -114,8 +115,14 @@ void ZNGEClientDataVO::removePendingHeroByID(std::string_view pendingHeroId) {
 }
 
 void ZNGEClientDataVO::removePendingHeroes(PendingHeroList removed) {
+    // As many of each id as the list names, the first ones first, in one pass over a reserve that may be long.
+    std::unordered_map<std::string, int> counts;
     for (const auto& pendingHero : removed)
-        removePendingHeroByID(pendingHero->id());
+        ++counts[pendingHero->id()];
+    std::erase_if(pendingHeroes, [&](const auto& pendingHero) {
+        const auto count = counts.find(pendingHero->id());
+        return count != counts.end() && count->second-- > 0;
+    });
 }
 
 void ZNGEClientDataVO::removePendingHeroByTemplateID(std::string_view heroTemplateID) {

@@ -10,10 +10,11 @@ public:
     static constexpr double EXPIRE_DAYS = 7;
 
     ZNGEPendingHeroVO(Ref<ZNGEHeroTemplate> heroTemplate, double creationTime)
-        : _heroTemplate(std::move(heroTemplate)), _creationTime(creationTime) {}
+        : _heroTemplate(std::move(heroTemplate)), _creationTime(creationTime),
+          _id(_heroTemplate->id + toText(_creationTime)) {}
 
     /// Heroes of one template and one creation time share an id, and are interchangeable.
-    std::string id() const { return heroTemplateID() + toText(_creationTime); }
+    const std::string& id() const { return _id; }
     const std::string& heroTemplateID() const { return _heroTemplate->id; }
     const Ref<ZNGEHeroTemplate>& heroTemplate() const { return _heroTemplate; }
     double creationTime() const { return _creationTime; }
@@ -26,6 +27,7 @@ protected:
 private:
     Ref<ZNGEHeroTemplate> _heroTemplate;
     double _creationTime;
+    std::string _id;
     double _expireTime = NOT_A_NUMBER;
 };
 
