@@ -11,6 +11,7 @@
 #include "game/screens/common/KTScreenView.h"
 #include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/popup/KTPopupExpiredHeroes.h"
+#include "game/screens/common/popup/KTPopupInfo.h"
 #include "game/screens/common/popup/KTPopupLogin.h"
 #include "game/screens/common/popup/KTPopupSettings.h"
 #include "game/screens/mainmenu/KTMainMenuGAF.h"
@@ -18,16 +19,20 @@
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashView.h"
+#include "library/nubrix/auth/AuthFacade.h"
 #include "library/utils/ShareObjectStorage.h"
 #include "library/utils/cache/CacheIndex.h"
 #include "platform/core/Date.h"
+#include "platform/core/Disk.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Records.h"
 #include "platform/timeline/TimelineClip.h"
 #include "support/Journey.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 namespace {
@@ -144,6 +149,25 @@ TEST(StartUp, AFailedGuestLoginLeavesNothingOfTheFirstRunBehind) {
     EXPECT_TRUE(savegameModel().currentSaveGame);
 }
 
+TEST(StartUp, ALostLoginIsToldAndAGuestKeepsTheSavegameOfTheLostOneAside) {
+    Journey game;
+    game.prepare([](TestPlayer& player) { player.giveHero("kumo", 12); });
+    game.enterMainMenu();
+    const std::string veteran = currentSavegame().id;
+    for (const char* copy : {"", SessionStorage::SECOND_COPY})
+        std::filesystem::remove(runtime().records().pathOf(std::string(AuthFacade::SESSION_RECORD) + copy));
+
+    game.launch();
+    game.waitForPopup<KTPopupLogin>();
+    EXPECT_TRUE(game.findText("login_lost_message"));
+    EXPECT_FALSE(game.findText("login_popup_message"));
+    playAsGuest(game);
+    game.waitForNoPopup();
+    EXPECT_NE(currentSavegame().id, veteran);
+    const auto aside = disk::read(runtime().records().pathOf("savegame.json").string() + ".damaged");
+    EXPECT_EQ(json::parse(aside.value_or("")).value_or(Json())["object"]["_id"], veteran);
+}
+
 TEST(StartUp, AHugeReserveStartsAndLosesOnlyWhatExpired) {
     constexpr int KEPT = 20'000;
     constexpr int EXPIRED = 20'000;
@@ -163,6 +187,27 @@ TEST(StartUp, AHugeReserveStartsAndLosesOnlyWhatExpired) {
     game.waitForScreen(KTScreenTags::SPLASH);
     game.waitForPopup<KTPopupExpiredHeroes>();
     EXPECT_EQ(countOf(currentClientData().pendingHeroes), KEPT);
+}
+
+TEST(StartUp, ADeviceThatRefusesEverySaveIsToldOnce) {
+    Journey game;
+    game.prepare();
+    // A folder where a record's next version is drafted cannot be opened for writing, nor removed as a file.
+    for (const char* name : {"savegame.json", "lastSyncsavegame.json"}) {
+        const auto path = runtime().records().pathOf(name);
+        std::filesystem::create_directory(path.parent_path() / ("." + path.filename().string() + ".new"));
+    }
+
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    game.waitForPopup<KTPopupInfo>();
+    EXPECT_TRUE(game.findText("saves_refused_message"));
+    ZNGEPopupManager::removeCurrentPopUp();
+    game.waitForNoPopup();
+    savegameModel().updateSavegame({}, {}, false);
+    savegameModel().updateSavegame({}, {}, false);
+    game.settle();
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup());
 }
 
 TEST(StartUp, ComingBackAfterDaysRestoresStaminaAndListsTheExpiredReserve) {

@@ -20,11 +20,16 @@
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/team/KTTeamView.h"
 #include "game/screens/team/LineupDrag.h"
+#include "library/nubrix/auth/AuthFacade.h"
 #include "platform/core/Date.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/desktop/SandboxStore.h"
+#include "platform/storage/Records.h"
 #include "platform/ui/TextInput.h"
 #include "support/MatchPlayer.h"
 #include "tour/Tour.h"
+
+#include <filesystem>
 
 namespace velkaro {
 
@@ -86,6 +91,26 @@ TEST_P(Tour, Popups) {
         if (ZNGEPopupManager::currentPopup())
             popupPicture(name);
     }
+}
+
+TEST_P(Tour, LostSaves) {
+    game.prepare();
+    game.enterMainMenu();
+    for (const char* copy : {"", SessionStorage::SECOND_COPY})
+        std::filesystem::remove(runtime().records().pathOf(std::string(AuthFacade::SESSION_RECORD) + copy));
+    game.launch();
+    game.waitForPopup<KTPopupLogin>();
+    picture("login_lost");
+
+    game.prepare();
+    // A folder where a record's next version is drafted cannot be opened for writing.
+    for (const char* name : {"savegame.json", "lastSyncsavegame.json"}) {
+        const auto path = runtime().records().pathOf(name);
+        std::filesystem::create_directory(path.parent_path() / ("." + path.filename().string() + ".new"));
+    }
+    game.launch();
+    game.waitFor("the word that saves fail", [&] { return static_cast<bool>(game.findText("saves_refused_message")); });
+    picture("saves_refused");
 }
 
 Ref<ZNGEHeroVO> heroOf(const char* templateId) {

@@ -13,6 +13,7 @@
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/gui/Pieces.h"
 #include "game/main/KTModelWiring.h"
 #include "game/main/KTScreenRegistrations.h"
 #include "game/managers/KTGameManager.h"
@@ -377,6 +378,14 @@ void KTMainController::showStartText(const ZNGEStartMessageInfo& info, Callback<
         popup->dispose();
         onDone();
     });
+    ZNGEPopupManager::addPopUp(popup);
+}
+
+void KTMainController::showSavesRefused() {
+    const auto popup = make<KTPopupInfo>();
+    popup->setTitle(textOf("saves_refused_title"));
+    popup->setMessage(textOf("saves_refused_message"));
+    popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
     ZNGEPopupManager::addPopUp(popup);
 }
 

@@ -42,6 +42,7 @@ protected:
     void showRewardsScreen(const KTMatchResultVO& result);
     void disposeLoadingScreen() override;
     void showStartMessage(const ZNGEStartMessageInfo& info, Callback<> onDone) override;
+    void showSavesRefused() override;
     void activateApplicationRoutine(Callback<> onSuccess, Callback<> onError) override;
 
 private:

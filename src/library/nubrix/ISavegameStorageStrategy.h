@@ -23,6 +23,10 @@ public:
     virtual void updateFromServer(const Json& savegame, Callback<const Json&> onSuccess, Callback<> onError) = 0;
     /// Drops every local copy.
     virtual void clear() = 0;
+    /// Whether the device holds a copy of some savegame.
+    virtual bool hasLocalCopy() const = 0;
+    /// Whether the device keeps refusing to store the copies, which then last only as long as this run.
+    virtual bool isRefusedByTheDevice() const = 0;
 
 protected:
     ~ISavegameStorageStrategy() = default;

@@ -11,8 +11,8 @@ Json ShareObjectStorage::getObject() const {
     return json::member(runtime().records().read(_key), SHARE_OBJECT_KEY);
 }
 
-void ShareObjectStorage::updateObject(const Json& value) {
-    runtime().records().write(_key, Json::object({{SHARE_OBJECT_KEY, value}}));
+bool ShareObjectStorage::updateObject(const Json& value) {
+    return runtime().records().write(_key, Json::object({{SHARE_OBJECT_KEY, value}}));
 }
 
 void ShareObjectStorage::clear() {

@@ -13,8 +13,8 @@ public:
 
     /// A copy of the value; null when there is none.
     Json getObject() const;
-    /// On the device when it returns. A refused write is logged and keeps the earlier value.
-    void updateObject(const Json& value);
+    /// On the device when it returns. A refused write is logged, keeps the earlier value and gives false.
+    bool updateObject(const Json& value);
     void clear();
     /// Keeps a value that cannot be used beside the other damaged records, and empties this one.
     void setAside(std::string_view reason);

@@ -5,11 +5,19 @@
 #include "framework/zngameengine/models/ZNGELocalSettings.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
+#include "library/nubrix/auth/AuthFacade.h"
+#include "library/utils/ShareObjectStorage.h"
+#include "platform/core/Crypto.h"
+#include "platform/core/Disk.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/desktop/LocalIdentity.h"
+#include "platform/storage/Records.h"
 #include "support/TestPlayer.h"
 
 #include <deque>
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
@@ -88,6 +96,63 @@ TEST_F(AccountTest, OnlyATokenThatTheBackendDoesNotKnowIsDropped) {
     restart();
     EXPECT_EQ(checkLogin(), "not logged");
     EXPECT_THAT(player.backend().calls(), IsEmpty());
+}
+
+std::filesystem::path sessionRecord(bool second) {
+    return runtime().records().pathOf(std::string(AuthFacade::SESSION_RECORD) +
+                                      (second ? SessionStorage::SECOND_COPY : ""));
+}
+
+TEST_F(AccountTest, ADamagedSessionRecordGivesWayToItsSecondCopyAndALostOneIsTold) {
+    ASSERT_EQ(logIn(), succeeded);
+    const std::string savegameId = currentSavegame().id;
+    const std::string sound = disk::read(sessionRecord(false)).value();
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[] = {
+        {"emptied", [](const auto& path) { ASSERT_TRUE(disk::write(path, "")); }},
+        {"random bytes", [](const auto& path) { ASSERT_TRUE(disk::write(path, crypto::randomBytes(60))); }},
+        {"an altered token",
+         [](const auto& path) {
+             Json record = Json::parse(*disk::read(path));
+             record["access_token"] = record["access_token"].get<std::string>() + "x";
+             ASSERT_TRUE(disk::write(path, json::write(record)));
+         }},
+        {"the token as a number",
+         [](const auto& path) {
+             Json record = Json::parse(*disk::read(path));
+             record["access_token"] = 12345;
+             ASSERT_TRUE(disk::write(path, json::write(record)));
+         }},
+        {"removed", [](const auto& path) { std::filesystem::remove(path); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage(sessionRecord(false));
+        restart();
+        ASSERT_EQ(checkLogin(), succeeded);
+        EXPECT_EQ(currentSavegame().id, savegameId);
+        EXPECT_FALSE(authModel().hasLostLogin());
+        EXPECT_EQ(disk::read(sessionRecord(false)), sound);
+
+        damage(sessionRecord(false));
+        damage(sessionRecord(true));
+        restart();
+        EXPECT_EQ(checkLogin(), "not logged");
+        EXPECT_TRUE(authModel().hasLostLogin());
+        for (const bool second : {false, true})
+            ASSERT_TRUE(disk::write(sessionRecord(second), sound));
+    }
+
+    // Neither a guest nor the backend's own refusal writes over the savegame of the login that was lost.
+    player.backend().fail("users/me", {.code = ErrorCode::INVALID_ACCESS_TOKEN});
+    restart();
+    EXPECT_EQ(checkLogin(), "not logged");
+    EXPECT_TRUE(authModel().hasLostLogin());
+    const Json veteran = ShareObjectStorage("savegame.json").getObject();
+    ASSERT_EQ(logIn(), succeeded);
+    EXPECT_FALSE(authModel().hasLostLogin());
+    EXPECT_NE(currentSavegame().id, savegameId);
+    const auto aside = runtime().records().pathOf("savegame.json").string() + ".damaged";
+    EXPECT_EQ(Json::parse(disk::read(aside).value_or("{}"))["object"], veteran);
 }
 
 TEST_F(AccountTest, ARegisteredAccountLogsInWithItsPassword) {

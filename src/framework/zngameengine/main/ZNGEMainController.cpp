@@ -307,6 +307,14 @@ void ZNGEMainController::onFirstScreenShown() {
                                         &ZNGEMainController::onFirstScreenShown);
     disposeLoadingScreen();
     showStartMessages(0);
+    savegameModel().addEventListener(ZNGESavegameEvent::SAVEGAME_NOT_STORED, this, &ZNGEMainController::onSavesRefused);
+    if (savegameModel().isStoringRefused())
+        onSavesRefused();
+}
+
+void ZNGEMainController::onSavesRefused() {
+    if (!std::exchange(_hasToldSavesRefused, true))
+        showSavesRefused();
 }
 
 void ZNGEMainController::showStartMessages(std::size_t first) {

@@ -88,6 +88,8 @@ protected:
     virtual void disposeLoadingScreen() {}
     /// Calls `onDone` when the next message may follow.
     virtual void showStartMessage(const ZNGEStartMessageInfo& info, Callback<> onDone);
+    /// Tells the player, once in a run, that the device keeps refusing to store the savegame.
+    virtual void showSavesRefused() {}
     void awaitFirstScreen();
     /// False, with the error box up, when the savegame has no client part to play with.
     bool requireClientData();
@@ -114,6 +116,7 @@ private:
     void onCheckDrinksRefill();
     void onFirstScreenShown();
     void showStartMessages(std::size_t first);
+    void onSavesRefused();
 
     void onActivate();
     void removeActivationListeners();
@@ -124,6 +127,7 @@ private:
     double _deactivationTime = -1;
     bool _hasStarted = false;
     bool _skipEventsInitialLoad = false;
+    bool _hasToldSavesRefused = false;
 };
 
 } // namespace velkaro

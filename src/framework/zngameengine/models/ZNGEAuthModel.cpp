@@ -32,15 +32,26 @@ void closeSocialSession() {
 } // namespace
 
 void ZNGEAuthModel::checkLogin(Callback<> onLogged, Callback<> onNotLogged, FailureCallback onError) {
-    if (!authFacade().hasSession())
+    if (!authFacade().hasSession()) {
+        // A logout empties the device's savegame, so one that is still there belonged to a login that is gone.
+        _hasLostLogin = authFacade().hasLostSession() || savegameModel().hasLocalCopy();
+        if (_hasLostLogin)
+            log::warning("The login saved on this device cannot be used");
         return onNotLogged();
+    }
     const auto onUser = [self = Ref(this), onLogged, onError](const UserData& user) {
-        self->initSaveGameModel(user, onLogged, onError);
+        const auto onLoaded = [self, onLogged] {
+            self->_hasLostLogin = false;
+            onLogged();
+        };
+        self->initSaveGameModel(user, onLoaded, onError);
     };
     const auto onFailure = [self = Ref(this), onNotLogged, onError](const ErrorText& code) {
         if (code != ErrorCode::INVALID_ACCESS_TOKEN)
             return failWith(code, onError)();
+        log::warning("The backend no longer knows the login saved on this device");
         self->authFacade().logout();
+        self->_hasLostLogin = true;
         onNotLogged();
     };
     authFacade().getUser(onUser, onFailure);

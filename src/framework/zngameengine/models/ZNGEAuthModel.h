@@ -12,6 +12,9 @@ public:
 
     /// Resumes the stored session. One that the backend no longer knows is ended, and counts as none.
     void checkLogin(Callback<> onLogged, Callback<> onNotLogged, FailureCallback onError);
+    /// Whether the last check found no usable login where one had been saved: its records were damaged or lost, or the
+    /// backend no longer knows it. The player is told, and it lasts until a login succeeds.
+    bool hasLostLogin() const { return _hasLostLogin; }
     void login(const Ref<IAuthProvider>& provider, Callback<> onSuccess, FailureCallback onError);
     /// Repeats a login that was refused as a duplicate, naming which of the `AuthProviders` keeps its account.
     void chooseAccountAndlogin(const Ref<IAuthProvider>& provider, const std::string& chosenAccount,
@@ -29,6 +32,7 @@ private:
     void completeLogin(Callback<> onSuccess, FailureCallback onError);
 
     Ref<IAuthFacade> _authFacade;
+    bool _hasLostLogin = false;
 };
 
 ZNGEAuthModel& authModel();

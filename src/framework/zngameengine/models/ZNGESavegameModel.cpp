@@ -84,6 +84,8 @@ Callback<const Json&> ZNGESavegameModel::adoptThen(Callback<> onSuccess) {
     return [self = Ref(this), onSuccess](const Json& document) {
         self->currentSaveGame = self->getSavegameFromObjectData(document);
         self->savegameUpdated();
+        if (self->isStoringRefused())
+            self->dispatchEvent(ZNGESavegameEvent(ZNGESavegameEvent::SAVEGAME_NOT_STORED));
         onSuccess();
     };
 }
@@ -107,6 +109,14 @@ void ZNGESavegameModel::savegameError() {
 
 void ZNGESavegameModel::clear() {
     _storage->clear();
+}
+
+bool ZNGESavegameModel::hasLocalCopy() const {
+    return _storage->hasLocalCopy();
+}
+
+bool ZNGESavegameModel::isStoringRefused() const {
+    return _storage->isRefusedByTheDevice();
 }
 
 Ref<ZNGERewardsVO> ZNGESavegameModel::getEventFinishedRewards() const {

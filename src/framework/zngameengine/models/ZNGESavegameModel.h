@@ -14,6 +14,8 @@ class ZNGESavegameEvent : public Event {
 public:
     static constexpr const char* SAVEGAME_UPDATED = "ZNGESavegameEvent.SAVEGAME_UPDATED";
     static constexpr const char* SAVEGAME_ERROR = "ZNGESavegameEvent.SAVEGAME_ERROR";
+    /// After a save or merge, while the device keeps refusing to store the savegame.
+    static constexpr const char* SAVEGAME_NOT_STORED = "ZNGESavegameEvent.SAVEGAME_NOT_STORED";
 
     using Event::Event;
 
@@ -47,6 +49,10 @@ public:
     void savegameUpdated();
     /// Empties the device's copies.
     void clear();
+    /// Whether the device holds a copy of some savegame, which a logout would have emptied.
+    bool hasLocalCopy() const;
+    /// Whether the device keeps refusing to store the savegame, which then lasts only as long as this run.
+    bool isStoringRefused() const;
 
     Ref<ZNGERewardsVO> getEventFinishedRewards() const;
     /// `rivals` is a list of hero records. They come rested.

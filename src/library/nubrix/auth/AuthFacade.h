@@ -25,6 +25,7 @@ public:
                          ResponseCallback onError) override;
     void getUser(Callback<const UserData&> onSuccess, ErrorCallback onError = {}) override;
     bool hasSession() const override { return _sessionStorage.hasSession(); }
+    bool hasLostSession() const override { return _sessionStorage.isLost(); }
     void logout() override;
     void authenticate(const std::string& accessToken) override { _sessionStorage.setAccessToken(accessToken); }
 

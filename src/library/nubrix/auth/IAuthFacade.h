@@ -22,6 +22,8 @@ public:
     /// Fails with the error code; without a session that is `UNAUTHORIZED_USER`, at once.
     virtual void getUser(Callback<const UserData&> onSuccess, ErrorCallback onError = {}) = 0;
     virtual bool hasSession() const = 0;
+    /// Whether a session had been stored that could not be read back.
+    virtual bool hasLostSession() const = 0;
     virtual void logout() = 0;
     /// Stores the token for the next run. The calls of this run go on with the one that they have.
     virtual void authenticate(const std::string& accessToken) = 0;

@@ -94,8 +94,8 @@ void ZNGESavegameStorage::create(JsonCallback onSuccess, Callback<> onError) {
         if (!self->_workingCopy.getObject().is_null())
             self->_workingCopy.setAside("belongs to another savegame");
         self->_releasedHeroes.clear();
-        self->_lastSyncedCopy.updateObject(document);
-        self->_workingCopy.updateObject(document);
+        self->store(self->_lastSyncedCopy, document);
+        self->store(self->_workingCopy, document);
         onSuccess(document);
     };
     _nubrix->savegame().create(onCreated, onError);
@@ -118,8 +118,8 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
         local = nullptr;
     const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
     const Json result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
-    _workingCopy.updateObject(result);
-    _lastSyncedCopy.updateObject(remote);
+    store(_workingCopy, result);
+    store(_lastSyncedCopy, remote);
     forgetReleasedHeroes(remote);
     onSuccess(result);
 }
@@ -152,7 +152,7 @@ void ZNGESavegameStorage::update(const Json& saveGame, JsonCallback onSuccess, C
     noteReleasedHeroes(lastSynced, clientData);
     const Json working = withClientData(lastSynced, clientData);
     // Written before anything is sent: the backend may already have charged for what this client part holds.
-    _workingCopy.updateObject(working);
+    store(_workingCopy, working);
     ++_storeCount;
     if (remoteSync)
         synchronise(lastSynced, clientData, onSuccess, onError);
@@ -202,14 +202,14 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
         return onError();
     const bool isStale = revisionOf(remote) < revisionOf(lastSynced);
     if (!isStale) {
-        _lastSyncedCopy.updateObject(remote);
+        store(_lastSyncedCopy, remote);
         forgetReleasedHeroes(remote);
     }
 
     Json working = isStale ? lastSynced : remote;
     if (const Json local = _workingCopy.getObject(); (keepsClientData || isStale) && isCopyOf(local, remote))
         working[CLIENT_DATA] = clientDataOf(local);
-    _workingCopy.updateObject(working);
+    store(_workingCopy, working);
     onSuccess(working);
 }
 
@@ -217,6 +217,10 @@ void ZNGESavegameStorage::clear() {
     _workingCopy.clear();
     _lastSyncedCopy.clear();
     _releasedHeroes.clear();
+}
+
+bool ZNGESavegameStorage::hasLocalCopy() const {
+    return !_workingCopy.getObject().is_null();
 }
 
 std::set<std::string> ZNGESavegameStorage::releasedHeroes() const {
@@ -246,6 +250,10 @@ void ZNGESavegameStorage::forgetReleasedHeroes(const Json& remote) {
         _releasedHeroes.clear();
     else if (still != released)
         _releasedHeroes.updateObject(Json(still));
+}
+
+void ZNGESavegameStorage::store(ShareObjectStorage& copy, const Json& document) {
+    _refusedWrites = copy.updateObject(document) ? 0 : _refusedWrites + 1;
 }
 
 bool ZNGESavegameStorage::isOurs(const Json& document) const {

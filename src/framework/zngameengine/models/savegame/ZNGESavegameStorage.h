@@ -17,6 +17,9 @@ class Nubrix;
 /// from it is uploaded. Stores are not queued, and may overlap.
 class ZNGESavegameStorage : public Object, public ISavegameStorageStrategy {
 public:
+    /// So many writes refused one after another tell that it is no passing hitch.
+    static constexpr int REFUSALS_IN_A_ROW = 2;
+
     explicit ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey = "savegame");
 
     void initFromUserData(const UserData& userData, Callback<const Json&, bool> onSuccess,
@@ -25,6 +28,8 @@ public:
     void update(const Json& saveGame, JsonCallback onSuccess, Callback<> onError, bool remoteSync = false) override;
     void updateFromServer(const Json& saveGame, JsonCallback onSuccess, Callback<> onError) override;
     void clear() override;
+    bool hasLocalCopy() const override;
+    bool isRefusedByTheDevice() const override { return _refusedWrites >= REFUSALS_IN_A_ROW; }
 
 private:
     void create(JsonCallback onSuccess, Callback<> onError);
@@ -33,6 +38,8 @@ private:
     Json changesToSend(const Json& lastSynced, const Json& clientData);
     void adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError);
     bool isOurs(const Json& document) const;
+    /// Writes one of the copies, counting the device's refusals.
+    void store(ShareObjectStorage& copy, const Json& document);
     /// Whether the working copy must give way to the backend's document, which it then no longer hides.
     bool mustGiveWay(const Json& local, const Json& remote);
     std::set<std::string> releasedHeroes() const;
@@ -50,6 +57,7 @@ private:
     ShareObjectStorage _releasedHeroes;
     std::string _savegameId;
     int _storeCount = 0;
+    int _refusedWrites = 0;
     int _synchronisationsInFlight = 0;
     /// Members that were sent without an answer so far. The backend may hold either value, so they are sent again even
     /// when they have changed back.

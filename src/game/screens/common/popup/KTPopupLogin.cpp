@@ -1,5 +1,8 @@
 #include "game/screens/common/popup/KTPopupLogin.h"
 
+#include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
+#include "framework/zngameengine/models/ZNGEAuthModel.h"
+#include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "game/gui/Pieces.h"
 #include "library/nubrix/auth/AuthProviders.h"
 
@@ -14,8 +17,11 @@ void KTPopupLogin::construct() {
 
 void KTPopupLogin::initializeContent() {
     KTPopupInfo::initializeContent();
-    setTitle(textOf("login_popup_title"));
-    setMessage(textOf("login_popup_message"));
+    // Shown on its own too, where no login was ever checked.
+    const auto auth = findRegistered<ZNGEAuthModel>(ZNGEModelContainerKeys::AUTH_MODEL);
+    const bool isLost = auth && auth->hasLostLogin();
+    setTitle(textOf(isLost ? "login_lost_title" : "login_popup_title"));
+    setMessage(textOf(isLost ? "login_lost_message" : "login_popup_message"));
     addPictureButton("fb", "fb2", [this] { onFbButton(); });
     addPictureButton("guest", "guest2", guard(&KTPopupLogin::onAnonButton), textOf("login_popup_anon_btn"));
 }
