@@ -19,7 +19,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts on a page of its own. Otherwise a program of some sizes begins its read-only relocated data
+    # in the last bytes of a page that belongs to no writable segment, and the loader refuses to start it.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 add_link_options(LINKER:--as-needed)
 # Thin archives name their objects instead of copying them.
