@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 namespace velkaro::backend {
 
@@ -128,7 +127,9 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
     if (hashing == Hashing::NewPassword)
         return {gate.hash(*password)};
 
-    std::this_thread::sleep_for(gate.waitBeforeTrying(*email, envelope.peer, PasswordGate::Clock::now()));
+    // Without a digest the login is refused in its turn, as a wrong password is.
+    if (!gate.awaitTurnToTry(*email, envelope.peer))
+        return {};
     std::optional<std::string> stored;
     {
         const Turn turn(*this);

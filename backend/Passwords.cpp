@@ -50,7 +50,8 @@ private:
 
 PasswordGate::PasswordGate() : PasswordGate(std::max(2, static_cast<int>(std::thread::hardware_concurrency() / 4))) {}
 
-PasswordGate::PasswordGate(int maxHashing) : _freeSlots(std::max(maxHashing, 1)) {}
+PasswordGate::PasswordGate(int maxHashing, int maxWaiting)
+    : _freeSlots(std::max(maxHashing, 1)), _freeWaits(std::max(maxWaiting, 0)) {}
 
 std::string PasswordGate::hash(std::string_view password) {
     const Slot slot(*this);
@@ -71,6 +72,22 @@ std::chrono::milliseconds PasswordGate::waitBeforeTrying(std::string_view email,
     // Doubles with each failure beyond the free ones, which the shift keeps from overflowing.
     const int doublings = std::min(failures - FREE_FAILURES, 16);
     return std::min(FIRST_WAIT * (1 << doublings), LONGEST_WAIT);
+}
+
+bool PasswordGate::awaitTurnToTry(std::string_view email, std::string_view address) {
+    const std::chrono::milliseconds wait = waitBeforeTrying(email, address, Clock::now());
+    if (wait == std::chrono::milliseconds::zero())
+        return true;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_freeWaits == 0)
+            return false;
+        --_freeWaits;
+    }
+    std::this_thread::sleep_for(wait);
+    const std::scoped_lock lock(_mutex);
+    ++_freeWaits;
+    return true;
 }
 
 void PasswordGate::failed(std::string_view email, std::string_view address, Clock::time_point now) {

@@ -24,10 +24,12 @@ public:
     static constexpr std::chrono::minutes FORGET_AFTER{15};
     /// Accounts and addresses remembered at most; the oldest are forgotten first.
     static constexpr std::size_t MAX_REMEMBERED = 10'000;
+    /// Attempts that wait at once at most. Each holds a connection while it waits, and guessers would hold them all.
+    static constexpr int MAX_WAITING = 16;
 
     /// With a place for a digest on every fourth core, and at least two.
     PasswordGate();
-    explicit PasswordGate(int maxHashing);
+    explicit PasswordGate(int maxHashing, int maxWaiting = MAX_WAITING);
 
     /// A fresh salt and the digest under it, as `hashPassword` gives them.
     [[nodiscard]] std::string hash(std::string_view password);
@@ -36,6 +38,9 @@ public:
     /// How long an attempt on this account from this address waits before it is tried.
     [[nodiscard]] std::chrono::milliseconds waitBeforeTrying(std::string_view email, std::string_view address,
                                                              Clock::time_point now);
+    /// Waits as long as `waitBeforeTrying` says, and answers true; false at once, without waiting, when that long a
+    /// wait is due while `MAX_WAITING` attempts wait already, so that the attempt is refused untried.
+    [[nodiscard]] bool awaitTurnToTry(std::string_view email, std::string_view address);
     void failed(std::string_view email, std::string_view address, Clock::time_point now);
     /// Forgets the account's failures, not the address's.
     void succeeded(std::string_view email);
@@ -54,6 +59,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _slotFreed;
     int _freeSlots;
+    int _freeWaits;
     std::unordered_map<std::string, Failures> _failures;
 };
 

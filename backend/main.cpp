@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -24,6 +25,13 @@ void setAddress(backend::ServerOptions& options, const std::string& address) {
     options.port = port;
     if (colon != std::string::npos && colon > 0)
         options.host = address.starts_with('[') ? address.substr(1, colon - 2) : address.substr(0, colon);
+}
+
+/// A password's digest takes 16 MiB. Left alone, the allocator learns to serve blocks that large from the heap of each
+/// connection's thread that ever hashed one, and those heaps never give them back.
+void returnLargeBlocksToTheSystem() {
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
 /// The soft limit of open files is often far below what a full server needs, and below the hard one.
@@ -90,6 +98,7 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBlocksToTheSystem();
     try {
         return run(argc, argv);
     } catch (const std::exception& failure) {

@@ -1,6 +1,8 @@
 #include "backend/Passwords.h"
 
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace velkaro::backend {
 namespace {
@@ -55,6 +57,24 @@ TEST(PasswordGate, TheOldestAreForgottenFirstWhenTooManyAreRemembered) {
         gate.failed("bo" + std::to_string(other), "10.0.0.2", START + std::chrono::seconds(1));
     EXPECT_EQ(gate.waitBeforeTrying("ana@example.org", "10.0.0.3", START), milliseconds(0));
     EXPECT_GT(gate.waitBeforeTrying("bo@example.org", "10.0.0.2", START), milliseconds(0));
+}
+
+TEST(PasswordGate, AnAttemptThatMustWaitIsRefusedAtOnceWhileTheMostWaitAlready) {
+    using Clock = PasswordGate::Clock;
+    PasswordGate gate(1, 1);
+    // Two seconds to wait, far longer than a refusal takes.
+    for (int failure = 0; failure < 8; ++failure)
+        gate.failed("ana@example.org", "10.0.0.1", Clock::now());
+
+    auto waiting = std::async(std::launch::async, [&] { return gate.awaitTurnToTry("ana@example.org", "10.0.0.1"); });
+    std::this_thread::sleep_for(milliseconds(300));
+    const Clock::time_point asked = Clock::now();
+    EXPECT_FALSE(gate.awaitTurnToTry("ana@example.org", "10.0.0.2"));
+    EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+    // One that has nothing to wait for is tried all the same.
+    EXPECT_TRUE(gate.awaitTurnToTry("bo@example.org", "10.0.0.2"));
+
+    EXPECT_TRUE(waiting.get());
 }
 
 } // namespace
