@@ -57,7 +57,8 @@ public:
         addLabel(Formats::FORMAT_ID_27, "x" + toText(item.packet->numHeroes), COUNT_Y);
         if (owned != 0) {
             addBadge(owned);
-            addLabel(Formats::FORMAT_ID_22_4, textOf("open"), PRICE_Y);
+            // In white capitals, as a button's label stands and as the price does in its place.
+            addLabel(Formats::FORMAT_ID_22_3, text::upperCased(textOf("open")), PRICE_Y);
         } else {
             addPrice(pack);
         }
