@@ -18,6 +18,8 @@ namespace velkaro {
 namespace {
 
 constexpr const char* SPINNER_FRAMES = "loadingAnim";
+/// Around a turning ring's square, for the filtering at its rim.
+constexpr double RING_MARGIN = 2;
 constexpr double SPINNER_FRAME_RATE = 20;
 
 } // namespace
@@ -86,9 +88,15 @@ Ref<ParticleSystem> addParticles(Sprite& parent, const AssetManager& assets, std
 
 void addTurningRing(Sprite& parent, const Ref<Texture>& texture, Point center, Color color, double seconds,
                     int direction) {
-    const Ref<Image> ring = addCenteredImage(parent, texture, center);
+    // A ring lies within the circle inscribed in its picture, so it never leaves the picture's upright square as it
+    // turns. Clipped to that square, each frame redraws only the square, not the larger one around the turned corners.
+    const auto holder = parent.add<Sprite>();
+    holder->setPosition(center);
+    holder->setTouchable(false);
+    const Ref<Image> ring = addCenteredImage(*holder, texture, {});
+    const double side = std::max(ring->width(), ring->height()) + 2 * RING_MARGIN;
+    holder->setClipRect(Rectangle{-side / 2, -side / 2, side, side});
     ring->setFilter(tintFilter(color));
-    ring->setTouchable(false);
     tween(ring, ring, seconds).rotation(direction * 2 * PI).ease(easing::LINEAR).repeat(Tween::FOR_EVER);
 }
 

@@ -3,7 +3,10 @@
 #include "game/gui/KTButtonGlow.h"
 #include "game/gui/KTPriceTag.h"
 #include "game/gui/KTTextBalloon.h"
+#include "game/gui/Pieces.h"
 #include "platform/display/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "support/PlayedSounds.h"
 #include "support/TestGui.h"
@@ -125,6 +128,29 @@ TEST_F(WidgetsTest, ABalloonTakesItsSizeFromTheCharactersOfItsText) {
     balloon->setPointDirection(KTTextBalloon::POINT_DIRECTION_RIGHT);
     balloon->validate();
     EXPECT_NEAR(balloon->childAt(1)->bounds().center().x, 620.0 / 3, 1e-6);
+}
+
+// A ring turns within the circle inscribed in its picture: each frame redraws that picture's upright square, not the
+// wider one around its turned corners, and the whole ring still shows.
+TEST_F(WidgetsTest, ATurningRingRedrawsOnlyTheSquareOfItsPicture) {
+    constexpr int SIDE = 80;
+    Bitmap rim(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            if (const double reach = std::hypot(x + 0.5 - SIDE / 2.0, y + 0.5 - SIDE / 2.0); reach >= 30 && reach <= 40)
+                rim.at(x, y) = premultiplied(Colors::WHITE, 1);
+    const Point center{200, 200};
+    addTurningRing(*app.add<Sprite>(), Texture::fromBitmap(rim), center, 0xFF0000, 4, 1);
+    app.pixel(center);
+    for (int step = 1; step <= 8; ++step) {
+        app.advance(0.1);
+        const double before = Renderer::current().tally().pixels;
+        const Color seen = app.pixel(center + Point{35 * std::cos(step), 35 * std::sin(step)});
+        const double drawn = Renderer::current().tally().pixels - before;
+        EXPECT_GT(drawn, 0) << "step " << step;
+        EXPECT_LE(drawn, (SIDE + 6) * (SIDE + 6)) << "step " << step;
+        EXPECT_GT(seen >> 16 & 0xFF, 200) << "step " << step;
+    }
 }
 
 } // namespace
