@@ -44,16 +44,6 @@ constexpr double HAND_REACH = 30;
 /// In square units: the corner of a pointer or of a hand.
 constexpr double COVERED_AT_MOST = 400;
 
-double overlapOf(const Rectangle& one, const Rectangle& other) {
-    const double width = std::min(one.right(), other.right()) - std::max(one.x, other.x);
-    const double height = std::min(one.bottom(), other.bottom()) - std::max(one.y, other.y);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
-Rectangle grownBy(const Rectangle& area, double by) {
-    return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
-}
-
 IdList pendingKeys() {
     IdList keys;
     for (const std::string key : Keys::ALL)
@@ -168,7 +158,7 @@ void Pupil::checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTT
         if (!holeShows || dynamic_cast<KTTutorialFirstMove*>(&tutorial))
             continue;
         const Point finger = hand->parent()->localToGlobal(hand->position());
-        EXPECT_TRUE(grownBy(*hole, HAND_REACH).contains(finger)) << "the hand beside the hole of " << _lastStep;
+        EXPECT_TRUE(hole->grownBy(HAND_REACH).contains(finger)) << "the hand beside the hole of " << _lastStep;
         // A hand that only points stays outside what it points at.
         const Ref<Texture> picture = uiAssetManager().getTexture(KTHandComponent::HAND_TEXTURE_NAME);
         const Point palm = hand->localToGlobal({picture->width() / 2, picture->height() / 2});
@@ -209,10 +199,10 @@ void Pupil::checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTT
 
     for (const auto& [what, area] : subjects) {
         for (const auto& balloon : balloons)
-            EXPECT_LE(overlapOf(balloon->stageBounds(), area), COVERED_AT_MOST)
+            EXPECT_LE(overlapArea(balloon->stageBounds(), area), COVERED_AT_MOST)
                 << "the balloon over " << what << " in " << _lastStep;
         for (const auto& coach : coaches)
-            EXPECT_LE(overlapOf(coach->stageBounds(), area), COVERED_AT_MOST)
+            EXPECT_LE(overlapArea(coach->stageBounds(), area), COVERED_AT_MOST)
                 << "the coach over " << what << " in " << _lastStep;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace velkaro {
 
 struct Point {
@@ -33,8 +35,17 @@ struct Rectangle {
     constexpr bool contains(Point point) const {
         return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
     }
+    /// Wider and taller by `by` on every side; a negative `by` narrows it.
+    constexpr Rectangle grownBy(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 
     friend constexpr bool operator==(const Rectangle&, const Rectangle&) = default;
 };
+
+/// The area that two rectangles share.
+constexpr double overlapArea(const Rectangle& one, const Rectangle& other) {
+    const double width = std::min(one.right(), other.right()) - std::max(one.x, other.x);
+    const double height = std::min(one.bottom(), other.bottom()) - std::max(one.y, other.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
 
 } // namespace velkaro

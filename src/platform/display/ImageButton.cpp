@@ -54,9 +54,7 @@ void ImageButton::onTouch(TouchEvent& touch) {
     if (!_held)
         return;
     const Rectangle area = stageBounds();
-    const bool isNear =
-        Rectangle{area.x - SLACK, area.y - SLACK, area.width + 2 * SLACK, area.height + 2 * SLACK}.contains(
-            touch.position());
+    const bool isNear = area.grownBy(SLACK).contains(touch.position());
     _held = touch.phase() == TouchPhase::Began || touch.phase() == TouchPhase::Moved;
     showPressed(_held && isNear);
     if (touch.phase() == TouchPhase::Ended && isNear)

@@ -31,16 +31,6 @@ constexpr double SHRINKING_COST = 500;
 /// What each pixel covered or off the stage costs, against moving by a pixel.
 constexpr double COVERING_COST = 100;
 
-double overlap(const Rectangle& one, const Rectangle& other) {
-    const double width = std::min(one.right(), other.right()) - std::max(one.x, other.x);
-    const double height = std::min(one.bottom(), other.bottom()) - std::max(one.y, other.y);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
-Rectangle grown(const Rectangle& area, double by) {
-    return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
-}
-
 bool isNear(const Rectangle& one, const Rectangle& other) {
     return std::abs(one.x - other.x) < 0.5 && std::abs(one.y - other.y) < 0.5 &&
            std::abs(one.width - other.width) < 0.5 && std::abs(one.height - other.height) < 0.5;
@@ -83,7 +73,7 @@ std::vector<Rectangle> KTTutorial::obstacles() const {
     if (const auto& area = hole(); area && area->width * area->height < SUBJECT_SHARE * stageWidth() * stageHeight())
         found.push_back(*area);
     if (_arrow && _arrow->visible() && _arrow->alpha() > 0)
-        found.push_back(grown(_arrow->bounds(), HAND_REACH));
+        found.push_back(_arrow->bounds().grownBy(HAND_REACH));
     return found;
 }
 
@@ -102,16 +92,16 @@ void KTTutorial::arrangeTalk() {
         return;
     const std::vector<Rectangle> keptClear = obstacles();
     const Rectangle stage =
-        grown({0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())}, -TALK_GAP / 2);
+        Rectangle{0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())}.grownBy(-TALK_GAP / 2);
     const Placing said = wanted(*balloon, _balloonPlaced, _balloonWanted);
     const double boxHeight = said.boxHeight;
     balloon->setHeight(boxHeight);
     const bool hasCoach = _narrator && _narrator->parent() == this && _narrator->visible();
     const Placing coach = hasCoach ? wanted(*_narrator, _coachPlaced, _coachWanted) : Placing{};
     const auto cost = [&](const Rectangle& area) {
-        double covered = area.width * area.height - overlap(area, stage);
+        double covered = area.width * area.height - overlapArea(area, stage);
         for (const Rectangle& kept : keptClear)
-            covered += overlap(area, kept);
+            covered += overlapArea(area, kept);
         return covered * COVERING_COST;
     };
 
