@@ -17,15 +17,17 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 /// Each is drawn apart, so that a few small changes far from each other cost little.
-constexpr std::size_t MOST_RECTANGLES = 8;
+constexpr std::size_t MOST_RECTANGLES = 16;
 /// Two rectangles whose joint rectangle adds fewer pixels than this are drawn as that one: each costs the driver a pass
-/// over the frame's commands and its set-up of each draw again, which outweighs shading as many pixels.
-constexpr double MOST_WASTE = 8192;
+/// over the frame's commands and its set-up of each draw again, about as much as shading as many pixels.
+constexpr double MOST_WASTE = 4096;
 /// Beyond this many, which would take long to settle, the changes count as the tiles of this size that they touch.
 /// Particles that fly apart, or pieces that fly from one end of the window to the other, then cost what they cover,
-/// not the rectangle around them all.
+/// not the rectangle around them all. Tiles as small as this follow the outline of pieces that turn or sway closely;
+/// where their runs are too many, tiles twice as large are taken, up to the largest.
 constexpr std::size_t MOST_SCATTERED = 64;
-constexpr int TILE = 32;
+constexpr int TILE = 8;
+constexpr int LARGEST_TILE = 32;
 /// Beyond this share of the target, drawing it whole costs no more: the driver's cost follows the pixels drawn far more
 /// than the rectangles.
 constexpr double MOST_SHARE = 0.75;
@@ -516,11 +518,23 @@ double FrameDamage::markTiles(const Rectangle& change) {
 // A run of tiles that lies under one just as wide goes on that one's rectangle. The tiles along the right and bottom
 // edges may reach beyond the target, which is cut off when the changes are settled.
 void FrameDamage::tilesToChanges(std::vector<Rectangle>& changes) {
+    for (int tile = TILE;; tile *= 2) {
+        runsOfTiles(tile, changes);
+        if (changes.size() <= MOST_SCATTERED || tile >= LARGEST_TILE)
+            break;
+        coarsenTiles();
+    }
+    // So many that settling them would take long: the rectangle around them all.
+    if (changes.size() > MOST_SCATTERED)
+        changes.assign(1, around(changes));
+}
+
+void FrameDamage::runsOfTiles(int tile, std::vector<Rectangle>& changes) {
     changes.clear();
     const auto close = [&](const std::array<int, 3>& run, int row) {
         const auto [first, end, top] = run;
-        changes.push_back(
-            {double{TILE} * first, double{TILE} * top, double{TILE} * (end - first), double{TILE} * (row - top)});
+        const double side = tile;
+        changes.push_back({side * first, side * top, side * (end - first), side * (row - top)});
     };
     _runs.clear();
     for (int row = 0; row <= _tileRows; ++row) {
@@ -543,9 +557,23 @@ void FrameDamage::tilesToChanges(std::vector<Rectangle>& changes) {
                 close(run, row);
         std::swap(_runs, _nextRuns);
     }
-    // So many that settling them would take long: the rectangle around them all.
-    if (changes.size() > MOST_SCATTERED)
-        changes.assign(1, around(changes));
+}
+
+// Each tile of the grid twice as coarse is marked where one of the four that it holds is.
+void FrameDamage::coarsenTiles() {
+    const int columns = (_tileColumns + 1) / 2;
+    const int rows = (_tileRows + 1) / 2;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            std::uint8_t marked = 0;
+            for (int y = 2 * row; y < std::min(2 * row + 2, _tileRows); ++y)
+                for (int x = 2 * column; x < std::min(2 * column + 2, _tileColumns); ++x)
+                    marked |= _tiles[static_cast<std::size_t>(y) * _tileColumns + x];
+            // Each coarse tile lies at or before the fine ones that it is made of, so none is read once written over.
+            _tiles[static_cast<std::size_t>(row) * columns + column] = marked;
+        }
+    _tileColumns = columns;
+    _tileRows = rows;
 }
 
 // Those whose steps all come before the first that differs, and that hold as many as at their place before.

@@ -66,8 +66,11 @@ private:
     void countUnchangedCommands(const DrawList& list);
     /// Once the changes are too many to settle, marks the tiles that they touch instead, and gives the area marked.
     double markTiles(const Rectangle& change);
-    /// The marked tiles, as rectangles of whole runs of them, row under row.
+    /// The marked tiles, as rectangles of whole runs of them, row under row: at the finest grid whose runs are few
+    /// enough, else the rectangle around them all.
     void tilesToChanges(std::vector<Rectangle>& changes);
+    void runsOfTiles(int tile, std::vector<Rectangle>& changes);
+    void coarsenTiles();
     void keep(const DrawList& list, Size target);
     void leaveOutHidden(const DrawList& list, std::vector<Rectangle>& changes);
 
