@@ -7,13 +7,16 @@ from art.draw import (CYAN, GOLD, INK, NAVY, ROYAL, WHITE, at, box, clip, effect
                       ring)
 from art.props import coin, drink, football, pack, premium_coin, shirt
 from art.widgets import button
-from baker.assets import Sprite, atlas, centred
+from baker.assets import Sprite, atlas, centred, picture
+
+
+HEADER_STRIP, HEADER_SHADE = 76, 12
 
 
 def header():
-    strip = box(0, 0, STAGE_WIDTH, 76)
-    return (fill(box(0, 76, STAGE_WIDTH, 12), linear(INK + "90", INK + "00")) + fill(strip, linear(ROYAL, NAVY))
-            + clip(strip, slashes(STAGE_WIDTH, 76, alpha=.04)) + trim(75))
+    strip = box(0, 0, STAGE_WIDTH, HEADER_STRIP)
+    return (fill(box(0, HEADER_STRIP, STAGE_WIDTH, HEADER_SHADE), linear(INK + "90", INK + "00"))
+            + fill(strip, linear(ROYAL, NAVY)) + clip(strip, slashes(STAGE_WIDTH, HEADER_STRIP, alpha=.04)) + trim(75))
 
 
 def footer_tabs(name, art):
@@ -29,7 +32,9 @@ def spinner(phase):
 
 
 def sprites():
-    yield Sprite("header_bg", STAGE_WIDTH, 88, header())
+    # The strip's picture is opaque and has a page of its own, so that the game knows it hides what lies beneath; the
+    # shade under it is the rest of the same drawing.
+    yield Sprite("header_shade", STAGE_WIDTH, HEADER_SHADE, at(0, -HEADER_STRIP, header()))
     yield icon("header_coin", 76, coin())
     yield icon("header_premium", 76, premium_coin())
     yield icon("header_drink", 76, drink())
@@ -43,4 +48,5 @@ def sprites():
 
 
 def assets():
-    return atlas("app/assets/gui/gui_bars", sprites())
+    yield atlas("app/assets/gui/gui_bars", sprites())
+    yield picture("app/assets/gui/header_bg.png", STAGE_WIDTH, HEADER_STRIP, header())

@@ -17,6 +17,9 @@ namespace velkaro {
 namespace {
 
 constexpr const char* BACKGROUND_TEXTURE = "header_bg";
+/// The shade that the bar casts, beneath its strip. The strip is a picture of its own without a clear pixel, so that
+/// what moves beneath it is not drawn again.
+constexpr const char* SHADE_TEXTURE = "header_shade";
 constexpr const char* DRINK_ITEM = "energy_drink";
 
 constexpr double GAP = 5;
@@ -42,6 +45,9 @@ void ZNGEHeader::draw() {
     ZNGEHeaderFooter::draw();
     _background = add<Image>(uiAssetManager().getTexture(BACKGROUND_TEXTURE));
     _background->setVisible(_hasBG);
+    _shade = add<Image>(uiAssetManager().getTexture(SHADE_TEXTURE));
+    _shade->setY(_background->height());
+    _shade->setVisible(_hasBG);
 
     const auto row = add<LayoutGroup>();
     row->setSize(StageLayoutUtils::stageWidth(), params().height);
@@ -79,6 +85,8 @@ void ZNGEHeader::setHasBG(bool hasBG) {
     _hasBG = hasBG;
     if (_background)
         _background->setVisible(hasBG);
+    if (_shade)
+        _shade->setVisible(hasBG);
 }
 
 ZNGEHeader::Amounts ZNGEHeader::currentAmounts() {

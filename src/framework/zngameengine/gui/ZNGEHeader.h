@@ -55,6 +55,7 @@ private:
 
     Ref<DisplayObject> _shopBtn;
     Ref<Image> _background;
+    Ref<Image> _shade;
     bool _hasBG = false;
 };
 
