@@ -182,6 +182,8 @@ class Piece(NamedTuple):
     extent: tuple
     draw: Callable[[], str]
     sharpness: float = 2  # pixels per unit, once baked
+    # Without a clear pixel, and so baked on an atlas of its own, which the game then draws as hiding what lies beneath.
+    opaque: bool = False
 
 
 class Joint(NamedTuple):

@@ -78,10 +78,15 @@ def polar_sky():
 
 
 def summit():
+    """The peaks and pines, whose feet the pitch covers."""
     range_ = at(-230, 0, highland.peak("#4a4c9c", "#c8d8ff"), .72) + at(240, 0, highland.peak("#4a4c9c", "#c8d8ff"), .8)
     pines = "".join(at(x, 6, highland.pine(), size)
                     for x, size in ((-300, .9), (-236, .62), (-70, .36), (84, .4), (244, .66), (304, .96)))
-    return at(320, TOUCHLINE, range_ + at(0, 6, highland.peak("#6a68c0"), .82) + pines) + field(highland, "#b0c0f8")
+    return at(320, TOUCHLINE, range_ + at(0, 6, highland.peak("#6a68c0"), .82) + pines)
+
+
+def snowfield():
+    return field(highland, "#b0c0f8")
 
 
 def summit_clash():
@@ -99,9 +104,11 @@ def summit_clash():
     cup = piece("cup", 150, 150, lambda: sticker(WHITE, 3, at(0, 0, trophy(), 1.7)))
     eager = pose("pump"), pose("pump", far_arm=(-92, -70, -8, "fist"), torso=-8, head=-2)
     poised = pose("akimbo", mood="sly"), pose("akimbo", mood="sly", torso=-2, head=0, tail=12)
-    return polar_sky, [
+    # The pitch lies below all that is added to the sky, so it goes into the opaque backdrop, and the peaks end where
+    # it begins.
+    return lambda: polar_sky() + snowfield(), [
         *lights, turning_rays(320, 220, 230, LOOP, GOLD, .7),
-        show(Piece("summit", (0, 240, 640, HEIGHT - 240), summit, 1.25)),
+        show(Piece("summit", (0, 240, 640, TOUCHLINE - 240), summit, 1.25)),
         show(cup, x=320, y=sway(214, 204, 120, LOOP + 1)),
         twinkles(((246, 180, 1), (396, 226, .8), (366, 140, .6)), 60, LOOP),
         on_pitch(140, team_mate(DARA, .6, 40, eager, last=LOOP)),
@@ -110,14 +117,14 @@ def summit_clash():
 
 
 SCENES = {"lighthouse_cup": lighthouse_cup, "summit_clash": summit_clash}
-BACKGROUNDS = {"lighthouse_cup": harbour_at_dusk, "summit_clash": lambda: polar_sky() + summit()}
+BACKGROUNDS = {"lighthouse_cup": harbour_at_dusk, "summit_clash": lambda: polar_sky() + summit() + snowfield()}
 
 
 def assets():
     for event in roster.EVENTS:
         backdrop, layers = SCENES[event.id]()
         scene = Timeline("scene", LOOP, PAGE,
-                         [group(show(Piece("backdrop", PAGE, backdrop, 1.25)), *layers, clip=PAGE)])
+                         [group(show(Piece("backdrop", PAGE, backdrop, 1.25, opaque=True)), *layers, clip=PAGE)])
         # The page stops for good when this sequence ends, so it is made to outlast any visit.
         inner = Timeline("obj", VERY_LONG, PAGE, [nest(scene)], sequences={"idle": (1, VERY_LONG)})
         page, name = Timeline("page", 1, PAGE, [nest(inner, name="obj")]), f"{event.id}_gaf"

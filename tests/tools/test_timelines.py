@@ -16,6 +16,7 @@ from art.motion.timeline import Description, Timeline, group, reel, show
 from baker import png
 from baker.assets import Sprite
 from baker.packing import PADDING
+from baker.recipe import BakeError
 from baker.steps import rasterise
 from timelines import menu, moves
 
@@ -60,13 +61,32 @@ class BundleTest(unittest.TestCase):
             picture = Path(folder, "square.png")
             picture.write_bytes(rasterise(document(40, 30, sprite.body), 40, 30, 1))
             draft = json.dumps({"version": 1, "fps": 30, "root": "clip", "timelines": {}})
-            bundle = zipfile.ZipFile(io.BytesIO(bake_bundle("clip", draft, [("square", picture, [20, 15], 2)])))
+            bundle = zipfile.ZipFile(io.BytesIO(bake_bundle("clip", draft, [("square", picture, [20, 15], 2, False)])))
         description = json.loads(bundle.read("clip.gaf"))
         region = description["regions"]["square"]
         x, y, width, height = region["rect"]
         self.assertEqual((width, height, region["pivot"], region["scale"]), (12, 12, [-3, 2], 2))
         self.assertEqual(description["atlases"], ["clip.png"])
         self.assertEqual(png.size(bundle.read("clip.png")), (x + width + PADDING, y + height + PADDING))
+
+    def test_an_opaque_piece_has_a_whole_atlas_of_its_own_and_one_with_a_clear_pixel_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pictures = {}
+            for name, body in (("sky", fill(box(0, 0, 40, 30), "#2040a0")), ("gap", fill(box(0, 0, 39, 30), "#2040a0")),
+                               ("ball", fill(box(10, 10, 10, 10), "#ffffff"))):
+                pictures[name] = Path(folder, f"{name}.png")
+                pictures[name].write_bytes(rasterise(document(40, 30, body), 40, 30, 1))
+            draft = json.dumps({"version": 1, "fps": 30, "root": "clip", "timelines": {}})
+            bundle = zipfile.ZipFile(io.BytesIO(bake_bundle("clip", draft, [
+                ("ball", pictures["ball"], [20, 15], 2, False), ("sky", pictures["sky"], [0, 5], 1.25, True)])))
+            with self.assertRaisesRegex(BakeError, "gap is marked opaque"):
+                bake_bundle("clip", draft, [("gap", pictures["gap"], [0, 0], 1, True)])
+        description = json.loads(bundle.read("clip.gaf"))
+        self.assertEqual(description["atlases"], ["clip.png", "clip_2.png"])
+        self.assertEqual(description["regions"]["sky"], {"atlas": 1, "rect": [0, 0, 40, 30], "pivot": [0, 5],
+                                                         "scale": 1.25})
+        self.assertEqual(png.size(bundle.read("clip_2.png")), (40, 30))
+        self.assertEqual(description["regions"]["ball"]["atlas"], 0)
 
 
 class ClipsTest(unittest.TestCase):

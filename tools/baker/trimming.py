@@ -28,6 +28,12 @@ def trimmed(picture, margin=1, step=1):
     return left, top, right - left, bottom - top, kept
 
 
+def is_opaque(picture):
+    """Whether every pixel of the picture at `picture` is opaque."""
+    pixels = ffmpeg(".raw", "-i", picture, "-f", "rawvideo", "-pix_fmt", "rgba")
+    return pixels[3::4].count(255) == len(pixels) // 4
+
+
 def trimmed_picture(picture):
     """The picture without its margins. Its "frame" text gives its whole size and, in x and y, the (negative) place of
     the whole picture's corner as seen from the pixels kept."""

@@ -88,14 +88,20 @@ class Description:
 
     def sprites(self):
         """Measured in pixels."""
-        def sprite(name, extent, draw, sharpness):
-            x, y, width, height = extent
-            return Sprite(name, width * sharpness, height * sharpness, warp(f"scale({sharpness})", at(-x, -y, draw())))
-        return [sprite(*part) for part in self._pieces.values()]
+        def sprite(part):
+            x, y, width, height = part.extent
+            return Sprite(part.name, width * part.sharpness, height * part.sharpness,
+                          warp(f"scale({part.sharpness})", at(-x, -y, part.draw())))
+        return [sprite(part) for part in self._pieces.values()]
 
     def region(self, name, atlas, rect):
-        _, (x, y, _, _), _, sharpness = self._pieces[name]
-        return {"atlas": atlas, "rect": rect, "pivot": _rounded((-x * sharpness, -y * sharpness)), "scale": sharpness}
+        part = self._pieces[name]
+        x, y, _, _ = part.extent
+        return {"atlas": atlas, "rect": rect, "pivot": _rounded((-x * part.sharpness, -y * part.sharpness)),
+                "scale": part.sharpness}
+
+    def is_opaque(self, name):
+        return self._pieces[name].opaque
 
     def _add_timeline(self, timeline):
         if timeline.name not in self.timelines:
@@ -106,7 +112,7 @@ class Description:
 
     def _add_piece(self, part):
         known = self._pieces.setdefault(part.name, part)
-        if known.extent != part.extent:
+        if known.extent != part.extent or known.opaque != part.opaque:
             raise ValueError(f"two pieces are called {part.name}")
         if part.sharpness > known.sharpness:
             self._pieces[part.name] = part
@@ -147,5 +153,6 @@ def bundle_recipe(name, root):
     pieces = []
     for sprite in description.sprites():
         region = description.region(sprite.name, 0, None)
-        pieces.append((sprite.name, sprite.render(1), region["pivot"], region["scale"]))
+        pieces.append((sprite.name, sprite.render(1), region["pivot"], region["scale"],
+                       description.is_opaque(sprite.name)))
     return Recipe(bake_bundle, name, draft, pieces)
