@@ -41,6 +41,8 @@ constexpr std::size_t MOST_PARTS = 4;
 /// counts as changed.
 constexpr int MOST_EDITS = 256;
 constexpr std::size_t NO_QUAD = SIZE_MAX;
+/// How long a piece that lies beyond one that moves stands still, at the least, before a picture may keep it apart.
+constexpr int FRAMES_BEYOND_MOTION = 60;
 constexpr std::uint64_t HASH_START = 0xCBF29CE484222325;
 
 double areaOf(const Rectangle& rectangle) {
@@ -235,12 +237,10 @@ void FrameDamage::forget() {
 const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size target) {
     std::vector<Rectangle>& changes = _changes;
     changes.clear();
-    _unchangedCommands = 0;
     outline(list, _now);
     const bool isComparable = _isKept && !_hasLostTrack && target == _target;
-    if (isComparable)
-        countUnchangedCommands(list);
     bool isPartial = isComparable && findChanges(list, target, changes);
+    const bool holdsKept = followPieces(isComparable);
     if (isPartial) {
         const Rectangle whole{0, 0, target.width, target.height};
         std::vector<Rectangle>& layers = _layers;
@@ -274,6 +274,10 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
         isPartial = covered <= MOST_SHARE * areaOf(whole);
     }
     keep(list, target);
+    _keptHolds = holdsKept && _keptPieces > 0;
+    _keptOverlaps.clear();
+    if (_keptHolds)
+        walkBeneath([&](std::size_t piece) { return _before.kept[piece] != 0; }, [](std::size_t) {}, &_keptOverlaps);
     return isPartial ? &changes : nullptr;
 }
 
@@ -576,20 +580,107 @@ void FrameDamage::coarsenTiles() {
     _tileRows = rows;
 }
 
-// Those whose steps all come before the first that differs, and that hold as many as at their place before.
-void FrameDamage::countUnchangedCommands(const DrawList& list) {
-    const std::size_t mostSteps = std::min(_before.steps.size(), _now.steps.size());
-    std::size_t sameSteps = 0;
-    while (sameSteps < mostSteps && sameStep(_before.steps[sameSteps], list, _now.steps[sameSteps]))
-        ++sameSteps;
-    const auto stepsOf = [](const DrawCommand& command) { return command.kind == Kind::Quads ? command.quadCount : 1; };
-    std::size_t steps = 0;
-    const std::size_t mostCommands = std::min(_commands.size(), list.commands.size());
-    for (_unchangedCommands = 0; _unchangedCommands < mostCommands; ++_unchangedCommands) {
-        const std::size_t held = stepsOf(list.commands[_unchangedCommands]);
-        if (held != stepsOf(_commands[_unchangedCommands].command) || steps + held > sameSteps)
-            break;
-        steps += held;
+// The pieces that both lists draw alike stand in the same order in each.
+bool FrameDamage::followPieces(bool isComparable) {
+    constexpr int OLDEST = 1 << 20;
+    _now.ages.assign(_now.pieces.size(), 0);
+    _now.kept.assign(_now.pieces.size(), 0);
+    _now.keepable.assign(_now.pieces.size(), 0);
+    std::size_t carried = 0;
+    for (std::size_t x = 0, y = 0; isComparable && x < _before.pieces.size() && y < _now.pieces.size();) {
+        if (!_isMatchedBefore[x]) {
+            ++x;
+        } else if (!_isMatchedNow[y]) {
+            ++y;
+        } else {
+            _now.ages[y] = std::min(_before.ages[x] + 1, OLDEST);
+            _now.kept[y] = _before.kept[x];
+            carried += _now.kept[y];
+            ++x, ++y;
+        }
+    }
+    return isComparable && carried == _keptPieces;
+}
+
+// What a piece may touch is its first step's place: a quad's, or the area of the layer that it begins. Beyond as many
+// places as a frame should need to hold, they count as the rectangle around them all.
+template <class IsCandidate, class Take>
+std::size_t FrameDamage::walkBeneath(IsCandidate isCandidate, Take take, std::vector<Rectangle>* overlaps) const {
+    constexpr std::size_t MOST_PLACES = 64;
+    std::vector<Rectangle>& others = _beneath;
+    others.clear();
+    std::size_t count = 0;
+    for (std::size_t piece = 0; piece < _before.pieces.size(); ++piece) {
+        const Step& step = _before.steps[_before.pieces[piece].firstStep];
+        const Rectangle place = placeOfStep(step, _commands[step.command].command, _vertices);
+        const auto meets = [&](const Rectangle& other) { return meet(other, place); };
+        if (isCandidate(piece) && (overlaps || std::ranges::none_of(others, meets))) {
+            if (overlaps)
+                for (const Rectangle& other : others)
+                    if (meets(other))
+                        overlaps->push_back(outward(intersect(other, place)));
+            take(piece);
+            ++count;
+            continue;
+        }
+        if (place.isEmpty())
+            continue;
+        if (others.size() == MOST_PLACES)
+            others.assign(1, around(others));
+        others.push_back(place);
+    }
+    return count;
+}
+
+std::size_t FrameDamage::findKeepable(int frames, bool& holdsKept) {
+    std::ranges::fill(_before.keepable, 0);
+    // Motion often pauses for a while: from the first command that draws a piece that has not stood still for long
+    // enough, a piece is kept only once it has stood still for as long as a while of ambient motion.
+    const auto commandOf = [&](std::size_t piece) { return _before.steps[_before.pieces[piece].firstStep].command; };
+    std::size_t firstMoving = SIZE_MAX;
+    for (std::size_t piece = 0; piece < _before.pieces.size() && firstMoving == SIZE_MAX; ++piece)
+        if (_before.ages[piece] < frames)
+            firstMoving = commandOf(piece);
+    const auto isOldEnough = [&](std::size_t piece) {
+        return _before.ages[piece] >=
+               (commandOf(piece) >= firstMoving ? std::max(frames, FRAMES_BEYOND_MOTION) : frames);
+    };
+    std::size_t heldKept = 0;
+    const std::size_t count = walkBeneath(isOldEnough, [&](std::size_t piece) {
+        _before.keepable[piece] = 1;
+        heldKept += _before.kept[piece];
+    });
+    holdsKept = heldKept == _keptPieces;
+    return count;
+}
+
+void FrameDamage::keepKeepable() {
+    _before.kept = _before.keepable;
+    _keptPieces = static_cast<std::size_t>(std::ranges::count(_before.kept, 1));
+    _keptHolds = _keptPieces > 0;
+    _keptOverlaps.clear();
+}
+
+void FrameDamage::forgetKept() {
+    std::ranges::fill(_before.kept, 0);
+    _keptPieces = 0;
+    _keptHolds = false;
+    _keptOverlaps.clear();
+}
+
+void FrameDamage::markKept(bool keepable, std::vector<std::uint8_t>& quads, std::vector<std::uint8_t>& layers) const {
+    quads.assign(_vertices.size() / 4, 0);
+    layers.assign(_commands.size(), 0);
+    const std::vector<std::uint8_t>& marks = keepable ? _before.keepable : _before.kept;
+    for (std::size_t piece = 0; piece < _before.pieces.size(); ++piece) {
+        if (!marks[piece])
+            continue;
+        const auto [hash, firstStep, endStep] = _before.pieces[piece];
+        if (_before.steps[firstStep].quad == NO_QUAD)
+            layers[_before.steps[firstStep].command] = 1;
+        for (std::size_t step = firstStep; step < endStep; ++step)
+            if (_before.steps[step].quad != NO_QUAD)
+                quads[_before.steps[step].quad] = 1;
     }
 }
 

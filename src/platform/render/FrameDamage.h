@@ -22,9 +22,24 @@ public:
     const std::vector<Rectangle>* compare(const DrawList& list, Size target);
     /// The next picture is drawn whole.
     void forget();
-    /// How many of the commands, from the first, the last comparison found to draw just as those at their place in the
-    /// list before: none when the lists could not be compared, and all when nothing changed.
-    std::size_t unchangedCommands() const { return _unchangedCommands; }
+
+    /// Of the pieces of the list last compared, the set that a picture kept apart may hold: those that have drawn as
+    /// they do for at least `frames` frames in a row (and longer beyond one that has not), and beneath which nothing
+    /// else is drawn, so that a copy of their
+    /// picture stands in for them under the rest of the list. Gives how many there are, and whether they include all
+    /// that the kept picture holds.
+    std::size_t findKeepable(int frames, bool& holdsKept);
+    /// The kept picture now holds the pieces last found keepable; or none.
+    void keepKeepable();
+    void forgetKept();
+    /// Whether the pieces of the kept picture are all in the list last compared, as they were; false without any.
+    bool keptStillHolds() const { return _keptHolds; }
+    /// Where something else is drawn beneath a piece of the kept picture, so that its copy cannot stand in for them.
+    const std::vector<Rectangle>& keptOverlaps() const { return _keptOverlaps; }
+    std::size_t keptPieces() const { return _keptPieces; }
+    /// For each quad of the list last compared, and each command of it that begins a layer outside every other, whether
+    /// it belongs to a piece of the kept picture, or of the keepable set.
+    void markKept(bool keepable, std::vector<std::uint8_t>& quads, std::vector<std::uint8_t>& layers) const;
 
 private:
     struct KeptCommand {
@@ -51,6 +66,11 @@ private:
     struct Outline {
         std::vector<Step> steps;
         std::vector<Piece> pieces;
+        /// For each piece, how many frames in a row it has drawn as it does, whether the kept picture holds it, and
+        /// whether it may.
+        std::vector<int> ages;
+        std::vector<std::uint8_t> kept;
+        std::vector<std::uint8_t> keepable;
     };
 
     void outline(const DrawList& list, Outline& outline) const;
@@ -63,7 +83,14 @@ private:
     bool match(const DrawList& list, std::size_t start, std::size_t endBefore, std::size_t endNow);
     /// False when they differ over so much of the target that drawing it all costs no more.
     bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes);
-    void countUnchangedCommands(const DrawList& list);
+    /// Carries the ages of the pieces and what the kept picture holds from the list before to the pieces that draw
+    /// the same; false when some piece of the kept picture is not among them.
+    bool followPieces(bool isComparable);
+    /// Walks the pieces of the list last compared, from the first, and takes each that `isCandidate` where nothing else
+    /// is drawn beneath it; gives how many it takes. With `overlaps`, takes every candidate and adds there where
+    /// something else is.
+    template <class IsCandidate, class Take>
+    std::size_t walkBeneath(IsCandidate isCandidate, Take take, std::vector<Rectangle>* overlaps = nullptr) const;
     /// Once the changes are too many to settle, marks the tiles that they touch instead, and gives the area marked.
     double markTiles(const Rectangle& change);
     /// The marked tiles, as rectangles of whole runs of them, row under row: at the finest grid whose runs are few
@@ -84,7 +111,10 @@ private:
     /// In the page's pixels; an empty list for all of them.
     std::map<const TexturePage*, std::vector<Rectangle>> _changedPages;
     bool _hasLostTrack = false;
-    std::size_t _unchangedCommands = 0;
+    std::size_t _keptPieces = 0;
+    bool _keptHolds = false;
+    std::vector<Rectangle> _keptOverlaps;
+    mutable std::vector<Rectangle> _beneath;
     /// The first of the pieces of the list last compared that are drawn after all that differs.
     std::size_t _firstStill = 0;
     /// Kept, so that a steady frame allocates nothing.

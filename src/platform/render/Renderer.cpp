@@ -27,11 +27,13 @@ constexpr int LAYER_PATIENCE = 60;
 /// ...unless they are this small anyway.
 constexpr double FEWEST_PIXELS_TO_GIVE_BACK = 256.0 * 256.0;
 constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
-/// The first commands of a list are kept in a picture once they have stood still for `FRAMES_TO_KEEP` frames, and when
-/// drawing them shades this many times as many pixels as copying the picture does. A picture given up before
-/// it saved what drawing it whole cost is made only after twice as many frames next time, up to this many.
+/// The pieces of a list that lie beneath the rest are kept in a picture once they have stood still for `FRAMES_TO_KEEP`
+/// frames, and when drawing them shades this many times as many pixels as copying the picture does. A picture given up
+/// before it saved what drawing it whole cost is made only after twice as many frames next time, up to this many.
 constexpr double COSTLIEST_COPY = 1.5;
 constexpr int MOST_FRAMES_TO_KEEP = 160;
+/// A kept picture that takes in more is drawn again when it then saves this share more.
+constexpr double LEAST_GAIN = 0.25;
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
 
@@ -53,20 +55,22 @@ Rectangle uprightExtent(std::span<const Vertex> corners) {
     return {left, top, right - left, bottom - top};
 }
 
-// What the quads of the commands cover of `clip`: exactly for a quad that lies inside, else at most the part of its
-// upright extent there.
-double shadedArea(const DrawList& list, std::span<const DrawCommand> commands, const Rectangle& clip) {
+// What the quads from `first` to `end` cover of `clip`: exactly for a quad that lies inside, else at most the part of
+// its upright extent there. Only those marked, when marks are given.
+double shadedArea(const DrawList& list, std::size_t first, std::size_t end, const Rectangle& clip,
+                  const std::vector<std::uint8_t>* marks = nullptr) {
     double shaded = 0;
-    for (const DrawCommand& command : commands)
-        for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
-            const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
-            const Rectangle inSight = intersect(uprightExtent(corners), clip);
-            if (inSight.isEmpty())
-                continue;
-            const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
-                                         (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x));
-            shaded += std::min(area, inSight.width * inSight.height);
-        }
+    for (std::size_t quad = first; quad < end; ++quad) {
+        if (marks && !(*marks)[quad])
+            continue;
+        const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
+        const Rectangle inSight = intersect(uprightExtent(corners), clip);
+        if (inSight.isEmpty())
+            continue;
+        const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                                     (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x));
+        shaded += std::min(area, inSight.width * inSight.height);
+    }
     return shaded;
 }
 
@@ -195,7 +199,7 @@ void Renderer::forgetContext() {
     _framesWithLayersToSpare = 0;
     _scratch = _canvas = _kept = {};
     _bound = {};
-    _keptCommands = 0;
+    _damage.forgetKept();
     _damage.forget();
     _indexedQuads = 0;
     _samplesNearest = false;
@@ -246,17 +250,23 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     _drawnAreas.clear();
     const std::vector<Rectangle>* changes = _damage.compare(list, window);
     bool isUploaded = false;
-    const std::size_t kept = keptCommands(list, window, changes, isUploaded);
+    const Skip skip = usesKeptPicture(list, window, changes, isUploaded) ? Skip::Kept : Skip::None;
     if (changes) {
         _drawnShare = 0;
         _isDrawnWhole = false;
+        const std::vector<Rectangle>& overlaps = _damage.keptOverlaps();
         for (std::size_t index = 0; index < changes->size(); ++index) {
-            execute(list, picture, (*changes)[index], isUploaded || index > 0, kept);
+            // Where something else is drawn beneath what the kept picture shows, all is drawn.
+            const Rectangle& area = (*changes)[index];
+            const bool copiesKept = skip == Skip::Kept && std::ranges::none_of(overlaps, [&](const auto& overlap) {
+                                        return !intersect(overlap, area).isEmpty();
+                                    });
+            execute(list, picture, area, isUploaded || index > 0, copiesKept ? Skip::Kept : Skip::None);
             _drawnShare += _bounds.width * _bounds.height / (window.width * window.height);
             _drawnAreas.push_back(_bounds);
         }
     } else {
-        execute(list, picture, {}, isUploaded, kept);
+        execute(list, picture, {}, isUploaded, _damage.keptOverlaps().empty() ? skip : Skip::None);
         _drawnShare = 1;
         _isDrawnWhole = true;
     }
@@ -283,56 +293,62 @@ void Renderer::releaseCanvas() {
     _bound = {};
 }
 
-// The first commands that are drawn as before end where no layer is open. Drawing them, within what changed, is
-// replaced by a copy of a picture of them once they have stood still for a while and cost enough more than a copy. The
-// picture takes in more of them once more have stood still for as long. When some of them change, a picture that
-// saved what it cost is drawn again at once of those before them, which have stood still for as long as it was kept.
-std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
-                                   bool& isUploaded) {
-    const std::size_t unchanged = _damage.unchangedCommands();
-    if (_keptCommands > unchanged || (_kept.framebuffer && _kept.size != window)) {
+// The pieces of the list that are drawn as before, beneath all the others, may be kept in a picture: drawing them,
+// within what changed, is replaced by a copy of it once they have stood still for a while and cost enough more than a
+// copy. Since nothing else is drawn beneath them, each pixel of the frame shows the same as when they were drawn in
+// their places. The picture takes in more of them once more have stood still for as long. When some of them change, a
+// picture that saved what it cost is drawn again at once of the rest, which have stood still for as long as it was
+// kept.
+bool Renderer::usesKeptPicture(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
+                               bool& isUploaded) {
+    if (_kept.framebuffer && (!_damage.keptStillHolds() || _kept.size != window)) {
         const bool hasPaidBack = _framesKept >= _framesToPayBack;
-        const bool keepsTheRest = _keptCommands > 0 && _kept.size == window && hasPaidBack;
-        if (_keptCommands > 0)
-            _framesToKeep = hasPaidBack ? FRAMES_TO_KEEP : std::min(2 * _framesToKeep, MOST_FRAMES_TO_KEEP);
+        const bool keepsTheRest = hasPaidBack && _kept.size == window;
+        _framesToKeep = hasPaidBack ? FRAMES_TO_KEEP : std::min(2 * _framesToKeep, MOST_FRAMES_TO_KEEP);
         releaseKept();
-        if (keepsTheRest) {
-            _framesStill = _framesToKeep - 1;
-            _stillCommands = SIZE_MAX;
-        }
+        _framesSinceKept = keepsTheRest ? _framesToKeep : 0;
     }
     ++_framesKept;
-    if (unchanged == list.commands.size())
-        return _keptCommands;
-    std::size_t still = 0;
-    int depth = 0;
-    for (std::size_t index = 0; index < unchanged; ++index) {
-        depth += list.commands[index].depthChange();
-        if (depth == 0)
-            still = index + 1;
-    }
-    if (still <= _keptCommands) {
-        _framesStill = 0;
-        return _keptCommands;
-    }
-    // Those that stood still in each of the frames counted.
-    _stillCommands = _framesStill == 0 ? still : std::min(_stillCommands, still);
-    if (++_framesStill < _framesToKeep)
-        return _keptCommands;
-    still = _stillCommands;
-    _framesStill = 0;
-    // Where the frame draws, the commands would shade so many pixels, and a copy as many as there are.
+    ++_framesSinceKept;
+    const bool hasKept = _kept.framebuffer != 0;
+    const auto useKept = [&] {
+        if (hasKept)
+            _damage.markKept(false, _keptQuads, _keptLayers);
+        return hasKept;
+    };
+    if ((changes && changes->empty()) || _framesSinceKept < _framesToKeep)
+        return useKept();
+    bool holdsKept = false;
+    const std::size_t keepable = _damage.findKeepable(_framesToKeep, holdsKept);
+    if (keepable == 0 || (hasKept && (!holdsKept || keepable <= _damage.keptPieces())))
+        return useKept();
+    // Where the frame draws, those pieces would shade so many pixels, and a copy as many as there are.
+    const std::size_t quads = list.vertices.size() / 4;
     const std::vector<Rectangle> whole{{0, 0, window.width, window.height}};
-    double shaded = 0;
+    const auto shadedWhereDrawn = [&] {
+        double shaded = 0;
+        for (const Rectangle& area : changes ? *changes : whole)
+            shaded += shadedArea(list, 0, quads, area, &_keptQuads);
+        return shaded;
+    };
     double copied = 0;
-    for (const Rectangle& area : changes ? *changes : whole) {
-        shaded += shadedArea(list, std::span(list.commands).first(still), area);
+    for (const Rectangle& area : changes ? *changes : whole)
         copied += area.width * area.height;
+    // A picture that pays is drawn again to take in more only where that saves much more.
+    double saved = 0;
+    if (hasKept) {
+        _damage.markKept(false, _keptQuads, _keptLayers);
+        saved = shadedWhereDrawn() - copied;
     }
-    if (shaded < COSTLIEST_COPY * copied)
-        return _keptCommands;
+    _damage.markKept(true, _keptQuads, _keptLayers);
+    const double shaded = shadedWhereDrawn();
+    if (shaded < COSTLIEST_COPY * copied || shaded - copied < (1 + LEAST_GAIN) * saved) {
+        if (hasKept)
+            _damage.markKept(false, _keptQuads, _keptLayers);
+        return hasKept;
+    }
     _framesKept = 0;
-    _framesToPayBack = shadedArea(list, std::span(list.commands).first(still), whole.front()) / (shaded - copied);
+    _framesToPayBack = shadedArea(list, 0, quads, whole.front(), &_keptQuads) / (shaded - copied);
 
     if (!_kept.framebuffer) {
         _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};
@@ -340,10 +356,10 @@ std::size_t Renderer::keptCommands(const DrawList& list, Size window, const std:
         fillTexture(_kept.texture, toInt(window.width), toInt(window.height), nullptr);
         drawInto(_kept.framebuffer, _kept.texture);
     }
-    execute(list, _kept, {}, false, 0, still);
+    execute(list, _kept, {}, false, Skip::Unkept);
     isUploaded = true;
-    _keptCommands = still;
-    return still;
+    _damage.keepKeepable();
+    return true;
 }
 
 void Renderer::releaseKept() {
@@ -353,8 +369,7 @@ void Renderer::releaseKept() {
         _bound = {};
     }
     _kept = {};
-    _keptCommands = 0;
-    _framesStill = 0;
+    _damage.forgetKept();
 }
 
 const Renderer::Target& Renderer::canvas(Size window) {
@@ -504,7 +519,8 @@ void Renderer::preparePages(const DrawList& list) {
 }
 
 void Renderer::execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area,
-                       bool isUploaded, std::size_t keptCommands, std::size_t end) {
+                       bool isUploaded, Skip skip) {
+    _skip = skip;
     const Size size = target.size;
     _target = target;
     _bounds = Rectangle{0, 0, size.width, size.height};
@@ -526,7 +542,7 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     scissor(_bounds);
     _tally.pixels += _bounds.width * _bounds.height;
     // The kept picture is copied over all of it, as it was cleared when made.
-    if (keptCommands > 0) {
+    if (skip == Skip::Kept) {
         applyBlendMode(BlendMode::None);
         copy(_kept, 1);
     } else {
@@ -545,7 +561,7 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     if (!isUploaded)
         uploadVertices(list);
 
-    const auto commands = std::span(list.commands).first(std::min(end, list.commands.size())).subspan(keptCommands);
+    const std::span<const DrawCommand> commands = list.commands;
     for (std::size_t index = 0; index < commands.size(); ++index) {
         const DrawCommand& command = commands[index];
         const bool isInSight = scissor(command.area);
@@ -554,14 +570,19 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
             if (isInSight && !intersect(command.extent, _bounds).isEmpty())
                 drawQuads(list, command);
             break;
-        case Kind::BeginLayer:
+        case Kind::BeginLayer: {
             // Nothing of a layer shows beyond its area, so a layer that lies wholly outside what is drawn is left out
-            // with all that it holds: it would only go from framebuffer to framebuffer.
-            if (const std::size_t layerEnd = isInSight ? index : endOfLayer(commands, index); layerEnd > index)
+            // with all that it holds: it would only go from framebuffer to framebuffer. So is one that the kept
+            // picture shows, or, as that is drawn, one that it does not.
+            const bool isSkipped =
+                _depth == 0 && skip != Skip::None && (_keptLayers[index] != 0) == (skip == Skip::Kept);
+            if (const std::size_t layerEnd = isInSight && !isSkipped ? index : endOfLayer(commands, index);
+                layerEnd > index)
                 index = layerEnd;
-            else
+            else if (!isSkipped)
                 beginLayer();
             break;
+        }
         case Kind::EndBlurred:
         case Kind::EndWithGlow:
             endBlurred(command);
@@ -680,7 +701,6 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         glUniform1f(program.uniform("rowScale"),
                     static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard));
     }
-    tallyShaded(list, command);
     // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
     // even drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels
     // as they are take the nearest texel, which draws the same and spares the driver filtering four.
@@ -690,6 +710,9 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     const auto isInSight = [&](std::size_t quad) {
         return !intersect(uprightExtent(std::span(list.vertices).subspan(quad * 4, 4)), _scissorArea).isEmpty();
     };
+    const auto isSkipped = [&](std::size_t quad) {
+        return _skip != Skip::None && (_keptQuads[quad] != 0) == (_skip == Skip::Kept);
+    };
     const auto useSampler = [&](bool showsTexels) {
         if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
             glBindSampler(0, showsTexels ? _nearestSampler : 0);
@@ -698,8 +721,10 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     for (std::size_t next = command.firstQuad; next < end;) {
         const bool isOpaqueRun = _isOpaque[next] != 0;
         const bool showsTexels = _showsTexels[next] != 0;
+        const bool isSkippedRun = isSkipped(next);
         if (const std::size_t part = _firstPart[next]; part > 0) {
-            if (isInSight(next)) {
+            if (!isSkippedRun && isInSight(next)) {
+                tallyShaded(list, next, next + 1);
                 useSampler(showsTexels);
                 applyBlendMode(command.blendMode);
                 drawRange(part, part + RIM_PARTS);
@@ -712,9 +737,11 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         std::size_t first = next;
         std::size_t last = first + 1;
         while (last < end && (_isOpaque[last] != 0) == isOpaqueRun && (_showsTexels[last] != 0) == showsTexels &&
-               _firstPart[last] == 0)
+               _firstPart[last] == 0 && isSkipped(last) == isSkippedRun)
             ++last;
         next = last;
+        if (isSkippedRun)
+            continue;
         while (first < last && !isInSight(first))
             ++first;
         while (last > first && !isInSight(last - 1))
@@ -723,12 +750,13 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
             continue;
         useSampler(showsTexels);
         applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
+        tallyShaded(list, first, last);
         drawRange(first, last);
     }
 }
 
-void Renderer::tallyShaded(const DrawList& list, const DrawCommand& command) {
-    _tally.shaded += shadedArea(list, std::span(&command, 1), _scissorArea);
+void Renderer::tallyShaded(const DrawList& list, std::size_t first, std::size_t end) {
+    _tally.shaded += shadedArea(list, first, end, _scissorArea);
 }
 
 void Renderer::beginLayer() {

@@ -75,22 +75,22 @@ private:
     void renderInto(TexturePage& page);
     void renderPart(TexturePage& page, const TexturePage::DrawnPart& part);
     void preparePages(const DrawList& list);
+    /// Of the window's list, what is left out: the pieces that the kept picture shows, or those that it does not.
+    enum class Skip : std::uint8_t { None, Kept, Unkept };
     /// Clears `area`, or else the whole target, and draws there only. The vertices may be there from the last area.
-    /// With a kept picture of the list's first commands, copies that instead of clearing and draws the rest; draws only
-    /// the commands before `end`.
+    /// Leaving out what the kept picture shows, copies that instead of clearing.
     void execute(const DrawList& list, const Target& target, const std::optional<Rectangle>& area = {},
-                 bool isUploaded = false, std::size_t keptCommands = 0, std::size_t end = SIZE_MAX);
+                 bool isUploaded = false, Skip skip = Skip::None);
     void execute(const DrawList& list, unsigned framebuffer, Size size, const std::optional<Rectangle>& area = {}) {
         execute(list, Target{.framebuffer = framebuffer, .size = size}, area);
     }
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
     const Target& canvas(Size window);
     void releaseCanvas();
-    /// How many of the list's first commands the kept picture of them shows, made when it pays where the frame draws
-    /// (`changes`, or all of the window) and they have stayed as they are for a while; none without one. Uploads the
-    /// list's vertices when it makes the picture.
-    std::size_t keptCommands(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
-                             bool& isUploaded);
+    /// Whether the frame copies a kept picture of the pieces of the list that lie beneath all the rest, made when it
+    /// pays where the frame draws (`changes`, or all of the window) and they have stayed as they are for a while.
+    /// Uploads the list's vertices when it makes the picture.
+    bool usesKeptPicture(const DrawList& list, Size window, const std::vector<Rectangle>* changes, bool& isUploaded);
     void releaseKept();
     void uploadVertices(const DrawList& list);
     /// Adds to `_parts` the rim of the quad and the middle within it, whose texels are all opaque; false when the quad
@@ -98,7 +98,7 @@ private:
     bool splitAtOpaqueMiddle(const TexturePage& page, std::span<const Vertex> corners);
     void drawRange(std::size_t first, std::size_t end);
     void drawQuads(const DrawList& list, const DrawCommand& command);
-    void tallyShaded(const DrawList& list, const DrawCommand& command);
+    void tallyShaded(const DrawList& list, std::size_t first, std::size_t end);
     /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
     void beginLayer();
     void endBlurred(const DrawCommand& command);
@@ -150,15 +150,15 @@ private:
 
     /// The picture in the window, kept so that a frame draws only what changed.
     Target _canvas;
-    /// A picture of the first commands of the window's list, which stand still while what follows them moves.
+    /// A picture of the pieces of the window's list that stand still beneath what moves.
     Target _kept;
-    std::size_t _keptCommands = 0;
-    /// Where the commands that have not changed end, at the least, over the frames in a row in which more of them than
-    /// the picture holds have not; and how many frames those are.
-    std::size_t _stillCommands = 0;
-    int _framesStill = 0;
-    /// How many of those it takes before the picture is drawn.
+    /// For each quad of the window's list, and each command that begins a layer, whether the picture shows it.
+    std::vector<std::uint8_t> _keptQuads;
+    std::vector<std::uint8_t> _keptLayers;
+    Skip _skip = Skip::None;
+    /// How many frames a piece stands still before the picture is drawn, and since the last picture was given up.
     int _framesToKeep = FRAMES_TO_KEEP;
+    int _framesSinceKept = 0;
     /// Since the picture was drawn, and how many it takes to save what drawing it cost.
     int _framesKept = 0;
     double _framesToPayBack = 0;

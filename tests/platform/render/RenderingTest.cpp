@@ -698,6 +698,41 @@ TEST_P(PartialFrames, KeepAtOnceWhatStillStandsOfAPictureThatChanged) {
     }
 }
 
+// What stands still between pieces that move, as cards under the figures that sway on them, is kept in the picture once
+// nothing else is drawn beneath it, and copied where they move. Where a piece drawn before it moves beneath it, that
+// rectangle is drawn whole. The frames look as those drawn whole.
+TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillBetweenWhatMoves) {
+    addPattern();
+    const auto below = addQuad({0, 700, 40, 40}, RED);
+    for (int card = 0; card < 2; ++card) {
+        const auto image = app.add<Image>(Texture::fromColor(300, 300, GREEN));
+        image->setPosition(100, 100);
+        image->setAlpha(0.5);
+    }
+    const auto above = addQuad({100, 100, 30, 30}, 0xFFFFFF);
+
+    wholeFrame();
+    for (int frame = 1; frame <= 150; ++frame) {
+        above->setPosition(100 + frame % 5 * 20, 100 + frame % 7 * 20);
+        below->setX(frame % 2 * 100);
+        if (frame == 145)
+            below->setPosition(150, 150);
+        const double shadedBefore = Renderer::current().tally().shaded;
+        const Bitmap drawn = app.screenshot();
+        const double shaded = Renderer::current().tally().shaded - shadedBefore;
+        if (frame == 79 || frame == 144) {
+            EXPECT_LT(shaded, 2 * drawnArea()) << "frame " << frame << ": a copy and the moving pieces";
+        }
+        if (frame == 145) {
+            EXPECT_GT(shaded, 2 * drawnArea()) << "beneath the cards, all is drawn";
+        }
+        // Drawing whole starts the picture anew.
+        if (frame == 79 || frame == 145) {
+            EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "frame " << frame;
+        }
+    }
+}
+
 // A piece that moves under an opaque one that stands still is drawn again only where it shows beside it; a translucent
 // cover, a turned one or one that moves itself hides nothing.
 TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
