@@ -74,6 +74,18 @@ double shadedArea(const DrawList& list, std::size_t first, std::size_t end, cons
     return shaded;
 }
 
+// What a part covers of `clip`, as for a whole quad; its corners go round as top left, top right, bottom right and
+// bottom left, since it may have four sides that are not parallel, or three.
+double shadedByPart(std::span<const Vertex> corners, const Rectangle& clip) {
+    const Rectangle inSight = intersect(uprightExtent(corners), clip);
+    if (inSight.isEmpty())
+        return 0;
+    double twiceArea = 0;
+    for (const auto& [from, to] : {std::pair{0, 1}, {1, 3}, {3, 2}, {2, 0}})
+        twiceArea += double{corners[from].x} * corners[to].y - double{corners[to].x} * corners[from].y;
+    return std::min(std::abs(twiceArea) / 2, inSight.width * inSight.height);
+}
+
 /// Each pixel of a quad of these corners shows one texel of the page as it is: the quad stands upright at the page's
 /// own scale, with the texels' centres on the pixels' centres, so that filtering mixes in nothing and the nearest texel
 /// draws the very same.
@@ -100,6 +112,15 @@ bool showsTexelsAsTheyAre(const TexturePage& page, std::span<const Vertex> corne
 /// A quad that shows each texel on a pixel of its own, with an opaque colour, is drawn as the rectangle in its middle
 /// whose texels are all opaque, unblended, and the rim around it, once the middle is at least this large.
 constexpr double LEAST_OPAQUE_MIDDLE = 64.0 * 64.0;
+/// A quad that covers at least this many pixels may be drawn as the parts of it whose texels are not all empty, when
+/// the pixels that they leave out save more than they cost the driver: each part its set-up, counted as so many
+/// pixels, and each pixel of their edges, along which the driver shades blocks of pixels that the part only partly
+/// covers, as so many more.
+constexpr double LEAST_SPLIT_AREA = 64.0 * 64.0;
+constexpr double PART_COST = 400;
+constexpr double EDGE_COST = 2;
+/// How many rows of cells the parts are high, of which the one that costs least is taken.
+constexpr std::array BAND_ROWS{1, 2, 4, 8};
 
 void applyBlendMode(BlendMode mode) {
     if (mode == BlendMode::None)
@@ -599,20 +620,30 @@ void Renderer::uploadVertices(const DrawList& list) {
     const std::size_t quads = list.vertices.size() / 4;
     _isOpaque.assign(quads, 0);
     _showsTexels.assign(quads, 0);
-    _firstPart.assign(quads, 0);
+    _quadParts.assign(quads, {});
     _parts.clear();
     for (const DrawCommand& command : list.commands) {
         if (command.kind != Kind::Quads)
             continue;
+        // Where a texel is transparent black, these blend modes leave what lies beneath as it is.
+        const bool addsNothingWhereEmpty = command.blendMode == BlendMode::Normal ||
+                                           command.blendMode == BlendMode::Add || command.blendMode == BlendMode::Erase;
         for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
             const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
             if (command.blendMode == BlendMode::Normal)
                 _isOpaque[quad] = isOpaqueQuad(command.page.get(), corners);
             if (command.page)
                 _showsTexels[quad] = showsTexelsAsTheyAre(*command.page, corners);
+            const std::size_t first = quads + _parts.size() / 4;
             if (command.blendMode == BlendMode::Normal && _showsTexels[quad] && !_isOpaque[quad] &&
                 corners[0].color >> 24 == 0xFF && splitAtOpaqueMiddle(*command.page, corners))
-                _firstPart[quad] = quads + _parts.size() / 4 - RIM_PARTS - 1;
+                _quadParts[quad] = {.first = first, .count = RIM_PARTS + 1, .isSplit = true, .hasOpaqueMiddle = true};
+            else if (bool isUpright = false; leavesOutEmptyCells && command.page && addsNothingWhereEmpty &&
+                                             !_isOpaque[quad] && splitAtEmptyCells(*command.page, corners, isUpright))
+                _quadParts[quad] = {.first = first,
+                                    .count = quads + _parts.size() / 4 - first,
+                                    .isSplit = true,
+                                    .isDrawnInBoxes = isUpright};
         }
     }
     const std::size_t sent = quads + _parts.size() / 4;
@@ -680,6 +711,80 @@ bool Renderer::splitAtOpaqueMiddle(const TexturePage& page, std::span<const Vert
     return true;
 }
 
+// The parts are those of the cells whose texels are not all empty, mapped through the quad's own corners, so that each
+// pixel inside a part shows what the whole quad shows there, and those outside would show nothing. An upright quad's
+// parts are upright boxes on the screen, in which the quad itself is drawn. A turned quad is drawn as its parts, whose
+// shared corners are reckoned the same way for each; they meet only at whole edges and only the quad's own corners lie
+// on its edges, so that no pixel along an edge falls to two parts or to none.
+bool Renderer::splitAtEmptyCells(const TexturePage& page, std::span<const Vertex> corners, bool& isUpright) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] =
+        std::array{corners[0], corners[1], corners[2], corners[3]};
+    if (std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.color != topLeft.color; }))
+        return false;
+    // Upright on the page, along the quad's edges either way round, and a parallelogram on the screen, so that one map
+    // takes the page to the screen.
+    const bool isAcross = topLeft.v == topRight.v && topLeft.u == bottomLeft.u && bottomLeft.v == bottomRight.v &&
+                          topRight.u == bottomRight.u;
+    const bool isDown = topLeft.u == topRight.u && topLeft.v == bottomLeft.v && bottomLeft.u == bottomRight.u &&
+                        topRight.v == bottomRight.v;
+    constexpr double TOLERANCE = 1e-3;
+    if ((!isAcross && !isDown) || std::abs(double{bottomRight.x} - topRight.x - bottomLeft.x + topLeft.x) > TOLERANCE ||
+        std::abs(double{bottomRight.y} - topRight.y - bottomLeft.y + topLeft.y) > TOLERANCE)
+        return false;
+    const double area = std::abs((double{topRight.x} - topLeft.x) * (double{bottomLeft.y} - topLeft.y) -
+                                 (double{topRight.y} - topLeft.y) * (double{bottomLeft.x} - topLeft.x));
+    if (area < LEAST_SPLIT_AREA)
+        return false;
+    isUpright = (topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                 topRight.x == bottomRight.x) ||
+                (topLeft.x == topRight.x && bottomLeft.x == bottomRight.x && topLeft.y == bottomLeft.y &&
+                 topRight.y == bottomRight.y);
+    const auto pageX = [&](const Vertex& corner) { return double{corner.u} * page.width; };
+    const auto pageY = [&](const Vertex& corner) { return double{corner.v} * page.height; };
+    const Opacity::Region region{
+        std::min(pageX(topLeft), pageX(bottomRight)), std::min(pageY(topLeft), pageY(bottomRight)),
+        std::max(pageX(topLeft), pageX(bottomRight)), std::max(pageY(topLeft), pageY(bottomRight))};
+    const double pagePixels = (region.right - region.left) * (region.bottom - region.top);
+    if (!(pagePixels > 0))
+        return false;
+    const double scale = area / pagePixels;
+
+    const double lengthScale = std::sqrt(scale);
+    const Opacity::Cover* cheapest = nullptr;
+    double leastCost = area + 2 * (region.right - region.left + region.bottom - region.top) * lengthScale * EDGE_COST;
+    for (const int bandRows : BAND_ROWS) {
+        const Opacity::Cover& cover = page._opacity.cover(region, page.mipmapped, bandRows, !isUpright);
+        if (const double cost = cover.area * scale + cover.edges * lengthScale * EDGE_COST +
+                                (static_cast<double>(cover.parts.size()) - 1) * PART_COST;
+            cost < leastCost) {
+            cheapest = &cover;
+            leastCost = cost;
+        }
+    }
+    if (!cheapest)
+        return false;
+    // The quad's edges from its top left corner, and where a point of the page lies along each.
+    const double acrossSpan = isAcross ? pageX(topRight) - pageX(topLeft) : pageY(topRight) - pageY(topLeft);
+    const double downSpan = isAcross ? pageY(bottomLeft) - pageY(topLeft) : pageX(bottomLeft) - pageX(topLeft);
+    for (const Opacity::Part& part : cheapest->parts)
+        for (const Point point : part) {
+            const double along = ((isAcross ? point.x - pageX(topLeft) : point.y - pageY(topLeft))) / acrossSpan;
+            const double down = ((isAcross ? point.y - pageY(topLeft) : point.x - pageX(topLeft))) / downSpan;
+            if (along == 1 && down == 1) {
+                _parts.push_back(bottomRight);
+                continue;
+            }
+            const auto at = [&](float origin, float acrossEnd, float downEnd) {
+                return static_cast<float>(origin + along * (double{acrossEnd} - origin) +
+                                          down * (double{downEnd} - origin));
+            };
+            _parts.push_back({at(topLeft.x, topRight.x, bottomLeft.x), at(topLeft.y, topRight.y, bottomLeft.y),
+                              at(topLeft.u, topRight.u, bottomLeft.u), at(topLeft.v, topRight.v, bottomLeft.v),
+                              topLeft.color});
+        }
+    return true;
+}
+
 void Renderer::drawRange(std::size_t first, std::size_t end) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
                    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
@@ -722,22 +827,52 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         const bool isOpaqueRun = _isOpaque[next] != 0;
         const bool showsTexels = _showsTexels[next] != 0;
         const bool isSkippedRun = isSkipped(next);
-        if (const std::size_t part = _firstPart[next]; part > 0) {
+        if (const Parts& parts = _quadParts[next]; parts.hasOpaqueMiddle) {
             if (!isSkippedRun && isInSight(next)) {
                 tallyShaded(list, next, next + 1);
                 useSampler(showsTexels);
                 applyBlendMode(command.blendMode);
-                drawRange(part, part + RIM_PARTS);
+                drawRange(parts.first, parts.first + RIM_PARTS);
                 applyBlendMode(BlendMode::None);
-                drawRange(part + RIM_PARTS, part + RIM_PARTS + 1);
+                drawRange(parts.first + RIM_PARTS, parts.first + RIM_PARTS + 1);
             }
             ++next;
+            continue;
+        }
+        if (const Parts& parts = _quadParts[next]; parts.isDrawnInBoxes) {
+            if (!isSkippedRun && isInSight(next)) {
+                tallyShaded(parts);
+                useSampler(showsTexels);
+                applyBlendMode(command.blendMode);
+                drawInBoxes(list, next, parts);
+            }
+            ++next;
+            continue;
+        }
+        if (const Parts& parts = _quadParts[next]; parts.isSplit) {
+            // The parts of quads that follow one another lie one after another too, and are drawn in one go.
+            std::size_t partsEnd = parts.first;
+            bool isAnyInSight = false;
+            for (; next < end && _quadParts[next].isSplit && !_quadParts[next].hasOpaqueMiddle &&
+                   !_quadParts[next].isDrawnInBoxes && _quadParts[next].first == partsEnd &&
+                   (_showsTexels[next] != 0) == showsTexels && isSkipped(next) == isSkippedRun;
+                 ++next) {
+                if (!isSkippedRun)
+                    tallyShaded(_quadParts[next]);
+                partsEnd += _quadParts[next].count;
+                isAnyInSight = isAnyInSight || isInSight(next);
+            }
+            if (!isSkippedRun && isAnyInSight && partsEnd > parts.first) {
+                useSampler(showsTexels);
+                applyBlendMode(command.blendMode);
+                drawRange(parts.first, partsEnd);
+            }
             continue;
         }
         std::size_t first = next;
         std::size_t last = first + 1;
         while (last < end && (_isOpaque[last] != 0) == isOpaqueRun && (_showsTexels[last] != 0) == showsTexels &&
-               _firstPart[last] == 0 && isSkipped(last) == isSkippedRun)
+               !_quadParts[last].isSplit && isSkipped(last) == isSkippedRun)
             ++last;
         next = last;
         if (isSkippedRun)
@@ -755,8 +890,37 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     }
 }
 
+// A pixel falls to the box of the part that holds its centre. Along the quad's own edges the box reaches a pixel
+// further, and the quad's triangles decide, since the driver rounds their corners to its own grid first.
+void Renderer::drawInBoxes(const DrawList& list, std::size_t quad, const Parts& parts) {
+    const Rectangle whole = uprightExtent(std::span(list.vertices).subspan(quad * 4, 4));
+    for (std::size_t part = parts.first; part < parts.first + parts.count; ++part) {
+        const Rectangle extent = uprightExtent(std::span(_parts).subspan((part - _quadParts.size()) * 4, 4));
+        const auto edge = [](double place, double quadEdge, double outward) {
+            return place == quadEdge ? std::floor(place) + outward : std::ceil(place - 0.5);
+        };
+        const double left = edge(extent.x, whole.x, -1);
+        const double top = edge(extent.y, whole.y, -1);
+        const double right = edge(extent.right(), whole.right(), 1);
+        const double bottom = edge(extent.bottom(), whole.bottom(), 1);
+        const Rectangle box = intersect({left, top, right - left, bottom - top}, _scissorArea);
+        if (box.isEmpty())
+            continue;
+        const double y = _target.isUpward ? _target.size.height - box.bottom() : box.y;
+        const std::array<int, 2>& origin = drawn().origin;
+        glScissor(toInt(box.x) - origin[0], toInt(y) - origin[1], toInt(box.width), toInt(box.height));
+        drawRange(quad, quad + 1);
+    }
+    applyScissor();
+}
+
 void Renderer::tallyShaded(const DrawList& list, std::size_t first, std::size_t end) {
     _tally.shaded += shadedArea(list, first, end, _scissorArea);
+}
+
+void Renderer::tallyShaded(const Parts& parts) {
+    for (std::size_t part = parts.first; part < parts.first + parts.count; ++part)
+        _tally.shaded += shadedByPart(std::span(_parts).subspan((part - _quadParts.size()) * 4, 4), _scissorArea);
 }
 
 void Renderer::beginLayer() {

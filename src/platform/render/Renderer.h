@@ -56,6 +56,8 @@ public:
     void forgetContext();
     /// Whether it has drawn or uploaded in the current context, which then stands ready for more.
     bool hasContext() const { return static_cast<bool>(_context); }
+    /// Off, a quad is drawn whole also where its texels are all empty, as it shows the same: to compare the two.
+    bool leavesOutEmptyCells = true;
 
 private:
     static constexpr int FRAMES_TO_KEEP = 10;
@@ -96,9 +98,15 @@ private:
     /// Adds to `_parts` the rim of the quad and the middle within it, whose texels are all opaque; false when the quad
     /// has no such middle that is large enough.
     bool splitAtOpaqueMiddle(const TexturePage& page, std::span<const Vertex> corners);
+    /// Adds to `_parts` the parts of the quad whose texels are not all empty; false when drawing it whole costs less.
+    /// The parts of an upright quad are upright rectangles on the screen too.
+    bool splitAtEmptyCells(const TexturePage& page, std::span<const Vertex> corners, bool& isUpright);
     void drawRange(std::size_t first, std::size_t end);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     void tallyShaded(const DrawList& list, std::size_t first, std::size_t end);
+    struct Parts;
+    void tallyShaded(const Parts& parts);
+    void drawInBoxes(const DrawList& list, std::size_t quad, const Parts& parts);
     /// Clears the scissor box of a new layer, which covers just that, and draws there from now on.
     void beginLayer();
     void endBlurred(const DrawCommand& command);
@@ -182,8 +190,18 @@ private:
     /// For each quad of the list last sent to the card.
     std::vector<std::uint8_t> _isOpaque;
     std::vector<std::uint8_t> _showsTexels;
-    /// Where the parts of a quad with an opaque middle lie among those sent after the list's, or 0.
-    std::vector<std::size_t> _firstPart;
+    /// Where the parts that a quad is drawn as lie among those sent after the list's, and how many there are: those of
+    /// an opaque middle, or those that leave out its empty cells.
+    struct Parts {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool isSplit = false;
+        bool hasOpaqueMiddle = false;
+        /// Drawn as the quad itself within the scissor box of each part, which shows exactly the pixels that it
+        /// would show there, since they come from the same triangles.
+        bool isDrawnInBoxes = false;
+    };
+    std::vector<Parts> _quadParts;
     std::vector<Vertex> _parts;
     static constexpr std::size_t RIM_PARTS = 4;
     /// Bound in place of the pages' own filtering, for quads that show each texel on a pixel of its own.

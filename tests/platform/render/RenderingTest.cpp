@@ -338,6 +338,78 @@ TEST_F(Rendering, APictureWithAnOpaqueMiddleKeepsItsPlaceAmongThoseOfItsPage) {
             {{215.5, 100.5}, HALF_BLUE_ON_RED}});
 }
 
+// A picture whose texels are empty in places is drawn as the parts of it that show something, upright or turned, with
+// normal or added light, and fewer pixels are shaded. Upright, it shows the very same pixels; turned, every pixel that
+// it shows is drawn once, from texture coordinates that only rounding sets apart.
+TEST_F(Rendering, APictureLeavesOutWhereItsTexelsAreEmptyAndShowsTheSame) {
+    // A ring of light, empty around it and in its middle, with a line of ink down its left edge on the second.
+    Bitmap ring(256, 256, 0);
+    for (int y = 0; y < ring.height; ++y)
+        for (int x = 0; x < ring.width; ++x)
+            if (const double distance = std::hypot(x + 0.5 - 128, y + 0.5 - 128); distance >= 24 && distance < 64)
+                ring.at(x, y) = premultiplied(0x40C0FF, (distance - 24) / 40);
+    Bitmap edged = ring;
+    for (int y = 120; y < 136; ++y)
+        edged.at(0, y) = premultiplied(GREEN, 1);
+    const auto texture = Texture::fromBitmap(ring, 1);
+    const auto edgedTexture = Texture::fromBitmap(edged, 1);
+    addQuad({0, 0, 640, 960}, 0x402010);
+    struct Placing {
+        Point position;
+        double scale;
+        double rotation;
+        BlendMode mode;
+        bool isEdged = false;
+    };
+    Renderer& renderer = Renderer::current();
+    const auto drawnWhole = [&](bool leavesOutEmptyCells) {
+        renderer.leavesOutEmptyCells = leavesOutEmptyCells;
+        app.stage().handleContextLoss();
+        const double shadedBefore = renderer.tally().shaded;
+        Bitmap picture = app.screenshot();
+        return std::pair{std::move(picture), renderer.tally().shaded - shadedBefore};
+    };
+    for (const bool isTurned : {false, true}) {
+        std::vector<Ref<Image>> images;
+        for (const auto& [position, scale, rotation, mode, isEdged] :
+             isTurned ? std::vector<Placing>{{{420, 80}, 1, 0.5, BlendMode::Add},
+                                             {{300, 700}, 0.85, 2.2, BlendMode::Normal},
+                                             {{150, 500}, 1.5, 2, BlendMode::Add, true}}
+                      : std::vector<Placing>{{{10.25, 20.5}, 1.25, 0, BlendMode::Normal},
+                                             // the left edge just past a pixel's centre
+                                             {{100.5004, 300}, 1.5, 0, BlendMode::Add, true},
+                                             {{320.5, 700}, 0.8, 0, BlendMode::Normal}}) {
+            const auto image = app.add<Image>(isEdged ? edgedTexture : texture);
+            image->setPosition(position.x, position.y);
+            image->setScale(scale);
+            image->setRotation(rotation);
+            image->setBlendMode(mode);
+            image->setAlpha(0.8);
+            images.push_back(image);
+        }
+        const auto [whole, shadedWhole] = drawnWhole(false);
+        const auto [parted, shadedParted] = drawnWhole(true);
+        const char* const what = isTurned ? "turned" : "upright";
+        EXPECT_LT(shadedParted, shadedWhole - 20000) << what;
+        if (!isTurned) {
+            EXPECT_TRUE(whole.pixels == parted.pixels) << what;
+        }
+        int differing = 0;
+        int mostApart = 0;
+        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int apart = std::abs(static_cast<int>(whole.pixels[index] >> shift & 0xFF) -
+                                           static_cast<int>(parted.pixels[index] >> shift & 0xFF));
+                mostApart = std::max(mostApart, apart);
+                differing += apart > 0;
+            }
+        EXPECT_LE(mostApart, 1) << what;
+        EXPECT_LT(differing, 200) << what;
+        for (const auto& image : images)
+            image->removeFromParent();
+    }
+}
+
 // The last picture to join is faded, and its run is drawn with each quad's own colour: the opaque ones unblended in one
 // call, the faded one in another.
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
