@@ -140,9 +140,11 @@ def twinkles(spots, period, last):
 
 
 def turning_rays(x, y, radius, last, tint=WHITE, alpha=.5, notches=2):
-    """Loops over `last` frames, in which it turns by a whole number of rays."""
-    return show(RAYS, x=x, y=y, scale=radius / 200, tint=tint, alpha=alpha, blend="add",
-                rotation=[(1, 0), (last + 1, notches * 360 / 14)])
+    """Loops over `last` frames, in which it turns by a whole number of rays. Its light ends at `radius`, so it is cut to
+    the upright square around that: the turned corners of its picture, which show nothing, are then not drawn."""
+    return group(show(RAYS, x=x, y=y, scale=radius / 200, tint=tint, alpha=alpha, blend="add",
+                      rotation=[(1, 0), (last + 1, notches * 360 / 14)]),
+                 clip=(x - radius, y - radius, 2 * radius, 2 * radius))
 
 
 def fireball(last, heading=0, **fields):
