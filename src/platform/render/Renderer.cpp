@@ -561,12 +561,12 @@ void Renderer::execute(const DrawList& list, const Target& target, const std::op
     glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
-    _tally.pixels += _bounds.width * _bounds.height;
-    // The kept picture is copied over all of it, as it was cleared when made.
+    // The kept picture is copied over all of it, as it was cleared when made; the copy counts what it draws.
     if (skip == Skip::Kept) {
         applyBlendMode(BlendMode::None);
         copy(_kept, 1);
     } else {
+        _tally.pixels += _bounds.width * _bounds.height;
         glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0, 0, 0, 0);
