@@ -259,8 +259,9 @@ const Opacity::Cover& Opacity::cover(const Region& region, bool mipmapped, int b
 }
 
 Opacity::Cover& Opacity::coverOf(const Region& region, bool mipmapped, int bandRows, bool meetsExactly) const {
-    // A page drawn from in many places keeps only those of late.
-    constexpr std::size_t MOST_COVERS = 256;
+    // A page drawn from in many places keeps only those of late: as many as a frame of the match takes from its atlas,
+    // in each of the four heights of band, or every frame would reckon them all again.
+    constexpr std::size_t MOST_COVERS = 1024;
     const auto key = std::tuple{region, mipmapped, bandRows, meetsExactly};
     if (const auto known = _covers.find(key); known != _covers.end())
         return known->second;
