@@ -26,9 +26,11 @@ namespace {
 
 constexpr Size PREFERRED_SIZE{720, 1280};
 /// The software driver rasterises on a thread for each core. Beyond this many, on frames like this game's, they cost
-/// more in waking, in waiting for one another and in sharing their cores' units than they save in time. Fewer spare a
-/// light screen a tenth but drop frames on full ones and in play, and the driver reads the count only as it starts.
-constexpr unsigned MOST_RASTERISING_THREADS = 8;
+/// more in waking, in waiting for one another and in sharing their cores' units than they save in time: eight took a
+/// twentieth to a tenth more of a core on the moving screens for no more frames. Four spare a tenth more, but the
+/// match's slowest frames then take half as long again, close to a frame's time at 60 a second, and the driver reads
+/// the count only as it starts.
+constexpr unsigned MOST_RASTERISING_THREADS = 6;
 constexpr double SHARE_OF_DISPLAY = 0.9;
 constexpr double DEFAULT_DPI = 96;
 /// Deeper than any GLX visual's accumulation buffer, which EGL does not have.
