@@ -586,6 +586,13 @@ protected:
         return app.screenshot();
     }
 
+    /// The next frame, and how many pixels the driver shaded for it.
+    std::pair<Bitmap, double> shadedFrame() {
+        const double shadedBefore = Renderer::current().tally().shaded;
+        Bitmap drawn = app.screenshot();
+        return {std::move(drawn), Renderer::current().tally().shaded - shadedBefore};
+    }
+
     /// Of the window, by the last frame.
     static double drawnArea() {
         const std::vector<Rectangle>* areas = Renderer::current().drawnAreas();
@@ -724,9 +731,7 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
             settler->setX(frame * 30);
         if (frame == 28)
             veil->setAlpha(0.3);
-        const double shadedBefore = Renderer::current().tally().shaded;
-        const Bitmap drawn = app.screenshot();
-        const double shaded = Renderer::current().tally().shaded - shadedBefore;
+        const auto [drawn, shaded] = shadedFrame();
         const double changed = drawnArea();
         if (frame == 26) {
             EXPECT_LT(shaded, 2 * changed) << "a copy of the kept picture and the moving piece";
@@ -757,9 +762,7 @@ TEST_P(PartialFrames, KeepAtOnceWhatStillStandsOfAPictureThatChanged) {
         mover->setPosition(frame * 10, 600 + frame % 3 * 10);
         if (frame == 30)
             settler->setX(300);
-        const double shadedBefore = Renderer::current().tally().shaded;
-        const Bitmap drawn = app.screenshot();
-        const double shaded = Renderer::current().tally().shaded - shadedBefore;
+        const auto [drawn, shaded] = shadedFrame();
         if (frame == 29 || frame == 31) {
             EXPECT_LT(shaded, 4 * drawnArea()) << "frame " << frame << ": a copy, the red picture and the moving piece";
         }
@@ -789,9 +792,7 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillBetweenWhatMoves) {
         below->setX(frame % 2 * 100);
         if (frame == 145)
             below->setPosition(150, 150);
-        const double shadedBefore = Renderer::current().tally().shaded;
-        const Bitmap drawn = app.screenshot();
-        const double shaded = Renderer::current().tally().shaded - shadedBefore;
+        const auto [drawn, shaded] = shadedFrame();
         if (frame == 79 || frame == 144) {
             EXPECT_LT(shaded, 2 * drawnArea()) << "frame " << frame << ": a copy and the moving pieces";
         }
