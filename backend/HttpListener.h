@@ -13,12 +13,11 @@ class Server;
 
 namespace velkaro::backend {
 
+class Connections;
+
 /// Binds an address and serves it on a thread for each connection until it is destroyed.
 class HttpListener {
 public:
-    /// The open connections; the listener's own.
-    class Connections;
-
     /// `addRoutes` runs before the first connection is accepted. Throws when the address or the certificate is
     /// unusable.
     HttpListener(const ServerOptions& options, const std::function<void(httplib::Server&)>& addRoutes);

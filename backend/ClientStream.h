@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <httplib.h>
+#include <openssl/ssl.h>
+#include <optional>
+#include <string>
+
+namespace velkaro::backend {
+
+/// What became of a request's head.
+enum class Head { Whole, TooLarge, Broken };
+
+/// One client's socket, over TLS when it has a session. A request must arrive whole before its deadline, however
+/// slowly its bytes come, and what arrives beyond it waits for the next one. The head is read here, within its bound,
+/// before the library sees any of it; the request counts as received once the library has read all that the head
+/// announces, or begins the reply.
+class ClientStream final : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ClientStream(int socket, SSL* tls);
+
+    /// Whether a request begins within `idle`.
+    bool awaitRequest(Clock::duration idle) const;
+    /// `received` runs once the request has arrived whole, and tells whether to go on with it.
+    void beginRequest(Clock::time_point deadline, std::function<bool()> received);
+    /// Completes the TLS handshake before the request's deadline.
+    bool secure();
+    /// Receives the request's head, up to the empty line that ends it, before the deadline.
+    Head readHead();
+    /// Answers a head beyond the bound and hangs up; what the client still sends meanwhile is read and dropped, so
+    /// that the answer is not lost to a reset.
+    void refuseHead();
+    /// Tells the client that nothing more comes, when it is still there to hear it.
+    void sayGoodbye();
+
+    [[nodiscard]] bool is_readable() const override;
+    [[nodiscard]] bool is_writable() const override;
+    ssize_t read(char* bytes, std::size_t size) override;
+    ssize_t write(const char* bytes, std::size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    [[nodiscard]] int socket() const override { return _socket; }
+
+private:
+    [[nodiscard]] bool hasBuffered() const;
+    bool markReceived();
+    /// Whether the socket is ready before the deadline; a hang-up counts as ready, and the next read or write tells.
+    [[nodiscard]] bool await(short events, Clock::time_point deadline) const;
+    /// After a TLS operation that gave `result`: waits for what it needs, or gives false when it failed.
+    [[nodiscard]] bool awaitTls(int result, Clock::time_point deadline) const;
+    ssize_t receive(char* bytes, std::size_t size);
+
+    int _socket;
+    SSL* _tls;
+    Clock::time_point _deadline;
+    std::function<bool()> _received;
+    bool _isReceived = false;
+    bool _saidGoodbye = false;
+    // The bytes of the head and body that the library has still to read; nothing when the head does not say.
+    std::optional<std::size_t> _requestBytesLeft;
+    std::string _buffer;
+    std::size_t _start = 0;
+};
+
+} // namespace velkaro::backend

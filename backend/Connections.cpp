@@ -1,0 +1,129 @@
+#include "backend/Connections.h"
+
+#include <algorithm>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace velkaro::backend {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::chrono::milliseconds STOP_GRACE = 100ms;
+// Given up connections whose threads have yet to close them; their sockets come out of the files kept in reserve.
+constexpr std::size_t MAX_CLOSING = Connections::RESERVED_FILES / 2;
+// A connection keeps its place while it has only just become idle or begun a request: a newcomer's first bytes may
+// still be on their way, and a request that comes at the pace of a network has arrived well within it.
+constexpr std::chrono::milliseconds SETTLE_TIME = 250ms;
+
+/// As many as the limit of open files leaves room for.
+std::size_t capacityFor(std::size_t wanted) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    return std::min<std::size_t>(wanted, std::max<std::size_t>(limit.rlim_cur, 2 * Connections::RESERVED_FILES) -
+                                             Connections::RESERVED_FILES);
+}
+
+} // namespace
+
+Connections::Connections(std::size_t wanted) : _capacity(capacityFor(wanted)) {}
+
+void Connections::admit() {
+    std::unique_lock lock(_mutex);
+    while (!_stopping) {
+        if (_numOpen - _numClosing < _capacity) {
+            if (_numClosing <= MAX_CLOSING)
+                break;
+            _changed.wait(lock);
+        } else if (!giveUpOne()) {
+            // Every connection is being answered, or has only just become idle or begun its request.
+            const std::optional<Clock::time_point> waitingSince = soonestWaiting();
+            if (waitingSince)
+                _changed.wait_until(lock, *waitingSince + SETTLE_TIME);
+            else
+                _changed.wait(lock);
+        }
+    }
+    ++_numOpen;
+}
+
+void Connections::release() {
+    const std::scoped_lock lock(_mutex);
+    --_numOpen;
+    _changed.notify_all();
+}
+
+bool Connections::mark(int socket, State state) {
+    const std::scoped_lock lock(_mutex);
+    Entry& entry = _sockets[socket];
+    if (entry.state == State::Closing)
+        return false;
+    entry = {state, Clock::now()};
+    if (state != State::Busy)
+        _changed.notify_all();
+    return !_stopping;
+}
+
+void Connections::close(int socket) {
+    const std::scoped_lock lock(_mutex);
+    const auto entry = _sockets.find(socket);
+    if (entry != _sockets.end()) {
+        if (entry->second.state == State::Closing)
+            --_numClosing;
+        _sockets.erase(entry);
+    }
+    ::close(socket);
+    _changed.notify_all();
+}
+
+void Connections::hangUp() {
+    std::unique_lock lock(_mutex);
+    _stopping = true;
+    _changed.notify_all();
+    for (const auto& [socket, entry] : _sockets) {
+        if (entry.state != State::Busy)
+            ::shutdown(socket, SHUT_RDWR);
+    }
+    _changed.wait_for(lock, STOP_GRACE, [this] { return _sockets.empty(); });
+    for (const auto& [socket, entry] : _sockets)
+        ::shutdown(socket, SHUT_RDWR);
+}
+
+/// Gives up the connection that has been idle longest or else the one whose request has been arriving longest, of
+/// those that have been so for longer than the settling time; false when none may go.
+bool Connections::giveUpOne() {
+    const Clock::time_point settled = Clock::now() - SETTLE_TIME;
+    return closeOldest([&](const Entry& entry) { return entry.state == State::Idle && entry.since <= settled; }) ||
+           closeOldest([&](const Entry& entry) { return entry.state == State::Receiving && entry.since <= settled; });
+}
+
+/// When the connection that has been idle or receiving longest became so; nothing when every one is answered.
+std::optional<Connections::Clock::time_point> Connections::soonestWaiting() const {
+    std::optional<Clock::time_point> soonest;
+    for (const auto& [socket, entry] : _sockets) {
+        if ((entry.state == State::Idle || entry.state == State::Receiving) && (!soonest || entry.since < *soonest))
+            soonest = entry.since;
+    }
+    return soonest;
+}
+
+/// Gives up the connection that has been longest in a state that `chosen` takes; false when none is.
+bool Connections::closeOldest(const std::function<bool(const Entry&)>& chosen) {
+    auto oldest = _sockets.end();
+    for (auto entry = _sockets.begin(); entry != _sockets.end(); ++entry) {
+        if (chosen(entry->second) && (oldest == _sockets.end() || entry->second.since < oldest->second.since))
+            oldest = entry;
+    }
+    if (oldest == _sockets.end())
+        return false;
+    oldest->second.state = State::Closing;
+    ++_numClosing;
+    // Its thread wakes, finds it closing and closes it.
+    ::shutdown(oldest->first, SHUT_RDWR);
+    return true;
+}
+
+} // namespace velkaro::backend

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace velkaro::backend {
+
+/// The places of the open connections, and who gives one up when every place is taken: a newcomer takes the place of
+/// the connection that has been idle longest or, when none is idle, of the one whose request has been arriving longest,
+/// unless it has only just become so; when none may go, it waits until one does or ends.
+/// A connection given up this way is shut at once and closed by its thread; a few of those may still hold their sockets
+/// beside the capacity, so that a newcomer never waits for a thread to wake.
+class Connections {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A connection waits for a request, receives one, has it answered, or is to be closed.
+    enum class State { Idle, Receiving, Busy, Closing };
+
+    /// Open files that are not connections: the database and its log, the files being streamed, the library's own.
+    static constexpr std::size_t RESERVED_FILES = 128;
+
+    /// At most `wanted` places, fewer when the limit of open files leaves less room.
+    explicit Connections(std::size_t wanted);
+
+    /// On the accepting thread, before a new connection is served.
+    void admit();
+    /// Once a connection that was admitted has been closed.
+    void release();
+    /// False once the connection is to end: the server is stopping, or it was closed to make room.
+    bool mark(int socket, State state);
+    void close(int socket);
+    /// Connections that are not being answered end at once; the others get a moment to answer.
+    void hangUp();
+
+private:
+    struct Entry {
+        State state = State::Busy;
+        Clock::time_point since;
+    };
+
+    bool giveUpOne();
+    std::optional<Clock::time_point> soonestWaiting() const;
+    bool closeOldest(const std::function<bool(const Entry&)>& chosen);
+
+    const std::size_t _capacity;
+    std::size_t _numOpen = 0;
+    std::size_t _numClosing = 0;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::map<int, Entry> _sockets;
+    bool _stopping = false;
+};
+
+} // namespace velkaro::backend
