@@ -1,5 +1,7 @@
 #include "backend/Database.h"
 
+#include "platform/core/Disk.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 #include <array>
@@ -9,9 +11,13 @@
 
 namespace velkaro::backend {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
+/// The files that SQLite keeps beside a database, which belong with it.
+constexpr std::array COMPANION_SUFFIXES = {"-wal", "-shm"};
 
 // Step N turns schema version N into N + 1. Add steps; never change one that has been released.
 constexpr std::array MIGRATIONS = {R"(
@@ -56,21 +62,64 @@ constexpr std::array MIGRATIONS = {R"(
 )"};
 
 // SQLite gives its log files the mode of the database, so the database is made private before SQLite sees it.
-std::filesystem::path privateDatabaseFile(const std::filesystem::path& dataFolder) {
-    std::filesystem::path file = dataFolder / "backend.sqlite";
+fs::path privateDatabaseFile(const fs::path& dataFolder) {
+    fs::path file = Database::fileIn(dataFolder);
     if (const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0)
         ::close(descriptor);
     return file;
 }
 
+/// What is wrong with the database in this file, or nothing when it reads whole. A log left by a crash is applied
+/// first, as at any opening, so a damaged log counts too.
+std::optional<std::string> damageOf(const fs::path& file) {
+    std::error_code error;
+    if (fs::file_size(file, error) == 0 || error)
+        return std::nullopt;
+    try {
+        SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
+        SQLite::Statement check(connection, "PRAGMA quick_check");
+        while (check.executeStep())
+            if (std::string fault = check.getColumn(0).getString(); fault != "ok")
+                return fault;
+        return std::nullopt;
+    } catch (const SQLite::Exception& failure) {
+        if (Database::isDamage(failure))
+            return failure.what();
+        throw;
+    }
+}
+
+std::optional<fs::path> setAsideIfDamaged(const fs::path& dataFolder, bool setAsideDamage) {
+    const fs::path file = Database::fileIn(dataFolder);
+    const auto damage = setAsideDamage ? damageOf(file) : std::nullopt;
+    if (!damage)
+        return std::nullopt;
+    const fs::path aside = disk::asideName(file);
+    fs::rename(file, aside);
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        std::error_code error;
+        if (fs::path companion = file.string() + suffix; fs::exists(companion, error))
+            fs::rename(companion, aside.string() + suffix);
+    }
+    log::error("The database {} is damaged ({}): it was set aside as {}, and a new one made", file.string(), *damage,
+               aside.string());
+    return aside;
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& dataFolder)
-    : _connection(privateDatabaseFile(dataFolder).string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
+Database::Database(const fs::path& dataFolder, bool setAsideDamage)
+    : _setAside(setAsideIfDamaged(dataFolder, setAsideDamage)),
+      _connection(privateDatabaseFile(dataFolder).string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
     // Closing checkpoints the log into the database and removes it, so that a stopped server's folder is backed up
     // by a copy of backend.sqlite alone.
     _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     migrate();
+}
+
+bool Database::isDamage(const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || failure.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ;
 }
 
 SQLite::Statement& Database::prepared(const char* sql) {

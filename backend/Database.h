@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace velkaro::backend {
@@ -31,8 +32,21 @@ private:
 /// values, prepared at their first use.
 class Database {
 public:
-    /// Opens the database of a data folder, creating it or bringing its schema up to date.
-    explicit Database(const std::filesystem::path& dataFolder);
+    /// Opens the database of a data folder, creating it or bringing its schema up to date. With `setAsideDamage`, a
+    /// database that SQLite cannot read or whose check finds a fault is first moved aside with its log, as
+    /// `backend.sqlite.damaged` (`.damaged.2` and on when that is taken), and a new one is made in its place.
+    explicit Database(const std::filesystem::path& dataFolder, bool setAsideDamage = false);
+
+    /// The database's file in a data folder.
+    static std::filesystem::path fileIn(const std::filesystem::path& dataFolder) {
+        return dataFolder / "backend.sqlite";
+    }
+
+    /// Whether SQLite failed because the file is not a whole database.
+    static bool isDamage(const SQLite::Exception& failure);
+
+    /// Where a damaged database was moved as this one was opened.
+    [[nodiscard]] const std::optional<std::filesystem::path>& setAside() const { return _setAside; }
 
     template <typename... Values> [[nodiscard]] Rows query(const char* sql, const Values&... values) {
         SQLite::Statement& statement = prepared(sql);
@@ -68,6 +82,7 @@ private:
     SQLite::Statement& prepared(const char* sql);
     void migrate();
 
+    std::optional<std::filesystem::path> _setAside;
     SQLite::Database _connection;
     std::map<const char*, SQLite::Statement> _statements;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/FolderLock.h"
 #include "platform/core/Settings.h"
 
+#include <fmt/core.h>
 #include <random>
 
 namespace velkaro::backend {
@@ -37,7 +38,7 @@ struct Server::Parts {
     ServerOptions options;
     Content content{options.contentFolder};
     Catalog catalog = readCatalog(content);
-    Database database{options.dataFolder};
+    Database database{options.dataFolder, options.setAsideDamagedDatabase};
     FileHost files{content, catalog, database};
     Api api{catalog, database, options.signingKey, options.seed.value(), options.clock};
     Routes routes{options, api, files};
@@ -49,6 +50,11 @@ Server::Server(const ServerOptions& options) {
     try {
         _parts = std::make_unique<Parts>(options);
     } catch (const SQLite::Exception& failure) {
+        if (Database::isDamage(failure))
+            throw StartError(
+                fmt::format("the database {} is damaged ({}). Restore it from a backup, or move it and its "
+                            "log away to start with an empty one",
+                            Database::fileIn(options.dataFolder).string(), failure.what()));
         throw StartError("cannot use the database in " + options.dataFolder.string() + ": " + failure.what());
     }
 }
@@ -65,6 +71,10 @@ int Server::port() const {
 
 const std::string& Server::signingKey() const {
     return _parts->options.signingKey;
+}
+
+const std::optional<std::filesystem::path>& Server::setAsideDatabase() const {
+    return _parts->database.setAside();
 }
 
 } // namespace velkaro::backend

@@ -45,6 +45,9 @@ struct ServerOptions {
     std::function<double()> clock;
     /// Decides packets, rivals and surprises; never tokens or keys. Random when empty.
     std::optional<std::uint64_t> seed;
+    /// For a player's own server: a damaged database is set aside, with its log, and the server starts on a new one.
+    /// Otherwise the start is refused, since an operator restores it from a backup.
+    bool setAsideDamagedDatabase = false;
     bool logCalls = false;
     Interceptor interceptor;
 };
@@ -53,7 +56,7 @@ struct ServerOptions {
 class Server {
 public:
     /// Accepts connections once it returns. Throws `StartError` when the content, the database or the address cannot be
-    /// used.
+    /// used, naming a damaged database as such.
     explicit Server(const ServerOptions& options);
     /// Lets the calls in hand finish and does not wait for idle connections.
     ~Server();
@@ -65,6 +68,8 @@ public:
     [[nodiscard]] const std::string& baseUrl() const;
     [[nodiscard]] int port() const;
     [[nodiscard]] const std::string& signingKey() const;
+    /// Where a damaged database was moved at the start, with `setAsideDamagedDatabase`.
+    [[nodiscard]] const std::optional<std::filesystem::path>& setAsideDatabase() const;
 
 private:
     struct Parts;

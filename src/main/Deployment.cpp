@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* SERVER = "VELKARO_SERVER";
 constexpr const char* SIGNING_KEY = "VELKARO_SIGNING_KEY";
+constexpr const char* EMBEDDED_BACKEND = "VELKARO_EMBEDDED_BACKEND";
+constexpr const char* SET_ASIDE_DATABASE = "VELKARO_SET_ASIDE_DATABASE";
 constexpr int FOLDER_DIGEST_LENGTH = 16;
 
 /// Each backend has a folder of its own, so that logins, savegames and caches never mix.
@@ -33,12 +35,22 @@ fs::path folderFor(const Settings& settings) {
 
 Deployment::Deployment(Settings settings, const fs::path& dataRoot, std::uint64_t seed)
     : _settings(std::move(settings)), _dataFolder(fs::absolute(dataRoot) / folderFor(_settings)), _lock(_dataFolder) {
+    // Only this run says where its backend is and what became of its database.
+    _settings.set(EMBEDDED_BACKEND, "");
+    _settings.set(SET_ASIDE_DATABASE, "");
     if (_settings.find(SERVER))
         return;
-    _embeddedBackend = std::make_unique<backend::Server>(backend::ServerOptions{
-        .contentFolder = installedContentFolder() / "host", .dataFolder = _dataFolder / "backend", .seed = seed});
+    // A player cannot mend a damaged database, and the game would not start again until someone removed it by hand.
+    _embeddedBackend =
+        std::make_unique<backend::Server>(backend::ServerOptions{.contentFolder = installedContentFolder() / "host",
+                                                                 .dataFolder = _dataFolder / "backend",
+                                                                 .seed = seed,
+                                                                 .setAsideDamagedDatabase = true});
     _settings.set(SERVER, _embeddedBackend->baseUrl());
     _settings.set(SIGNING_KEY, _embeddedBackend->signingKey());
+    _settings.set(EMBEDDED_BACKEND, "1");
+    if (const auto& aside = _embeddedBackend->setAsideDatabase())
+        _settings.set(SET_ASIDE_DATABASE, aside->string());
 }
 
 Deployment::~Deployment() = default;

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -197,6 +198,142 @@ TEST(BackendServer, KeepsItsKeyAndItsPlayersAndStopsWithoutWaitingForThem) {
     EXPECT_EQ(player.call("savegames/get"), document);
     for (const auto& file : std::filesystem::directory_iterator(data.path()))
         EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file;
+}
+
+/// How a database can come to the next start: a page written over, a file cut short, or its log so damaged.
+struct Damage {
+    const char* what;
+    /// Whether the log is left as a crash leaves it, or the server stopped and took it in.
+    bool hasLog;
+    const char* file;
+    /// Random bytes over so many bytes from the offset, or the file cut there when `length` is 0; both as parts of
+    /// the file's size when below 1.
+    double offset;
+    double length;
+    enum {
+        /// SQLite meets the damage as it opens the database.
+        MetAtOpening,
+        /// Only a check that reads all of it finds it.
+        FoundByCheck,
+        /// SQLite reads the log up to where its frames no longer add up, as after a crash during a write, and the pages
+        /// that it holds stand for those of the file.
+        ReadWithTheLog,
+    } outcome;
+};
+
+void damage(const std::filesystem::path& file, double offset, double length) {
+    std::string bytes = disk::read(file).value();
+    const auto bytesAt = [&](double part) { return static_cast<std::size_t>(part < 1 ? part * bytes.size() : part); };
+    if (length == 0) {
+        bytes.resize(bytesAt(offset));
+    } else {
+        std::mt19937 random(7);
+        const std::size_t start = bytesAt(offset);
+        for (std::size_t at = start; at < std::min(bytes.size(), start + bytesAt(length)); ++at)
+            bytes[at] = static_cast<char>(random());
+    }
+    ASSERT_TRUE(disk::write(file, bytes));
+}
+
+/// A data folder of a server that 24 players have used, with or without the log that a crash leaves. Gives the token
+/// of the first.
+std::string fillDataFolder(const std::filesystem::path& folder, bool withLog) {
+    const TemporaryFolder running;
+    std::optional<backend::Server> server(std::in_place, backend::ServerOptions{fixture(), running.path()});
+    BackendClient player(server->baseUrl(), server->signingKey());
+    player.signUp();
+    const std::string first = player.accessToken;
+    for (int count = 1; count < 24; ++count)
+        player.signUp();
+    if (!withLog)
+        server.reset();
+    for (const char* name : {"backend.sqlite", "backend.sqlite-wal", "signing.key"})
+        if (std::filesystem::exists(running.path() / name))
+            std::filesystem::copy_file(running.path() / name, folder / name);
+    EXPECT_EQ(std::filesystem::exists(folder / "backend.sqlite-wal"), withLog);
+    return first;
+}
+
+std::string digestOf(const std::filesystem::path& file) {
+    return crypto::sha256Hex(disk::read(file).value_or("missing"));
+}
+
+TEST(BackendServer, APlayersOwnServerSetsADamagedDatabaseAsideAndAnOperatorsRefusesToStart) {
+    const Damage damages[] = {
+        {"random bytes over the first page", false, "backend.sqlite", 0, 4096, Damage::MetAtOpening},
+        {"random bytes over the first page but its header", false, "backend.sqlite", 100, 3996, Damage::MetAtOpening},
+        {"random bytes over a page in the middle", false, "backend.sqlite", 0.5, 4096, Damage::FoundByCheck},
+        {"the file cut to its half", false, "backend.sqlite", 0.5, 0, Damage::MetAtOpening},
+        {"the file cut within its header", false, "backend.sqlite", 50, 0, Damage::MetAtOpening},
+        {"random bytes over the first page beside a log", true, "backend.sqlite", 0, 4096, Damage::ReadWithTheLog},
+        {"random bytes over the middle of the log", true, "backend.sqlite-wal", 0.5, 4096, Damage::ReadWithTheLog},
+        {"the log cut to its third", true, "backend.sqlite-wal", 0.33, 0, Damage::ReadWithTheLog},
+        {"random bytes over the log's head", true, "backend.sqlite-wal", 0, 32, Damage::ReadWithTheLog},
+    };
+    for (const Damage& each : damages) {
+        SCOPED_TRACE(each.what);
+        const TemporaryFolder data;
+        const std::string token = fillDataFolder(data.path(), each.hasLog);
+        damage(data.path() / each.file, each.offset, each.length);
+        const std::string damaged = digestOf(data.path() / "backend.sqlite");
+        const std::string damagedLog = digestOf(data.path() / "backend.sqlite-wal");
+
+        if (each.outcome == Damage::ReadWithTheLog) {
+            for (const bool setAside : {false, true}) {
+                const backend::Server server(
+                    {.contentFolder = fixture(), .dataFolder = data.path(), .setAsideDamagedDatabase = setAside});
+                EXPECT_EQ(server.setAsideDatabase(), std::nullopt);
+                BackendClient player(server.baseUrl(), server.signingKey());
+                player.accessToken = token;
+                EXPECT_THAT(player.errorOf("users/me"), testing::AnyOf("", "205"));
+                player.signUp();
+            }
+            continue;
+        }
+        if (each.outcome == Damage::MetAtOpening) {
+            EXPECT_THAT(
+                [&] {
+                    backend::Server({fixture(), data.path()});
+                },
+                ThrowsMessage<StartError>(HasSubstr("backend.sqlite is damaged")));
+            EXPECT_EQ(digestOf(data.path() / "backend.sqlite"), damaged);
+            EXPECT_EQ(digestOf(data.path() / "backend.sqlite-wal"), damagedLog);
+        }
+
+        // Damaged twice, the first stays as it was set aside.
+        for (const char* aside : {"backend.sqlite.damaged", "backend.sqlite.damaged.2"}) {
+            {
+                const backend::Server server(
+                    {.contentFolder = fixture(), .dataFolder = data.path(), .setAsideDamagedDatabase = true});
+                EXPECT_EQ(server.setAsideDatabase(), data.path() / aside);
+                BackendClient player(server.baseUrl(), server.signingKey());
+                player.accessToken = token;
+                EXPECT_EQ(player.errorOf("users/me"), "205");
+                player.signUp();
+            }
+            EXPECT_EQ(digestOf(data.path() / aside), damaged);
+            EXPECT_EQ(digestOf(data.path() / (std::string(aside) + "-wal")), damagedLog);
+            for (const char* suffix : {"", "-wal"})
+                if (std::filesystem::exists(data.path() / (aside + std::string(suffix))))
+                    std::filesystem::copy_file(data.path() / (aside + std::string(suffix)),
+                                               data.path() / ("backend.sqlite" + std::string(suffix)),
+                                               std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    // A whole database, and one that is empty, stay where they are.
+    const TemporaryFolder data;
+    const std::string token = fillDataFolder(data.path(), true);
+    for (int run = 0; run < 2; ++run) {
+        const backend::Server server(
+            {.contentFolder = fixture(), .dataFolder = data.path(), .setAsideDamagedDatabase = true});
+        EXPECT_EQ(server.setAsideDatabase(), std::nullopt);
+        BackendClient player(server.baseUrl(), server.signingKey());
+        player.accessToken = token;
+        EXPECT_EQ(player.errorOf("users/me"), run == 0 ? "" : "205");
+        std::filesystem::resize_file(data.path() / "backend.sqlite", 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "backend.sqlite.damaged"));
 }
 
 TEST(BackendServer, TheShippedContentAlwaysHasAnEventToPlayAndEveryPackCanBeBought) {

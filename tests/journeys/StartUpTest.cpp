@@ -168,6 +168,29 @@ TEST(StartUp, ALostLoginIsToldAndAGuestKeepsTheSavegameOfTheLostOneAside) {
     EXPECT_EQ(json::parse(aside.value_or("")).value_or(Json())["object"]["_id"], veteran);
 }
 
+TEST(StartUp, AnEmbeddedBackendWhoseDatabaseWasSetAsideSaysSoAndKeepsTheDevicesCopy) {
+    Journey game;
+    game.prepare([](TestPlayer& player) { player.giveHero("kumo", 12); });
+    game.enterMainMenu();
+    const std::string veteran = currentSavegame().id;
+    // As the embedded backend starts when it finds its database damaged.
+    game.backend().stop();
+    const auto database = game.backend().dataFolder() / "backend.sqlite";
+    std::filesystem::rename(database, database.string() + ".damaged");
+    game.backend().restart();
+    game.options().settings.set("VELKARO_EMBEDDED_BACKEND", "1");
+    game.options().settings.set("VELKARO_SET_ASIDE_DATABASE", database.string() + ".damaged");
+
+    game.launch();
+    game.waitForPopup<KTPopupLogin>();
+    EXPECT_TRUE(game.findText("login_lost_title"));
+    EXPECT_TRUE(game.findText("login_damaged_message"));
+    playAsGuest(game);
+    game.waitForNoPopup();
+    const auto aside = disk::read(runtime().records().pathOf("savegame.json").string() + ".damaged");
+    EXPECT_EQ(json::parse(aside.value_or("")).value_or(Json())["object"]["_id"], veteran);
+}
+
 TEST(StartUp, AHugeReserveStartsAndLosesOnlyWhatExpired) {
     constexpr int KEPT = 20'000;
     constexpr int EXPIRED = 20'000;
@@ -208,6 +231,7 @@ TEST(StartUp, ADeviceThatRefusesEverySaveIsToldOnce) {
     savegameModel().updateSavegame({}, {}, false);
     game.settle();
     EXPECT_FALSE(ZNGEPopupManager::currentPopup());
+
 }
 
 TEST(StartUp, ComingBackAfterDaysRestoresStaminaAndListsTheExpiredReserve) {

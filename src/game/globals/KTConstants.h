@@ -45,6 +45,11 @@ public:
     static std::string introVideoURL() { return fileHostURL() + "nubrix/videos/Intro.mp4"; }
     static std::string NUBRIX_PRIVATE_KEY() { return setting("SIGNING_KEY"); }
 
+    /// Whether the backend runs inside the game, on this device's disk, so that nothing is kept online.
+    static bool hasEmbeddedBackend() { return !setting("EMBEDDED_BACKEND").empty(); }
+    /// Where the embedded backend moved its database at this start because it was damaged; empty otherwise.
+    static std::string setAsideDatabase() { return setting("SET_ASIDE_DATABASE"); }
+
     // Outside services. Each is empty while its setting is unset.
     static std::string ANDROID_PUBLIC_KEY() { return setting("ANDROID_PUBLIC_KEY"); }
     static std::string GCM_ID() { return setting("PUSH_SENDER_ID"); }

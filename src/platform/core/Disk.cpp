@@ -76,6 +76,14 @@ bool makeFolders(const fs::path& path) {
     return makeFolders(path.parent_path()) && (::mkdir(path.c_str(), S_IRWXU) == 0 || fs::is_directory(path, error));
 }
 
+fs::path asideName(const fs::path& path) {
+    std::string aside = path.string() + ".damaged";
+    std::error_code error;
+    for (int earlier = 2; fs::exists(aside, error) || fs::is_symlink(aside, error); ++earlier)
+        aside = path.string() + ".damaged." + std::to_string(earlier);
+    return aside;
+}
+
 std::optional<fs::path> resolveBelow(const fs::path& root, std::string_view relative) {
     if (relative.find('\0') != std::string_view::npos)
         return std::nullopt;

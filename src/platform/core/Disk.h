@@ -25,6 +25,10 @@ enum class Durability {
 /// Makes the folder and those above it; the new ones are open to their owner only.
 [[nodiscard]] bool makeFolders(const std::filesystem::path& path);
 
+/// Where a damaged file is kept beside the others: `<file>.damaged` or, when that is taken, `<file>.damaged.2` and on,
+/// since one set aside earlier may be the one that holds what was lost.
+std::filesystem::path asideName(const std::filesystem::path& path);
+
 /// `relative` below `root`, or nothing when its ".." steps would leave it. Leading and doubled slashes are ignored.
 std::optional<std::filesystem::path> resolveBelow(const std::filesystem::path& root, std::string_view relative);
 

@@ -41,13 +41,10 @@ void Records::remove(std::string_view name) {
 
 void Records::setAside(std::string_view name, std::string_view reason) const {
     const auto path = pathOf(name);
-    // A record set aside earlier may be the one that holds what was lost, so it stays as it is.
-    std::string aside = path.string() + ".damaged";
+    const auto aside = disk::asideName(path);
     std::error_code error;
-    for (int earlier = 2; std::filesystem::exists(aside, error); ++earlier)
-        aside = fmt::format("{}.damaged.{}", path.string(), earlier);
     std::filesystem::rename(path, aside, error);
-    log::error("The record {} {} and was set aside as {}", name, reason, aside);
+    log::error("The record {} {} and was set aside as {}", name, reason, aside.string());
 }
 
 std::filesystem::path Records::pathOf(std::string_view name) const {
