@@ -232,6 +232,12 @@ TEST(StartUp, ADeviceThatRefusesEverySaveIsToldOnce) {
     game.settle();
     EXPECT_FALSE(ZNGEPopupManager::currentPopup());
 
+    // With the backend inside the game, nothing is kept online.
+    game.options().settings.set("VELKARO_EMBEDDED_BACKEND", "1");
+    game.launch();
+    game.waitForPopup<KTPopupInfo>();
+    EXPECT_TRUE(game.findText("saves_refused_here_message"));
+    EXPECT_FALSE(game.findText("saves_refused_message"));
 }
 
 TEST(StartUp, ComingBackAfterDaysRestoresStaminaAndListsTheExpiredReserve) {

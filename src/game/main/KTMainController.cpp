@@ -384,7 +384,9 @@ void KTMainController::showStartText(const ZNGEStartMessageInfo& info, Callback<
 void KTMainController::showSavesRefused() {
     const auto popup = make<KTPopupInfo>();
     popup->setTitle(textOf("saves_refused_title"));
-    popup->setMessage(textOf("saves_refused_message"));
+    // With the backend inside the game nothing is kept online, whatever the connection.
+    popup->setMessage(
+        textOf(KTConstants::hasEmbeddedBackend() ? "saves_refused_here_message" : "saves_refused_message"));
     popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
     ZNGEPopupManager::addPopUp(popup);
 }
