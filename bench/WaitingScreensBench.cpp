@@ -47,6 +47,9 @@ constexpr double CONFETTI_SECONDS = 16;
 constexpr double REVEAL_SECONDS = 11;
 /// Between the finger's steps of a swipe, in real milliseconds.
 constexpr double SWIPE_STEP = 40;
+/// The hero sheet's stats page, from the tap on its dot, for as long as its backdrop glides after the pointer.
+constexpr const char* STATS_PAGE = "hero sheet, stats page";
+constexpr double STATS_PAGE_SECONDS = 30;
 
 /// An X server without a screen, for as long as this lives.
 class VirtualDisplay {
@@ -326,6 +329,12 @@ void veteran(Table& table, Journey& game) {
             table.measure(game, name, REVEAL_SECONDS - revealed);
         } else {
             table.measure(game, name);
+        }
+        // It opens on the powers page, since the hero has points to spend; the player turns to the stats by the
+        // page's dot, which draws the tilted backdrop after the pointer.
+        if (tag == KTScreenTags::CHARACTER_SHEET && isMeasured(STATS_PAGE)) {
+            game.tapTexture("punto2");
+            table.add(STATS_PAGE, run(game, STATS_PAGE_SECONDS));
         }
         if (tag == KTScreenTags::EVENTS_MAIN)
             measureAtRest(table, game, "events, at rest");

@@ -30,7 +30,7 @@ void ParallaxAccelerator::registerObjectAtLevel(const Ref<DisplayObject>& target
     const auto index = static_cast<std::size_t>(level);
     if (index >= _levels.size())
         _levels.resize(index + 1);
-    _levels.at(index).push_back({target, target->position()});
+    _levels.at(index).push_back({target, target->position(), target->position()});
     if (_automatic)
         followFrames(true);
 }
@@ -82,11 +82,11 @@ void ParallaxAccelerator::update() {
     _updating = false;
     bool isMoving = false;
     int depth = countOf(_levels);
-    for (const std::vector<Layer>& level : _levels) {
-        for (const Layer& layer : level) {
-            const Point before = layer.object->position();
+    for (std::vector<Layer>& level : _levels) {
+        for (Layer& layer : level) {
+            const Point before = layer.position;
             _updating |= glide(layer, depth);
-            isMoving = isMoving || layer.object->position() != before;
+            isMoving = isMoving || layer.position != before;
         }
         --depth;
     }
@@ -96,20 +96,25 @@ void ParallaxAccelerator::update() {
         followFrames(false);
 }
 
-bool ParallaxAccelerator::glide(const Layer& layer, int depth) const {
+// Following the tilt, a layer glides on every frame and slows down as it nears its goal: shown at whole units from its
+// home, the last stretch of its way, which moves it by fractions of a pixel, leaves the frames as they were.
+bool ParallaxAccelerator::glide(Layer& layer, int depth) const {
     DisplayObject& object = *layer.object;
     const Point goal = layer.home - _displacement * ((depth + 1) * _displacementFactor);
     const double rate = _accelerationBase * _accelerationFactor * depth;
+    Point& position = _automatic ? layer.position : layer.position = object.position();
     Point step;
     if (_horizontalEnabled) {
-        step.x = stepTowards(goal.x, object.x(), rate);
+        step.x = stepTowards(goal.x, position.x, rate);
         // Its left edge never comes into view.
-        object.setX(std::min(object.x() + step.x, object.pivotX()));
+        position.x = std::min(position.x + step.x, object.pivotX());
     }
     if (_verticalEnabled) {
-        step.y = stepTowards(goal.y, object.y(), rate);
-        object.setY(object.y() + step.y);
+        step.y = stepTowards(goal.y, position.y, rate);
+        position.y += step.y;
     }
+    const auto shown = [&](double at, double home) { return _automatic ? home + std::round(at - home) : at; };
+    object.setPosition(shown(position.x, layer.home.x), shown(position.y, layer.home.y));
     return !object.isDisposed() && std::max(std::abs(step.x), std::abs(step.y)) >= SMALLEST_MOVE;
 }
 

@@ -18,6 +18,8 @@ public:
         Ref<DisplayObject> object;
         /// Where it stood when it was registered.
         Point home;
+        /// Where it has glided to. Following the tilt, it stands there to the nearest whole unit from its home.
+        Point position;
     };
 
     explicit ParallaxAccelerator(bool horizontalEnabled = true, bool verticalEnabled = false)
@@ -52,7 +54,7 @@ private:
     void followFrames(bool follows);
     void update();
     /// Whether the layer is still on its way.
-    bool glide(const Layer& layer, int depth) const;
+    bool glide(Layer& layer, int depth) const;
 
     std::vector<std::vector<Layer>> _levels;
     Point _displacement;

@@ -137,6 +137,26 @@ TEST_F(ParallaxTest, WithoutASensorItFollowsThePointerWithinLimits) {
     EXPECT_NEAR(box->x(), -80, 0.1);
 }
 
+// Its glide slows down as it nears the goal: the last stretch, in fractions of a pixel, would keep every frame drawn.
+TEST_F(ParallaxTest, FollowingThePointerItStandsAtWholeUnitsFromItsHome) {
+    box->setPosition(0.25, 0.5);
+    parallax = make<ParallaxAccelerator>(true, true);
+    parallax->setAccelerationBase(0.02);
+    parallax->setAccelerationFactor(0.6);
+    parallax->registerObjectAtLevel(box, 3);
+    parallax->initWithAccelerometer();
+    app.press({639, 1100});
+    int moves = 0;
+    for (Point shown = box->position(); app.stage().hasEventListener(Event::ENTER_FRAME);) {
+        app.advance(0.1);
+        moves += box->position() != std::exchange(shown, box->position()) ? 1 : 0;
+        ASSERT_EQ(box->x() - 0.25, std::round(box->x() - 0.25));
+        ASSERT_EQ(box->y() - 0.5, std::round(box->y() - 0.5));
+    }
+    EXPECT_EQ(box->position(), (Point{-79.75, -19.5}));
+    EXPECT_LE(moves, 80) << "once a unit, the tenths of a second that move it by less leave it where it is";
+}
+
 } // namespace
 
 } // namespace velkaro
