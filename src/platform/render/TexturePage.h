@@ -58,6 +58,8 @@ public:
 
 private:
     friend class Renderer;
+    friend class PageCopies;
+    friend class QuadSplits;
     friend bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
 
     unsigned _name = 0;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/render/Color.h"
+#include "platform/render/ShadedPixels.h"
+#include "platform/render/Shaders.h"
+
+#include <array>
+#include <optional>
+
+namespace velkaro {
+
+/// A framebuffer that a draw list is drawn into, with the texture that holds its pixels where the renderer made one.
+struct RenderTarget {
+    unsigned framebuffer = 0;
+    unsigned texture = 0;
+    Size size;
+    /// As a window's: the first row is the lowest.
+    bool isUpward = false;
+    /// Where its first pixel lies in the target of the list: a layer covers only the area of its effect.
+    std::array<int, 2> origin{};
+};
+
+/// A texture that filters linearly and clamps to its edges, bound.
+unsigned createTexture();
+void fillTexture(unsigned texture, int width, int height, const void* pixels);
+/// Deletes the framebuffer and the texture of a target that the renderer made.
+void deleteTarget(const RenderTarget& target);
+void applyBlendMode(BlendMode mode);
+/// Premultiplied, as the shaders take it.
+std::array<float, 4> faded(Color color, double alpha);
+
+/// What the parts of the renderer share while they carry out a draw list: the programs and the vertices of the
+/// context, the framebuffers bound, the target and the box within it that is drawn, and what drawing has cost. It
+/// decides when the frame thread waits for the driver: only where drawing goes from one framebuffer to another.
+class RenderState {
+public:
+    RenderState() = default;
+    RenderState(const RenderState&) = delete;
+    RenderState& operator=(const RenderState&) = delete;
+
+    /// Whether this driver keeps the textures that a batch read from until another batch takes its place.
+    void noteDriver(const char* name);
+    /// Once the drawing so far is done, where the driver needs that: when it is another framebuffer than the one bound.
+    void bindFramebuffer(unsigned binding, unsigned framebuffer);
+    /// The same, also when the framebuffer is bound, since it is given something else to draw into.
+    void drawInto(unsigned framebuffer, unsigned texture);
+    /// Deleting a framebuffer that is bound binds the window's instead, and its name may come back.
+    void forgetBound() { _bound = {}; }
+
+    /// Draws `target`, within `area` or else all of it, from now on, outside every layer, with a viewport that keeps
+    /// every point where it falls.
+    void begin(const RenderTarget& target, const std::optional<Rectangle>& area,
+               const std::array<int, 2>& largestViewport);
+    /// Within the area that is being drawn. False when that leaves nothing.
+    bool scissor(const Rectangle& area);
+    void applyScissor() const;
+    /// The layer that is drawn into, or else the target.
+    const RenderTarget& drawn() const { return _layer ? *_layer : _target; }
+    /// Draws into `layer`, or the target when none, from now on, within the scissor box.
+    void bindDrawn(const RenderTarget* layer);
+    /// From a pixel of `drawn()` to the same pixel of `source`.
+    std::array<int, 2> offsetTo(const RenderTarget& source) const;
+    /// Fills the scissor box from `source` with the program in use, which reads it at the offset given.
+    void cover(const RenderTarget& source);
+
+    const RenderTarget& target() const { return _target; }
+    /// What is being drawn of the target, in the list's coordinates.
+    const Rectangle& bounds() const { return _bounds; }
+    /// How much of the projection the viewport's enlargement takes back, along each axis.
+    const std::array<int, 2>& enlarged() const { return _enlarged; }
+    /// In the target's pixels, as OpenGL counts them.
+    const std::array<int, 4>& viewport() const { return _viewport; }
+    const std::array<int, 4>& scissorBox() const { return _scissorBox; }
+    /// The same in the draw list's coordinates.
+    const Rectangle& scissorArea() const { return _scissorArea; }
+
+    Shaders shaders;
+    unsigned vertexArray = 0;
+    RenderTally tally;
+    /// Of the frame being drawn.
+    int drawCalls = 0;
+
+private:
+    bool _drawsOutEachBatch = false;
+    /// The framebuffers that the renderer bound to draw into and to read from, while it knows them.
+    struct Bound {
+        std::optional<unsigned> drawn;
+        std::optional<unsigned> read;
+    } _bound;
+
+    RenderTarget _target;
+    const RenderTarget* _layer = nullptr;
+    Rectangle _bounds;
+    std::array<int, 2> _enlarged{1, 1};
+    std::array<int, 4> _viewport{};
+    std::array<int, 4> _scissorBox{};
+    Rectangle _scissorArea;
+};
+
+} // namespace velkaro
