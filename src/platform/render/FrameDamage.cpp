@@ -1,5 +1,6 @@
 #include "platform/render/FrameDamage.h"
 
+#include "platform/render/DamageAreas.h"
 #include "platform/render/Matrix.h"
 #include "platform/render/TexturePage.h"
 
@@ -16,27 +17,11 @@ namespace {
 
 using Kind = DrawCommand::Kind;
 
-/// Each is drawn apart, so that a few small changes far from each other cost little.
-constexpr std::size_t MOST_RECTANGLES = 16;
-/// Two rectangles whose joint rectangle adds fewer pixels than this are drawn as that one: each costs the driver a pass
-/// over the frame's commands and its set-up of each draw again, about as much as shading as many pixels.
-constexpr double MOST_WASTE = 4096;
-/// Beyond this many, which would take long to settle, the changes count as the tiles of this size that they touch.
-/// Particles that fly apart, or pieces that fly from one end of the window to the other, then cost what they cover,
-/// not the rectangle around them all. Tiles as small as this follow the outline of pieces that turn or sway closely;
-/// where their runs are too many, tiles twice as large are taken, up to the largest.
-constexpr std::size_t MOST_SCATTERED = 64;
-constexpr int TILE = 8;
-constexpr int LARGEST_TILE = 32;
 /// Beyond this share of the target, drawing it whole costs no more: the driver's cost follows the pixels drawn far more
 /// than the rectangles.
 constexpr double MOST_SHARE = 0.75;
 /// Pages noted while nothing is drawn, as when the window is hidden.
 constexpr std::size_t MOST_NOTED_PAGES = 512;
-/// Around what changed, for the pixels that a quad's edge reaches and the texels that filtering mixes in.
-constexpr double MARGIN = 1;
-/// What is left of a change beside the quads that hide it counts as one rectangle beyond this many.
-constexpr std::size_t MOST_PARTS = 4;
 /// Beyond this many pieces that come, go or change between two lists, all that lies between their common start and end
 /// counts as changed.
 constexpr int MOST_EDITS = 256;
@@ -44,34 +29,6 @@ constexpr std::size_t NO_QUAD = SIZE_MAX;
 /// How long a piece that lies beyond one that moves stands still, at the least, before a picture may keep it apart.
 constexpr int FRAMES_BEYOND_MOTION = 60;
 constexpr std::uint64_t HASH_START = 0xCBF29CE484222325;
-
-double areaOf(const Rectangle& rectangle) {
-    return rectangle.width * rectangle.height;
-}
-
-bool meet(const Rectangle& first, const Rectangle& second) {
-    return !intersect(first, second).isEmpty();
-}
-
-bool holds(const Rectangle& outer, const Rectangle& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
-/// Of rectangles, at least one.
-Rectangle around(const std::vector<Rectangle>& rectangles) {
-    Rectangle all = rectangles.front();
-    for (const Rectangle& rectangle : rectangles)
-        all = unite(all, rectangle);
-    return all;
-}
-
-/// Out to whole pixels, with the margin.
-Rectangle outward(const Rectangle& rectangle) {
-    const double left = std::floor(rectangle.x - MARGIN);
-    const double top = std::floor(rectangle.y - MARGIN);
-    return {left, top, std::ceil(rectangle.right() + MARGIN) - left, std::ceil(rectangle.bottom() + MARGIN) - top};
-}
 
 const Vertex* quadAt(const std::vector<Vertex>& vertices, std::size_t quad) {
     return &vertices[quad * 4];
@@ -92,30 +49,9 @@ template <class Coordinate> Rectangle boundsOf(const Vertex* corners, Coordinate
     return {left, top, right - left, bottom - top};
 }
 
-/// In to whole pixels: those that it covers all of.
-Rectangle inward(const Rectangle& rectangle) {
-    const double left = std::ceil(rectangle.x);
-    const double top = std::ceil(rectangle.y);
-    return {left, top, std::floor(rectangle.right()) - left, std::floor(rectangle.bottom()) - top};
-}
-
 bool isUpright(const Vertex* corners) {
     return corners[0].x == corners[2].x && corners[1].x == corners[3].x && corners[0].y == corners[1].y &&
            corners[2].y == corners[3].y;
-}
-
-/// Adds what is left of `piece` beside `hider`.
-void addUnhidden(const Rectangle& piece, const Rectangle& hider, std::vector<Rectangle>& left) {
-    if (!meet(piece, hider))
-        return left.push_back(piece);
-    const double top = std::max(piece.y, hider.y);
-    const double bottom = std::min(piece.bottom(), hider.bottom());
-    for (const Rectangle& part : {Rectangle{piece.x, piece.y, piece.width, hider.y - piece.y},
-                                  Rectangle{piece.x, hider.bottom(), piece.width, piece.bottom() - hider.bottom()},
-                                  Rectangle{piece.x, top, hider.x - piece.x, bottom - top},
-                                  Rectangle{hider.right(), top, piece.right() - hider.right(), bottom - top}})
-        if (!part.isEmpty())
-            left.push_back(part);
 }
 
 Rectangle placeOf(const Vertex* corners) {
@@ -175,43 +111,6 @@ std::uint64_t hashOfLayerStep(const DrawCommand& command) {
 bool sameLayerEnd(const DrawCommand& first, const DrawCommand& second) {
     return first.blendMode == second.blendMode && first.area == second.area && first.alpha == second.alpha &&
            first.spread == second.spread && first.glowColor == second.glowColor && first.glowAlpha == second.glowAlpha;
-}
-
-/// Merges rectangles that meet, grows each over the layers that it touches, and merges the closest while too many
-/// are left or while two lie so close that their joint rectangle wastes little.
-void settle(std::vector<Rectangle>& rectangles, const std::vector<Rectangle>& layers) {
-    for (bool again = true; again;) {
-        again = false;
-        for (Rectangle& rectangle : rectangles)
-            for (const Rectangle& layer : layers)
-                if (meet(rectangle, layer) && !holds(rectangle, layer)) {
-                    rectangle = unite(rectangle, layer);
-                    again = true;
-                }
-        for (std::size_t first = 0; first < rectangles.size(); ++first)
-            for (std::size_t second = first + 1; second < rectangles.size(); ++second)
-                if (meet(rectangles[first], rectangles[second])) {
-                    rectangles[first] = unite(rectangles[first], rectangles[second]);
-                    rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(second));
-                    second = first;
-                    again = true;
-                }
-        std::pair<std::size_t, std::size_t> closest;
-        double leastWaste = INFINITY;
-        for (std::size_t first = 0; first < rectangles.size(); ++first)
-            for (std::size_t second = first + 1; second < rectangles.size(); ++second)
-                if (const double waste = areaOf(unite(rectangles[first], rectangles[second])) -
-                                         areaOf(rectangles[first]) - areaOf(rectangles[second]);
-                    waste < leastWaste) {
-                    leastWaste = waste;
-                    closest = {first, second};
-                }
-        if (rectangles.size() <= MOST_RECTANGLES && leastWaste >= MOST_WASTE)
-            continue;
-        rectangles[closest.first] = unite(rectangles[closest.first], rectangles[closest.second]);
-        rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(closest.second));
-        again = true;
-    }
 }
 
 } // namespace
@@ -434,19 +333,13 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
         const Rectangle changed = intersect(outward(place), whole);
         if (changed.isEmpty())
             return true;
-        if (!isScattered && changes.size() < MOST_SCATTERED) {
+        if (!isScattered && changes.size() < ChangeTiles::MOST_SCATTERED) {
             changes.push_back(changed);
             return true;
         }
-        if (!std::exchange(isScattered, true)) {
-            _tileColumns = static_cast<int>(std::ceil(target.width / TILE));
-            _tileRows = static_cast<int>(std::ceil(target.height / TILE));
-            _tiles.assign(static_cast<std::size_t>(_tileColumns) * _tileRows, 0);
-            _tiledArea = 0;
-            for (const Rectangle& earlier : changes)
-                markTiles(earlier);
-        }
-        return markTiles(changed) <= mostArea;
+        if (!std::exchange(isScattered, true))
+            _tiles.start(target, changes);
+        return _tiles.mark(changed) <= mostArea;
     };
     const auto placeBefore = [&](const Step& step) {
         return placeOfStep(step, _commands[step.command].command, _vertices);
@@ -503,81 +396,8 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
                 return false;
     }
     if (isScattered)
-        tilesToChanges(changes);
+        _tiles.toChanges(changes);
     return true;
-}
-
-double FrameDamage::markTiles(const Rectangle& change) {
-    const int right = static_cast<int>(change.right() - 1) / TILE;
-    const int bottom = static_cast<int>(change.bottom() - 1) / TILE;
-    for (int row = static_cast<int>(change.y) / TILE; row <= bottom; ++row)
-        for (int column = static_cast<int>(change.x) / TILE; column <= right; ++column)
-            if (auto& tile = _tiles[static_cast<std::size_t>(row) * _tileColumns + column]; !tile) {
-                tile = 1;
-                _tiledArea += TILE * TILE;
-            }
-    return _tiledArea;
-}
-
-// A run of tiles that lies under one just as wide goes on that one's rectangle. The tiles along the right and bottom
-// edges may reach beyond the target, which is cut off when the changes are settled.
-void FrameDamage::tilesToChanges(std::vector<Rectangle>& changes) {
-    for (int tile = TILE;; tile *= 2) {
-        runsOfTiles(tile, changes);
-        if (changes.size() <= MOST_SCATTERED || tile >= LARGEST_TILE)
-            break;
-        coarsenTiles();
-    }
-    // So many that settling them would take long: the rectangle around them all.
-    if (changes.size() > MOST_SCATTERED)
-        changes.assign(1, around(changes));
-}
-
-void FrameDamage::runsOfTiles(int tile, std::vector<Rectangle>& changes) {
-    changes.clear();
-    const auto close = [&](const std::array<int, 3>& run, int row) {
-        const auto [first, end, top] = run;
-        const double side = tile;
-        changes.push_back({side * first, side * top, side * (end - first), side * (row - top)});
-    };
-    _runs.clear();
-    for (int row = 0; row <= _tileRows; ++row) {
-        _nextRuns.clear();
-        for (int column = 0; row < _tileRows && column < _tileColumns;) {
-            const std::uint8_t* tiles = &_tiles[static_cast<std::size_t>(row) * _tileColumns];
-            if (!tiles[column]) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < _tileColumns && tiles[column])
-                ++column;
-            const auto above =
-                std::ranges::find_if(_runs, [&](const auto& run) { return run[0] == first && run[1] == column; });
-            _nextRuns.push_back({first, column, above == _runs.end() ? row : (*above)[2]});
-        }
-        for (const auto& run : _runs)
-            if (std::ranges::none_of(_nextRuns, [&](const auto& next) { return next == run; }))
-                close(run, row);
-        std::swap(_runs, _nextRuns);
-    }
-}
-
-// Each tile of the grid twice as coarse is marked where one of the four that it holds is.
-void FrameDamage::coarsenTiles() {
-    const int columns = (_tileColumns + 1) / 2;
-    const int rows = (_tileRows + 1) / 2;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            std::uint8_t marked = 0;
-            for (int y = 2 * row; y < std::min(2 * row + 2, _tileRows); ++y)
-                for (int x = 2 * column; x < std::min(2 * column + 2, _tileColumns); ++x)
-                    marked |= _tiles[static_cast<std::size_t>(y) * _tileColumns + x];
-            // Each coarse tile lies at or before the fine ones that it is made of, so none is read once written over.
-            _tiles[static_cast<std::size_t>(row) * columns + column] = marked;
-        }
-    _tileColumns = columns;
-    _tileRows = rows;
 }
 
 // The pieces that both lists draw alike stand in the same order in each.
@@ -703,23 +523,7 @@ void FrameDamage::leaveOutHidden(const DrawList& list, std::vector<Rectangle>& c
     }
     if (hiders.empty())
         return;
-    std::vector<Rectangle> unhidden;
-    std::vector<Rectangle>& parts = _parts;
-    for (const Rectangle& change : changes) {
-        parts.assign(1, change);
-        for (const Rectangle& hider : hiders) {
-            std::vector<Rectangle> left;
-            for (const Rectangle& part : parts)
-                addUnhidden(part, hider, left);
-            parts = std::move(left);
-        }
-        if (parts.size() <= MOST_PARTS) {
-            unhidden.insert(unhidden.end(), parts.begin(), parts.end());
-        } else {
-            unhidden.push_back(around(parts));
-        }
-    }
-    changes = std::move(unhidden);
+    cutOutHidden(changes, hiders, _parts);
 }
 
 void FrameDamage::keep(const DrawList& list, Size target) {

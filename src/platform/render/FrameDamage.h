@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/ChangeTiles.h"
 #include "platform/render/DrawList.h"
 
 #include <array>
@@ -91,13 +92,6 @@ private:
     /// something else is.
     template <class IsCandidate, class Take>
     std::size_t walkBeneath(IsCandidate isCandidate, Take take, std::vector<Rectangle>* overlaps = nullptr) const;
-    /// Once the changes are too many to settle, marks the tiles that they touch instead, and gives the area marked.
-    double markTiles(const Rectangle& change);
-    /// The marked tiles, as rectangles of whole runs of them, row under row: at the finest grid whose runs are few
-    /// enough, else the rectangle around them all.
-    void tilesToChanges(std::vector<Rectangle>& changes);
-    void runsOfTiles(int tile, std::vector<Rectangle>& changes);
-    void coarsenTiles();
     void keep(const DrawList& list, Size target);
     void leaveOutHidden(const DrawList& list, std::vector<Rectangle>& changes);
 
@@ -126,14 +120,8 @@ private:
     std::vector<Rectangle> _layers;
     std::vector<Rectangle> _hiders;
     std::vector<Rectangle> _parts;
-    /// Of the target, in square tiles, once changes are scattered over it: whether one touches each, row by row.
-    std::vector<std::uint8_t> _tiles;
-    int _tileColumns = 0;
-    int _tileRows = 0;
-    double _tiledArea = 0;
-    /// For each run of tiles in the row above, from its first column to its end, where its rectangle began.
-    std::vector<std::array<int, 3>> _runs;
-    std::vector<std::array<int, 3>> _nextRuns;
+    /// Once changes are scattered over the target.
+    ChangeTiles _tiles;
 };
 
 } // namespace velkaro
