@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Window.h"
+#include "platform/ui/Layout.h"
 #include "support/Journey.h"
 #include "support/MatchPlayer.h"
 
@@ -50,6 +51,14 @@ constexpr double SWIPE_STEP = 40;
 /// The hero sheet's stats page, from the tap on its dot, for as long as its backdrop glides after the pointer.
 constexpr const char* STATS_PAGE = "hero sheet, stats page";
 constexpr double STATS_PAGE_SECONDS = 30;
+/// A drag of a list every half second, up and down in turn, along this much of the stage in this many steps of a
+/// sixtieth of a second.
+constexpr double DRAG_EVERY = 500;
+constexpr double DRAG_LENGTH = 300;
+constexpr int DRAG_STEPS = 12;
+constexpr double DRAG_STEP = 1000.0 / 60;
+/// Heroes in the reserve while it scrolls.
+constexpr int RESERVE_HEROES = 40;
 
 /// An X server without a screen, for as long as this lives.
 class VirtualDisplay {
@@ -187,25 +196,15 @@ void acceptWarning(Journey& game) {
         game.tapText("accept");
 }
 
-/// A finger that plays the best move each time the board waits for one, a step of the swipe after each turn.
-class Swiper {
+/// Steps of a finger on the stage, each given to the game once its real time has come.
+class Finger {
 public:
-    explicit Swiper(Journey& game, MatchPlayer& match) : _game(game), _match(match) {}
+    explicit Finger(Journey& game) : _game(game) {}
 
-    void operator()() {
-        if (_match.isOver())
-            return;
-        if (const auto offer = ZNGEPopupManager::currentPopup(); offer && _steps.empty())
-            ZNGEPopupManager::removePopUp(offer);
-        if (_steps.empty() && _match.isAwaitingMove()) {
-            const auto [from, to] = _match.bestMove();
-            const double now = millisecondsOn(CLOCK_MONOTONIC);
-            using enum PointerInput::Phase;
-            _steps = {{now, {Began, from}},
-                      {now + SWIPE_STEP, {Moved, (from + to) * 0.5}},
-                      {now + 2 * SWIPE_STEP, {Moved, to}},
-                      {now + 3 * SWIPE_STEP, {Ended, to}}};
-        }
+    bool isIdle() const { return _steps.empty(); }
+    /// At so many real milliseconds from now.
+    void add(double after, PointerInput input) { _steps.emplace_back(millisecondsOn(CLOCK_MONOTONIC) + after, input); }
+    void deliver() {
         while (!_steps.empty() && _steps.front().first <= millisecondsOn(CLOCK_MONOTONIC)) {
             PointerInput input = _steps.front().second;
             input.position = _game.stage().windowMatrix().apply(input.position);
@@ -216,8 +215,61 @@ public:
 
 private:
     Journey& _game;
-    MatchPlayer& _match;
     std::vector<std::pair<double, PointerInput>> _steps;
+};
+
+/// A finger that plays the best move each time the board waits for one, a step of the swipe after each turn.
+class Swiper {
+public:
+    explicit Swiper(Journey& game, MatchPlayer& match) : _finger(game), _match(match) {}
+
+    void operator()() {
+        if (_match.isOver())
+            return;
+        if (const auto offer = ZNGEPopupManager::currentPopup(); offer && _finger.isIdle())
+            ZNGEPopupManager::removePopUp(offer);
+        if (_finger.isIdle() && _match.isAwaitingMove()) {
+            const auto [from, to] = _match.bestMove();
+            using enum PointerInput::Phase;
+            _finger.add(0, {Began, from});
+            _finger.add(SWIPE_STEP, {Moved, (from + to) * 0.5});
+            _finger.add(2 * SWIPE_STEP, {Moved, to});
+            _finger.add(3 * SWIPE_STEP, {Ended, to});
+        }
+        _finger.deliver();
+    }
+
+private:
+    Finger _finger;
+    MatchPlayer& _match;
+};
+
+/// A finger that drags what lies in the middle of the stage every half second, up and down in turn, and lets it coast.
+class Dragger {
+public:
+    explicit Dragger(Journey& game, Axis axis = Axis::Vertical) : _game(game), _finger(game), _axis(axis) {}
+
+    void operator()() {
+        if (const double now = millisecondsOn(CLOCK_MONOTONIC); _finger.isIdle() && now >= _next) {
+            _next = now + DRAG_EVERY;
+            const double length = (_drags++ % 2 == 0 ? -1 : 1) * DRAG_LENGTH;
+            const Point way = _axis == Axis::Vertical ? Point{0, length} : Point{length, 0};
+            const Point from = Point{_game.stage().stageWidth() / 2, _game.stage().stageHeight() / 2} - way * 0.5;
+            using enum PointerInput::Phase;
+            _finger.add(0, {Began, from});
+            for (int step = 1; step <= DRAG_STEPS; ++step)
+                _finger.add(step * DRAG_STEP, {Moved, from + way * (static_cast<double>(step) / DRAG_STEPS)});
+            _finger.add(DRAG_STEPS * DRAG_STEP, {Ended, from + way});
+        }
+        _finger.deliver();
+    }
+
+private:
+    Journey& _game;
+    Finger _finger;
+    Axis _axis;
+    double _next = 0;
+    int _drags = 0;
 };
 
 /// Taps through the story until a match begins.
@@ -341,6 +393,45 @@ void veteran(Table& table, Journey& game) {
     }
 }
 
+/// The lists of the game as a player drags them: the reserve with many heroes, the ranking, the events and the packs.
+void scrolling(Table& table, Journey& game) {
+    game.prepare([](TestPlayer& player) {
+        player.winChapters(10);
+        player.giveHero("zuri", 14);
+        player.enterEvent();
+        const std::array ids{"bram", "nura", "mio", "ivo", "zuri", "greta", "liv", "kumo"};
+        for (int hero = 0; hero < RESERVE_HEROES; ++hero)
+            player.givePendingHero(ids[hero % ids.size()], hero % 5);
+        player.setCoins(12500, 140);
+    });
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    closePopups(game);
+    struct Visit {
+        const char* tag;
+        const char* name;
+        ValueMap extraParams;
+        Axis axis;
+    };
+    const std::vector<Visit> visits{
+        {KTScreenTags::TEAM_RESERVE, "reserve of 40, scrolling", {}, Axis::Vertical},
+        {KTScreenTags::RANKING,
+         "ranking, scrolling",
+         {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}},
+         Axis::Vertical},
+        {KTScreenTags::EVENTS_MAIN, "events, scrolling", {}, Axis::Horizontal},
+        {ZNGEScreensTags::PACKS, "packs shop, scrolling", {}, Axis::Horizontal},
+    };
+    for (const auto& [tag, name, extraParams, axis] : visits) {
+        if (!isMeasured(name))
+            continue;
+        game.show(tag, extraParams);
+        closePopups(game);
+        run(game, SETTLING_SECONDS);
+        table.add(name, run(game, MEASURED_SECONDS, Dragger(game, axis)));
+    }
+}
+
 /// One row a screen, of all of them or of those that VELKARO_SCREENS names. Each should take under 10% of a core at 640
 /// x 1136, and playing under 40% with its 99th percentile frame under 16.7 ms; a window that another covers, under 1%.
 void waitingScreens(benchmark::State& state) {
@@ -349,7 +440,7 @@ void waitingScreens(benchmark::State& state) {
     Table rows;
     log::redirect([](log::Level, std::string_view) {});
     for ([[maybe_unused]] auto once : state)
-        for (const auto& visit : {firstStart, veteran}) {
+        for (const auto& visit : {firstStart, veteran, scrolling}) {
             Journey game({.screenSize = SCREEN});
             game.options().window = window;
             visit(rows, game);
