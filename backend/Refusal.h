@@ -21,6 +21,7 @@ inline constexpr std::string_view DUPLICATED_FACEBOOK_USER = "307";
 inline constexpr std::string_view NO_SAVEGAME_ID = "400";
 inline constexpr std::string_view NO_SAVEGAME = "401";
 inline constexpr std::string_view INVALID_SAVEGAME_ID = "402";
+inline constexpr std::string_view SAVEGAME_OUT_OF_DATE = "405";
 inline constexpr std::string_view NO_PARAMS = "600";
 inline constexpr std::string_view NO_PLATFORM = "603.1";
 inline constexpr std::string_view NO_POINTS = "604.0";

@@ -355,6 +355,38 @@ TEST_F(BackendCalls, AnUpdateReplacesTheMembersSentAndEchoesThemExactly) {
     EXPECT_EQ(player.errorOf("savegames/update", {{"savegame", {{"clientData", {{"two", filler}}}}}}), "401");
 }
 
+TEST_F(BackendCalls, AnUpdateMadeBeforeAnotherDevicesIsRefusedAsOutOfDate) {
+    const auto update = [&](const char* device, int basedOn, int turn) {
+        Json params = {{"savegame", {{"clientData", {{"turn", turn}}}}}, {"basedOn", basedOn}};
+        if (*device)
+            params["device"] = device;
+        return player.errorOf("savegames/update", params);
+    };
+    const int seen = document()["__v"];
+    EXPECT_EQ(update("a", seen, 1), "");
+    // Its own writes since do not make a device's view out of date, as when their replies were lost.
+    EXPECT_EQ(update("a", seen, 2), "");
+    EXPECT_EQ(update("b", seen, 3), "405");
+    EXPECT_EQ(update("", seen, 3), "405");
+    const int latest = document()["__v"];
+    EXPECT_EQ(update("b", latest, 3), "");
+    EXPECT_EQ(update("a", latest, 4), "405");
+    EXPECT_EQ(document()["clientData"]["turn"], 3);
+    EXPECT_EQ(document()["__v"], latest + 1);
+
+    // Without a revision an update is taken as before, and counts as a write of the unnamed device.
+    EXPECT_EQ(player.errorOf("savegames/update", {{"savegame", {{"clientData", {{"turn", 5}}}}}}), "");
+    EXPECT_EQ(update("b", latest + 1, 6), "405");
+
+    // The devices that wrote last are remembered, however many have written.
+    for (int device = 0; device < 20; ++device)
+        EXPECT_EQ(update(("d" + std::to_string(device)).c_str(), document()["__v"], device), "");
+    EXPECT_EQ(document()["clientWrites"].size(), 8);
+    EXPECT_EQ(update("d19", latest, 7), "405");
+    EXPECT_EQ(player.errorOf("savegames/update", {{"savegame", {{"clientData", Json::object()}}}, {"basedOn", "x"}}),
+              "600");
+}
+
 TEST_F(BackendCalls, HeroesCostAndFetchWhatTheirTierSays) {
     EXPECT_EQ(player.call("game/levelUpHero", {{"heroKey", "H1"}, {"heroNewLevel", 3}})["coins"]["coins"], 300);
     EXPECT_EQ(player.call("game/upgradeHero", {{"heroKey", "H1"}, {"maxLevelStretch", 4}})["coins"]["premium"], 12);
