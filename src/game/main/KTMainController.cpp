@@ -391,6 +391,14 @@ void KTMainController::showSavesRefused() {
     ZNGEPopupManager::addPopUp(popup);
 }
 
+void KTMainController::showPlayedElsewhere() {
+    const auto popup = make<KTPopupInfo>();
+    popup->setTitle(textOf("played_elsewhere_title"));
+    popup->setMessage(textOf("played_elsewhere_message"));
+    popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
+    ZNGEPopupManager::addPopUp(popup);
+}
+
 // Coming back
 
 void KTMainController::activateApplicationRoutine(Callback<> onSuccess, Callback<> onError) {

@@ -43,6 +43,7 @@ protected:
     void disposeLoadingScreen() override;
     void showStartMessage(const ZNGEStartMessageInfo& info, Callback<> onDone) override;
     void showSavesRefused() override;
+    void showPlayedElsewhere() override;
     void activateApplicationRoutine(Callback<> onSuccess, Callback<> onError) override;
 
 private:

@@ -29,6 +29,8 @@ struct ErrorCode {
     static constexpr const char* INVALID_SAVEGAME_ID = "402";
     static constexpr const char* SAVEGAME_CONFIGURATION_ERROR = "403";
     static constexpr const char* INCORRECTS_USERS_IDS = "404";
+    /// An update made against an older revision of the client part than another device has written since.
+    static constexpr const char* SAVEGAME_OUT_OF_DATE = "405";
 
     static constexpr const char* INVALID_ELEMENT = "500";
 

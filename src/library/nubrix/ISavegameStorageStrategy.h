@@ -27,6 +27,9 @@ public:
     virtual bool hasLocalCopy() const = 0;
     /// Whether the device keeps refusing to store the copies, which then last only as long as this run.
     virtual bool isRefusedByTheDevice() const = 0;
+    /// Whether changes of this device have been put together with another device's, which the player is to be told,
+    /// since this was last asked.
+    virtual bool takePlayedElsewhere() = 0;
 
 protected:
     ~ISavegameStorageStrategy() = default;

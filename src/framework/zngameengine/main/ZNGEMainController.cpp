@@ -310,11 +310,19 @@ void ZNGEMainController::onFirstScreenShown() {
     savegameModel().addEventListener(ZNGESavegameEvent::SAVEGAME_NOT_STORED, this, &ZNGEMainController::onSavesRefused);
     if (savegameModel().isStoringRefused())
         onSavesRefused();
+    savegameModel().addEventListener(ZNGESavegameEvent::SAVEGAME_PLAYED_ELSEWHERE, this,
+                                     &ZNGEMainController::onPlayedElsewhere);
+    onPlayedElsewhere();
 }
 
 void ZNGEMainController::onSavesRefused() {
     if (!std::exchange(_hasToldSavesRefused, true))
         showSavesRefused();
+}
+
+void ZNGEMainController::onPlayedElsewhere() {
+    if (savegameModel().takePlayedElsewhere())
+        showPlayedElsewhere();
 }
 
 void ZNGEMainController::showStartMessages(std::size_t first) {

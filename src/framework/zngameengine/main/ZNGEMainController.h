@@ -90,6 +90,8 @@ protected:
     virtual void showStartMessage(const ZNGEStartMessageInfo& info, Callback<> onDone);
     /// Tells the player, once in a run, that the device keeps refusing to store the savegame.
     virtual void showSavesRefused() {}
+    /// Tells the player that another device had played on while this one showed an older savegame.
+    virtual void showPlayedElsewhere() {}
     void awaitFirstScreen();
     /// False, with the error box up, when the savegame has no client part to play with.
     bool requireClientData();
@@ -117,6 +119,7 @@ private:
     void onFirstScreenShown();
     void showStartMessages(std::size_t first);
     void onSavesRefused();
+    void onPlayedElsewhere();
 
     void onActivate();
     void removeActivationListeners();

@@ -9,6 +9,7 @@
 #include "framework/zngameengine/services/ZNGETimingService.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace velkaro {
 
@@ -86,6 +87,10 @@ Callback<const Json&> ZNGESavegameModel::adoptThen(Callback<> onSuccess) {
         self->savegameUpdated();
         if (self->isStoringRefused())
             self->dispatchEvent(ZNGESavegameEvent(ZNGESavegameEvent::SAVEGAME_NOT_STORED));
+        if (self->_storage->takePlayedElsewhere()) {
+            self->_isPlayedElsewhere = true;
+            self->dispatchEvent(ZNGESavegameEvent(ZNGESavegameEvent::SAVEGAME_PLAYED_ELSEWHERE));
+        }
         onSuccess();
     };
 }
@@ -117,6 +122,10 @@ bool ZNGESavegameModel::hasLocalCopy() const {
 
 bool ZNGESavegameModel::isStoringRefused() const {
     return _storage->isRefusedByTheDevice();
+}
+
+bool ZNGESavegameModel::takePlayedElsewhere() {
+    return std::exchange(_isPlayedElsewhere, false);
 }
 
 Ref<ZNGERewardsVO> ZNGESavegameModel::getEventFinishedRewards() const {

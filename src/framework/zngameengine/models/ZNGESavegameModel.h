@@ -16,6 +16,9 @@ public:
     static constexpr const char* SAVEGAME_ERROR = "ZNGESavegameEvent.SAVEGAME_ERROR";
     /// After a save or merge, while the device keeps refusing to store the savegame.
     static constexpr const char* SAVEGAME_NOT_STORED = "ZNGESavegameEvent.SAVEGAME_NOT_STORED";
+    /// After a save, merge or login that put this device's changes together with those of another device, which had
+    /// played on meanwhile.
+    static constexpr const char* SAVEGAME_PLAYED_ELSEWHERE = "ZNGESavegameEvent.SAVEGAME_PLAYED_ELSEWHERE";
 
     using Event::Event;
 
@@ -53,6 +56,9 @@ public:
     bool hasLocalCopy() const;
     /// Whether the device keeps refusing to store the savegame, which then lasts only as long as this run.
     bool isStoringRefused() const;
+    /// Whether this device's changes have been put together with another device's since this was last asked: the
+    /// savegame now shows both, and the player is to be told.
+    bool takePlayedElsewhere();
 
     Ref<ZNGERewardsVO> getEventFinishedRewards() const;
     /// `rivals` is a list of hero records. They come rested.
@@ -104,6 +110,7 @@ private:
     Callback<> reportErrorThen(Callback<> onError);
 
     std::optional<UserData> _currentUser;
+    bool _isPlayedElsewhere = false;
 };
 
 ZNGESavegameModel& savegameModel();

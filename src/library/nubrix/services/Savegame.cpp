@@ -26,8 +26,12 @@ void Savegame::save(const std::string& id, const Json& savegame, JsonCallback on
     makeRequest(SAVE, passPayload(onSuccess, onError), upload(id, savegame));
 }
 
-void Savegame::update(const std::string& id, const Json& savegame, JsonCallback onSuccess, ResponseCallback onError) {
-    makeRequest(UPDATE, passObject(onSuccess, onError), upload(id, savegame));
+void Savegame::update(const std::string& id, const Json& savegame, JsonCallback onSuccess, ResponseCallback onError,
+                      const Json& basis) {
+    Json params = upload(id, savegame);
+    if (basis.is_object())
+        params.update(basis);
+    makeRequest(UPDATE, passObject(onSuccess, onError), params);
 }
 
 void Savegame::last(JsonCallback onSuccess, ResponseCallback onError) {

@@ -1,14 +1,18 @@
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
 
+#include "framework/zngameengine/models/savegame/ClientDataRebase.h"
 #include "framework/zngameengine/models/savegame/ClientDataShape.h"
+#include "library/nubrix/ErrorCode.h"
 #include "library/nubrix/Nubrix.h"
 #include "library/nubrix/auth/UserData.h"
 #include "library/nubrix/services/Savegame.h"
+#include "platform/core/Crypto.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace velkaro {
 
@@ -16,6 +20,10 @@ namespace {
 
 constexpr const char* CLIENT_DATA = "clientData";
 constexpr const char* VERSION = "version";
+/// The backend's mark of the revision at which each device last wrote the client part.
+constexpr const char* CLIENT_WRITES = "clientWrites";
+/// An update refused as out of date is put over the newer document and sent again, so many times in a row at most.
+constexpr int MAX_REBASES = 3;
 
 /// Empty for anything that is no document.
 std::string idOf(const Json& document) {
@@ -59,6 +67,18 @@ bool isOvertaken(const Json& local, const Json& remote) {
     return revisionOf(remote) > revisionOf(local) && versionOf(clientDataOf(remote)) > versionOf(clientDataOf(local));
 }
 
+double lastWriteBy(const Json& document, const std::string& device) {
+    return json::number(json::member(document, CLIENT_WRITES), device).value_or(0);
+}
+
+double lastWriteByAnotherThan(const Json& document, const std::string& device) {
+    double last = 0;
+    for (const auto& [writer, revision] : json::members(json::member(document, CLIENT_WRITES)))
+        if (writer != device)
+            last = std::max(last, json::number(revision).value_or(0));
+    return last;
+}
+
 Json withClientData(Json document, const Json& clientData) {
     document[CLIENT_DATA] = clientData;
     return document;
@@ -68,7 +88,37 @@ Json withClientData(Json document, const Json& clientData) {
 
 ZNGESavegameStorage::ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey)
     : _nubrix(std::move(nubrix)), _workingCopy(storageKey), _lastSyncedCopy("lastSync" + storageKey),
-      _releasedHeroes("released" + storageKey) {}
+      _releasedHeroes("released" + storageKey), _device("device" + storageKey) {}
+
+const std::string& ZNGESavegameStorage::deviceId() {
+    if (_deviceId.empty())
+        _deviceId = json::text(_device.getObject()).value_or("");
+    if (_deviceId.empty()) {
+        _deviceId = crypto::toHex(crypto::randomBytes(DEVICE_ID_BYTES));
+        _device.updateObject(Json(_deviceId));
+    }
+    return _deviceId;
+}
+
+bool ZNGESavegameStorage::isPlayedElsewhere(const Json& base, const Json& remote) {
+    return lastWriteByAnotherThan(remote, deviceId()) > revisionOf(base);
+}
+
+Json ZNGESavegameStorage::rebase(const Json& base, const Json& local, const Json& remote) {
+    const Json& ours = clientDataOf(local);
+    // Only what this device had not sent yet, or sent without an answer, can meet the other device's change.
+    if (!json::equivalent(ours, clientDataOf(base))) {
+        log::info("Another device has written the savegame since revision {}; this device's changes go over it",
+                  revisionOf(base));
+        _isPlayedElsewhere = true;
+    }
+    const bool mayHoldOurs = lastWriteBy(remote, deviceId()) > revisionOf(base);
+    return withClientData(remote, rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs));
+}
+
+bool ZNGESavegameStorage::takePlayedElsewhere() {
+    return std::exchange(_isPlayedElsewhere, false);
+}
 
 void ZNGESavegameStorage::initFromUserData(const UserData& userData, Callback<const Json&, bool> onSuccess,
                                            Callback<> onError) {
@@ -114,10 +164,19 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
     if (!isOurs(remote))
         return onError();
     Json local = _workingCopy.getObject();
-    if (mustGiveWay(local, remote))
-        local = nullptr;
-    const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
-    const Json result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
+    const Json base = _lastSyncedCopy.getObject();
+    // Another device's writes since this one's last synchronisation are put together with what this one holds.
+    const bool isRebased = !isDamagedCopyOf(local, remote) && isCopyOf(local, remote) && isCopyOf(base, remote) &&
+                           isPlayedElsewhere(base, remote);
+    Json result;
+    if (isRebased) {
+        result = rebase(base, local, remote);
+    } else {
+        if (mustGiveWay(local, remote))
+            local = nullptr;
+        const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
+        result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
+    }
     store(_workingCopy, result);
     store(_lastSyncedCopy, remote);
     forgetReleasedHeroes(remote);
@@ -161,23 +220,37 @@ void ZNGESavegameStorage::update(const Json& saveGame, JsonCallback onSuccess, C
 }
 
 void ZNGESavegameStorage::synchronise(const Json& lastSynced, const Json& clientData, JsonCallback onSuccess,
-                                      Callback<> onError) {
+                                      Callback<> onError, int rebases) {
     const auto onReply = [self = Ref(this), store = _storeCount, onSuccess, onError](const Json& remote) {
         const bool isLatest = store == self->_storeCount;
         if (--self->_synchronisationsInFlight == 0 && isLatest && self->isOurs(remote))
             self->_unconfirmed.clear();
         self->adopt(remote, !isLatest, onSuccess, onError);
     };
-    const auto onFailure = [self = Ref(this), onError] {
+    const auto onFailure = [self = Ref(this), onSuccess, onError, rebases](const Response& response) {
         --self->_synchronisationsInFlight;
+        if (response.errorCode == ErrorCode::SAVEGAME_OUT_OF_DATE && rebases < MAX_REBASES)
+            return self->catchUp(onSuccess, onError, rebases + 1);
         onError();
     };
 
     ++_synchronisationsInFlight;
-    if (const Json changes = changesToSend(lastSynced, clientData); changes.is_null())
+    if (const Json changes = changesToSend(lastSynced, clientData); changes.is_null()) {
         _nubrix->savegame().load(_savegameId, onReply, onFailure);
-    else
-        _nubrix->savegame().update(_savegameId, {{CLIENT_DATA, changes}}, onReply, onFailure);
+    } else {
+        const Json basis = {{"basedOn", revisionOf(lastSynced)}, {"device", deviceId()}};
+        _nubrix->savegame().update(_savegameId, {{CLIENT_DATA, changes}}, onReply, onFailure, basis);
+    }
+}
+
+void ZNGESavegameStorage::catchUp(JsonCallback onSuccess, Callback<> onError, int rebases) {
+    const auto onRebased = [self = Ref(this), onSuccess, onError, rebases](const Json& working) {
+        self->synchronise(self->_lastSyncedCopy.getObject(), clientDataOf(working), onSuccess, onError, rebases);
+    };
+    const auto onLoaded = [self = Ref(this), onRebased, onError](const Json& remote) {
+        self->adopt(remote, true, onRebased, onError);
+    };
+    _nubrix->savegame().load(_savegameId, onLoaded, [onError] { onError(); });
 }
 
 Json ZNGESavegameStorage::changesToSend(const Json& lastSynced, const Json& clientData) {
@@ -207,7 +280,10 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
     }
 
     Json working = isStale ? lastSynced : remote;
-    if (const Json local = _workingCopy.getObject(); (keepsClientData || isStale) && isCopyOf(local, remote))
+    if (const Json local = _workingCopy.getObject();
+        !isStale && isCopyOf(local, remote) && isPlayedElsewhere(lastSynced, remote))
+        working = rebase(lastSynced, local, remote);
+    else if ((keepsClientData || isStale) && isCopyOf(local, remote))
         working[CLIENT_DATA] = clientDataOf(local);
     store(_workingCopy, working);
     onSuccess(working);

@@ -19,6 +19,7 @@ class ZNGESavegameStorage : public Object, public ISavegameStorageStrategy {
 public:
     /// So many writes refused one after another tell that it is no passing hitch.
     static constexpr int REFUSALS_IN_A_ROW = 2;
+    static constexpr int DEVICE_ID_BYTES = 8;
 
     explicit ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey = "savegame");
 
@@ -30,14 +31,25 @@ public:
     void clear() override;
     bool hasLocalCopy() const override;
     bool isRefusedByTheDevice() const override { return _refusedWrites >= REFUSALS_IN_A_ROW; }
+    bool takePlayedElsewhere() override;
 
 private:
     void create(JsonCallback onSuccess, Callback<> onError);
     void reconcile(const Json& remote, JsonCallback onSuccess, Callback<> onError);
-    void synchronise(const Json& lastSynced, const Json& clientData, JsonCallback onSuccess, Callback<> onError);
+    void synchronise(const Json& lastSynced, const Json& clientData, JsonCallback onSuccess, Callback<> onError,
+                     int rebases = 0);
+    /// After an update refused as out of date: fetches the newer document, puts this device's changes over it and
+    /// sends them again.
+    void catchUp(JsonCallback onSuccess, Callback<> onError, int rebases);
     Json changesToSend(const Json& lastSynced, const Json& clientData);
     void adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError);
     bool isOurs(const Json& document) const;
+    /// Made once and kept on the device, so that the backend knows this device's writes from another's.
+    const std::string& deviceId();
+    /// Whether another device has written the client part of `remote` since `base`.
+    bool isPlayedElsewhere(const Json& base, const Json& remote);
+    /// The backend's document with this device's changes since `base` put over its client part.
+    Json rebase(const Json& base, const Json& local, const Json& remote);
     /// Writes one of the copies, counting the device's refusals.
     void store(ShareObjectStorage& copy, const Json& document);
     /// Whether the working copy must give way to the backend's document, which it then no longer hides.
@@ -55,10 +67,14 @@ private:
     /// The ids of heroes sold since the backend last took this device's client part. A stored client part that lacks
     /// any other hero of the backend's has lost it.
     ShareObjectStorage _releasedHeroes;
+    ShareObjectStorage _device;
+    std::string _deviceId;
     std::string _savegameId;
     int _storeCount = 0;
     int _refusedWrites = 0;
     int _synchronisationsInFlight = 0;
+    /// Set when this device's own changes were put over another device's, until the player has been told.
+    bool _isPlayedElsewhere = false;
     /// Members that were sent without an answer so far. The backend may hold either value, so they are sent again even
     /// when they have changed back.
     std::set<std::string> _unconfirmed;

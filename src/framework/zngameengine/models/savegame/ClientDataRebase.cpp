@@ -1,0 +1,192 @@
+#include "framework/zngameengine/models/savegame/ClientDataRebase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+namespace velkaro {
+
+namespace {
+
+/// The side that changed a value, or null when both changed it, and differently.
+const Json* changedSide(const Json& base, const Json& mine, const Json& theirs) {
+    if (json::equivalent(mine, base))
+        return &theirs;
+    if (json::equivalent(theirs, base) || json::equivalent(mine, theirs))
+        return &mine;
+    return nullptr;
+}
+
+Json numberJson(double value) {
+    if (std::floor(value) == value && std::abs(value) < 9e15)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+/// Of a count that only grows.
+Json gainsOfBoth(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+    const double was = json::number(base).value_or(0);
+    const double ours = json::number(mine).value_or(0);
+    const double others = json::number(theirs).value_or(0);
+    const double sum = theirsMayHoldMine ? others : others + std::max(0.0, ours - was);
+    return numberJson(std::max({sum, ours, others}));
+}
+
+Json lowerOf(const Json& mine, const Json& theirs) {
+    return numberJson(std::min(json::number(mine).value_or(0), json::number(theirs).value_or(0)));
+}
+
+Json higherOf(const Json& mine, const Json& theirs) {
+    return numberJson(std::max(json::number(mine).value_or(0), json::number(theirs).value_or(0)));
+}
+
+/// Each member as `resolve` has it where both sides changed it, in the order of `theirs` and then of `mine`.
+template <class Resolve>
+Json membersOfBoth(const Json& base, const Json& mine, const Json& theirs, const Resolve& resolve) {
+    Json result = theirs.is_object() ? theirs : Json::object();
+    for (const auto& [key, ours] : json::members(mine)) {
+        const Json& others = json::member(theirs, key);
+        if (!json::has(theirs, key))
+            result[key] = ours;
+        else if (const Json* side = changedSide(json::member(base, key), ours, others))
+            result[key] = *side;
+        else
+            result[key] = resolve(key, json::member(base, key), ours, others);
+    }
+    return result;
+}
+
+Json mergeHero(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+    // A hero that both added under one id is this device's own, which the backend holds from a reply that was lost.
+    const bool mayHoldMine = theirsMayHoldMine || base.is_null();
+    return membersOfBoth(base, mine, theirs,
+                         [&](const std::string& key, const Json& was, const Json& ours, const Json& others) -> Json {
+                             if (key == "numEvolutions" || key == "totalXP")
+                                 return gainsOfBoth(was, ours, others, mayHoldMine);
+                             if (key == "currentHP")
+                                 return lowerOf(ours, others);
+                             return others;
+                         });
+}
+
+std::map<std::string, const Json*> heroesById(const Json& heroes) {
+    std::map<std::string, const Json*> byId;
+    for (const Json& hero : json::elements(heroes))
+        if (const auto id = json::text(hero, "id"))
+            byId.try_emplace(*id, &hero);
+    return byId;
+}
+
+Json mergeHeroes(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+    const auto was = heroesById(base);
+    const auto ours = heroesById(mine);
+    const auto others = heroesById(theirs);
+    Json heroes = Json::array();
+    for (const Json& hero : json::elements(theirs)) {
+        const auto id = json::text(hero, "id");
+        const auto kept = id ? ours.find(*id) : ours.end();
+        const auto before = id ? was.find(*id) : was.end();
+        if (kept != ours.end())
+            heroes.push_back(mergeHero(before != was.end() ? *before->second : json::null(), *kept->second, hero,
+                                       theirsMayHoldMine));
+        else if (before == was.end())
+            heroes.push_back(hero);
+        // Otherwise this device has sold it.
+    }
+    for (const Json& hero : json::elements(mine)) {
+        const auto id = json::text(hero, "id");
+        // One that the other device has sold stays sold.
+        if (id && !others.contains(*id) && !was.contains(*id))
+            heroes.push_back(hero);
+    }
+    return heroes;
+}
+
+/// A reserve hero is known by its template and the moment it was won.
+std::string reserveKey(const Json& hero) {
+    return json::text(hero, "id").value_or("") + "@" + json::member(hero, "creationDate").dump();
+}
+
+std::multiset<std::string> reserveKeys(const Json& reserve) {
+    std::multiset<std::string> keys;
+    for (const Json& hero : json::elements(reserve))
+        keys.insert(reserveKey(hero));
+    return keys;
+}
+
+Json mergeReserve(const Json& base, const Json& mine, const Json& theirs) {
+    std::multiset<std::string> taken = reserveKeys(base);
+    for (const std::string& key : reserveKeys(mine))
+        if (const auto found = taken.find(key); found != taken.end())
+            taken.erase(found);
+    std::multiset<std::string> added = reserveKeys(mine);
+    for (const std::string& key : reserveKeys(base))
+        if (const auto found = added.find(key); found != added.end())
+            added.erase(found);
+
+    Json reserve = Json::array();
+    for (const Json& hero : json::elements(theirs)) {
+        if (const auto found = taken.find(reserveKey(hero)); found != taken.end())
+            taken.erase(found);
+        else
+            reserve.push_back(hero);
+    }
+    const std::multiset<std::string> held = reserveKeys(theirs);
+    for (const Json& hero : json::elements(mine))
+        if (const auto found = added.find(reserveKey(hero)); found != added.end() && !held.contains(*found)) {
+            added.erase(found);
+            reserve.push_back(hero);
+        }
+    return reserve;
+}
+
+/// The lineup names only heroes that the squad holds.
+void keepLineupInSquad(Json& clientData) {
+    if (!json::member(clientData, "selectedHeroes").is_array() || !json::member(clientData, "heroes").is_array())
+        return;
+    const auto squad = heroesById(json::member(clientData, "heroes"));
+    Json lineup = Json::array();
+    for (const Json& id : json::elements(clientData, "selectedHeroes"))
+        if (const auto text = json::text(id); text && squad.contains(*text))
+            lineup.push_back(id);
+    clientData["selectedHeroes"] = lineup;
+}
+
+} // namespace
+
+Json rebaseClientData(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+    Json clientData = membersOfBoth(
+        base, mine, theirs, [&](const std::string& key, const Json& was, const Json& ours, const Json& others) -> Json {
+            if (key == "heroes")
+                return mergeHeroes(was, ours, others, theirsMayHoldMine);
+            if (key == "pendingHeroes")
+                return mergeReserve(was, ours, others);
+            if (key == "achievements")
+                return membersOfBoth(was, ours, others,
+                                     [&](const std::string&, const Json& from, const Json& one, const Json& other) {
+                                         return gainsOfBoth(from, one, other, theirsMayHoldMine);
+                                     });
+            if (key == "tutorialsFinished")
+                return membersOfBoth(was, ours, others,
+                                     [](const std::string&, const Json&, const Json& one, const Json& other) {
+                                         return higherOf(one, other);
+                                     });
+            if (key == "totalSpentHardCoin" || key == "totalSpentSoftCoin")
+                return gainsOfBoth(was, ours, others, theirsMayHoldMine);
+            if (key == "currentMatch")
+                return ours;
+            if (key == "level")
+                return higherOf(ours, others);
+            return others;
+        });
+    // This device's stores count on from the higher version, which the next start compares.
+    if (json::has(mine, "version") || json::has(theirs, "version"))
+        clientData["version"] = higherOf(json::member(mine, "version"), json::member(theirs, "version"));
+    keepLineupInSquad(clientData);
+    return clientData;
+}
+
+} // namespace velkaro

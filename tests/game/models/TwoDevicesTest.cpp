@@ -1,0 +1,188 @@
+#include "framework/server/ZNGENubrix.h"
+#include "framework/zngameengine/globals/ZNGEGlobalData.h"
+#include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
+#include "framework/zngameengine/models/ZNGEModelContainer.h"
+#include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
+#include "support/TestPlayer.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace velkaro {
+
+namespace {
+
+using Rules = ZNGEGameManager;
+
+constexpr const char* OK = TestPlayer::SUCCEEDED;
+constexpr const char* UPDATE = "savegames/update";
+constexpr int RICH = 100'000'000;
+
+/// The savegame of another device: the same account, with copies of its own on that device.
+class OtherDeviceSavegameModel final : public KTSavegameModel {
+protected:
+    void initializeSaveGameManager() override {
+        _storage = make<ZNGESavegameStorage>(&nubrix(), std::string("other") + ZNGEGlobalData::SAVE_GAME_LOCAL_URL);
+    }
+};
+
+enum Device { A, B };
+
+std::string nameOf(Device device) {
+    return device == A ? "A" : "B";
+}
+
+Device otherThan(Device device) {
+    return device == A ? B : A;
+}
+
+/// Two devices logged in to one account on one backend. The game plays on one at a time; the other keeps showing the
+/// savegame as it last saw it, as a device that lies on the table does.
+class TwoDevicesTest : public testing::TestWithParam<Device> {
+protected:
+    void SetUp() override {
+        _hero = player.giveHero("liv");
+        ASSERT_GE(hero().powers().size(), 2U);
+        ASSERT_EQ(hero().availablePowerLevels(), 1);
+        player.setCoins(RICH);
+        _devices[A] = &savegameModel();
+        logIn(B);
+    }
+
+    /// Hands the game to the device, as it was when it last played.
+    void use(Device device) {
+        ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::SAVEGAME_MODEL, _devices[device]);
+    }
+
+    /// Starts the device anew, as its player opens the game again; the other is then closed.
+    void restart(Device device) {
+        _devices = {};
+        player.restart(false);
+        _devices[A] = &savegameModel();
+        logIn(device);
+    }
+
+    void logIn(Device device) {
+        if (device == B)
+            _devices[B] = make<OtherDeviceSavegameModel>();
+        use(device);
+        ASSERT_TRUE(player.logIn());
+    }
+
+    std::string raise(int power) {
+        const std::string id = hero().powers().at(power)->templateID();
+        return player.run([&](auto done, auto fail) { gameManager().increasePowerLevel(_hero, id, done, fail); });
+    }
+
+    ZNGEHeroVO& hero() { return *currentClientData().getHero(_hero); }
+
+    std::vector<int> powerLevels() {
+        std::vector<int> levels;
+        for (const auto& power : hero().powers())
+            levels.push_back(power->level());
+        return levels;
+    }
+
+    /// The power levels of the hero on the backend.
+    std::vector<int> powersOnBackend() {
+        const Json savegame = player.backend().savegame();
+        for (const Json& record : savegame["clientData"]["heroes"])
+            if (record["id"] == _hero) {
+                std::vector<int> levels;
+                for (const Json& power : record["powers"])
+                    levels.push_back(power["level"]);
+                return levels;
+            }
+        return {};
+    }
+
+    static std::vector<int> levels(std::initializer_list<int> raised, std::size_t count) {
+        std::vector<int> all(raised);
+        all.resize(count, 0);
+        return all;
+    }
+
+    TestRuntime app;
+    TestPlayer player{app};
+    std::string _hero;
+    std::array<Ref<ZNGESavegameModel>, 2> _devices;
+};
+
+INSTANTIATE_TEST_SUITE_P(WhicheverGoesFirst, TwoDevicesTest, testing::Values(A, B),
+                         [](const auto& info) { return nameOf(info.param) + "First"; });
+
+TEST_P(TwoDevicesTest, APowerPointIsSpentOnceAndWhatTheBackendHeldIsNeverLowered) {
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    const std::size_t count = hero().powers().size();
+
+    use(first);
+    ASSERT_EQ(raise(0), OK);
+    const std::vector<int> held = levels({1}, count);
+    EXPECT_EQ(powersOnBackend(), held);
+
+    // The other device still shows the point, which its player spends on another power.
+    use(second);
+    EXPECT_EQ(hero().availablePowerLevels(), 1);
+    EXPECT_EQ(raise(1), OK);
+    EXPECT_EQ(powersOnBackend(), held);
+    EXPECT_EQ(powerLevels(), held);
+    EXPECT_EQ(hero().availablePowerLevels(), 0);
+    EXPECT_TRUE(savegameModel().takePlayedElsewhere());
+
+    for (const Device device : {first, second, first}) {
+        SCOPED_TRACE("restarted " + nameOf(device));
+        restart(device);
+        EXPECT_EQ(powerLevels(), held);
+        EXPECT_EQ(hero().availablePowerLevels(), 0);
+        EXPECT_FALSE(savegameModel().takePlayedElsewhere());
+    }
+    EXPECT_EQ(powersOnBackend(), held);
+}
+
+TEST_P(TwoDevicesTest, WhatADeviceDidOfflineJoinsWhatTheOtherDidMeanwhile) {
+    const Device offline = GetParam();
+    const Device online = otherThan(offline);
+    const std::size_t count = hero().powers().size();
+
+    // Offline, a copy of the hero evolves it, which brings more points, and one of them is spent.
+    use(offline);
+    const std::string copy = player.givePendingHero("liv");
+    player.backend().fail(UPDATE, {.times = TestBackend::ALWAYS});
+    EXPECT_EQ(player.run([&](auto done, auto fail) { gameManager().upgradeHeroFromEvolveCard(copy, done, fail); }),
+              Rules::SERVICE_ERROR);
+    EXPECT_EQ(raise(0), Rules::SERVICE_ERROR);
+    EXPECT_EQ(hero().numEvolutions(), 2);
+    player.backend().heal();
+
+    // The other device, which never saw the copy come, levels the hero up and spends the first point elsewhere.
+    use(online);
+    ASSERT_EQ(player.run([&](auto done, auto fail) { gameManager().levelUpHero(_hero, done, fail); }), OK);
+    const int level = hero().currentLevel();
+    ASSERT_EQ(raise(1), OK);
+    const std::vector<int> held = levels({0, 1}, count);
+    ASSERT_EQ(powersOnBackend(), held);
+
+    // Back online, the first device keeps its evolution, takes the level and gives way on the powers, whose first
+    // point the backend had already seen spent.
+    restart(offline);
+    EXPECT_TRUE(savegameModel().takePlayedElsewhere());
+    EXPECT_EQ(hero().numEvolutions(), 2);
+    EXPECT_EQ(hero().currentLevel(), level);
+    EXPECT_EQ(powerLevels(), held);
+    EXPECT_FALSE(currentClientData().hasPendingHeroes());
+    ASSERT_EQ(player.run([](auto done, auto) { savegameModel().updateSavegame(done); }), OK);
+
+    restart(online);
+    EXPECT_FALSE(savegameModel().takePlayedElsewhere());
+    EXPECT_EQ(hero().numEvolutions(), 2);
+    EXPECT_EQ(hero().currentLevel(), level);
+    EXPECT_EQ(powerLevels(), held);
+    EXPECT_EQ(hero().availablePowerLevels(), hero().maxPowerLevels() - 1);
+    EXPECT_FALSE(currentClientData().hasPendingHeroes());
+}
+
+} // namespace
+
+} // namespace velkaro
