@@ -212,6 +212,29 @@ TEST(StartUp, AHugeReserveStartsAndLosesOnlyWhatExpired) {
     EXPECT_EQ(countOf(currentClientData().pendingHeroes), KEPT);
 }
 
+TEST(StartUp, ChangesThatMeetAnotherDevicesAreKeptAndThePlayerIsTold) {
+    Journey game;
+    game.prepare();
+    Json copy = ShareObjectStorage("savegame.json").getObject();
+    copy["clientData"]["tutorialsFinished"]["only_here"] = 1;
+    copy["clientData"]["version"] = copy["clientData"]["version"].get<int>() + 1;
+    ShareObjectStorage("savegame.json").updateObject(copy);
+    // Meanwhile another device of the account writes the client part.
+    BackendClient other = game.backend().client();
+    other.accessToken = json::text(runtime().records().read(AuthFacade::SESSION_RECORD), "access_token").value_or("");
+    other.savegameId = copy["_id"];
+    other.call(
+        "savegames/update",
+        {{"savegame", {{"clientData", {{"totalSpentHardCoin", 5}}}}}, {"basedOn", copy["__v"]}, {"device", "other"}});
+
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    game.waitForPopup<KTPopupInfo>();
+    EXPECT_TRUE(game.findText("played_elsewhere_message"));
+    EXPECT_TRUE(currentClientData().isTutorialFinished("only_here"));
+    EXPECT_EQ(currentClientData().totalSpentHardCoin, 5);
+}
+
 TEST(StartUp, ADeviceThatRefusesEverySaveIsToldOnce) {
     Journey game;
     game.prepare();
