@@ -32,6 +32,14 @@ constexpr std::chrono::milliseconds TRICKLE_INTERVAL{500};
 constexpr SlowClients::Counts RETURNING_HEADS = {.tricklingHeads = 2100};
 constexpr std::chrono::milliseconds RETURNING_INTERVAL{1000};
 constexpr std::chrono::milliseconds SAMPLE_INTERVAL{100};
+// More readers of the intro video than the server holds, each taking 100 bytes a second and coming back as soon as it
+// is closed; they stay, or hang up and come again every so many seconds.
+constexpr SlowClients::Counts SLOW_READERS = {.slowReaders = 2100};
+constexpr std::chrono::milliseconds READING_INTERVAL{1000};
+constexpr std::array READERS_HANG_UP_AFTER = {std::chrono::seconds(0), std::chrono::seconds(5),
+                                              std::chrono::seconds(20)};
+constexpr std::chrono::seconds READERS_TRIAL_TIME{10};
+constexpr std::chrono::seconds READERS_ARRIVAL_TIME{3};
 constexpr std::chrono::seconds TRIAL_TIME{5};
 constexpr int NUM_PLAYERS_BESIDE_GUESSERS = 32;
 constexpr std::array NUM_GUESSERS = {0, 4, 16, 256};
@@ -371,6 +379,48 @@ void backendBesideReturningHeads(benchmark::State& state) {
         state.SkipWithError(fmt::format("A request took {:.0f} ms", percentile(times, 100)).c_str());
 }
 BENCHMARK(backendBesideReturningHeads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A player's calls, each on a connection of its own, while more slow readers of the intro video than the server holds
+/// stay, or come again every 5 s or 20 s, in waves.
+void backendBesideSlowReaders(benchmark::State& state) {
+    if (!allowOpenFiles(3 * SLOW_READERS.total())) {
+        state.SkipWithError("The limit of open files is too low");
+        return;
+    }
+    std::map<std::chrono::seconds, std::vector<double>> times;
+    std::vector<double> all;
+    int numClosed = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const std::chrono::seconds hangUpAfter : READERS_HANG_UP_AFTER) {
+            const TestBackend server;
+            const SlowClients slow(server.port(), SLOW_READERS, READING_INTERVAL, SlowClients::Return::AtOnce,
+                                   hangUpAfter);
+            // A call made as they all come at once waits for those before it to be taken in, as it would behind as
+            // many players.
+            std::this_thread::sleep_for(READERS_ARRIVAL_TIME);
+            // Long enough for a wave of those who come again.
+            const auto end = std::chrono::steady_clock::now() +
+                             std::max<std::chrono::seconds>(READERS_TRIAL_TIME, hangUpAfter + TRIAL_TIME);
+            for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(SAMPLE_INTERVAL)) {
+                times[hangUpAfter].push_back(timed([&] { server.client().errorOf("users/me"); }));
+                all.push_back(times[hangUpAfter].back());
+            }
+            numClosed += slow.closedByServer().slowReaders;
+        }
+    }
+    std::string figures;
+    for (const auto& [hangUpAfter, taken] : times) {
+        const std::string name = hangUpAfter.count() == 0 ? "staying" : fmt::format("every_{}s", hangUpAfter.count());
+        state.counters["max_ms_" + name] = percentile(taken, 100);
+        figures += fmt::format(" {:.0f} ms {};", percentile(taken, 100), name);
+    }
+    state.counters["median_ms"] = percentile(all, 50);
+    state.counters["readers_closed"] = numClosed;
+    if (std::ranges::any_of(
+            times, [](const auto& entry) { return percentile(entry.second, 100) > BESIDE_SLOW_CLIENTS_BUDGET_MS; }))
+        state.SkipWithError(("Beside slow readers a call took over a second, the slowest:" + figures).c_str());
+}
+BENCHMARK(backendBesideSlowReaders)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velkaro

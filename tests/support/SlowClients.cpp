@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velkaro {
 
@@ -21,10 +22,16 @@ constexpr std::chrono::milliseconds NAP = 20ms;
 constexpr const char* CALL_HEAD = "POST /api/zerbalu/v1/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                   "Content-Type: application/x-www-form-urlencoded\r\n";
 constexpr const char* FILE_REQUEST = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+constexpr const char* VIDEO_REQUEST = "GET /nubrix/videos/Intro.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+// A slow reader's window, as small as the system allows, so that the server soon finds it full.
+constexpr int READER_BUFFER_BYTES = 4096;
 
-/// A socket connected to the port, or only connecting when `wait` is false; -1 when that fails without `wait`.
-int connectTo(int port, bool wait) {
+/// A socket connected to the port, or only connecting when `wait` is false; -1 when that fails without `wait`. A slow
+/// reader's takes little at a time.
+int connectTo(int port, bool wait, bool readsSlowly) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
+    if (socket >= 0 && readsSlowly)
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &READER_BUFFER_BYTES, sizeof READER_BUFFER_BYTES);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -43,13 +50,15 @@ int connectTo(int port, bool wait) {
 
 } // namespace
 
-SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack)
-    : _port(port), _comingBack(comingBack) {
+SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack,
+                         std::chrono::milliseconds hangUpAfter)
+    : _port(port), _comingBack(comingBack), _hangUpAfter(hangUpAfter) {
     try {
         open(port, Kind::TricklingHead, counts.tricklingHeads);
         open(port, Kind::TricklingBody, counts.tricklingBodies);
         open(port, Kind::Silent, counts.silent);
         open(port, Kind::KeptAlive, counts.keptAlive);
+        open(port, Kind::SlowReader, counts.slowReaders);
     } catch (...) {
         for (const auto& connection : _connections)
             ::close(connection->socket);
@@ -84,6 +93,9 @@ SlowClients::Counts SlowClients::closedByServer() const {
         case Kind::KeptAlive:
             closed.keptAlive += times;
             break;
+        case Kind::SlowReader:
+            closed.slowReaders += times;
+            break;
         }
     }
     return closed;
@@ -103,11 +115,11 @@ void SlowClients::open(int port, Kind kind, int count) {
             connection->bytes = head + "data=" + std::string(1'000'000 - 5, 'x');
             connection->atOnce = head.size();
         }
-        if (kind == Kind::KeptAlive) {
-            connection->bytes = FILE_REQUEST;
+        if (kind == Kind::KeptAlive || kind == Kind::SlowReader) {
+            connection->bytes = kind == Kind::KeptAlive ? FILE_REQUEST : VIDEO_REQUEST;
             connection->atOnce = connection->bytes.size();
         }
-        connection->socket = connectTo(port, true);
+        connection->socket = connectTo(port, true, kind == Kind::SlowReader);
         begin(*connection, false);
     }
 }
@@ -115,8 +127,9 @@ void SlowClients::open(int port, Kind kind, int count) {
 void SlowClients::begin(Connection& connection, bool isBack) const {
     connection.sent = 0;
     connection.hasEnded = false;
+    connection.connectedAt = std::chrono::steady_clock::now();
     if (isBack)
-        connection.socket = connectTo(_port, false);
+        connection.socket = connectTo(_port, false, connection.kind == Kind::SlowReader);
     if (connection.socket < 0 || connection.atOnce == 0)
         return;
     const ssize_t sent = ::send(connection.socket, connection.bytes.data(), connection.atOnce,
@@ -127,15 +140,21 @@ void SlowClients::begin(Connection& connection, bool isBack) const {
 void SlowClients::trickle(std::chrono::milliseconds interval) {
     auto nextByte = std::chrono::steady_clock::now();
     while (!_stopping) {
-        const bool isTime = std::chrono::steady_clock::now() >= nextByte;
+        const auto now = std::chrono::steady_clock::now();
+        const bool isTime = now >= nextByte;
         for (const auto& connection : _connections) {
+            const bool isOver = _hangUpAfter.count() > 0 && now - connection->connectedAt >= _hangUpAfter;
+            if (connection->socket >= 0 && isOver)
+                ::close(std::exchange(connection->socket, -1));
             if (connection->socket < 0) {
                 begin(*connection, true);
                 continue;
             }
             if (connection->hasEnded)
                 continue;
-            if (hasEnded(*connection)) {
+            const bool hasAsked = connection->sent == connection->bytes.size();
+            if (connection->kind == Kind::SlowReader ? hasAsked && readSome(*connection, isTime)
+                                                     : hasEnded(*connection)) {
                 ++connection->numClosed;
                 connection->hasEnded = true;
                 if (_comingBack == Return::AtOnce) {
@@ -172,6 +191,18 @@ bool SlowClients::hasEnded(const Connection& connection) {
         if (received == 0)
             return true;
     }
+}
+
+bool SlowClients::readSome(const Connection& connection, bool isTime) {
+    // A reset, or the end of the reply, ends it at once, however much of the reply is still unread.
+    pollfd watched{.fd = connection.socket, .events = POLLRDHUP, .revents = 0};
+    if (::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLERR | POLLHUP | POLLRDHUP)) != 0)
+        return true;
+    if (!isTime)
+        return false;
+    std::array<char, READ_BYTES> answer{};
+    const ssize_t received = ::recv(connection.socket, answer.data(), answer.size(), MSG_DONTWAIT);
+    return received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 bool allowOpenFiles(int wanted) {

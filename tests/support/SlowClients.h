@@ -2,14 +2,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace velkaro {
 
-/// Loopback connections that hold a server's attention without ever finishing a request: some send a request's head,
-/// or its body, a byte at a time; others say nothing, from the start or after one answered request.
+/// Loopback connections that hold a server's attention without ever finishing a request or reading a reply: some send a
+/// request's head, or its body, a byte at a time; others say nothing, from the start or after one answered request; and
+/// some ask for the intro video and read a little of it at a time.
 class SlowClients {
 public:
     struct Counts {
@@ -17,17 +20,23 @@ public:
         int tricklingBodies = 0;
         int silent = 0;
         int keptAlive = 0;
+        int slowReaders = 0;
 
-        [[nodiscard]] int total() const { return tricklingHeads + tricklingBodies + silent + keptAlive; }
+        [[nodiscard]] int total() const { return tricklingHeads + tricklingBodies + silent + keptAlive + slowReaders; }
         bool operator==(const Counts&) const = default;
     };
+
+    /// What a slow reader takes of its reply every interval.
+    static constexpr std::size_t READ_BYTES = 100;
 
     /// Whether one that the server hangs up on connects again, as the same kind, and begins anew.
     enum class Return { Never, AtOnce };
 
-    /// Connects them all to the port before it returns, and then trickles a byte on each every `interval`. Each uses a
-    /// file descriptor here, and one in the server.
-    SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack = Return::Never);
+    /// Connects them all to the port before it returns, and then trickles a byte on each every `interval`, or reads
+    /// `READ_BYTES` of the reply. Each uses a file descriptor here, and one in the server. With `hangUpAfter`, each
+    /// hangs up so long after it connected, and connects again as the same kind.
+    SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack = Return::Never,
+                std::chrono::milliseconds hangUpAfter = {});
     ~SlowClients();
 
     SlowClients(const SlowClients&) = delete;
@@ -37,7 +46,7 @@ public:
     [[nodiscard]] Counts closedByServer() const;
 
 private:
-    enum class Kind { TricklingHead, TricklingBody, Silent, KeptAlive };
+    enum class Kind { TricklingHead, TricklingBody, Silent, KeptAlive, SlowReader };
 
     struct Connection {
         int socket = -1;
@@ -47,6 +56,7 @@ private:
         std::size_t atOnce = 0;
         std::size_t sent = 0;
         bool hasEnded = false;
+        std::chrono::steady_clock::time_point connectedAt;
         std::atomic<int> numClosed = 0;
     };
 
@@ -56,9 +66,12 @@ private:
     void trickle(std::chrono::milliseconds interval);
     /// True once the server has closed it; whatever it answered is dropped.
     static bool hasEnded(const Connection& connection);
+    /// Reads a little of the reply when it is time; true once the server has closed it.
+    static bool readSome(const Connection& connection, bool isTime);
 
     int _port;
     Return _comingBack;
+    std::chrono::milliseconds _hangUpAfter;
     std::vector<std::unique_ptr<Connection>> _connections;
     std::atomic<bool> _stopping = false;
     std::thread _trickler;
