@@ -5,9 +5,11 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <fstream>
+#include <fcntl.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <unistd.h>
 
 namespace velkaro::backend {
 
@@ -59,6 +61,24 @@ std::optional<httplib::Range> fitted(httplib::Range range, ssize_t size) {
     return range.first <= range.second ? std::optional(range) : std::nullopt;
 }
 
+/// Fills `piece` from the file at `offset`; false when it does not hold that many bytes there. The file is open only
+/// while it is read, so that a reply that waits for its reader holds no descriptor, and through the system's own calls:
+/// the standard library's streams link every open file into one list, which each opening and closing walks under one
+/// lock, and thousands of readers of the video would queue on it.
+bool readPiece(const std::filesystem::path& path, std::size_t offset, std::span<char> piece) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t done = 0;
+    while (file >= 0 && done < piece.size()) {
+        const ssize_t count = ::pread(file, &piece[done], piece.size() - done, static_cast<off_t>(offset + done));
+        if (count <= 0 && !(count < 0 && errno == EINTR))
+            break;
+        done += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    if (file >= 0)
+        ::close(file);
+    return done == piece.size();
+}
+
 void send(httplib::Response& response, const HttpReply& reply) {
     response.status = reply.status;
     response.set_content(reply.body, JSON_TYPE);
@@ -83,12 +103,11 @@ void stream(const HostedFile& file, const httplib::Ranges& asked, const httplib:
     }
 
     response.set_header("Accept-Ranges", "bytes");
-    const auto input = std::make_shared<std::ifstream>(file.source, std::ios::binary);
     response.set_content_provider(
-        size, file.contentType, [input](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        size, file.contentType,
+        [source = file.source](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             std::string chunk(std::min(length, CHUNK_BYTES), '\0');
-            input->seekg(static_cast<std::streamoff>(offset));
-            return input->read(chunk.data(), std::ssize(chunk)) && sink.write(chunk.data(), chunk.size());
+            return readPiece(source, offset, chunk) && sink.write(chunk.data(), chunk.size());
         });
 }
 
