@@ -84,7 +84,8 @@ bool isBlocked() {
 
 } // namespace
 
-ClientStream::ClientStream(int socket, SSL* tls) : _socket(socket), _tls(tls) {
+ClientStream::ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiting)> waiting)
+    : _socket(socket), _tls(tls), _waiting(std::move(waiting)) {
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
 }
 
@@ -163,7 +164,7 @@ bool ClientStream::is_readable() const {
 }
 
 bool ClientStream::is_writable() const {
-    return await(POLLOUT, Clock::now() + WRITE_TIMEOUT);
+    return awaitClient(POLLOUT, Clock::now() + WRITE_TIMEOUT);
 }
 
 ssize_t ClientStream::read(char* bytes, std::size_t size) {
@@ -198,14 +199,14 @@ ssize_t ClientStream::write(const char* bytes, std::size_t size) {
             const int sent = SSL_write(_tls, bytes, count);
             if (sent > 0)
                 return sent;
-            if (!awaitTls(sent, deadline))
+            if (!awaitTls(sent, deadline, true))
                 return -1;
             continue;
         }
         const ssize_t sent = ::send(_socket, bytes, static_cast<std::size_t>(count), MSG_NOSIGNAL);
         if (sent >= 0)
             return sent;
-        if (errno != EINTR && !(isBlocked() && await(POLLOUT, deadline)))
+        if (errno != EINTR && !(isBlocked() && awaitClient(POLLOUT, deadline)))
             return -1;
     }
 }
@@ -239,15 +240,24 @@ bool ClientStream::await(short events, Clock::time_point deadline) const {
     }
 }
 
-bool ClientStream::awaitTls(int result, Clock::time_point deadline) const {
+bool ClientStream::awaitTls(int result, Clock::time_point deadline, bool isReply) const {
     switch (SSL_get_error(_tls, result)) {
     case SSL_ERROR_WANT_READ:
-        return await(POLLIN, deadline);
+        return isReply ? awaitClient(POLLIN, deadline) : await(POLLIN, deadline);
     case SSL_ERROR_WANT_WRITE:
-        return await(POLLOUT, deadline);
+        return isReply ? awaitClient(POLLOUT, deadline) : await(POLLOUT, deadline);
     default:
         return false;
     }
+}
+
+bool ClientStream::awaitClient(short events, Clock::time_point deadline) const {
+    if (await(events, Clock::now()))
+        return true;
+    // Before the request has arrived whole, a reply is an interim one, and the connection is still receiving.
+    if (!_isReceived || !_waiting)
+        return await(events, deadline);
+    return _waiting(true) && await(events, deadline) && _waiting(false);
 }
 
 ssize_t ClientStream::receive(char* bytes, std::size_t size) {

@@ -16,12 +16,14 @@ enum class Head { Whole, TooLarge, Broken };
 /// One client's socket, over TLS when it has a session. A request must arrive whole before its deadline, however
 /// slowly its bytes come, and what arrives beyond it waits for the next one. The head is read here, within its bound,
 /// before the library sees any of it; the request counts as received once the library has read all that the head
-/// announces, or begins the reply.
+/// announces, or begins the reply. While a reply waits for the client to take more of it, the stream says so.
 class ClientStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    ClientStream(int socket, SSL* tls);
+    /// `waiting` runs with true when a reply finds the socket full, and with false once it takes more; it tells
+    /// whether to go on with the reply.
+    ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiting)> waiting);
 
     /// Whether a request begins within `idle`.
     bool awaitRequest(Clock::duration idle) const;
@@ -51,11 +53,15 @@ private:
     /// Whether the socket is ready before the deadline; a hang-up counts as ready, and the next read or write tells.
     [[nodiscard]] bool await(short events, Clock::time_point deadline) const;
     /// After a TLS operation that gave `result`: waits for what it needs, or gives false when it failed.
-    [[nodiscard]] bool awaitTls(int result, Clock::time_point deadline) const;
+    [[nodiscard]] bool awaitTls(int result, Clock::time_point deadline, bool isReply = false) const;
+    /// As `await`, for a reply: says that it waits while the client does not take it, and false when the reply is to
+    /// end.
+    [[nodiscard]] bool awaitClient(short events, Clock::time_point deadline) const;
     ssize_t receive(char* bytes, std::size_t size);
 
     int _socket;
     SSL* _tls;
+    std::function<bool(bool)> _waiting;
     Clock::time_point _deadline;
     std::function<bool()> _received;
     bool _isReceived = false;

@@ -14,9 +14,14 @@ namespace {
 constexpr std::chrono::milliseconds STOP_GRACE = 100ms;
 // Given up connections whose threads have yet to close them; their sockets come out of the files kept in reserve.
 constexpr std::size_t MAX_CLOSING = Connections::RESERVED_FILES / 2;
-// A connection keeps its place while it has only just become idle or begun a request: a newcomer's first bytes may
-// still be on their way, and a request that comes at the pace of a network has arrived well within it.
+// A connection keeps its place while it has only just become idle, begun a request or found its client's socket full:
+// a newcomer's first bytes may still be on their way, a request that comes at the pace of a network has arrived well
+// within it, and a client that reads at that pace has taken more of its reply.
 constexpr std::chrono::milliseconds SETTLE_TIME = 250ms;
+
+bool waitsForClient(Connections::State state) {
+    return state == Connections::State::Receiving || state == Connections::State::Stalled;
+}
 
 /// As many as the limit of open files leaves room for.
 std::size_t capacityFor(std::size_t wanted) {
@@ -41,10 +46,13 @@ void Connections::admit() {
         } else if (!giveUpOne()) {
             // Every connection is being answered, or has only just become idle or begun its request.
             const std::optional<Clock::time_point> waitingSince = soonestWaiting();
-            if (waitingSince)
+            if (waitingSince) {
                 _changed.wait_until(lock, *waitingSince + SETTLE_TIME);
-            else
+            } else {
+                _awaitsWaiting = true;
                 _changed.wait(lock);
+                _awaitsWaiting = false;
+            }
         }
     }
     ++_numOpen;
@@ -62,21 +70,26 @@ bool Connections::mark(int socket, State state) {
     if (entry.state == State::Closing)
         return false;
     entry = {state, Clock::now()};
-    if (state != State::Busy)
+    // One that may come to make room matters to a newcomer only while no other may: those before it settle sooner.
+    if (state != State::Busy && _awaitsWaiting)
         _changed.notify_all();
     return !_stopping;
 }
 
 void Connections::close(int socket) {
-    const std::scoped_lock lock(_mutex);
-    const auto entry = _sockets.find(socket);
-    if (entry != _sockets.end()) {
-        if (entry->second.state == State::Closing)
-            --_numClosing;
-        _sockets.erase(entry);
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto entry = _sockets.find(socket);
+        if (entry != _sockets.end()) {
+            if (entry->second.state == State::Closing)
+                --_numClosing;
+            _sockets.erase(entry);
+        }
+        _changed.notify_all();
     }
+    // Once it is no longer listed, no one else shuts it; a reset that frees what a client had not taken keeps no one
+    // else waiting.
     ::close(socket);
-    _changed.notify_all();
 }
 
 void Connections::hangUp() {
@@ -92,19 +105,20 @@ void Connections::hangUp() {
         ::shutdown(socket, SHUT_RDWR);
 }
 
-/// Gives up the connection that has been idle longest or else the one whose request has been arriving longest, of
-/// those that have been so for longer than the settling time; false when none may go.
+/// Gives up the connection that has been idle longest or else the one that has waited longest for its client, of those
+/// that have been so for longer than the settling time; false when none may go.
 bool Connections::giveUpOne() {
     const Clock::time_point settled = Clock::now() - SETTLE_TIME;
     return closeOldest([&](const Entry& entry) { return entry.state == State::Idle && entry.since <= settled; }) ||
-           closeOldest([&](const Entry& entry) { return entry.state == State::Receiving && entry.since <= settled; });
+           closeOldest([&](const Entry& entry) { return waitsForClient(entry.state) && entry.since <= settled; });
 }
 
-/// When the connection that has been idle or receiving longest became so; nothing when every one is answered.
+/// When the connection that has been idle or waiting for its client longest became so; nothing when every one is
+/// answered.
 std::optional<Connections::Clock::time_point> Connections::soonestWaiting() const {
     std::optional<Clock::time_point> soonest;
     for (const auto& [socket, entry] : _sockets) {
-        if ((entry.state == State::Idle || entry.state == State::Receiving) && (!soonest || entry.since < *soonest))
+        if ((entry.state == State::Idle || waitsForClient(entry.state)) && (!soonest || entry.since < *soonest))
             soonest = entry.since;
     }
     return soonest;
@@ -119,6 +133,12 @@ bool Connections::closeOldest(const std::function<bool(const Entry&)>& chosen) {
     }
     if (oldest == _sockets.end())
         return false;
+    // What a stalled reply's client has not taken is dropped when it closes, rather than kept by the system, which
+    // would go on offering it.
+    if (oldest->second.state == State::Stalled) {
+        const linger abort{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(oldest->first, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
     oldest->second.state = State::Closing;
     ++_numClosing;
     // Its thread wakes, finds it closing and closes it.

@@ -11,16 +11,19 @@
 namespace velkaro::backend {
 
 /// The places of the open connections, and who gives one up when every place is taken: a newcomer takes the place of
-/// the connection that has been idle longest or, when none is idle, of the one whose request has been arriving longest,
-/// unless it has only just become so; when none may go, it waits until one does or ends.
-/// A connection given up this way is shut at once and closed by its thread; a few of those may still hold their sockets
-/// beside the capacity, so that a newcomer never waits for a thread to wake.
+/// the connection that has been idle longest or, when none is idle, of the one that has waited longest for its client,
+/// whose request has been arriving or whose reply has found the socket full for longest, unless it has only just become
+/// so; when none may go, it waits until one does or ends. So a reply whose reader waits for seconds between what it
+/// takes holds its place only while places are free. A connection given up this way is shut at once and closed by its
+/// thread; a few of those may still hold their sockets beside the capacity, so that a newcomer never waits for a thread
+/// to wake.
 class Connections {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// A connection waits for a request, receives one, has it answered, or is to be closed.
-    enum class State { Idle, Receiving, Busy, Closing };
+    /// A connection waits for a request, receives one, has it answered, waits for the client to take more of the reply,
+    /// or is to be closed.
+    enum class State { Idle, Receiving, Busy, Stalled, Closing };
 
     /// Open files that are not connections: the database and its log, the files being streamed, the library's own.
     static constexpr std::size_t RESERVED_FILES = 128;
@@ -54,6 +57,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::map<int, Entry> _sockets;
+    // Whether a newcomer waits for a connection to become idle or to wait for its client.
+    bool _awaitsWaiting = false;
     bool _stopping = false;
 };
 

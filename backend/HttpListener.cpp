@@ -113,7 +113,9 @@ private:
                 SSL_set_fd(tls.get(), socket);
         }
         if (!IS_TLS || tls) {
-            ClientStream connection(socket, tls.get());
+            ClientStream connection(socket, tls.get(), [this, socket](bool isWaiting) {
+                return _connections.mark(socket, isWaiting ? State::Stalled : State::Busy);
+            });
             bool isSecure = !IS_TLS;
             while (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE) &&
                    _connections.mark(socket, State::Receiving)) {

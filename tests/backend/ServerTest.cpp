@@ -473,6 +473,48 @@ TEST(BackendServer, BeyondTheCapacityTheRequestArrivingLongestMakesRoom) {
     EXPECT_GT(slow.closedByServer().tricklingHeads, 2 * slow.closedByServer().tricklingBodies);
 }
 
+/// Reads the intro video on a connection of its own, so many bytes at a time as fast as a phone on a slow network
+/// might, and gives the bytes that came before the server closed it.
+std::size_t readVideoSteadily(int port, int receiveBuffer, std::size_t bytesAtATime, std::chrono::milliseconds pause) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+    EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", VIDEO);
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::vector<char> bytes(bytesAtATime);
+    std::size_t received = 0;
+    for (ssize_t count = 1; count > 0; std::this_thread::sleep_for(pause)) {
+        count = ::recv(socket, bytes.data(), bytes.size(), 0);
+        received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    ::close(socket);
+    return received;
+}
+
+TEST(BackendServer, BeyondTheCapacityTheReplyLeftUnreadLongestMakesRoom) {
+    constexpr int CAPACITY = 200;
+    // They take 100 bytes a second. bench/BackendBench.cpp measures how soon others are answered when they come back.
+    constexpr SlowClients::Counts READERS = {.slowReaders = 240};
+    ASSERT_TRUE(allowOpenFiles(3 * READERS.total())) << "the limit of open files is too low for the trial";
+    const TestBackend server({.maxConnections = CAPACITY});
+    const std::uintmax_t videoSize = std::filesystem::file_size(contentFolder() / "host/videos/Intro.mp4");
+    ASSERT_GT(videoSize, 1U << 20U) << "the video is too small to fill a socket";
+    const SlowClients readers(server.port(), READERS, 1s);
+    std::this_thread::sleep_for(1s);
+
+    // A reply read at a pace that a network may have keeps its place among them, while replies that wait longer for
+    // their readers make room for newcomers.
+    std::future<std::size_t> steady =
+        std::async(std::launch::async, [&] { return readVideoSteadily(server.port(), 16 << 10, 16 << 10, 20ms); });
+    for (int player = 0; player < 5; ++player)
+        EXPECT_TRUE(server.client().signUp().contains("_id"));
+    EXPECT_GT(steady.get(), videoSize);
+    EXPECT_GE(readers.closedByServer().slowReaders, READERS.total() - CAPACITY);
+}
+
 TEST(BackendServer, ANewcomerKeepsItsPlaceWhileItsRequestIsOnItsWay) {
     constexpr int CAPACITY = 10;
     const std::string request = "GET /config_lang.json HTTP/1.1\r\nConnection: close\r\n\r\n";
