@@ -1,6 +1,7 @@
 #include "backend/Connections.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,10 +19,6 @@ constexpr std::size_t MAX_CLOSING = Connections::RESERVED_FILES / 2;
 // a newcomer's first bytes may still be on their way, a request that comes at the pace of a network has arrived well
 // within it, and a client that reads at that pace has taken more of its reply.
 constexpr std::chrono::milliseconds SETTLE_TIME = 250ms;
-
-bool waitsForClient(Connections::State state) {
-    return state == Connections::State::Receiving || state == Connections::State::Stalled;
-}
 
 /// As many as the limit of open files leaves room for.
 std::size_t capacityFor(std::size_t wanted) {
@@ -44,7 +41,8 @@ void Connections::admit() {
                 break;
             _changed.wait(lock);
         } else if (!giveUpOne()) {
-            // Every connection is being answered, or has only just become idle or begun its request.
+            // Every connection is being answered, or has only just become idle, begun its request or found its
+            // client's socket full.
             const std::optional<Clock::time_point> waitingSince = soonestWaiting();
             if (waitingSince) {
                 _changed.wait_until(lock, *waitingSince + SETTLE_TIME);
@@ -69,10 +67,14 @@ bool Connections::mark(int socket, State state) {
     Entry& entry = _sockets[socket];
     if (entry.state == State::Closing)
         return false;
+    unlist(socket, entry);
     entry = {state, Clock::now()};
-    // One that may come to make room matters to a newcomer only while no other may: those before it settle sooner.
-    if (state != State::Busy && _awaitsWaiting)
-        _changed.notify_all();
+    if (Queue* queue = queueOf(state)) {
+        queue->emplace(entry.since, socket);
+        // One that may come to make room matters to a newcomer only while no other may: those before it settle sooner.
+        if (_awaitsWaiting)
+            _changed.notify_all();
+    }
     return !_stopping;
 }
 
@@ -83,6 +85,7 @@ void Connections::close(int socket) {
         if (entry != _sockets.end()) {
             if (entry->second.state == State::Closing)
                 --_numClosing;
+            unlist(socket, entry->second);
             _sockets.erase(entry);
         }
         _changed.notify_all();
@@ -109,41 +112,55 @@ void Connections::hangUp() {
 /// that have been so for longer than the settling time; false when none may go.
 bool Connections::giveUpOne() {
     const Clock::time_point settled = Clock::now() - SETTLE_TIME;
-    return closeOldest([&](const Entry& entry) { return entry.state == State::Idle && entry.since <= settled; }) ||
-           closeOldest([&](const Entry& entry) { return waitsForClient(entry.state) && entry.since <= settled; });
+    return giveUpFirst(_idle, settled) || giveUpFirst(_waiting, settled);
 }
 
 /// When the connection that has been idle or waiting for its client longest became so; nothing when every one is
 /// answered.
 std::optional<Connections::Clock::time_point> Connections::soonestWaiting() const {
     std::optional<Clock::time_point> soonest;
-    for (const auto& [socket, entry] : _sockets) {
-        if ((entry.state == State::Idle || waitsForClient(entry.state)) && (!soonest || entry.since < *soonest))
-            soonest = entry.since;
+    for (const Queue* queue : {&_idle, &_waiting}) {
+        if (!queue->empty() && (!soonest || queue->begin()->first < *soonest))
+            soonest = queue->begin()->first;
     }
     return soonest;
 }
 
-/// Gives up the connection that has been longest in a state that `chosen` takes; false when none is.
-bool Connections::closeOldest(const std::function<bool(const Entry&)>& chosen) {
-    auto oldest = _sockets.end();
-    for (auto entry = _sockets.begin(); entry != _sockets.end(); ++entry) {
-        if (chosen(entry->second) && (oldest == _sockets.end() || entry->second.since < oldest->second.since))
-            oldest = entry;
-    }
-    if (oldest == _sockets.end())
+/// Gives up the first of the queue when it has been there since `settled` or longer; false when it has not.
+bool Connections::giveUpFirst(Queue& queue, Clock::time_point settled) {
+    if (queue.empty() || queue.begin()->first > settled)
         return false;
+    const int socket = queue.begin()->second;
+    queue.erase(queue.begin());
+    Entry& entry = _sockets.at(socket);
     // What a stalled reply's client has not taken is dropped when it closes, rather than kept by the system, which
     // would go on offering it.
-    if (oldest->second.state == State::Stalled) {
+    if (entry.state == State::Stalled) {
         const linger abort{.l_onoff = 1, .l_linger = 0};
-        ::setsockopt(oldest->first, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     }
-    oldest->second.state = State::Closing;
+    entry.state = State::Closing;
     ++_numClosing;
     // Its thread wakes, finds it closing and closes it.
-    ::shutdown(oldest->first, SHUT_RDWR);
+    ::shutdown(socket, SHUT_RDWR);
     return true;
+}
+
+Connections::Queue* Connections::queueOf(State state) {
+    switch (state) {
+    case State::Idle:
+        return &_idle;
+    case State::Receiving:
+    case State::Stalled:
+        return &_waiting;
+    default:
+        return nullptr;
+    }
+}
+
+void Connections::unlist(int socket, const Entry& entry) {
+    if (Queue* queue = queueOf(entry.state))
+        queue->erase({entry.since, socket});
 }
 
 } // namespace velkaro::backend

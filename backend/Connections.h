@@ -3,10 +3,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace velkaro::backend {
 
@@ -47,9 +48,15 @@ private:
         Clock::time_point since;
     };
 
+    /// Those that may make room, by when they came to be so, the first first.
+    using Queue = std::set<std::pair<Clock::time_point, int>>;
+
     bool giveUpOne();
     std::optional<Clock::time_point> soonestWaiting() const;
-    bool closeOldest(const std::function<bool(const Entry&)>& chosen);
+    bool giveUpFirst(Queue& queue, Clock::time_point settled);
+    /// The queue that a connection in this state belongs to; none while it is answered or closing.
+    Queue* queueOf(State state);
+    void unlist(int socket, const Entry& entry);
 
     const std::size_t _capacity;
     std::size_t _numOpen = 0;
@@ -57,6 +64,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::map<int, Entry> _sockets;
+    // The idle, and those that wait for their clients: whose requests are arriving, or whose replies are not taken.
+    Queue _idle;
+    Queue _waiting;
     // Whether a newcomer waits for a connection to become idle or to wait for its client.
     bool _awaitsWaiting = false;
     bool _stopping = false;
