@@ -74,7 +74,12 @@ void handOver(Call& call, Savegame& savegame, const Prizes& prizes) {
 void rewardToday(Call& call, Savegame& savegame) {
     const Json& progress = json::member(savegame.document(), "dailyReward");
     const auto lastDate = json::text(progress, "lastDate");
-    if (lastDate && toTime(date::parseIso(*lastDate)) >= std::chrono::floor<std::chrono::days>(call.now))
+    const std::optional<Time> last = lastDate ? std::optional(toTime(date::parseIso(*lastDate))) : std::nullopt;
+    // A day that the clock has not reached, left by a clock that was ahead, counts as today and is kept as now, so
+    // that the next day rewards again.
+    if (last && *last > call.now)
+        savegame.edit()["dailyReward"]["lastDate"] = toIso(call.now);
+    if (last && *last >= std::chrono::floor<std::chrono::days>(call.now))
         return;
 
     const int day = json::integer(progress, "lastReward").value_or(0) + 1;

@@ -578,13 +578,16 @@ TEST_F(BackendCalls, ADailyRewardComesOnceForEachUtcDayPlayed) {
     EXPECT_EQ(loseAfter(0)["lastDate"], "2026-03-04T12:00:00.000Z");
     EXPECT_EQ(loseAfter(11.9)["lastReward"], 1);
     EXPECT_EQ(loseAfter(0.2)["lastReward"], 2);
+    // A clock that was a day ahead, once set right: that day counts as today, and the next one rewards.
     EXPECT_EQ(loseAfter(-24)["lastReward"], 2);
+    EXPECT_EQ(loseAfter(0)["lastDate"], "2026-03-04T00:06:00.000Z");
+    EXPECT_EQ(loseAfter(24)["lastReward"], 3);
     Json history = loseAfter(24 * 9)["history"];
-    ASSERT_EQ(history.size(), 3);
+    ASSERT_EQ(history.size(), 4);
     EXPECT_EQ(history[0]["elems"]["coins"][0]["key"], "premium");
     EXPECT_EQ(history[1]["elems"]["coins"][0]["numElems"], 70);
-    EXPECT_EQ(history[2]["info"]["rewardDay"], 3);
-    EXPECT_EQ(document()["rewards"].back(), history[2]);
+    EXPECT_EQ(history[3]["info"]["rewardDay"], 4);
+    EXPECT_EQ(document()["rewards"].back(), history[3]);
 }
 
 TEST_F(BackendCalls, ARivalIsFreeUntilTheFreeRefreshesAreUsed) {
@@ -666,6 +669,35 @@ TEST_F(BackendCalls, AnEndedRunRewardsTheFinalRankOnce) {
     server.clock().advance(30 * date::DAY);
     EXPECT_EQ(document(), ended);
     EXPECT_EQ(onlooker.call("savegames/get")["rewards"].size(), 1);
+}
+
+TEST_F(BackendCalls, ARunPlayedByAClockThatWasAheadKeepsItsPointsForItsOwnTime) {
+    const auto playIn = [&](const char* run) {
+        player.call("game/getPVPEventRival", {{"eventKey", "cup"}, {"rankingKey", run}});
+        player.call("game/resolveGame", cupResult(9, 0));
+        return document()["events"][run];
+    };
+    const auto settled = [&] {
+        std::vector<std::string> runs;
+        const Json events = document()["events"];
+        for (const auto& [run, entry] : events.items())
+            if (entry.contains("settled"))
+                runs.push_back(run);
+        return runs;
+    };
+    server.clock().advance(4 * date::DAY);
+    EXPECT_EQ(playIn("cup_ranking_1")["rankingPoints"], 16);
+
+    // Set right, the open run starts from nothing, and the one played ahead is settled when it really ends.
+    server.clock().advance(-4 * date::DAY);
+    EXPECT_EQ(playIn(RUN)["rankingPoints"], 16);
+    EXPECT_EQ(document()["events"]["cup_ranking_1"]["rankingPoints"], 16);
+    EXPECT_THAT(column<std::string>(document()["rewards"], "type"),
+                ElementsAre("default", "eventspvp", "eventspvp", "eventspvp", "eventspvp"));
+    server.clock().advance(3 * date::DAY);
+    EXPECT_THAT(settled(), ElementsAre(RUN));
+    server.clock().advance(3 * date::DAY);
+    EXPECT_THAT(settled(), UnorderedElementsAre(RUN, "cup_ranking_1"));
 }
 
 TEST_F(BackendCalls, ARankingShowsTheNeighboursAndTheNextBand) {

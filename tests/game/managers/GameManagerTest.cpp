@@ -94,6 +94,46 @@ TEST_F(GameManagerTest, StaminaComesBackInWholePoints) {
     EXPECT_EQ(gameManager().getHeroesHealthIncreasePrecise(), 0);
 }
 
+TEST_F(GameManagerTest, WhatAClockThatWasAheadLeftCountsFromWhenItIsSetRight) {
+    const auto setClock = [&](double moment) {
+        app.clock().setUtc(moment);
+        timingService().update({}, {});
+        app.settle();
+    };
+    const double rightTime = app.clock().utc();
+    const double period = gameManager().getDrinksIncreaseTime() / date::SECOND;
+
+    // A week ahead: the stamina and the drinks are brought up to that time, a match tires the star, the drinks are
+    // drunk and a hero is won.
+    setClock(rightTime + 7 * date::DAY);
+    player.setItem(DRINK, 0);
+    EXPECT_EQ(OUTCOME(updateDrinksAmount(done, fail)), OK);
+    EXPECT_EQ(OUTCOME(updateAllHeroesHealth(done, fail)), OK);
+    player.setStamina(star, 10);
+    player.setItem(DRINK, 0);
+    player.givePendingHero("bram");
+
+    setClock(rightTime);
+    player.restart();
+    EXPECT_EQ(gameManager().getHeroesHealthIncrease(), 0);
+    EXPECT_EQ(gameManager().getDrinksIncrease(), 0);
+    EXPECT_EQ(OUTCOME(updateAllHeroesHealth(done, fail)), OK);
+    EXPECT_EQ(OUTCOME(updateDrinksAmount(done, fail)), OK);
+    player.restart();
+    EXPECT_EQ(hero(star).currentHP(), 10);
+    EXPECT_EQ(drinks(), 0);
+    EXPECT_EQ(currentClientData().lastHealthUpdateTimestamp, rightTime);
+    EXPECT_EQ(currentClientData().lastDrinksUpdateTimestamp, rightTime);
+    ASSERT_EQ(currentClientData().getPendingHeroTemplateIDs(), IdList{"bram"});
+    EXPECT_EQ(currentClientData().pendingHeroes[0]->expireTime(), rightTime + 7 * date::DAY);
+
+    globalModel().healthIncreasePerSecond = 0.1;
+    wait(10);
+    EXPECT_EQ(gameManager().getHeroesHealthIncrease(), 1);
+    wait(period);
+    EXPECT_EQ(gameManager().getDrinksIncrease(), 1);
+}
+
 TEST_F(GameManagerTest, ADrinkRestoresAHero) {
     EXPECT_EQ(OUTCOME(recoverHeroHealth(star, done, fail)), REFUSED);
     player.setStamina(star, 1);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* DRINK = ZNGEGlobalData::ENERGY_DRINK_KEY;
 
-/// 0 for a moment in the future, so that a clock which is set back takes nothing away.
+/// 0 for a moment in the future, which the updates then bring back to now (`bringMomentsBackTo`).
 double millisecondsSince(double moment) {
     return std::max(0.0, timingService().getTime() - moment);
 }
@@ -67,12 +67,14 @@ void ZNGEGameManager::updateAllHeroesHealth(Callback<> onSuccess, ErrorCallback 
 }
 
 void ZNGEGameManager::updateHeroesHealth(const IdList& heroesIds, Callback<> onSuccess, ErrorCallback onError) {
+    const double now = timingService().getTime();
+    const bool wasAhead = savegameModel().currentSaveGame && currentClientData().bringMomentsBackTo(now);
     const int gain = getHeroesHealthIncrease();
     // The timestamp stays until there is a point to give, so that the fraction goes on growing.
     if (gain <= 0)
-        return onSuccess();
+        return wasAhead ? save(onSuccess, onError, false) : onSuccess();
     increaseHeroesHealth(currentSavegame(), heroesIds, gain);
-    currentClientData().lastHealthUpdateTimestamp = timingService().getTime();
+    currentClientData().lastHealthUpdateTimestamp = now;
     save(onSuccess, onError, false);
 }
 
@@ -126,9 +128,11 @@ int ZNGEGameManager::getDrinksIncrease(std::string_view itemKey) const {
 }
 
 void ZNGEGameManager::updateDrinksAmount(Callback<> onSuccess, ErrorCallback onError) {
+    const bool wasAhead =
+        savegameModel().currentSaveGame && currentClientData().bringMomentsBackTo(timingService().getTime());
     const int due = getDrinksIncrease();
     if (due <= 0)
-        return onSuccess();
+        return wasAhead ? save(onSuccess, onError, false) : onSuccess();
     const auto onRefilled = [=, self = Ref(this)] {
         currentClientData().lastDrinksUpdateTimestamp = timingService().getTime();
         self->save(onSuccess, onError, false);

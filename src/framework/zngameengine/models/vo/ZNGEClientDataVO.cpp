@@ -125,6 +125,22 @@ void ZNGEClientDataVO::removePendingHeroes(PendingHeroList removed) {
     });
 }
 
+bool ZNGEClientDataVO::bringMomentsBackTo(double now) {
+    bool moved = false;
+    for (double* moment : {&lastHealthUpdateTimestamp, &lastDrinksUpdateTimestamp})
+        if (*moment > now && *moment != NEVER) {
+            *moment = now;
+            moved = true;
+        }
+    // A reserve hero is known by the moment of its creation, so one created later than now is made again.
+    for (Ref<ZNGEPendingHeroVO>& pendingHero : pendingHeroes)
+        if (pendingHero->creationTime() > now) {
+            pendingHero = make<ZNGEPendingHeroVO>(pendingHero->heroTemplate(), now);
+            moved = true;
+        }
+    return moved;
+}
+
 void ZNGEClientDataVO::removePendingHeroByTemplateID(std::string_view heroTemplateID) {
     Ref<ZNGEPendingHeroVO> oldest;
     for (const auto& copy : pendingHeroes)

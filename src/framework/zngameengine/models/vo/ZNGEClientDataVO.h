@@ -94,6 +94,11 @@ public:
     /// Removes the oldest copy.
     void removePendingHeroByTemplateID(std::string_view heroTemplateID);
 
+    /// The moments after `now` (the stamina's and the drinks' last updates, the reserve heroes' creation), which a
+    /// clock that was ahead has left, become `now`: setting the clock right then neither gives nor withholds anything.
+    /// True when any moved.
+    bool bringMomentsBackTo(double now);
+
     virtual bool isTutorialFinished(std::string_view tutoriaKey) const;
     void markTutorialAsFinished(const std::string& tutoriaKey) { finishedTutorials[tutoriaKey] = 1; }
     void unmarkTutorial(const std::string& tutorialKey) { finishedTutorials[tutorialKey] = 0; }
