@@ -151,7 +151,7 @@ TEST_F(SavegameTest, WritesTheClientPartAsItWasRead) {
     // The login reads it and saves it again.
     player.restart();
     expected["version"] = 41;
-    expected["level"] = currentClientData().heroes.at(0)->currentLevel();
+    expected["level"] = expected["heroes"][0]["level"] = currentClientData().heroes.at(0)->currentLevel();
 
     const Json stored = workingCopy()["clientData"];
     EXPECT_TRUE(json::equivalent(stored, expected)) << Json::diff(expected, stored);
@@ -314,6 +314,14 @@ TEST_F(SavegameTest, ADamagedLocalCopyGivesWayToTheBackends) {
     ASSERT_GE(damaged, 2);
     player.restart();
     EXPECT_TRUE(currentClientData().isSelectedHero(hero));
+}
+
+/// The record of the hero at this position of the lineup.
+Json& heroOf(Json& client, int position) {
+    for (Json& hero : client["heroes"])
+        if (hero["id"] == client["selectedHeroes"][position])
+            return hero;
+    throw std::out_of_range("no such lineup hero");
 }
 
 /// Thirteen chapters won, and six heroes, five of them at level 12 with two powers learnt.
@@ -495,6 +503,14 @@ TEST_F(SavegameTest, WhatTheContentCannotReadIsKeptAsItIs) {
              for (Json& hero : client["heroes"])
                  hero["powers"].push_back({{"templateId", "forgotten"}, {"level", 2}});
          }},
+        {"a lineup hero of an unknown template", [](Json& client) { heroOf(client, 1)["templateId"] = "retired"; }},
+        {"a lineup hero of an unknown template, saved without its level",
+         [](Json& client) {
+             for (const int position : {1, 2}) {
+                 heroOf(client, position)["templateId"] = "retired";
+                 heroOf(client, position).erase("level");
+             }
+         }},
         {"a lineup of unknown heroes",
          [](Json& client) {
              client["selectedHeroes"] = Json::array({"ghost", "phantom", "shade"});
@@ -512,24 +528,29 @@ TEST_F(SavegameTest, WhatTheContentCannotReadIsKeptAsItIs) {
         expectNoHeroLower(copy["clientData"], now);
         EXPECT_EQ(now["level"], level);
         for (const Json& hero : copy["clientData"]["heroes"])
-            EXPECT_TRUE(std::ranges::count(now["heroes"], hero)) << hero["id"];
+            EXPECT_TRUE(std::ranges::any_of(now["heroes"], [&](Json kept) {
+                // A record without a level is given one.
+                if (!hero.contains("level"))
+                    kept.erase("level");
+                return kept == hero;
+            })) << hero["id"];
         EXPECT_FALSE(std::filesystem::exists(runtime().records().pathOf("savegame.json").string() + ".damaged"));
     }
 
     // A content update that renames a power of an owned hero.
-    const auto kumo = currentClientData().getHeroByTemplateId("kumo");
-    const auto powersOfKumo = [&] {
+    const auto greta = currentClientData().getHeroByTemplateId("greta");
+    const auto powersOfGreta = [&] {
         for (const Json& hero : onBackend("heroes"))
-            if (hero["id"] == kumo->id())
+            if (hero["id"] == greta->id())
                 return hero["powers"];
         return Json();
     };
-    const Json learnt = powersOfKumo()[0];
+    const Json learnt = powersOfGreta()[0];
     ASSERT_EQ(learnt["level"], 1);
-    kumo->heroTemplate()->powerTemplates[0]->id = "renamed";
+    greta->heroTemplate()->powerTemplates[0]->id = "renamed";
     read("{}");
     ASSERT_EQ(synchronise(), OK);
-    EXPECT_TRUE(std::ranges::count(powersOfKumo(), learnt));
+    EXPECT_TRUE(std::ranges::count(powersOfGreta(), learnt));
 }
 
 TEST_F(SavegameTest, ASoldHeroStaysSoldWhenItsSynchronisationFails) {
@@ -581,8 +602,10 @@ TEST_F(SavegameTest, ATemplateThatAllowsLessChangesOnlyWhatIsShown) {
     hero->setCurrentHP(0);
     ASSERT_EQ(synchronise(), OK);
 
+    // The level is the one that the player's counts.
     Json expected = stored.back();
     expected["currentHP"] = 0;
+    expected["level"] = 2;
     EXPECT_EQ(onBackend("heroes").back(), expected);
 }
 

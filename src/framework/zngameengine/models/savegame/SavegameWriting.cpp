@@ -44,6 +44,8 @@ Json ZNGESavegameModel::getObjectDataFromHero(ZNGEHeroVO& hero) const {
     record["templateId"] = hero.templateID();
     record["currentHP"] = hero.currentHP();
     record["totalXP"] = hero.storedTotalXP();
+    // Read by nobody while the template is known; kept for the player's level should a content update lose it.
+    record["level"] = hero.currentLevel();
     record["powers"] = Json::array();
     for (const auto& power : hero.powers())
         record["powers"].push_back({{"templateId", power->templateID()}, {"level", power->level()}});

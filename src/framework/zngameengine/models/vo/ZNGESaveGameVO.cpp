@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
@@ -130,16 +131,55 @@ int ZNGESaveGameVO::getAvailableSlots() const {
     return std::max(slots, taken) - taken;
 }
 
+namespace {
+
+/// The first of the records that the content cannot read with this hero id.
+Json* unlistedRecordOf(ZNGEClientDataVO& client, std::string_view heroID) {
+    if (!client.unlistedHeroes->is_array())
+        return nullptr;
+    for (Json& record : *client.unlistedHeroes)
+        if (json::text(record, "id") == heroID)
+            return &record;
+    return nullptr;
+}
+
+} // namespace
+
 void ZNGESaveGameVO::updateLevel() {
-    const HeroList lineup = clientData->getSelectedHeroes();
-    // A lineup that names heroes of whom none can be read, say of a template that the content lacks, tells nothing of
-    // the player's level: the backend chooses rivals by it, so it stays as it was.
-    if (lineup.empty() && !clientData->selectedHeroesIds.empty())
-        return;
+    ZNGEClientDataVO& client = *clientData;
+    // The backend chooses rivals by this level, so a lineup hero whose template the content lacks counts at the level
+    // saved with it.
     int sum = 0;
-    for (const auto& hero : lineup)
-        sum += hero->currentLevel();
-    clientData->level = lineup.empty() ? 0 : sum / countOf(lineup);
+    int counted = 0;
+    std::vector<Json*> withoutLevel;
+    for (const std::string& id : client.selectedHeroesIds) {
+        if (const auto hero = client.getHero(id))
+            sum += hero->currentLevel();
+        else if (Json* record = unlistedRecordOf(client, id)) {
+            if (const auto level = json::integer(*record, "level"))
+                sum += std::max(0, *level);
+            else
+                withoutLevel.push_back(record);
+        } else
+            continue;
+        ++counted;
+    }
+    // A lineup that names no hero at all tells nothing of the player's level: it stays as it was.
+    if (counted == 0) {
+        if (client.selectedHeroesIds.empty())
+            client.level = 0;
+        return;
+    }
+    // A record saved before its hero's level was takes its share of what the player's level implies, and keeps it.
+    if (!withoutLevel.empty()) {
+        const int missing = countOf(withoutLevel);
+        const int share = (std::max(0, client.level * counted - sum) + missing - 1) / missing;
+        for (Json* record : withoutLevel) {
+            (*record)["level"] = share;
+            sum += share;
+        }
+    }
+    client.level = sum / counted;
 }
 
 Ref<ZNGEHeroVO> ZNGESaveGameVO::heroTired() const {
