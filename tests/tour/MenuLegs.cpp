@@ -49,7 +49,11 @@ TEST_P(Tour, Start) {
     game.waitForPopup<KTPopupLogin>();
     picture("login");
 
-    game.prepare([](TestPlayer& player) { player.givePendingHero("liv", 6); });
+    // More than the popup shows the cards of.
+    game.prepare([](TestPlayer& player) {
+        for (const char* templateId : {"liv", "mio", "wren", "greta", "bram", "zuri", "liv", "mio", "wren"})
+            player.givePendingHero(templateId, 6);
+    });
     game.launch();
     game.waitForScreen(KTScreenTags::SPLASH);
     while (ZNGEPopupManager::currentPopup())

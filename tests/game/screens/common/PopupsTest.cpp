@@ -146,6 +146,10 @@ TEST(Popups, ExpiredHeroesAreAnnouncedOnceTheirCardsHaveLoaded) {
     TestPlayer player{app};
     const auto popup = make<KTPopupExpiredHeroes>();
     const auto push = [&] { ZNGEPopupManager::addPopUp(popup); };
+    const auto shows = [&](std::string_view part) {
+        return static_cast<bool>(
+            app.find<TextField>([&](TextField& field) { return field.text().find(part) != std::string::npos; }));
+    };
     popup->setExpiredHeroes({}, push);
     app.advance(1);
     EXPECT_FALSE(ZNGEPopupManager::currentPopup());
@@ -155,6 +159,13 @@ TEST(Popups, ExpiredHeroesAreAnnouncedOnceTheirCardsHaveLoaded) {
     app.advance(1);
     EXPECT_EQ(app.findAll<KTHeroCardItem>().size(), 2u);
     EXPECT_FALSE(app.log().contains("has no picture"));
+    EXPECT_FALSE(shows("more"));
+
+    // However many, a few cards and how many more.
+    popup->setExpiredHeroes(std::vector(200'000, hero), push);
+    app.advance(1);
+    EXPECT_EQ(app.findAll<KTHeroCardItem>().size(), KTPopupExpiredHeroes::MAX_CARDS);
+    EXPECT_TRUE(shows("And 199994 more"));
 }
 
 TEST(PicturePopup, ATapGoesToTheSectionElseTheUrl) {

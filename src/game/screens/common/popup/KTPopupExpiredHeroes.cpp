@@ -4,7 +4,10 @@
 #include "game/gui/Pieces.h"
 #include "game/screens/common/views/KTHeroCardItem.h"
 #include "game/screens/common/views/component/RewardPictures.h"
+#include "library/localization/Locale.h"
 #include "platform/ui/ScrollContainer.h"
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -15,6 +18,8 @@ constexpr double CARDS_Y = 208;
 constexpr double CARDS_HEIGHT = 215;
 constexpr double CARDS_GAP = 20;
 constexpr double CARD_RATIO = 0.6;
+constexpr double MORE_MARGIN = 50;
+constexpr double MORE_HEIGHT = 34;
 
 } // namespace
 
@@ -30,6 +35,8 @@ void KTPopupExpiredHeroes::onDispose() {
 
 void KTPopupExpiredHeroes::setExpiredHeroes(std::vector<Ref<ZNGEPendingHeroVO>> expiredHeroes,
                                             Callback<> onHeroesLoaded) {
+    _numMore = expiredHeroes.size() - std::min(expiredHeroes.size(), MAX_CARDS);
+    expiredHeroes.resize(expiredHeroes.size() - _numMore);
     _expiredHeroes = std::move(expiredHeroes);
     fillCards();
     if (_expiredHeroes.empty())
@@ -62,6 +69,12 @@ void KTPopupExpiredHeroes::fillCards() {
     _cards->content().disposeChildren();
     for (const auto& hero : _expiredHeroes)
         _cards->content().add<KTHeroCardItem>(_pictures, CARD_RATIO)->setData(hero->heroTemplate());
+
+    if (_numMore > 0 && !_more)
+        _more = addText(*_contentContainer, KTTextFormatConstants::FORMAT_ID_8,
+                        {MORE_MARGIN, CARDS_Y + CARDS_HEIGHT, popUpWidth() - 2 * MORE_MARGIN, MORE_HEIGHT});
+    if (_more)
+        _more->setText(_numMore > 0 ? Locale::getInstance().getText("expired_heroes_more", toText(_numMore)) : "");
 }
 
 } // namespace velkaro
