@@ -19,6 +19,9 @@ PATIENCE = 90
 # However much the savegame holds, the game ends so soon after it is told to.
 PROMPTLY = 5
 HOARD = 40_000
+# Reserve heroes who waited longer than their seven days, whom the start removes and lists.
+EXPIRED_HOARD = 200_000
+EXPIRED_AGE_MS = 8 * 24 * 3600 * 1000
 
 GUEST_BUTTON = (426, 492)
 NEXT_LINE_BUTTON = (426, 1073)
@@ -173,13 +176,14 @@ def play(game):
         game.wait_for("a swap", lambda: "Move completed" in game.log.read_text(), follow_the_tutorial)
 
 
-def hoard_the_reserve(game):
-    """A reserve of many thousand heroes in the savegame on the device, newer than the backend's."""
+def hoard_the_reserve(game, count=HOARD, age=0):
+    """A reserve of many thousand heroes, won `age` milliseconds ago, in the savegame on the device, newer than the
+    backend's."""
     record = game.home / ".local/share/velkaro/embedded/records/savegame.json.record"
     document = json.loads(record.read_text())
     client = document["object"]["clientData"]
     now = time.time() * 1000
-    client["pendingHeroes"] = [{"id": "wren", "creationDate": now - index} for index in range(HOARD)]
+    client["pendingHeroes"] = [{"id": "wren", "creationDate": now - age - index} for index in range(count)]
     client["version"] += 1
     record.write_text(json.dumps(document))
 
@@ -187,6 +191,10 @@ def hoard_the_reserve(game):
 def end_at_any_moment(game):
     hoard_the_reserve(game)
     for when in (0, 0.5, 1.5, 3, None):
+        game.ends_promptly(when)
+    # The start removes the expired ones and lists them, so each run is given them again.
+    for when in (0, 0.5, 1.5, 3, None):
+        hoard_the_reserve(game, EXPIRED_HOARD, EXPIRED_AGE_MS)
         game.ends_promptly(when)
 
 
@@ -204,7 +212,8 @@ def main():
             end_at_any_moment(game)
         except Failure as failure:
             sys.exit(f"{game.log.read_text()[-4000:] if game.log.exists() else ''}\nFAILED: {failure}")
-    print("The installed game was played in a window, from the login to a swap, and ended promptly at any moment.")
+    print("The installed game was played in a window, from the login to a swap, and ended promptly at any moment, also "
+          "with a huge reserve of fresh or expired heroes.")
 
 
 if __name__ == "__main__":

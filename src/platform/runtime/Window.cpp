@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/runtime/CoverWatch.h"
 #include "platform/runtime/PictureSender.h"
+#include "platform/runtime/QuitDeadline.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Surface.h"
 
@@ -147,6 +148,8 @@ Window::Window(const WindowOptions& options) {
     limitRasterisingThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+    if (!options.offscreen)
+        QuitDeadline::install();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
