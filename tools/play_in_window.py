@@ -18,6 +18,9 @@ WIDTH, HEIGHT = 640, 1136
 PATIENCE = 90
 # However much the savegame holds, the game ends so soon after it is told to.
 PROMPTLY = 5
+# Whatever its frame is doing, a game that has been told to end is gone within a second; the rest allows for a machine
+# that is busy with other work.
+AT_ONCE = 2
 HOARD = 40_000
 # Reserve heroes who waited longer than their seven days, whom the start removes and lists.
 EXPIRED_HOARD = 200_000
@@ -79,9 +82,9 @@ class Game:
         finally:
             self.end()
 
-    def ends_promptly(self, when):
-        """Started again, it ends soon after a SIGTERM that comes `when` seconds after its window, or on its first
-        screen when that is None."""
+    def ends_promptly(self, when, limit=PROMPTLY):
+        """Started again, it ends within `limit` seconds of a SIGTERM that comes `when` seconds after its window, or on
+        its first screen when that is None."""
         command = [self.program, "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--debug"]
         start = self.log.stat().st_size
         with self.log.open("a") as log:
@@ -94,9 +97,9 @@ class Game:
                 time.sleep(when)
             self.process.send_signal(signal.SIGTERM)
             try:
-                self.process.wait(PROMPTLY)
+                self.process.wait(limit)
             except subprocess.TimeoutExpired:
-                raise Failure(f"the game went on for {PROMPTLY} s after a SIGTERM") from None
+                raise Failure(f"the game went on for {limit} s after a SIGTERM") from None
         finally:
             self.end()
 
@@ -193,9 +196,9 @@ def end_at_any_moment(game):
     for when in (0, 0.5, 1.5, 3, None):
         game.ends_promptly(when)
     # The start removes the expired ones and lists them, so each run is given them again.
-    for when in (0, 0.5, 1.5, 3, None):
+    for when in (0, 0.5, 1.5, 3, 4.5, None):
         hoard_the_reserve(game, EXPIRED_HOARD, EXPIRED_AGE_MS)
-        game.ends_promptly(when)
+        game.ends_promptly(when, AT_ONCE)
 
 
 def main():

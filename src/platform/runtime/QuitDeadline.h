@@ -10,7 +10,7 @@ namespace velkaro {
 class QuitDeadline {
 public:
     /// How long after the signal the process ends, however far the loop has got.
-    static constexpr double SECONDS = 0.8;
+    static constexpr double SECONDS = 0.5;
 
     /// Watches for the signals from now on. Call it once the video library has set its own handlers, which the
     /// watcher hands each signal on to.
