@@ -68,6 +68,9 @@ Json mergeHero(const Json& base, const Json& mine, const Json& theirs, bool thei
                                  return gainsOfBoth(was, ours, others, mayHoldMine);
                              if (key == "currentHP")
                                  return lowerOf(ours, others);
+                             // Kept for the player's level should the template be lost; it never falls either.
+                             if (key == "level")
+                                 return higherOf(ours, others);
                              return others;
                          });
 }
