@@ -64,7 +64,8 @@ void KTTutorialFirstMove::onPlayerMoveDialogueFinished() {
 void KTTutorialFirstMove::showRivalMoveDialogue() {
     const Rectangle damage{stageWidth() / 2.0 - DAMAGE_BOUNDS.width, _fieldHeight - DAMAGE_BOUNDS.height,
                            DAMAGE_BOUNDS.width, DAMAGE_BOUNDS.height};
-    showHand(KTHandComponent::DIRECTION_W, {damage.right() + MARGIN, damage.center().y}, false);
+    // From below: beside the box, the hand would lie over the player's number, which the text compares it with.
+    showHand(KTHandComponent::DIRECTION_N, {damage.center().x, damage.bottom() + MARGIN}, false);
     explain(damage);
 }
 
