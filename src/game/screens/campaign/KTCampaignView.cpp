@@ -198,13 +198,12 @@ void KTCampaignView::closeChapterInfoView(Callback<> onComplete) {
 
 void KTCampaignView::tutorialPlayGame() {
     const Ref<DisplayObject> playButton = _panel ? _panel->playButton() : nullptr;
-    const auto tutorial = make<KTTutorialGoCampaignPlayGame>(playButton, KTCampaignEvent::PLAY);
     // The step speaks of the next rival.
-    tutorial->setTopic([panel = Weak(_panel)](int) {
-        const Ref<KTChapterInfoView> shown = panel.lock();
-        return shown ? shown->rivals() : std::vector<Rectangle>{};
-    });
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP, tutorial);
+    showNavigationStep(make<KTTutorialGoCampaignPlayGame>(playButton, KTCampaignEvent::PLAY));
+}
+
+std::vector<Rectangle> KTCampaignView::tutorialTopic() const {
+    return _panel ? _panel->rivals() : std::vector<Rectangle>{};
 }
 
 } // namespace velkaro

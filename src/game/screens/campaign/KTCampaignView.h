@@ -27,6 +27,8 @@ public:
     void tutorialPlayGame() override;
 
 private:
+    /// The next rivals, while a chapter's panel is open.
+    std::vector<Rectangle> tutorialTopic() const override;
     Paths getGeneralAssetsPaths() const override;
     void initializeUIComponents(Callback<> onComplete) override;
     void onDispose() override;

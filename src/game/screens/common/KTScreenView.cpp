@@ -315,17 +315,23 @@ void KTScreenView::showEventEndedPopup(const Ref<ZNGEEventTemplate>& event, Call
 // Tutorials
 
 void KTScreenView::tutorialGoTeam() {
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP,
-                                     make<KTTutorialGoTeam>(screenManager().footer().as<KTFooter>()->squadBtn()));
+    showNavigationStep(make<KTTutorialGoTeam>(screenManager().footer().as<KTFooter>()->squadBtn()));
 }
 
 void KTScreenView::tutorialGoPacks() {
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP,
-                                     make<KTTutorialGoPacks>(screenManager().footer().as<KTFooter>()->packsBtn()));
+    showNavigationStep(make<KTTutorialGoPacks>(screenManager().footer().as<KTFooter>()->packsBtn()));
 }
 
 void KTScreenView::tutorialGoBack() {
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP, make<KTTutorialGoBack>(screenManager().backBtn()));
+    showNavigationStep(make<KTTutorialGoBack>(screenManager().backBtn()));
+}
+
+void KTScreenView::showNavigationStep(const Ref<KTTutorial>& step) {
+    step->setTopic([view = Weak(this)](int) {
+        const Ref<KTScreenView> shown = view.lock();
+        return shown ? shown->tutorialTopic() : std::vector<Rectangle>{};
+    });
+    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP, step);
 }
 
 } // namespace velkaro

@@ -4,6 +4,7 @@
 
 namespace velkaro {
 
+class KTTutorial;
 class ZNGEEventTemplate;
 class ZNGEPopupBase;
 
@@ -92,6 +93,12 @@ public:
 protected:
     std::string getApplicationAssetsRelativePath() const override { return "assets/"; }
     void onDispose() override;
+
+    /// What a step toward another screen leaves in sight, besides the control that it points at: what the screen is
+    /// about, on the stage.
+    virtual std::vector<Rectangle> tutorialTopic() const { return {}; }
+    /// Shows a step toward another screen, which keeps the screen's topic in sight.
+    void showNavigationStep(const Ref<KTTutorial>& step);
 
     /// A picture stretched over the whole stage.
     Ref<Image> addBackground(std::string_view textureName);
