@@ -283,7 +283,17 @@ void KTCharacterSheetView::tutorialEvolve() {
     Rectangle evolutions = _properties->evolutions().stageBounds();
     evolutions.y -= EVOLUTIONS_HOLE_RISE;
     evolutions.height += EVOLUTIONS_HOLE_RISE;
-    showSheetTutorial(LHTutorialKeys::UI_EVOLVE, make<KTTutorialEvolve>(_actionFooter->evolveButton(), evolutions));
+    const auto tutorial = make<KTTutorialEvolve>(_actionFooter->evolveButton(), evolutions);
+    // Evolving raises what the hero is worth with each gem, and how far he may train.
+    tutorial->setTopic([properties = Weak(_properties)](int) {
+        const Ref<KTSheetPropertiesPage> page = properties.lock();
+        if (!page)
+            return std::vector<Rectangle>{};
+        std::vector<Rectangle> shown = page->gemValues();
+        shown.push_back(page->levelArea());
+        return shown;
+    });
+    showSheetTutorial(LHTutorialKeys::UI_EVOLVE, tutorial);
 }
 
 void KTCharacterSheetView::tutorialPowers() {
@@ -296,8 +306,17 @@ void KTCharacterSheetView::tutorialPowers() {
         _pages->validate();
         return _powers->rows().front()->firstLevelIcon()->stageBounds();
     };
-    showSheetTutorial(LHTutorialKeys::UI_POWERS,
-                      make<KTTutorialPowers>(firstIconBounds, _powerFooter->upgradeButton()));
+    const auto tutorial = make<KTTutorialPowers>(firstIconBounds, _powerFooter->upgradeButton());
+    // The points are spent on the powers' levels, and the last step speaks of the power that took one.
+    tutorial->setTopic([powers = Weak(_powers)](int step) {
+        std::vector<Rectangle> rows;
+        if (const Ref<KTSheetPowersPage> page = powers.lock(); page && (step == 1 || step == KTTutorialPowers::STEPS))
+            for (const auto& row : page->rows())
+                if (step == 1 || rows.empty())
+                    rows.push_back(row->stageBounds());
+        return rows;
+    });
+    showSheetTutorial(LHTutorialKeys::UI_POWERS, tutorial);
 }
 
 // A swipe that began in a tutorial's hole would take the control away from under it.

@@ -89,6 +89,12 @@ std::vector<Rectangle> KTSheetPropertiesPage::gemValues() const {
     return cells;
 }
 
+Rectangle KTSheetPropertiesPage::levelArea() const {
+    const Point from = _level->parent()->localToGlobal({LEVEL_TITLE.x, LEVEL_TITLE.y});
+    const Point to = _level->parent()->localToGlobal({LEVEL_VALUE.right(), LEVEL_TITLE.bottom()});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void KTSheetPropertiesPage::addStaminaAndLevel(double y) {
     const auto block = add<Sprite>();
     block->setY(y);

@@ -27,6 +27,8 @@ public:
     const Ref<KTSheetButton>& trainButton() const { return _trainButton; }
     /// The gems and the hero's number for each, on the stage.
     std::vector<Rectangle> gemValues() const;
+    /// The hero's level and its title, on the stage.
+    Rectangle levelArea() const;
 
 private:
     struct GemEntry {

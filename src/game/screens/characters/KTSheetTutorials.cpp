@@ -91,11 +91,11 @@ void KTTutorialEvolve::step4() {
 }
 
 KTTutorialPowers::KTTutorialPowers(std::function<Rectangle()> powerIconBounds, Ref<Button> upgradePowerBtn)
-    : KTSheetTutorial("art_powers_", 4, std::move(upgradePowerBtn)) {
+    : KTSheetTutorial("art_powers_", STEPS, std::move(upgradePowerBtn)) {
     addAction(1, [this] { step1(); });
     addAction(2, [this, powerIconBounds] { step2(powerIconBounds()); });
     addAction(3, [this] { step3(); });
-    addAction(4, [this] { showSideNarrator(); });
+    addAction(STEPS, [this] { showSideNarrator(); });
 }
 
 // The player is asked to read what the first power's level does: the balloon leaves its row free, and the coach, who
@@ -108,9 +108,12 @@ void KTTutorialPowers::showBalloonUnderRow() {
     }
 }
 
+// The powers' rows fill the page, and the points are spent on their levels: the coach, who would stand over them, comes
+// only once the player has spent one.
 void KTTutorialPowers::step1() {
     const Rectangle points{1, stageHeight() - POINTS_HOLE.height, POINTS_HOLE.width, POINTS_HOLE.height};
-    showSideNarrator();
+    if (const auto balloon = _currentTextContainer.as<KTTextBalloon>())
+        balloon->setPointPos(KTTextBalloon::POINT_POSITION_NONE);
     createDisablerMask(points, false, true);
     pointDownAt(points, false);
 }

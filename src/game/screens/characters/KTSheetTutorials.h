@@ -44,6 +44,8 @@ private:
 
 class KTTutorialPowers final : public KTSheetTutorial {
 public:
+    static constexpr int STEPS = 4;
+
     KTTutorialPowers(std::function<Rectangle()> powerIconBounds, Ref<Button> upgradePowerBtn);
 
 private:
