@@ -149,6 +149,20 @@ bool KTPowersView::isCharged(const ZNGEPowerVO& power) const {
     return _energyValues.contains(power.type()) && valueOrDefault(_energyValues, power.type()) >= power.energyCost();
 }
 
+std::optional<int> KTPowersView::selectCharged() {
+    std::optional<std::size_t> charged;
+    if (_selected < _powers.size() && isCharged(*_powers[_selected]))
+        charged = _selected;
+    for (std::size_t index = 0; index < _powers.size() && !charged; ++index)
+        if (isCharged(*_powers[index]))
+            charged = index;
+    if (!charged)
+        return std::nullopt;
+    if (*charged != _selected)
+        select(*charged);
+    return static_cast<int>(*charged);
+}
+
 void KTPowersView::onPowerTapped(std::size_t index) {
     if (index != _selected)
         select(index);

@@ -24,6 +24,9 @@ public:
     int numPowers() const { return countOf(_buttons); }
     /// On the stage, the most that the nth power's button covers while its rings turn.
     Rectangle powerArea(int index) const;
+    /// Selects the selected power if it is charged, or else the first that is, so that a tap on it releases it. Which
+    /// it selected; none when no power is charged.
+    std::optional<int> selectCharged();
 
 private:
     void construct() override;

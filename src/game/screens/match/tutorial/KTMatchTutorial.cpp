@@ -89,13 +89,7 @@ KTTutorialPowerCharged::KTTutorialPowerCharged(double upperHeight, const Rectang
     : _characterBounds(characterBounds) {
     narrate("art_gameplay_first_power_charged_", 2, upperHeight + POWER_BALLOON_DROP, POWER_BALLOON_HEIGHT);
     addAction(1, [this] { showHighLightedCharacter(); });
-    // The text asks for a tap on one of the picker's powers.
-    addAction(2, [this] {
-        const auto match = view().as<KTGameView>();
-        if (const Ref<KTPowersView> picker = match ? match->powersView() : nullptr)
-            for (int index = 0; index < picker->numPowers(); ++index)
-                keepClear(picker->powerArea(index));
-    });
+    addAction(2, [this] { showChargedPower(); });
 }
 
 void KTTutorialPowerCharged::showHighLightedCharacter() {
@@ -106,8 +100,24 @@ void KTTutorialPowerCharged::showHighLightedCharacter() {
 
 void KTTutorialPowerCharged::onCharacterSelected() {
     removeHand();
-    createDisabler();
     nextAction();
+}
+
+// The text asks for a tap on a charged power, which the picker then has chosen, so that the one tap releases it. A tap
+// elsewhere lets the player keep it for later.
+void KTTutorialPowerCharged::showChargedPower() {
+    const auto match = view().as<KTGameView>();
+    const Ref<KTPowersView> picker = match ? match->powersView() : nullptr;
+    const std::optional<int> charged = picker ? picker->selectCharged() : std::nullopt;
+    if (!charged)
+        return createDisabler();
+    for (int index = 0; index < picker->numPowers(); ++index)
+        keepClear(picker->powerArea(index));
+    const Rectangle power = picker->powerArea(*charged);
+    createDisablerMask(power, false, true);
+    // From below, leaving the power's picture in sight.
+    showHand(KTHandComponent::DIRECTION_N, {power.center().x, power.bottom()});
+    onNext(view(), KTEventTypes::RELEASE_POWER, [this] { nextAction(); });
 }
 
 } // namespace velkaro

@@ -45,7 +45,7 @@ private:
     Callback<> _callback;
 };
 
-/// Has the player open the picker of a hero whose power is charged.
+/// Has the player open the picker of a hero whose power is charged, and shows that power there.
 class KTTutorialPowerCharged final : public KTMatchTutorial {
 public:
     /// `upperHeight` is the top of the board.
@@ -54,6 +54,7 @@ public:
 private:
     void showHighLightedCharacter();
     void onCharacterSelected();
+    void showChargedPower();
 
     Rectangle _characterBounds;
 };
