@@ -16,6 +16,7 @@
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/models/vo/KTMatchResultVO.h"
 #include "game/screens/common/popup/KTPopupRetry.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
 #include "game/screens/match/duel/KTAttackHeroesContainer.h"
 #include "game/screens/match/popups/KTPopupConcede.h"
 #include "game/screens/match/popups/KTPopupGem.h"
@@ -319,6 +320,52 @@ TEST_F(MatchJourney, TheTutorialsLeadThroughAFirstMatch) {
                             LHTutorialKeys::GAMEPLAY_FIRST_SHOT, LHTutorialKeys::GAMEPLAY_POWER_CHARGED})
         EXPECT_FALSE(lhTutorialManager().pendingTutorial(key)) << key;
     waitForResult();
+}
+
+// The step over the picker shows the charged power through its hole, and the one tap that its text asks for releases
+// it and ends the tutorial.
+TEST_F(MatchJourney, TheChargedPowersStepShowsThePowerAndItsTapReleasesIt) {
+    game.prepare([](TestPlayer& player) {
+        player.giveHero("kofi", 7);
+        player.giveHero("yuki", 7);
+        currentClientData().unmarkTutorial(LHTutorialKeys::GAMEPLAY_POWER_CHARGED);
+        player.save();
+    });
+    game.enterMainMenu();
+    chapter = MatchPlayer::selectChapter(2);
+    teachBothSides("blaze_run");
+    MatchPlayer match = kickOff();
+    ASSERT_TRUE(match.waitForTurn());
+    const Ref<ZNGEPowerVO> power = match.record().userHeroes[0]->powers().front();
+    match.record().addEnergy(true, power->type(), power->energyCost());
+    match.playMove();
+    const auto stepShown = [](int step) {
+        return [step] {
+            const Ref<KTTutorial> tutorial = lhTutorialManager().actualTutorialView();
+            return tutorial && tutorial->visible() && tutorial->currentStep() == step;
+        };
+    };
+    game.waitFor("the step over the cards", stepShown(1));
+    game.advance(1);
+    game.tap(lhTutorialManager().actualTutorialView()->hole().value().center());
+    game.waitFor("the step over the picker", stepShown(2));
+    game.advance(1);
+
+    const Ref<KTPowersView> picker = game.find<KTPowersView>();
+    ASSERT_TRUE(picker);
+    const Rectangle shown = picker->powerArea(0);
+    const std::optional<Rectangle> hole = lhTutorialManager().actualTutorialView()->hole();
+    ASSERT_TRUE(hole);
+    // The rings turn, and what they cover with them.
+    EXPECT_TRUE(hole->contains(shown.center()));
+    EXPECT_GT(overlapArea(*hole, shown), 0.9 * shown.width * shown.height);
+    const int energyBefore = match.record().energy(true, power->type());
+    game.tap(hole->center());
+    game.advance(1);
+    EXPECT_FALSE(lhTutorialManager().actualTutorialView());
+    EXPECT_FALSE(lhTutorialManager().pendingTutorial(LHTutorialKeys::GAMEPLAY_POWER_CHARGED));
+    EXPECT_FALSE(game.find<KTPowersView>([](KTPowersView& open) { return isShowing(&open); }));
+    EXPECT_LT(match.record().energy(true, power->type()), energyBefore);
 }
 
 TEST_F(MatchJourney, TheRivalWeighsASoccerMoveAgainstTheSwapItWouldPlayNow) {
