@@ -1,10 +1,14 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/managers/ZNGEGameManager.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupDailyRewards.h"
+#include "game/screens/common/tutorial/KTTutorial.h"
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "support/MatchPlayer.h"
 
@@ -131,6 +135,59 @@ TEST_F(MainRoad, ATiredLineupIsQuestionedUntilItHasHadADrink) {
     game.advance(3);
     game.tapText("start");
     game.waitForScreen(KTScreenTags::DIALOGUE);
+}
+
+// Winning the third chapter with a full lineup announces the events on the map of the fourth, where a step toward the
+// team is due too: the player answers the one and then meets the other, never both at once.
+TEST_F(MainRoad, TheEventsWarningAndATutorialStepComeOneAfterTheOther) {
+    std::string third;
+    game.prepareInTutorial([&](TestPlayer& player) {
+        player.winChapters(2);
+        player.finishTutorials();
+        player.giveHero("kofi", 8);
+        third = player.giveHero("yuki", 8);
+        std::erase(currentClientData().selectedHeroesIds, third);
+        player.save();
+    });
+    game.enterMainMenu();
+    game.show(KTScreenTags::CAMPAIGN_MAIN);
+    game.advance(1);
+    game.tapText("play_game");
+    // Two of the three may play.
+    game.waitForPopup<KTPopupConfirmation>();
+    game.tapText("cancel");
+    game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
+    game.tapText("start");
+    skipScene();
+    winMatch();
+    game.waitForScreen(KTScreenTags::RESULT_MATCH);
+    // The lineup fills, and the hero sheet has something to teach.
+    currentClientData().selectedHeroesIds.push_back(third);
+    currentClientData().unmarkTutorial(LHTutorialKeys::UI_LEVELUP);
+    gameManager().updateSavegame({}, {}, false);
+    leaveResults();
+    skipScene();
+    game.waitForScreen(KTScreenTags::CAMPAIGN_MAIN);
+
+    const auto stepShown = [] {
+        const Ref<KTTutorial> tutorial = lhTutorialManager().actualTutorialView();
+        return tutorial && tutorial->visible() && tutorial->currentStep() > 0;
+    };
+    const auto popupShown = [] { return static_cast<bool>(ZNGEPopupManager::currentPopup()); };
+    bool warned = false;
+    bool bothAtOnce = false;
+    for (double waited = 0; waited < 6; waited += 0.1) {
+        game.advance(0.1);
+        bothAtOnce = bothAtOnce || (stepShown() && popupShown());
+        warned = warned || static_cast<bool>(game.findText("events_unlocked"));
+    }
+    EXPECT_FALSE(bothAtOnce);
+    ASSERT_TRUE(warned);
+    game.tapText("close");
+    game.waitFor("the step toward the team", stepShown);
+    EXPECT_FALSE(popupShown());
+    game.advance(1);
+    EXPECT_TRUE(game.findText("lht_go_team_1"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/models/tutorial/LHTutorialManager.h"
 
+#include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTModelContainerKeys.h"
 #include "game/models/KTSavegameModel.h"
@@ -89,8 +91,27 @@ bool LHTutorialManager::checkTutorial(ZNGEScreenView& view) {
     // One that was finished in another way, or is no longer due, must not go on refusing the back key.
     if (!_actualTutorialView)
         _tutorialInProgress.reset();
-    return !KTConstants::tutorialsDisabled() && !_actualTutorialView &&
-           (checkFirstSteps(view) || checkSquad(view) || checkPacks(view) || checkMatch(view));
+    if (KTConstants::tutorialsDisabled() || _actualTutorialView)
+        return false;
+    // A popup has the player's attention, and a step over it or under it would leave them unsure which to answer.
+    if (const Ref<ZNGEPopupBase> popup = ZNGEPopupManager::currentPopup()) {
+        checkOnceGone(popup, view);
+        return false;
+    }
+    return checkFirstSteps(view) || checkSquad(view) || checkPacks(view) || checkMatch(view);
+}
+
+void LHTutorialManager::checkOnceGone(const Ref<ZNGEPopupBase>& popup, ZNGEScreenView& view) {
+    popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [this, shown = Weak(&view)](Event& event) {
+        event.currentTarget()->removeEventListeners(event.type(), this);
+        // The answer may lead to another screen, which asks for itself.
+        frameClock().delayCall(this, 0, [this, shown] {
+            const Ref<ZNGEScreenView> stillShown = shown.lock();
+            const bool isLeaving = screenManager().newScreen() != screenManager().currentScreen();
+            if (stillShown && !stillShown->isDisposed() && stillShown->stage() && !isLeaving)
+                checkTutorial(*stillShown);
+        });
+    });
 }
 
 bool LHTutorialManager::leadsTo(const char* key, bool isDue) {

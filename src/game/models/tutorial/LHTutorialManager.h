@@ -7,6 +7,7 @@
 namespace velkaro {
 
 class KTTutorial;
+class ZNGEPopupBase;
 class ZNGEScreenView;
 
 /// Decides which tutorial the player sees next, and leads them to its screen. The key that it is leading toward is
@@ -21,7 +22,8 @@ public:
     /// Whether the first chapter has yet to be won.
     bool pendingFirstGame() const;
 
-    /// Has the screen show the first tutorial that is due, or the step toward it. A screen asks once it is on display.
+    /// Has the screen show the first tutorial that is due, or the step toward it. A screen asks once it is on display;
+    /// while a popup is up, it asks again once the popups have gone, if the screen is still shown.
     bool checkTutorial(ZNGEScreenView& view);
     /// `callBack` runs at once, or when the tutorial ends.
     void checkShotTutorial(IMatchTutorials& view, Callback<> callBack);
@@ -51,6 +53,7 @@ private:
     bool checkPacks(ZNGEScreenView& view);
     bool checkMatch(ZNGEScreenView& view);
     bool knowsTheBoard() const;
+    void checkOnceGone(const Ref<ZNGEPopupBase>& popup, ZNGEScreenView& view);
     void onTutorialFinished(ZNGEScreenView& view, Callback<> onComplete);
 
     std::optional<std::string> _tutorialInProgress;

@@ -151,7 +151,8 @@ void KTScreenView::showLowHealthConfirmationPopup(Callback<bool> callback) {
 }
 
 bool KTScreenView::showEventsEnabledWarningPopup(Callback<bool> callback) {
-    if (held(Kind::DailyRewards) || ZNGEPopupManager::currentPopup())
+    // A tutorial's step has the player's attention as much as a popup has.
+    if (held(Kind::DailyRewards) || ZNGEPopupManager::currentPopup() || lhTutorialManager().actualTutorialView())
         return false;
     showConfirmationPopup(std::move(callback), textOf("enhorabuena"), textOf("events_unlocked"), textOf("goto_events"),
                           textOf("close"));

@@ -33,7 +33,7 @@ public:
                                const std::string& acceptButtonLabel = "", const std::string& cancelButtonLabel = "");
     void hideConfirmationPopup(Callback<bool> removedCallback = {});
     void showLowHealthConfirmationPopup(Callback<bool> callback);
-    /// False when another popup has the player's attention.
+    /// False when another popup, or a tutorial, has the player's attention.
     bool showEventsEnabledWarningPopup(Callback<bool> callback);
     /// Announces a screen that failed to show.
     void showScreenErrorPopup();

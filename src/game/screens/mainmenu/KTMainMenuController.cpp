@@ -57,8 +57,9 @@ void KTMainMenuController::initialize(const Ref<Sprite>& container, Callback<> o
         if (hasScreenFailed())
             view().showScreenErrorPopup();
         onSuccess();
-        lhTutorialManager().checkTutorial(view());
+        // The warning comes once, and the tutorial waits for it to be answered.
         checkEventsEnabledWarning();
+        lhTutorialManager().checkTutorial(view());
     };
     KTScreenController::initialize(container, onEntered, onError);
 }
