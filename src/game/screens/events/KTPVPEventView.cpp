@@ -11,6 +11,7 @@
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "game/screens/events/EventPieces.h"
 #include "game/text/KTTextFormatConstants.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Button.h"
 
 #include <cmath>
@@ -193,7 +194,7 @@ void KTPVPEventView::refreshButton() {
     if (price)
         addText(*_refreshButton, Formats::FORMAT_ID_3, PRICE_LABEL, toText(*price), HAlign::Right);
     else
-        addText(*_refreshButton, Formats::FORMAT_ID_8_1, REFRESH_LABEL, textOf("new_rival"));
+        addText(*_refreshButton, Formats::FORMAT_ID_8_1, REFRESH_LABEL, text::upperCased(textOf("new_rival")));
     _refreshButton->addEventListener(Event::TRIGGERED, this, [this] { dispatchEventWith(REFRESH_EVENT); });
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/reserve/KTHeroReserveItemRenderer.h"
 #include "game/screens/reserve/KTTeamReserveEvent.h"
 #include "game/screens/reserve/KTTutorialRecruit.h"
+#include "platform/core/Text.h"
 #include "platform/display/Filters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
@@ -85,7 +86,7 @@ void KTTeamReserveView::addSellAllButton() {
     if (pressed)
         button->setDisabledSkin(make<Image>(pressed));
     button->setLabelRenderer(ZNGETextManager::getTextRenderer(KTTextFormatConstants::FORMAT_ID_3));
-    button->setLabel(textOf("sell_all_reserve_player"));
+    button->setLabel(text::upperCased(textOf("sell_all_reserve_player")));
     button->setPadding({.left = 2 * SELL_ALL_LABEL_SHIFT});
     button->setEnabled(currentClientData().hasPendingHeroes());
     if (!button->isEnabled())

@@ -4,6 +4,7 @@
 #include "game/globals/KTGameEvent.h"
 #include "game/globals/KTSound.h"
 #include "game/gui/Pieces.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Button.h"
 
 namespace velkaro {
@@ -25,9 +26,9 @@ void KTPopupConcede::initializeContent() {
     addText(*_contentContainer, Formats::FORMAT_ID_3, OFFER_BOX, textOf("concede_text"))->setVAlign(VAlign::Top);
 
     const Ref<Button> accept = addPictureButton("accept_boton_1a", "accept_boton_1b", [this] { onAccept(); });
-    addText(*accept, Formats::FORMAT_ID_4, BUTTON_LABEL, textOf("accept_giveup"));
+    addText(*accept, Formats::FORMAT_ID_4, BUTTON_LABEL, text::upperCased(textOf("accept_giveup")));
     const Ref<Button> keepPlaying = addPictureButton("cancel_boton_2a", "cancel_boton_2b", [this] { onCancel(); });
-    addText(*keepPlaying, Formats::FORMAT_ID_4_2, BUTTON_LABEL, textOf("keep_playing"));
+    addText(*keepPlaying, Formats::FORMAT_ID_4_2, BUTTON_LABEL, text::upperCased(textOf("keep_playing")));
 }
 
 void KTPopupConcede::onAccept() {

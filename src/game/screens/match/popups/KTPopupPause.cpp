@@ -7,6 +7,7 @@
 #include "game/globals/KTSound.h"
 #include "game/gui/Pieces.h"
 #include "game/managers/KTGameManager.h"
+#include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Toggle.h"
 
@@ -44,7 +45,7 @@ void KTPopupPause::initializeContent() {
 
     if (!ktGameManager().isTutorialMode() || runtime().device().isDebugger) {
         const Ref<Button> giveUp = addPictureButton("error_boton1", "error_boton1b", [this] { onExit(); });
-        addText(*giveUp, KTTextFormatConstants::FORMAT_ID_4, BUTTON_LABEL, textOf("rendirse"));
+        addText(*giveUp, KTTextFormatConstants::FORMAT_ID_4, BUTTON_LABEL, text::upperCased(textOf("rendirse")));
     }
     statsManager().startPause();
 }

@@ -3,6 +3,7 @@
 #include "game/globals/KTGameEvent.h"
 #include "game/gui/Pieces.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Button.h"
 
 namespace velkaro {
@@ -50,7 +51,7 @@ Ref<Button> KTSelectPopup::addButton(const char* upSkin, const char* downSkin, c
                                      const char* event) {
     auto button = add<Button>(textureOf(_assetManager.get(), upSkin), textureOf(_assetManager.get(), downSkin));
     button->setPosition(x, BUTTONS_Y);
-    addText(*button, Formats::FORMAT_ID_4, BUTTON_LABEL, textOf(textKey))->setTouchable(false);
+    addText(*button, Formats::FORMAT_ID_4, BUTTON_LABEL, text::upperCased(textOf(textKey)))->setTouchable(false);
     button->addEventListener(Event::TRIGGERED, this, [this, event] { dispatchEventWith(event, true); });
     return button;
 }
