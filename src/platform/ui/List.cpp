@@ -27,16 +27,38 @@ std::vector<Ref<ItemRenderer>> List::renderers() {
     return renderers;
 }
 
-void List::scrollToDisplayIndex(int index, double seconds) {
+void List::scrollToDisplayIndex(int index, double seconds, bool wholeFirst) {
     scrollTo(
-        [this, index] {
+        [this, index, wholeFirst] {
             if (_items.empty())
                 return Point{};
             const int item = std::clamp(index, 0, countOf(_items) - 1);
-            const double place = leadingPadding() + offsetOf(item) + (lengthOf(item) - along(_axis, viewSize())) / 2;
+            double place = leadingPadding() + offsetOf(item) + (lengthOf(item) - along(_axis, viewSize())) / 2;
+            if (wholeFirst)
+                place = wholeItemsFrom(place, item);
             return _axis == Axis::Horizontal ? Point{place, 0} : Point{0, place};
         },
         seconds);
+}
+
+double List::wholeItemsFrom(double place, int kept) const {
+    const double view = along(_axis, viewSize());
+    const double end = std::max(0.0, along(_axis, _line.sizeOf(_axis, totalLength(), _breadth)) - view);
+    place = std::clamp(place, 0.0, end);
+    double start = leadingPadding();
+    int cut = 0;
+    for (; cut < countOf(_items) && start + lengthOf(cut) <= place; ++cut)
+        start += lengthOf(cut) + _line.gap;
+    // In a gap, or past the last item, nothing is cut.
+    if (cut == countOf(_items) || start > place)
+        return place;
+    const double keptStart = leadingPadding() + offsetOf(kept);
+    const double next = start + lengthOf(cut) + _line.gap;
+    if (keptStart + lengthOf(kept) - start <= view)
+        return start;
+    if (next <= end && next <= keptStart)
+        return next;
+    return place;
 }
 
 double List::leadingPadding() const {

@@ -29,8 +29,9 @@ public:
 
     /// The renderers in use, by index.
     std::vector<Ref<ItemRenderer>> renderers();
-    /// Brings the item as near to the middle as the ends allow.
-    void scrollToDisplayIndex(int index, double seconds = 0);
+    /// Brings the item as near to the middle as the ends allow. With `wholeFirst`, the view then begins where an item
+    /// begins, so that none lies cut at its leading edge, where it can while the item stays whole in view.
+    void scrollToDisplayIndex(int index, double seconds = 0, bool wholeFirst = false);
 
 protected:
     Size measureContent(Size view) override;
@@ -45,6 +46,8 @@ private:
     void showItem(int index);
     void measureItem(const Ref<ItemRenderer>& renderer);
     double leadingPadding() const;
+    /// A place within the ends near `place` where an item begins, if the view shows the whole of `kept` from there.
+    double wholeItemsFrom(double place, int kept) const;
     double lengthOf(int index) const;
     double offsetOf(int index) const;
     double totalLength() const;

@@ -242,6 +242,29 @@ TEST_F(ControlsTest, AListScrolledBeforeItIsOnTheStageGoesThereWhenItArrives) {
     }
 }
 
+// Rows of 70 in a view of 500: the middle one would leave a row cut at the top, and the last one can only stand at the
+// end, whole, below a cut row.
+TEST_F(ControlsTest, AListScrolledToAnItemWithWholeItemsFirstBeginsWhereOneBegins) {
+    for (const auto& [index, firstWhole, firstTop, keptTop] : {std::tuple{10, 6, 0.0, 280.0}, {19, 13, 10.0, 430.0}}) {
+        const auto list = app.add<List>([] { return make<Row>(); });
+        list->setSize(200, 500);
+        list->setVerticalLayout();
+        list->setItems(std::vector<double>(20, 70));
+        list->scrollToDisplayIndex(index, 0, true);
+        app.advance(0.1);
+        for (const auto& row : list->renderers()) {
+            if (row->index() == firstWhole) {
+                EXPECT_EQ(row->stageBounds().y, firstTop) << index;
+            }
+            if (row->index() == index) {
+                EXPECT_EQ(row->stageBounds().y, keptTop) << index;
+            }
+        }
+        list->removeFromParent();
+        list->dispose();
+    }
+}
+
 TEST_F(ControlsTest, ButtonsShowTheirStateAndReportThePlayer) {
     const auto button = app.add<Button>(Texture::fromColor(100, 50, 0xFF0000), Texture::fromColor(100, 50, 0x00FF00));
     button->setDisabledSkin(make<Quad>(1, 1, 0x0000FF));

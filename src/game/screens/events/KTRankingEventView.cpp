@@ -47,9 +47,10 @@ void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     list->setY(LIST_TOP);
     list->setSize(stageWidth(), stageHeight() - LIST_TOP - LIST_BOTTOM_MARGIN);
     list->setItems(entries());
-    // The list runs on under the footer, where the player's own row, often the last, would hide.
+    // The list runs on under the footer, where the player's own row, often the last, would hide; and a row cut at the
+    // top would lie half under the column header.
     if (const int own = ownRowIndex(list->items()); own >= 0)
-        list->scrollToDisplayIndex(own);
+        list->scrollToDisplayIndex(own, 0, true);
     onComplete();
 }
 
