@@ -29,7 +29,9 @@ WORDS = {
     "ko": ("CAMPAIGN", "EVENTS"), "zh": ("故事", "活動"), "de": ("KAMPAGNE", "EVENTS"), "it": ("CAMPAGNA", "EVENTI"),
     "fr": ("CAMPAGNE", "DÉFIS"), "pt": ("CAMPANHA", "EVENTOS"),
 }
-HEXES = (("liv", 500, 178), ("bram", 560, 292), ("yuki", 566, 478), ("mio", 74, 482), ("kofi", 80, 668),
+# A portrait swells by an eighth when it turns, and its outline with it: those beside the edges stay clear of them, where a
+# wide screen shows the bands beyond the stage.
+HEXES = (("liv", 500, 178), ("bram", 554, 292), ("yuki", 556, 478), ("mio", 84, 482), ("kofi", 88, 668),
          ("kumo", 140, 782))
 
 
