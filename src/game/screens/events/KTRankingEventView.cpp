@@ -19,6 +19,8 @@ constexpr double COLUMNS_HEIGHT = 52;
 constexpr double LIST_TOP = COLUMNS_TOP + COLUMNS_HEIGHT;
 constexpr double LIST_BOTTOM_MARGIN = 57;
 
+constexpr double MIN_END_ROOM = 100;
+
 int ownRowIndex(const std::vector<Value>& entries) {
     for (int index = 0; index < countOf(entries); ++index)
         if (const auto score = entries[index].find<ZNGERankingScoreVO>(); score && score->isCurrentUser)
@@ -61,8 +63,32 @@ std::vector<Value> KTRankingEventView::entries() const {
         all.emplace_back(KTRankingScoreListRenderer::SUBTITLE);
     }
     all.insert(all.end(), ranking.actualRanking.ranking.begin(), ranking.actualRanking.ranking.end());
-    all.emplace_back();
+    all.emplace_back(endRoom(all));
     return all;
+}
+
+// The player's row is often the last, and the list then stops at its end: the room after the rows grows until a row
+// begins at the top of the view there, so that none lies cut under the column header.
+double KTRankingEventView::endRoom(const std::vector<Value>& rows) const {
+    const auto heightOf = [this](const Value& entry, int index) {
+        const auto score = entry.find<ZNGERankingScoreVO>();
+        const char* picture = !score                 ? "infoentratabla"
+                              : score->isCurrentUser ? "CELDA3"
+                              : index % 2 == 0       ? "CELDA1"
+                                                     : "CELDA2";
+        const Ref<Texture> texture = textureOf(assetManager().get(), picture);
+        return texture ? texture->height() : 0.0;
+    };
+    const double end = [&] {
+        double length = MIN_END_ROOM;
+        for (int index = 0; index < countOf(rows); ++index)
+            length += heightOf(rows[index], index);
+        return length - (stageHeight() - LIST_TOP - LIST_BOTTOM_MARGIN);
+    }();
+    double start = 0;
+    for (int index = 0; index < countOf(rows) && start < end; ++index)
+        start += heightOf(rows[index], index);
+    return MIN_END_ROOM + std::max(0.0, start - end);
 }
 
 } // namespace velkaro

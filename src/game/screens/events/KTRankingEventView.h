@@ -16,6 +16,7 @@ private:
     Paths getGeneralAssetsPaths() const override { return {"common/fondo_5.jpg", "ranking", "events"}; }
     void initializeUIComponents(Callback<> onComplete) override;
     std::vector<Value> entries() const;
+    double endRoom(const std::vector<Value>& rows) const;
 };
 
 } // namespace velkaro

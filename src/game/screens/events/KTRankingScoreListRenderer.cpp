@@ -24,6 +24,8 @@ void KTRankingScoreListRenderer::commitData() {
     }
     if (data().isNone())
         return setSize(WIDTH, END_ROOM);
+    if (const auto room = data().find<double>())
+        return setSize(WIDTH, *room);
     setSize(WIDTH, add<KTRankingSubtitle>(_assetManager)->height());
 }
 

@@ -7,7 +7,7 @@ namespace velkaro {
 class AssetManager;
 
 /// An entry of the ranking: a `ZNGERankingScoreVO` as a `KTRankingScoreItem`, the marker under the rows to pass as a
-/// `KTRankingSubtitle`, or none for room at the end.
+/// `KTRankingSubtitle`, or room at the end: none for the usual, or a number for as much.
 class KTRankingScoreListRenderer final : public ItemRenderer {
 public:
     static constexpr const char* SUBTITLE = "subtitle";
