@@ -122,6 +122,11 @@ bool Database::isDamage(const SQLite::Exception& failure) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || failure.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ;
 }
 
+bool Database::isDiskFull(const std::exception& failure) {
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure);
+    return sqlite && sqlite->getErrorCode() == SQLITE_FULL;
+}
+
 SQLite::Statement& Database::prepared(const char* sql) {
     return _statements.try_emplace(sql, _connection, sql).first->second;
 }

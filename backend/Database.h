@@ -45,6 +45,9 @@ public:
     /// Whether SQLite failed because the file is not a whole database.
     static bool isDamage(const SQLite::Exception& failure);
 
+    /// Whether a call failed because the disk had no room for what it would write.
+    static bool isDiskFull(const std::exception& failure);
+
     /// Where a damaged database was moved as this one was opened.
     [[nodiscard]] const std::optional<std::filesystem::path>& setAside() const { return _setAside; }
 

@@ -1,6 +1,7 @@
 #include "backend/Routes.h"
 
 #include "backend/Api.h"
+#include "backend/Database.h"
 #include "backend/FileHost.h"
 #include "platform/core/Log.h"
 
@@ -26,6 +27,7 @@ constexpr int NOT_FOUND = 404;
 constexpr int TOO_LARGE = 413;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
 constexpr int INTERNAL_ERROR = 500;
+constexpr int INSUFFICIENT_STORAGE = 507;
 
 /// A base address that ends in a slash doubles the first one.
 std::string pathOf(const httplib::Request& request) {
@@ -167,7 +169,11 @@ HttpReply Routes::answer(const std::string& form, const std::string& peer) const
     } catch (const std::exception& failure) {
         log::error("Backend: {} failed: {}", name, failure.what());
         outcome = "failed";
-        reply = {INTERNAL_ERROR, errorBody(Refusal(code::SERVER_UNAVAILABLE, "Server error"))};
+        // The status tells the client why, where the code only says that the server failed.
+        reply = Database::isDiskFull(failure)
+                    ? HttpReply{INSUFFICIENT_STORAGE,
+                                errorBody(Refusal(code::SERVER_UNAVAILABLE, "The server's disk is full"))}
+                    : HttpReply{INTERNAL_ERROR, errorBody(Refusal(code::SERVER_UNAVAILABLE, "Server error"))};
     }
 
     if (_options.logCalls) {

@@ -125,7 +125,8 @@ TEST_F(ScreenChange, ASaveThatFailsOnTheWayOutFailsTheChangeOnceTheFadeIsOver) {
     EXPECT_EQ(screenManager().newScreen()->tag, "PLAIN");
     game.advance(0.2);
     EXPECT_NE(screenManager().newScreen()->tag, "PLAIN");
-    game.waitForScreen(ZNGEScreensTags::SPLASH);
+    // The failed call leaves the player where they were.
+    game.waitForScreen("SAVING");
 }
 
 TEST_F(ScreenChange, TheLeavingScreensTexturesAreFreedBeforeTheNextOneComes) {

@@ -6,12 +6,14 @@
 #include "game/globals/KTScreenTags.h"
 #include "game/gui/KTButton.h"
 #include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/common/popup/KTPopupInfo.h"
 #include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
 #include "game/screens/packs/KTOpenPacketAnimation.h"
 #include "game/screens/shops/KTInAppComponent.h"
 #include "game/screens/shops/KTPackItemView.h"
+#include "game/screens/shops/KTPacksModel.h"
 #include "platform/services/desktop/SandboxStore.h"
 #include "platform/ui/PageIndicator.h"
 #include "support/Journey.h"
@@ -241,6 +243,66 @@ TEST(ShopJourney, AShopWithNothingToSellEndsItsTutorialsByItself) {
         game.pressBack();
         game.waitForScreen(Tags::MAIN_MENU);
     }
+}
+
+TEST(ShopJourney, APackThatCannotBeOpenedLeavesThePlayerInTheShopToldWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(TestBackend&)> fail;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"opened on another device",
+         [](TestBackend& backend) {
+             backend.editSavegame([](Json& document) { document["packets"] = Json::array(); });
+         },
+         "call_refused_title", "call_refused_message"},
+        {"without a connection", [](TestBackend& backend) { backend.stop(); }, "call_unanswered_title",
+         "call_unanswered_message"},
+        {"on a full disk", [](TestBackend& backend) { backend.fail("game/consumePacket", {.status = 507}); },
+         "call_no_room_title", "call_no_room_here_message"},
+        {"by a server that fails", [](TestBackend& backend) { backend.fail("game/consumePacket", {}); },
+         "call_failed_title", "call_failed_message"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Journey game;
+        game.options().settings.set("VELKARO_EMBEDDED_BACKEND", "1");
+        enter(game, Tags::PACKS, [](TestPlayer& player) { player.givePack("street_packet_x3"); });
+        each.fail(game.backend());
+        game.tap(buttonOf(game, "street_packet_x3"));
+        game.waitForPopup<KTPopupError>();
+        EXPECT_EQ(game.screen(), Tags::PACKS);
+        EXPECT_TRUE(game.findText(each.title));
+        EXPECT_TRUE(game.findText(each.message));
+        EXPECT_FALSE(game.findText("show_screen_error_message"));
+        // What the shop offers is what the backend holds.
+        EXPECT_EQ(currentSavegame().packets.empty(), each.title == std::string("call_refused_title"));
+        game.backend().restart();
+    }
+}
+
+TEST(ShopJourney, APurchaseShowsThatItIsUnderWayAndSaysWhyItFailed) {
+    Journey game;
+    enter(game, Tags::PACKS, [](TestPlayer& player) { player.setCoins(100000); });
+    game.backend().hold("purchases/purchase");
+    // As a tap on the pack does, without waiting for the answer.
+    buttonOf(game, "street_packet_x3")
+        ->dispatchEventWith(KTPacksEvent::BUY_PACK, true, templatesModel().getPackById("street_packet_x3"));
+    game.advanceWithoutWaiting(5);
+    EXPECT_TRUE(game.find<KTPopupLoading>([](KTPopupLoading& popup) { return isShowing(&popup); }));
+    game.backend().release();
+    game.waitForScreen(KTScreenTags::OPEN_PACK);
+    EXPECT_FALSE(ZNGEPopupManager::currentPopup());
+
+    game.show(Tags::PACKS);
+    game.backend().stop();
+    game.tap(buttonOf(game, "street_packet_x3"));
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("call_unanswered_message"));
+    EXPECT_FALSE(game.find<KTPopupLoading>());
+    game.backend().restart();
 }
 
 TEST(ShopJourney, APacketWithNothingToRevealIsNotConsumed) {

@@ -21,7 +21,7 @@ bool matches(const std::string& pattern, const std::string& request) {
 
 backend::HttpReply replyOf(const TestBackend::Fault& fault) {
     if (fault.code.empty())
-        return {503, ""};
+        return {fault.status, ""};
     return {200, json::write({{"error", {{"code", fault.code}, {"desc", "Failed on purpose"}}}})};
 }
 

@@ -25,9 +25,10 @@ public:
     struct Fault {
         /// With `Applied` the call takes effect and only its reply is lost.
         backend::RequestStage stage = backend::RequestStage::Arrived;
-        /// The error code of the reply. Without one it is an empty reply of status 503, which the client reads as
-        /// "911".
+        /// The error code of the reply. Without one it is an empty reply of `status`, which the client reads as "911".
         std::string code;
+        /// 507 is how the backend says that its disk is full.
+        int status = 503;
         /// So many matching requests pass first.
         int skip = 0;
         int times = 1;

@@ -6,6 +6,18 @@
 
 namespace velkaro {
 
+/// Why a backend call failed, in the terms in which a player may be told.
+enum class CallFailure {
+    /// The backend answered and turned the call down, so that nothing changed.
+    Refused,
+    /// No answer came, for want of a connection or because it was lost on the way: the call may have been applied.
+    NoAnswer,
+    /// The backend could not keep the call, for its disk is full.
+    NoRoom,
+    /// The backend failed of itself, or answered what cannot be read.
+    ServerFailed,
+};
+
 /// How a backend call ended.
 struct Response {
     Response(bool succeeded, std::string code);
@@ -23,6 +35,8 @@ struct Response {
     std::string errorCode;
     bool success;
     std::string errorMessage = "Unknown Error";
+    /// Meaningful only after a failure.
+    CallFailure failure = CallFailure::ServerFailed;
 };
 
 /// What these callbacks receive lives only until they return.

@@ -35,6 +35,16 @@ std::string statisticsPath(const RequestData& data, std::string_view outcome) {
     return fmt::format("NUBRIX:{}:{}:{}", data.controller, data.action, outcome);
 }
 
+CallFailure failureOf(const HttpResponse& reply) {
+    if (!isCompleted(reply))
+        return CallFailure::NoAnswer;
+    if (reply.status == ServiceRequest::HTTP_STATUS_INSUFFICIENT_STORAGE)
+        return CallFailure::NoRoom;
+    const auto body = json::parse(reply.body);
+    return reply.status == ServiceRequest::HTTP_STATUS_OK && body && body->is_object() ? CallFailure::Refused
+                                                                                       : CallFailure::ServerFailed;
+}
+
 Response failureFrom(const Json& error) {
     Response response(false, CALL_FAILED);
     if (const auto number = json::number(error, "code"))
@@ -106,7 +116,16 @@ void ServiceRequest::makeRequest(const RequestData& data, const ResponseCallback
 void ServiceRequest::refuse(std::string_view reason, const char* code, const ResponseCallback& handler) {
     log(reason);
     dispatchEventWith(ON_LOADING_COMPLETE);
-    handler(Response(false, code));
+    Response response(false, code);
+    if (code == std::string_view(ErrorCode::CONNECTION_ERROR))
+        response.failure = CallFailure::NoAnswer;
+    answerFailure(response, handler);
+}
+
+void ServiceRequest::answerFailure(Response& response, const ResponseCallback& handler) {
+    ++_failedCalls;
+    _latestFailure = response.failure;
+    handler(response);
 }
 
 void ServiceRequest::onTransferEnded(const RequestData& data, const HttpResponse& reply,
@@ -143,8 +162,9 @@ void ServiceRequest::fail(const RequestData& data, const HttpResponse& reply, co
         response.errorCode = ErrorCode::SERVER_UNAVAILABLE;
         reportError(data, reply, response, ErrorSeverity::GAErrorSeverityWarning);
     }
+    response.failure = failureOf(reply);
     reportCall(data, "ERROR:" + response.errorCode);
-    handler(response);
+    answerFailure(response, handler);
 }
 
 void ServiceRequest::reportError(const RequestData& data, const HttpResponse& reply, const Response& response,

@@ -18,6 +18,8 @@ public:
     static constexpr const char* ON_LOADING = "on_loading";
     static constexpr const char* ON_LOADING_COMPLETE = "on_loading_complete";
     static constexpr int HTTP_STATUS_OK = 200;
+    /// Says that the backend's disk is full.
+    static constexpr int HTTP_STATUS_INSUFFICIENT_STORAGE = 507;
     static constexpr double IDLE_TIMEOUT = 25000;
 
     /// `eventDispatcher` sends the `NubrixServiceRequestEvent`s.
@@ -45,6 +47,11 @@ public:
     void load(const std::string& section, const std::string& action, ResponseCallback handler,
               const Json& data = json::null(), HttpFields outParams = {});
 
+    /// How many calls have failed so far, and why the latest did, so that what the player is told of a failure that
+    /// reaches them only as a rules code is true.
+    int failedCalls() const { return _failedCalls; }
+    CallFailure latestFailure() const { return _latestFailure; }
+
 protected:
     virtual std::string generateRequestURL() const;
     void log(std::string_view text) const;
@@ -60,6 +67,7 @@ private:
     void reportError(const RequestData& data, const HttpResponse& reply, const Response& response,
                      const char* severity);
     void reportCall(const RequestData& data, std::string_view outcome);
+    void answerFailure(Response& response, const ResponseCallback& handler);
 
     bool _debug;
     std::string _authToken;
@@ -75,6 +83,8 @@ private:
     Ref<RequestGenerator> _requestGenerator;
     double _latestAttemptAt = 0;
     Weak<EventDispatcher> _eventDispatcher;
+    int _failedCalls = 0;
+    CallFailure _latestFailure = CallFailure::ServerFailed;
 };
 
 } // namespace velkaro

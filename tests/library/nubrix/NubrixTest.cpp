@@ -97,21 +97,24 @@ TEST_F(NubrixTest, MapsEveryReplyToItsCode) {
         std::string code;
         std::string severity;
         std::string message = "Unknown Error";
+        CallFailure failure = CallFailure::ServerFailed;
     } cases[] = {
         {{R"({"success":1,"error":false})"}, "0", ""},
-        {{R"({"error":{"code":"605.10","desc":"No"}})"}, "605.10", info, "No"},
+        {{R"({"error":{"code":"605.10","desc":"No"}})"}, "605.10", info, "No", CallFailure::Refused},
         {{R"({"error":{"code":205,"desc":"Old"}})", 401}, "205", info, "Old"},
-        {{R"({"error":{"desc":"Why"}})"}, "1", info, "Why"},
+        {{R"({"error":{"desc":"Why"}})"}, "1", info, "Why", CallFailure::Refused},
         {{"{}", 500}, "1", ""},
         {{"<html>", 502}, "10", info, "Invalid JSON"},
         {{"null"}, "10", info, "Invalid JSON"},
         {{"[1]"}, "10", info, "Invalid JSON"},
-        {{R"({"success":true})", 200, Manner::CutShort}, "10", info, "Invalid JSON"},
+        {{R"({"success":true})", 200, Manner::CutShort}, "10", info, "Invalid JSON", CallFailure::NoAnswer},
         {{"", 503}, "911", ""},
         {{"", 401}, "704", ""},
+        {{R"({"error":{"code":"911","desc":"Full"}})", 507}, "911", info, "Full", CallFailure::NoRoom},
         {{"", 200}, "911", warning},
     };
-    for (const auto& [reply, code, severity, message] : cases) {
+    int failures = nubrix->serviceRequest().failedCalls();
+    for (const auto& [reply, code, severity, message, failure] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", reply.status, reply.body));
         server.answer(API_PATH, reply);
         const Response response = call();
@@ -120,6 +123,11 @@ TEST_F(NubrixTest, MapsEveryReplyToItsCode) {
         EXPECT_EQ(response.errorMessage, message);
         EXPECT_EQ(response.rawData->empty(), !response.success);
         EXPECT_EQ(error.severity, severity);
+        if (response.success)
+            continue;
+        EXPECT_EQ(response.failure, failure);
+        EXPECT_EQ(nubrix->serviceRequest().latestFailure(), failure);
+        EXPECT_EQ(nubrix->serviceRequest().failedCalls(), ++failures);
     }
     EXPECT_EQ(events, (Texts{"on_loading", "on_loading_complete", "on_loading_complete", "NUBRIX:users:me:ERROR:911"}));
     EXPECT_EQ(error.errorMessage, "Error type: complete, ErrorID: 911, URL: NUBRIX:users:me:ERROR, HTTPStatus: 200, "
@@ -131,12 +139,15 @@ TEST_F(NubrixTest, FailsWhenTheBackendCannotBeReached) {
     impostor.answer(API_PATH, {.body = R"({"success":true})"});
     for (const std::string& url : {TestHttpServer::refusingUrl(), impostor.url()}) {
         connect(url);
-        EXPECT_EQ(call().errorCode, "911");
+        const Response response = call();
+        EXPECT_EQ(response.errorCode, "911");
+        EXPECT_EQ(response.failure, CallFailure::NoAnswer);
     }
     EXPECT_TRUE(impostor.requests().empty());
 
     connect("");
     EXPECT_EQ(call().errorCode, "1");
+    EXPECT_EQ(nubrix->serviceRequest().latestFailure(), CallFailure::ServerFailed);
 
     struct Offline : Object, IConnectionChecker {
         bool hasInternetConnection() const override { return false; }
@@ -144,6 +155,7 @@ TEST_F(NubrixTest, FailsWhenTheBackendCannotBeReached) {
     connect(server.url());
     nubrix->setConnectionChecker(make<Offline>());
     EXPECT_EQ(call().errorCode, "5");
+    EXPECT_EQ(nubrix->serviceRequest().latestFailure(), CallFailure::NoAnswer);
     EXPECT_EQ(events, (Texts{"on_loading", "on_loading_complete"}));
 }
 

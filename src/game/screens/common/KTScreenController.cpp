@@ -109,12 +109,16 @@ void KTScreenController::offerDrinks(const std::string& heroID, Callback<> onSuc
 }
 
 void KTScreenController::buyEnergyDrinks(Callback<> onSuccess, ErrorCallback onError) {
-    const ErrorCallback onFailed = guard([this, onError](const ErrorText& code) {
-        showPurchaseFailure(code);
+    const int failedCalls = KTCallFailure::mark();
+    const ErrorCallback onFailed = guard([this, onError, failedCalls](const ErrorText& code) {
+        showPurchaseFailure(code, failedCalls);
         onError(code);
     });
-    if (const auto pack = templatesModel().getPackById(KTConstants::DRINK_5_PACK))
-        return gameManager().purchasePacket(pack, guard(onSuccess), onFailed);
+    const Callback<> onBought = guard([this, onSuccess] { screenView().hideLoadingPopup(onSuccess); });
+    if (const auto pack = templatesModel().getPackById(KTConstants::DRINK_5_PACK)) {
+        screenView().showLoadingPopup();
+        return gameManager().purchasePacket(pack, onBought, onFailed);
+    }
     log::error("ERROR: KTScreenController.buyDrinksRequest() - Pack not found: {}", KTConstants::DRINK_5_PACK);
     onFailed("");
 }
@@ -122,14 +126,15 @@ void KTScreenController::buyEnergyDrinks(Callback<> onSuccess, ErrorCallback onE
 void KTScreenController::buySpace(Callback<> onSuccess, Callback<> onError) {
     const auto onBought = [this, onSuccess] {
         screenView().unlockScreenView();
-        onSuccess();
+        screenView().hideLoadingPopup(onSuccess);
     };
-    const auto onFailed = [this, onError](const ErrorText& code) {
+    const auto onFailed = [this, onError, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
         screenView().unlockScreenView();
-        showPurchaseFailure(code);
+        showPurchaseFailure(code, failedCalls);
         onError();
     };
     screenView().lockScreenView();
+    screenView().showLoadingPopup();
     gameManager().addHeroSpace(countingThen(ZNGEAchievementsManager::BUY_SLOT_PREFIX, guard(onBought)),
                                guard(onFailed));
 }
@@ -152,11 +157,14 @@ bool KTScreenController::showUnmetRestriction(std::string_view restrictionResult
     return false;
 }
 
-void KTScreenController::showPurchaseFailure(const ErrorText& code) {
-    if (code == ZNGEGameManager::NOT_ENOUGH_RESOURCES_ERROR)
+void KTScreenController::showPurchaseFailure(const ErrorText& code, std::optional<int> failedCalls) {
+    screenView().hideLoadingPopup();
+    if (code == ZNGEGameManager::NOT_ENOUGH_RESOURCES_ERROR) {
         screenView().showNotEnoughCoinsPopup([] { screenManager().showScreen(ZNGEScreensTags::IAPS, false); });
-    else
-        screenView().showErrorPopup();
+    } else {
+        const auto texts = KTCallFailure::textsOf(failedCalls ? KTCallFailure::since(*failedCalls) : std::nullopt);
+        screenView().showErrorPopup(texts.title, texts.message);
+    }
 }
 
 // The account

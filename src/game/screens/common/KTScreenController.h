@@ -30,7 +30,8 @@ protected:
     void buyEnergyDrinks(Callback<> onSuccess, ErrorCallback onError);
     void buySpace(Callback<> onSuccess, Callback<> onError = {});
     /// The popup for a failed purchase: the way to the store when coins are short, else the error popup.
-    void showPurchaseFailure(const ErrorText& code);
+    /// With the mark of the failed calls as the purchase began, an error says why its call failed.
+    void showPurchaseFailure(const ErrorText& code, std::optional<int> failedCalls = std::nullopt);
     /// Says what a lineup lacks by one of the rules manager's restriction results, then leads to the screen that mends
     /// it. False when it lacks nothing.
     bool showUnmetRestriction(std::string_view restrictionResult);

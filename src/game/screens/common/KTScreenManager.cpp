@@ -6,16 +6,21 @@
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
+#include "framework/zngameengine/models/ZNGESavegameModel.h"
+#include "framework/zngameengine/sound/ZNGESoundManager.h"
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/globals/KTSound.h"
 #include "game/gui/KTBackBtn.h"
 #include "game/gui/KTFooter.h"
 #include "game/gui/KTHeader.h"
 #include "game/gui/KTSettingsBtn.h"
+#include "game/gui/Pieces.h"
 #include "game/models/stats/KTStatsManager.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/common/KTAccountFormLook.h"
 #include "game/screens/common/KTScreenController.h"
+#include "game/screens/common/popup/KTPopupError.h"
 #include "game/screens/loading/KTLoadingMessage.h"
 #include "game/text/KTTextFormatConstants.h"
 #include "platform/runtime/Runtime.h"
@@ -42,11 +47,15 @@ void KTScreenManager::reset() {
     ZNGEScreenManager::reset();
     _settingsBtn = nullptr;
     _heldRequest = nullptr;
+    _departure = {};
+    _screenFailure = std::nullopt;
+    _isShowingAgain = false;
 }
 
 void KTScreenManager::showScreen(const std::string& screenTag, bool historyEnabled, ValueMap extraParams,
                                  bool refreshCurrentScreen, bool showLoading) {
     const auto request = [=, this] {
+        noteDeparture();
         ZNGEScreenManager::showScreen(screenTag, historyEnabled, extraParams, refreshCurrentScreen, showLoading);
         ktStatsManager().registerScreenEvent(screenTag, {}, extraParams);
     };
@@ -79,6 +88,7 @@ bool KTScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap r
     }
     if (!currentScreen()->hasBackBtn && screen != KTScreenTags::OPEN_PACK)
         return false;
+    noteDeparture();
     // The title lies beneath whatever came first after it, as beneath the first match of a new player; once it has
     // been left, back never shows it again. With nothing else to go back to, the main menu is home.
     const ZNGEScreenClass& title = screenClasses().at(KTScreenTags::SPLASH);
@@ -91,11 +101,74 @@ bool KTScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap r
     return true;
 }
 
+void KTScreenManager::noteDeparture() {
+    // A change that is under way, or the start, keeps the place that it set out from.
+    if (isNavigationEnabled() && currentScreen())
+        _departure = {.history = history(), .failedCalls = KTCallFailure::mark()};
+}
+
+// A screen that cannot be shown because a call failed, as a pack opened on another device, leaves the player where
+// they were, told why; the title is the way out only when there is no such place, or it failed too.
 void KTScreenManager::showScreenErrorRoutine() {
+    _screenFailure = KTCallFailure::since(_departure.failedCalls);
+    std::vector<ZNGEScreenHistoryElement> way = std::exchange(_isShowingAgain, false) ? decltype(way)() : wayBack();
+    removeEventListeners(SCREEN_SHOWN_EVENT, this);
     ZNGEScreenManager::showScreenErrorRoutine();
     hideSettingsBtn();
+    if (!way.empty())
+        return showAgain(std::move(way));
     globalModel().setExtraParam(ZNGEGlobalData::SHOW_SCREEN_SHOW_ERROR_KEY, true);
     showScreen(KTScreenTags::SPLASH);
+}
+
+std::vector<ZNGEScreenHistoryElement> KTScreenManager::wayBack() const {
+    if (!_screenFailure)
+        return {};
+    // As going back would: past the screens of a match's road, which are shown without history.
+    std::vector<ZNGEScreenHistoryElement> way = _departure.history;
+    while (!way.empty() && !way.back().historyEnabled)
+        way.pop_back();
+    return way;
+}
+
+void KTScreenManager::showAgain(std::vector<ZNGEScreenHistoryElement> history) {
+    _isShowingAgain = true;
+    addEventListener(SCREEN_SHOWN_EVENT, this, &KTScreenManager::onShownAgain);
+    const Callback<> show = guard([this, history] {
+        // Unless another change has begun meanwhile.
+        if (!isNavigationEnabled() || currentScreen()) {
+            removeEventListeners(SCREEN_SHOWN_EVENT, this);
+            _isShowingAgain = false;
+            return;
+        }
+        ZNGEScreenHistoryElement place = history.back();
+        editableHistory().assign(history.begin(), std::prev(history.end()));
+        showScreenByClass(place, true);
+    });
+    // This device's copy may be what the call was refused for: the screen shows again what the backend holds.
+    if (savegameModel().currentSaveGame)
+        savegameModel().updateSavegame(show, show, true);
+    else
+        show();
+}
+
+void KTScreenManager::onShownAgain() {
+    removeEventListeners(SCREEN_SHOWN_EVENT, this);
+    _isShowingAgain = false;
+    soundManager().playSound(KTSound::BUTTON_CANCEL);
+    const auto texts = screenFailureTexts();
+    const auto popup = make<KTPopupError>();
+    popup->setTitle(texts.title);
+    popup->setMessage(texts.message);
+    popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
+    ZNGEPopupManager::addPopUp(popup);
+}
+
+KTCallFailure::Texts KTScreenManager::screenFailureTexts() const {
+    KTCallFailure::Texts texts = KTCallFailure::textsOf(_screenFailure);
+    if (texts.title.empty())
+        texts = {textOf("show_screen_error_title"), textOf("show_screen_error_message")};
+    return texts;
 }
 
 Ref<ZNGELoadingMessage> KTScreenManager::initLoading() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/screens/common/KTCallFailure.h"
 
 namespace velkaro {
 
@@ -30,6 +31,9 @@ public:
     void activateTutorialMode();
     void deactivateTutorialMode();
     const ZNGEAccountFormLook& accountFormLook() const override;
+    /// What to say of the latest change of screen that failed: why its call failed, or that the screen could not be
+    /// loaded.
+    KTCallFailure::Texts screenFailureTexts() const;
 
 protected:
     Ref<ZNGELoadingMessage> initLoading() override;
@@ -40,8 +44,23 @@ protected:
     void showScreenErrorRoutine() override;
 
 private:
+    /// Where the player was as a change of screen began.
+    struct Departure {
+        std::vector<ZNGEScreenHistoryElement> history;
+        int failedCalls = 0;
+    };
+
+    void noteDeparture();
+    /// The history up to the screen that the player left, which may be shown again; empty when there is none.
+    std::vector<ZNGEScreenHistoryElement> wayBack() const;
+    void showAgain(std::vector<ZNGEScreenHistoryElement> history);
+    void onShownAgain();
+
     Ref<ZNGEBackBtn> _settingsBtn;
     Callback<> _heldRequest;
+    Departure _departure;
+    std::optional<CallFailure> _screenFailure;
+    bool _isShowingAgain = false;
 };
 
 KTScreenManager& ktScreenManager();

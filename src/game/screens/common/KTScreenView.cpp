@@ -13,6 +13,7 @@
 #include "game/gui/Pieces.h"
 #include "game/main/KTMainController.h"
 #include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/KTScreenManager.h"
 #include "game/screens/common/popup/KTPopupAddDrinks.h"
 #include "game/screens/common/popup/KTPopupAddHeroSpace.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
@@ -160,7 +161,8 @@ bool KTScreenView::showEventsEnabledWarningPopup(Callback<bool> callback) {
 }
 
 void KTScreenView::showScreenErrorPopup() {
-    showErrorPopup(textOf("show_screen_error_title"), textOf("show_screen_error_message"));
+    const auto texts = ktScreenManager().screenFailureTexts();
+    showErrorPopup(texts.title, texts.message);
 }
 
 void KTScreenView::showErrorPopup(const std::string& title, const std::string& message, Callback<> removedCallback) {

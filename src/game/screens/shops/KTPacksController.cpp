@@ -10,6 +10,7 @@
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/tutorial/LHTutorialManager.h"
+#include "game/screens/common/KTCallFailure.h"
 #include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
 
 namespace velkaro {
@@ -65,27 +66,39 @@ void KTPacksController::onDispose() {
 
 void KTPacksController::onBuy(Event& event) {
     const Ref<ZNGEPackTemplate> pack = packOf(event);
-    const Callback<> reveal = guard([pack] {
-        openPack(*pack);
-        KTPacksView::unlockScreenView();
+    const Callback<> reveal = guard([this, pack] {
+        view().hideLoadingPopup([pack] {
+            openPack(*pack);
+            KTPacksView::unlockScreenView();
+        });
     });
     const auto onBought = [reveal] {
         achievementsManager().increaseAchievementWithPrefix(ZNGEAchievementsManager::BUY_PACKET_PREFIX);
         reveal();
     };
+    const int failedCalls = KTCallFailure::mark();
     view().lockScreenView();
-    gameManager().purchasePacket(pack, onBought, guard([this](const ErrorText& code) { onPurchaseFailed(code); }));
+    // However long the backend takes, the player sees that the purchase is under way.
+    view().showLoadingPopup();
+    gameManager().purchasePacket(pack, onBought, guard([this, failedCalls](const ErrorText& code) {
+                                     onPurchaseFailed(code, KTCallFailure::since(failedCalls));
+                                 }));
 }
 
 // The view's shared popups are not used: these two are silent.
-void KTPacksController::onPurchaseFailed(const ErrorText& code) {
+void KTPacksController::onPurchaseFailed(const ErrorText& code, std::optional<CallFailure> failure) {
     view().unlockScreenView();
+    view().hideLoadingPopup();
     disposeAndClear(_popup);
     if (code == ZNGEGameManager::NOT_ENOUGH_RESOURCES_ERROR) {
         _popup = make<KTPopupNotEnoughCoins>();
         _popup->addEventListener(KTPopupNotEnoughCoins::GO_TO_SHOP_EVENT, this, &KTPacksController::goToCoinShop);
     } else {
-        _popup = make<KTPopupError>();
+        const auto texts = KTCallFailure::textsOf(failure);
+        const auto popup = make<KTPopupError>();
+        popup->setTitle(texts.title);
+        popup->setMessage(texts.message);
+        _popup = popup;
     }
     ZNGEPopupManager::addPopUp(_popup);
 }

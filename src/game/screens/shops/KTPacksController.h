@@ -2,6 +2,7 @@
 
 #include "game/screens/common/KTScreenController.h"
 #include "game/screens/shops/KTPacksView.h"
+#include "library/nubrix/Response.h"
 
 namespace velkaro {
 
@@ -22,7 +23,7 @@ private:
     void onDispose() override;
 
     void onBuy(Event& event);
-    void onPurchaseFailed(const ErrorText& code);
+    void onPurchaseFailed(const ErrorText& code, std::optional<CallFailure> failure);
     void goToCoinShop();
 
     Ref<ZNGEPopupBase> _popup;
