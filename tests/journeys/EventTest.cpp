@@ -121,11 +121,14 @@ TEST_F(EventJourney, AnotherRivalIsFreeAtFirstThenCostsCoinsThatMayBeShort) {
 
 TEST_F(EventJourney, TheRankingIsAskedAgainAfterALostConnectionButNotAfterARefusal) {
     start(0);
-    for (const auto& [code, next] : {std::pair("", KTScreenTags::RANKING), std::pair("402", KTScreenTags::SPLASH)}) {
+    // A refusal leaves the player where they were, told so.
+    for (const auto& [code, next, message] : {std::tuple("", KTScreenTags::RANKING, "call_failed_message"),
+                                              std::tuple("402", KTScreenTags::EVENT_REWARDS, "call_refused_message")}) {
         game.show(KTScreenTags::EVENT_REWARDS, {{KTExtraParamKey::EVENT, running()}});
         game.backend().fail("rankings/rankingWithTarget", {.code = code});
         game.tapText("ranking");
         game.waitForPopup<KTPopupError>();
+        EXPECT_TRUE(game.findText(message));
         game.tap(BESIDE_POPUPS);
         game.waitForScreen(next);
     }

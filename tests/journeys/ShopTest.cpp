@@ -133,7 +133,7 @@ TEST(ShopJourney, TooFewCoinsLeadToTheStoreAndBack) {
     game.backend().fail("purchases/purchase");
     game.tap(buttonOf(game, "street_packet_x1"));
     game.waitForPopup<KTPopupError>();
-    EXPECT_TRUE(game.findText("default_error_message"));
+    EXPECT_TRUE(game.findText("call_failed_message"));
     EXPECT_EQ(currentSavegame().basicCoins, cheapest->offer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/zngameengine/managers/ZNGEGameManager.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/screens/common/KTCallFailure.h"
 #include "game/screens/events/EventPieces.h"
 #include "library/nubrix/ErrorCode.h"
 
@@ -35,10 +36,12 @@ void KTRankingEventController::requestRanking(Callback<> onSuccess, Callback<> o
         onSuccess();
     };
     // Only a lost connection is worth another try: asking again after a refusal would hold the player here for ever.
-    const auto onFailed = [this, onSuccess, onError](const ErrorText& code) {
-        const bool mayPass = code == ErrorCode::CONNECTION_ERROR || code == ErrorCode::SERVER_UNAVAILABLE;
-        view().showErrorPopup("", "",
-                              mayPass ? Callback<>(guard([=, this] { requestRanking(onSuccess, onError); })) : onError);
+    // A refusal fails the screen, whose change says so where the player was.
+    const auto onFailed = [this, onSuccess, onError, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
+        if (code != ErrorCode::CONNECTION_ERROR && code != ErrorCode::SERVER_UNAVAILABLE)
+            return onError();
+        const auto texts = KTCallFailure::textsOf(KTCallFailure::since(failedCalls));
+        view().showErrorPopup(texts.title, texts.message, guard([=, this] { requestRanking(onSuccess, onError); }));
     };
     gameManager().getRankingWithTarget(STAGE_TYPE, _event->id, NUM_ELEMS_RANKING, NUM_ELEMS_TARGET, guard(onRanking),
                                        guard(onFailed));
