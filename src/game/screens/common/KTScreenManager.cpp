@@ -102,9 +102,10 @@ bool KTScreenManager::back(const std::string& tag, bool skipPrevious, ValueMap r
 }
 
 void KTScreenManager::noteDeparture() {
-    // A change that is under way, or the start, keeps the place that it set out from.
-    if (isNavigationEnabled() && currentScreen())
-        _departure = {.history = history(), .failedCalls = KTCallFailure::mark()};
+    // A change that is under way keeps the place that it set out from; the first screen has none.
+    if (isNavigationEnabled())
+        _departure = {.history = currentScreen() ? history() : std::vector<ZNGEScreenHistoryElement>(),
+                      .failedCalls = KTCallFailure::mark()};
 }
 
 // A screen that cannot be shown because a call failed, as a pack opened on another device, leaves the player where
