@@ -19,14 +19,16 @@ struct Route {
     std::string_view name;
     Reply (*action)(Call&);
     Hashing hashing = Hashing::None;
+    /// Whether the call is refused without a token.
+    bool needsUser = true;
 };
 
 constexpr auto ROUTES = std::to_array<Route>({
-    {"users/newAnonymousUser", actions::newAnonymousUser},
+    {"users/newAnonymousUser", actions::newAnonymousUser, Hashing::None, false},
     {"users/me", actions::me},
     {"users/setDisplayName", actions::setDisplayName},
-    {"users/login", actions::login, Hashing::CheckPassword},
-    {"accounts/register", actions::registerAccount, Hashing::NewPassword},
+    {"users/login", actions::login, Hashing::CheckPassword, false},
+    {"accounts/register", actions::registerAccount, Hashing::NewPassword, false},
     {"savegames/createSavegame", actions::createSavegame},
     {"savegames/get", actions::getSavegame},
     {"savegames/update", actions::updateSavegame},
@@ -51,37 +53,7 @@ const Route* routeOf(const std::string& callName) {
     return found == ROUTES.end() ? nullptr : found;
 }
 
-/// A parameter as the call will read it; nothing when the call will refuse it.
-std::optional<std::string> textParam(const Params& params, std::string_view key) {
-    try {
-        return params.text(key, code::NO_PARAMS);
-    } catch (const Refusal&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
-
-/// Waits in line, which a mutex does not: it lets a later call overtake one that is waiting.
-class Api::Turn {
-public:
-    explicit Turn(Api& api) : _api(api) {
-        std::unique_lock lock(_api._queueMutex);
-        const std::uint64_t ticket = _api._nextTicket++;
-        _api._queueMoved.wait(lock, [&] { return _api._nowServing == ticket; });
-    }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-
-    ~Turn() {
-        const std::scoped_lock lock(_api._queueMutex);
-        ++_api._nowServing;
-        _api._queueMoved.notify_all();
-    }
-
-private:
-    Api& _api;
-};
 
 Api::Api(const Catalog& catalog, Database& database, std::string signingKey, std::uint64_t seed,
          std::function<double()> clock)
@@ -96,15 +68,20 @@ Reply Api::apply(const Envelope& envelope) {
     const Route* route = routeOf(envelope.name);
     if (!route)
         throw Refusal(code::NO_PARAMS, "Unknown call");
+    if (route->needsUser && envelope.accessToken.empty())
+        throw notLoggedIn();
 
     const Groundwork groundwork = route->hashing == Hashing::None ? Groundwork() : hash(route->hashing, envelope);
-    const Turn turn(*this);
+    return _turns.take([&] { return applyInTurn(route->action, envelope, groundwork); });
+}
+
+Reply Api::applyInTurn(Reply (*action)(Call&), const Envelope& envelope, const Groundwork& groundwork) {
     const Time now = toTime(_clock());
     std::optional<Reply> payload;
     try {
         SQLite::Transaction transaction = _world.database.transaction();
         Call call(_world, envelope, now, groundwork);
-        payload = route->action(call);
+        payload = action(call);
         call.finish();
         transaction.commit();
         _world.scoreboard.committed();
@@ -116,31 +93,30 @@ Reply Api::apply(const Envelope& envelope) {
     return std::move(payload.value());
 }
 
-// A social login has no password, and a call that lacks one is refused in its turn.
 Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
     const Params params(*envelope.params);
-    const std::optional<std::string> email = textParam(params, "email");
-    const std::optional<std::string> password = textParam(params, "password");
-    if (!email || !password || params.has("provider"))
-        return {};
     PasswordGate& gate = _world.passwords;
-    if (hashing == Hashing::NewPassword)
-        return {gate.hash(*password)};
-
-    // Without a digest the login is refused in its turn, as a wrong password is.
-    if (!gate.awaitTurnToTry(*email, envelope.peer))
-        return {};
-    std::optional<std::string> stored;
-    {
-        const Turn turn(*this);
-        stored = _world.users.passwordDigest(*email);
+    if (hashing == Hashing::NewPassword) {
+        const actions::Credentials credentials = actions::registrationCredentials(params);
+        if (!gate.awaitTurnToRegister(envelope.peer))
+            throw Refusal(code::SERVER_UNAVAILABLE,
+                          "Too many accounts are being registered from here: try again later");
+        return {gate.hash(credentials.password)};
     }
-    if (stored && gate.matches(*password, *stored)) {
-        gate.succeeded(*email);
+
+    // A social login has no password.
+    if (params.has("provider"))
+        return {};
+    const actions::Credentials credentials = actions::loginCredentials(params);
+    if (!gate.awaitTurnToTry(credentials.email, envelope.peer))
+        throw actions::wrongPassword();
+    std::optional<std::string> stored = _turns.take([&] { return _world.users.passwordDigest(credentials.email); });
+    if (stored && gate.matches(credentials.password, *stored)) {
+        gate.succeeded(credentials.email);
         return {std::move(stored)};
     }
-    gate.failed(*email, envelope.peer, PasswordGate::Clock::now());
-    return {};
+    gate.failed(credentials.email, envelope.peer, PasswordGate::Clock::now());
+    throw actions::wrongPassword();
 }
 
 void Api::checkpointNowAndThen(Time now) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "backend/Call.h"
+#include "backend/Turns.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 
 namespace velkaro::backend {
@@ -13,7 +12,8 @@ namespace velkaro::backend {
 /// The part of a call that is worked out before its turn: the digest of a password.
 enum class Hashing { None, CheckPassword, NewPassword };
 
-/// Applies calls one at a time, in the order of their arrival and each in a transaction. Safe on any thread.
+/// Applies calls one at a time, in the order of their arrival and each in a transaction. What the request alone refuses
+/// is refused at once, without a turn. Safe on any thread.
 class Api {
 public:
     /// The catalog and the database must outlive it, and nothing else may use the database meanwhile.
@@ -26,20 +26,19 @@ public:
     Reply apply(const Envelope& envelope);
 
 private:
-    class Turn;
-
     /// Hashes a call's password outside the turn of calls, and reads what it is checked against in a turn of its own.
+    /// Throws the refusal of a login that is not tried or whose password does not match, and of a registration beyond
+    /// what one address may make, which need no turn.
     Groundwork hash(Hashing hashing, const Envelope& envelope);
+    Reply applyInTurn(Reply (*action)(Call&), const Envelope& envelope, const Groundwork& groundwork);
 
     void checkpointNowAndThen(Time now);
 
     World _world;
     std::function<double()> _clock;
     Time _lastCheckpoint;
-    std::mutex _queueMutex;
-    std::condition_variable _queueMoved;
-    std::uint64_t _nextTicket = 0;
-    std::uint64_t _nowServing = 0;
+    // Last, so that its thread ends before what it uses.
+    Turns _turns;
 };
 
 } // namespace velkaro::backend

@@ -14,7 +14,7 @@ UserId Call::user() const {
     if (_user)
         return *_user;
     if (_envelope.accessToken.empty())
-        throw Refusal(code::UNAUTHORIZED_USER, "Not logged in");
+        throw notLoggedIn();
     throw Refusal(code::INVALID_ACCESS_TOKEN, "Invalid access token");
 }
 

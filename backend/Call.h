@@ -48,6 +48,11 @@ struct Groundwork {
     std::optional<std::string> passwordDigest;
 };
 
+/// The refusal of a call that needs a user and names none.
+inline Refusal notLoggedIn() {
+    return {code::UNAUTHORIZED_USER, "Not logged in"};
+}
+
 /// One call while it is applied, inside its transaction. It is the only way to a savegame, and gives only the caller's.
 class Call {
 public:

@@ -25,41 +25,60 @@ std::string addressKey(std::string_view address) {
 
 } // namespace
 
-/// One of the few places for a digest, waited for in line with the other callers.
+/// One of the few places for a digest, waited for in line with the other callers. A registration waits while a login
+/// does, and while registrations hold their share of the places.
 class PasswordGate::Slot {
 public:
-    explicit Slot(PasswordGate& gate) : _gate(gate) {
+    Slot(PasswordGate& gate, bool isRegistration) : _gate(gate), _isRegistration(isRegistration) {
         std::unique_lock lock(_gate._mutex);
-        _gate._slotFreed.wait(lock, [&] { return _gate._freeSlots > 0; });
+        if (_isRegistration) {
+            _gate._registrationSlotFreed.wait(lock, [&] {
+                return _gate._freeSlots > 0 && _gate._loginsWaitingForSlot == 0 &&
+                       _gate._registrationsHashing < _gate._maxRegistrationsHashing;
+            });
+            ++_gate._registrationsHashing;
+        } else {
+            ++_gate._loginsWaitingForSlot;
+            _gate._slotFreed.wait(lock, [&] { return _gate._freeSlots > 0; });
+            --_gate._loginsWaitingForSlot;
+        }
         --_gate._freeSlots;
+        // A place that is still free now goes to a registration that waited for the logins.
+        if (_gate._freeSlots > 0 && _gate._loginsWaitingForSlot == 0)
+            _gate._registrationSlotFreed.notify_one();
     }
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
 
     ~Slot() {
-        {
-            const std::scoped_lock lock(_gate._mutex);
-            ++_gate._freeSlots;
-        }
-        _gate._slotFreed.notify_one();
+        const std::scoped_lock lock(_gate._mutex);
+        ++_gate._freeSlots;
+        if (_isRegistration)
+            --_gate._registrationsHashing;
+        if (_gate._loginsWaitingForSlot > 0)
+            _gate._slotFreed.notify_one();
+        else
+            _gate._registrationSlotFreed.notify_one();
     }
 
 private:
     PasswordGate& _gate;
+    bool _isRegistration;
 };
 
 PasswordGate::PasswordGate() : PasswordGate(std::max(2, static_cast<int>(std::thread::hardware_concurrency() / 4))) {}
 
 PasswordGate::PasswordGate(int maxHashing, int maxWaiting)
-    : _freeSlots(std::max(maxHashing, 1)), _freeWaits(std::max(maxWaiting, 0)) {}
+    : _freeSlots(std::max(maxHashing, 1)), _maxRegistrationsHashing(std::max(maxHashing / 2, 1)),
+      _freeWaits(std::max(maxWaiting, 0)), _freeRegistrationWaits(_freeWaits) {}
 
 std::string PasswordGate::hash(std::string_view password) {
-    const Slot slot(*this);
+    const Slot slot(*this, true);
     return hashPassword(password);
 }
 
 bool PasswordGate::matches(std::string_view password, std::string_view hashed) {
-    const Slot slot(*this);
+    const Slot slot(*this, false);
     return matchesPassword(password, hashed);
 }
 
@@ -105,6 +124,46 @@ void PasswordGate::succeeded(std::string_view email) {
     _failures.erase(accountKey(email));
 }
 
+std::optional<std::chrono::milliseconds> PasswordGate::reserveRegistration(std::string_view address,
+                                                                           Clock::time_point now, bool mayWait) {
+    const std::scoped_lock lock(_mutex);
+    return reserveRegistrationLocked(address, now, mayWait);
+}
+
+bool PasswordGate::awaitTurnToRegister(std::string_view address) {
+    std::optional<std::chrono::milliseconds> wait;
+    {
+        const std::scoped_lock lock(_mutex);
+        wait = reserveRegistrationLocked(address, Clock::now(), _freeRegistrationWaits > 0);
+        if (!wait)
+            return false;
+        if (*wait == std::chrono::milliseconds::zero())
+            return true;
+        --_freeRegistrationWaits;
+    }
+    std::this_thread::sleep_for(*wait);
+    const std::scoped_lock lock(_mutex);
+    ++_freeRegistrationWaits;
+    return true;
+}
+
+// Each registration moves the address's next one an interval on from when it was due, or from now when that is past;
+// one that would be due more than the free ones' intervals ahead waits for the difference.
+std::optional<std::chrono::milliseconds> PasswordGate::reserveRegistrationLocked(std::string_view address,
+                                                                                 Clock::time_point now, bool mayWait) {
+    const std::string key(address);
+    const auto found = _registrationsDue.find(key);
+    const Clock::time_point due = found == _registrationsDue.end() ? now : std::max(found->second, now);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+        std::max(due - now - (FREE_REGISTRATIONS - 1) * REGISTRATION_INTERVAL, Clock::duration::zero()));
+    if (wait > LONGEST_WAIT || (wait > std::chrono::milliseconds::zero() && !mayWait))
+        return std::nullopt;
+    _registrationsDue[key] = due + REGISTRATION_INTERVAL;
+    if (_registrationsDue.size() > MAX_REMEMBERED)
+        forgetRegistrations(now);
+    return wait;
+}
+
 int PasswordGate::recentFailures(const std::string& key, Clock::time_point now) const {
     const auto found = _failures.find(key);
     return found == _failures.end() || now - found->second.last > FORGET_AFTER ? 0 : found->second.count;
@@ -123,6 +182,21 @@ void PasswordGate::forgetOldest(Clock::time_point now) {
     std::ranges::nth_element(times, kept);
     const Clock::time_point oldestKept = *kept;
     std::erase_if(_failures, [&](const auto& entry) { return entry.second.last < oldestKept; });
+}
+
+void PasswordGate::forgetRegistrations(Clock::time_point now) {
+    std::erase_if(_registrationsDue, [&](const auto& entry) { return entry.second <= now; });
+    if (_registrationsDue.size() <= MAX_REMEMBERED)
+        return;
+    // Those due soonest are the nearest to being forgotten; down to three quarters, so that this sorting comes seldom.
+    std::vector<Clock::time_point> times;
+    times.reserve(_registrationsDue.size());
+    for (const auto& [key, due] : _registrationsDue)
+        times.push_back(due);
+    const auto kept = times.begin() + static_cast<std::ptrdiff_t>(times.size() - MAX_REMEMBERED * 3 / 4);
+    std::ranges::nth_element(times, kept);
+    const Clock::time_point soonestKept = *kept;
+    std::erase_if(_registrationsDue, [&](const auto& entry) { return entry.second < soonestKept; });
 }
 
 } // namespace velkaro::backend

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,8 +12,9 @@
 namespace velkaro::backend {
 
 /// Keeps password hashing from holding up the server: a digest costs tens of milliseconds and 16 MiB, so only a few are
-/// worked out at once, each on its caller's thread and never within the turn of calls. Repeated failures for one
-/// account or from one address make the next attempt wait. Safe on any thread.
+/// worked out at once, each on its caller's thread and never within the turn of calls, and registrations never take the
+/// share kept for logins. Repeated failures for one account or from one address make the next attempt wait, as
+/// registrations from one address beyond a few do. Safe on any thread.
 class PasswordGate {
 public:
     using Clock = std::chrono::steady_clock;
@@ -26,13 +28,19 @@ public:
     static constexpr std::size_t MAX_REMEMBERED = 10'000;
     /// Attempts that wait at once at most. Each holds a connection while it waits, and guessers would hold them all.
     static constexpr int MAX_WAITING = 16;
+    /// Registrations from one address that pass without a wait, and the time after which each further one is due.
+    static constexpr int FREE_REGISTRATIONS = 5;
+    static constexpr std::chrono::seconds REGISTRATION_INTERVAL{12};
 
     /// With a place for a digest on every fourth core, and at least two.
     PasswordGate();
+    /// Registrations hash on at most half the places, rounded down, and at least one.
     explicit PasswordGate(int maxHashing, int maxWaiting = MAX_WAITING);
 
-    /// A fresh salt and the digest under it, as `hashPassword` gives them.
+    /// For a registration: a fresh salt and the digest under it, as `hashPassword` gives them. It waits while a login
+    /// waits for a place.
     [[nodiscard]] std::string hash(std::string_view password);
+    /// For a login.
     [[nodiscard]] bool matches(std::string_view password, std::string_view hashed);
 
     /// How long an attempt on this account from this address waits before it is tried.
@@ -45,6 +53,14 @@ public:
     /// Forgets the account's failures, not the address's.
     void succeeded(std::string_view email);
 
+    /// How long a registration from this address waits before it is made, and counts it as made; nothing, and not
+    /// counted, when it would wait longer than `LONGEST_WAIT`, or at all while `mayWait` is false.
+    [[nodiscard]] std::optional<std::chrono::milliseconds>
+    reserveRegistration(std::string_view address, Clock::time_point now, bool mayWait = true);
+    /// Waits as long as `reserveRegistration` says, and answers true; false at once when the registration is not to be
+    /// made, or would wait while `MAX_WAITING` registrations wait already.
+    [[nodiscard]] bool awaitTurnToRegister(std::string_view address);
+
 private:
     struct Failures {
         int count = 0;
@@ -55,12 +71,22 @@ private:
 
     [[nodiscard]] int recentFailures(const std::string& key, Clock::time_point now) const;
     void forgetOldest(Clock::time_point now);
+    std::optional<std::chrono::milliseconds> reserveRegistrationLocked(std::string_view address, Clock::time_point now,
+                                                                       bool mayWait);
+    void forgetRegistrations(Clock::time_point now);
 
     std::mutex _mutex;
     std::condition_variable _slotFreed;
+    std::condition_variable _registrationSlotFreed;
     int _freeSlots;
+    int _maxRegistrationsHashing;
+    int _registrationsHashing = 0;
+    int _loginsWaitingForSlot = 0;
     int _freeWaits;
+    int _freeRegistrationWaits;
     std::unordered_map<std::string, Failures> _failures;
+    // When each address's next registration is due; once it is past, the address may make its free ones again.
+    std::unordered_map<std::string, Clock::time_point> _registrationsDue;
 };
 
 } // namespace velkaro::backend

@@ -15,11 +15,6 @@ constexpr unsigned char DELETE = 0x7f;
 // The game asks for a name while the player's still begins with this.
 constexpr const char* UNNAMED_PREFIX = "Anonymous";
 
-struct Credentials {
-    std::string email;
-    std::string password;
-};
-
 struct Identity {
     std::string id;
     std::string name;
@@ -30,8 +25,8 @@ bool isFitName(const std::string& name) {
            std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
 }
 
-std::string nameParam(const Call& call, std::string_view key) {
-    std::string name = call.params.text(key, code::NO_USERNAME);
+std::string nameParam(const Params& params, std::string_view key) {
+    std::string name = params.text(key, code::NO_USERNAME);
     if (!isFitName(name))
         throw Refusal(code::NO_USERNAME, "A name has 1 to 18 characters");
     return name;
@@ -43,8 +38,8 @@ bool hasControlCharacter(std::string_view text) {
 
 /// scrypt pads a short password with zero bytes, so "key" and "key" followed by a NUL would match the same digest.
 /// A password that holds a control character is refused as `unusable`.
-Credentials credentialsParams(const Call& call, const Refusal& unusable) {
-    Credentials credentials{call.params.text("email", code::NO_EMAIL), call.params.text("password", code::NO_PASSWORD)};
+Credentials credentialsParams(const Params& params, const Refusal& unusable) {
+    Credentials credentials{params.text("email", code::NO_EMAIL), params.text("password", code::NO_PASSWORD)};
     if (hasControlCharacter(credentials.password))
         throw unusable;
     return credentials;
@@ -100,6 +95,25 @@ Json socialLogin(Call& call) {
 
 } // namespace
 
+Credentials loginCredentials(const Params& params) {
+    return credentialsParams(params, wrongPassword());
+}
+
+Credentials registrationCredentials(const Params& params) {
+    nameParam(params, "username");
+    Credentials credentials =
+        credentialsParams(params, Refusal(code::NO_PASSWORD, "A password holds no control characters"));
+    // An address that differs from another by a character that nobody sees would be a second account for it. Those
+    // registered before this check can still log in.
+    if (hasControlCharacter(credentials.email))
+        throw Refusal(code::NO_EMAIL, "An e-mail address holds no control characters");
+    return credentials;
+}
+
+Refusal wrongPassword() {
+    return {code::USER_NOT_FOUND, "Wrong e-mail address or password"};
+}
+
 Reply newAnonymousUser(Call& call) {
     const UserId user = call.world.users.create(Users::Origin::Guest, call.now);
     const int digits = Dice(call.world.seed, "name of " + std::to_string(user)).within({100'000, 999'999});
@@ -121,7 +135,7 @@ Reply me(Call& call) {
 
 Reply setDisplayName(Call& call) {
     const UserId user = call.user();
-    const std::string name = nameParam(call, "displayName");
+    const std::string name = nameParam(call.params, "displayName");
     call.world.users.setDisplayName(user, name);
     return Json{{"displayName", name}};
 }
@@ -129,23 +143,17 @@ Reply setDisplayName(Call& call) {
 Reply login(Call& call) {
     if (call.params.has("provider"))
         return socialLogin(call);
-    const Refusal wrong(code::USER_NOT_FOUND, "Wrong e-mail address or password");
-    const Credentials credentials = credentialsParams(call, wrong);
+    const Credentials credentials = loginCredentials(call.params);
     const std::optional<std::string>& matched = call.groundwork.passwordDigest;
     if (const auto user = matched ? call.world.users.findByPassword(credentials.email, *matched) : std::nullopt)
         return loggedIn(call, *user);
-    throw wrong;
+    throw wrongPassword();
 }
 
 Reply registerAccount(Call& call) {
     Users& users = call.world.users;
-    const std::string username = nameParam(call, "username");
-    const Credentials credentials =
-        credentialsParams(call, Refusal(code::NO_PASSWORD, "A password holds no control characters"));
-    // An address that differs from another by a character that nobody sees would be a second account for it. Those
-    // registered before this check can still log in.
-    if (hasControlCharacter(credentials.email))
-        throw Refusal(code::NO_EMAIL, "An e-mail address holds no control characters");
+    const std::string username = nameParam(call.params, "username");
+    const Credentials credentials = registrationCredentials(call.params);
     if (users.isTaken(username, credentials.email))
         throw Refusal(code::DUPLICATED_USER, "This name or e-mail address is already registered");
     const UserId user = users.create(Users::Origin::Registered, call.now);

@@ -6,6 +6,18 @@
 namespace velkaro::backend::actions {
 
 // Accounts.cpp
+struct Credentials {
+    std::string email;
+    std::string password;
+};
+/// A password call's fields as the call takes them, checked from the request alone so that what they refuse costs
+/// neither a digest nor a turn; they throw the call's refusal.
+Credentials loginCredentials(const Params& params);
+/// Checks the name too.
+Credentials registrationCredentials(const Params& params);
+/// The refusal of a login whose password does not match, or that is not tried.
+Refusal wrongPassword();
+
 Reply newAnonymousUser(Call& call);
 Reply me(Call& call);
 Reply setDisplayName(Call& call);

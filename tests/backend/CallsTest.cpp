@@ -1,3 +1,4 @@
+#include "backend/Passwords.h"
 #include "platform/core/Date.h"
 #include "platform/core/Disk.h"
 #include "support/TestBackend.h"
@@ -270,7 +271,10 @@ TEST_F(BackendCalls, OneAddressRegistersOnceHoweverManyTryAtOnce) {
     devices.reserve(NUM_DEVICES);
     for (int index = 0; index < NUM_DEVICES; ++index)
         devices.emplace_back([&, index] {
-            const std::string error = server.client().errorOf(
+            BackendClient device = server.client();
+            // More than one network address may register at once.
+            device.comeFrom("127.0.2." + std::to_string(index + 1));
+            const std::string error = device.errorOf(
                 "accounts/register",
                 {{"username", "Teo" + std::to_string(index)}, {"email", "teo@example.org"}, {"password", "x"}});
             EXPECT_THAT(error, AnyOf("", "305"));
@@ -328,13 +332,77 @@ TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
     });
     const double besideNewcomers = medianBeside(player, newClient, [](BackendClient& client, int number) {
         const std::string name = "New" + std::to_string(number);
-        client.call("accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
+        EXPECT_THAT(client.errorOf("accounts/register",
+                                   {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}}),
+                    AnyOf("", "911"));
     });
     quiet = std::max(quiet, medianOfCalls(player));
     EXPECT_LT(besideGuessers, MOST_SLOWING * quiet) << quiet << " s alone";
     EXPECT_LT(besideNewcomers, MOST_SLOWING * quiet) << quiet << " s alone";
     // Slowed down, but not locked out.
     server.client().call("users/login", {{"email", "victim@example.org"}, {"password", "right"}});
+}
+
+/// Registrations from many addresses, each within its bound, wait for their digests beside a login, which keeps a share
+/// of the places.
+TEST_F(BackendCalls, ASignUpFloodDoesNotHoldUpAnotherPlayersLogin) {
+    constexpr int NUM_FLOODERS = 64;
+    server.client().call("accounts/register",
+                         {{"username", "Teo"}, {"email", "teo@example.org"}, {"password", "open sesame"}});
+    BackendClient teo = server.client();
+    const auto medianLogin = [&] {
+        std::vector<double> times;
+        for (int attempt = 0; attempt < 7; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            teo.call("users/login", {{"email", "teo@example.org"}, {"password", "open sesame"}});
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::nth_element(times, times.begin() + 3);
+        return times[3];
+    };
+    const double quiet = medianLogin();
+
+    std::atomic<bool> isOver = false;
+    std::atomic<int> numMade = 0;
+    std::vector<std::jthread> flooders;
+    for (int index = 0; index < NUM_FLOODERS; ++index)
+        flooders.emplace_back([&, index] {
+            BackendClient flooder = server.client();
+            flooder.comeFrom("127.0.1." + std::to_string(index + 1));
+            for (int attempt = 0; !isOver; ++attempt) {
+                const std::string name = fmt::format("F{}x{}", index, attempt);
+                const std::string error = flooder.errorOf(
+                    "accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
+                EXPECT_THAT(error, AnyOf("", "911"));
+                numMade += error.empty() ? 1 : 0;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double beside = medianLogin();
+    isOver = true;
+    flooders.clear();
+    EXPECT_LT(beside, 3 * quiet) << quiet << " s alone";
+    EXPECT_GT(numMade, 0);
+}
+
+TEST_F(BackendCalls, OneNetworkAddressRegistersAFewAccountsAndThenIsRefusedForAWhile) {
+    std::vector<std::string> errors(2 * backend::PasswordGate::FREE_REGISTRATIONS);
+    std::vector<std::jthread> devices;
+    for (std::size_t index = 0; index < errors.size(); ++index)
+        devices.emplace_back([&, index] {
+            const std::string name = "Teo" + std::to_string(index);
+            errors[index] = server.client().errorOf(
+                "accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
+        });
+    devices.clear();
+    EXPECT_EQ(std::ranges::count(errors, ""), backend::PasswordGate::FREE_REGISTRATIONS);
+    EXPECT_EQ(std::ranges::count(errors, "911"), backend::PasswordGate::FREE_REGISTRATIONS);
+    // What is refused from the request alone does not count.
+    EXPECT_EQ(server.client().errorOf("accounts/register", {{"username", ""}, {"email", "a@b"}, {"password", "x"}}),
+              "301");
+    BackendClient elsewhere = server.client();
+    elsewhere.comeFrom("127.0.3.1");
+    elsewhere.call("accounts/register", {{"username", "Ana"}, {"email", "ana@example.org"}, {"password", "x"}});
 }
 
 TEST_F(BackendCalls, AnUpdateReplacesTheMembersSentAndEchoesThemExactly) {

@@ -77,5 +77,23 @@ TEST(PasswordGate, AnAttemptThatMustWaitIsRefusedAtOnceWhileTheMostWaitAlready) 
     EXPECT_TRUE(waiting.get());
 }
 
+TEST(PasswordGate, AnAddressRegistersAFewAtOnceThenOneEachIntervalWaitingForOneThatIsDueSoon) {
+    using std::chrono::seconds;
+    constexpr auto INTERVAL = PasswordGate::REGISTRATION_INTERVAL;
+    PasswordGate gate(1);
+    for (int registration = 0; registration < PasswordGate::FREE_REGISTRATIONS; ++registration)
+        EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START), milliseconds(0)) << registration;
+    // The next is due an interval on; only one within the longest wait waits for it, and one that does not may not.
+    EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START), std::nullopt);
+    EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START + INTERVAL - seconds(3), false), std::nullopt);
+    EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START + INTERVAL - seconds(3)), milliseconds(3000));
+    EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START + INTERVAL + seconds(1)), std::nullopt);
+    EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START + 2 * INTERVAL), milliseconds(0));
+    // Another address is not held back, and the first makes its free ones again once it has made none for long.
+    EXPECT_EQ(gate.reserveRegistration("10.0.0.2", START), milliseconds(0));
+    for (int registration = 0; registration < PasswordGate::FREE_REGISTRATIONS; ++registration)
+        EXPECT_EQ(gate.reserveRegistration("10.0.0.1", START + 8 * INTERVAL), milliseconds(0)) << registration;
+}
+
 } // namespace
 } // namespace velkaro::backend

@@ -3,6 +3,7 @@
 #include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,19 @@ Json BackendClient::call(const std::string& name, const Json& params) {
 std::string BackendClient::errorOf(const std::string& name, const Json& params) {
     const Json reply = exchange(name, params);
     return reply.contains("success") ? "" : json::text(json::member(reply, "error"), "code").value_or("no reply");
+}
+
+void BackendClient::comeFrom(const std::string& address) {
+    _http->set_socket_options([address](socket_t socket) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1)
+            throw std::invalid_argument("Not an address: " + address);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+        if (::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
+            throw std::runtime_error("Cannot send from " + address);
+    });
+    _http->stop();
 }
 
 Json BackendClient::signUp() {

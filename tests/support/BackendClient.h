@@ -37,6 +37,10 @@ public:
     /// The error code of a call; empty when it succeeds.
     std::string errorOf(const std::string& name, const Json& params = json::null());
 
+    /// Sends from this loopback address, such as "127.0.0.2", from the next connection on, so that the server takes
+    /// the client for another machine.
+    void comeFrom(const std::string& address);
+
     /// Becomes a new guest with a savegame, and gives its document.
     Json signUp();
 
