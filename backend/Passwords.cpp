@@ -97,14 +97,13 @@ bool PasswordGate::awaitTurnToTry(std::string_view email, std::string_view addre
     const std::chrono::milliseconds wait = waitBeforeTrying(email, address, Clock::now());
     if (wait == std::chrono::milliseconds::zero())
         return true;
-    {
-        const std::scoped_lock lock(_mutex);
-        if (_freeWaits == 0)
-            return false;
-        --_freeWaits;
-    }
+    std::unique_lock lock(_mutex);
+    if (_freeWaits == 0)
+        return refuseAfterAWait(lock);
+    --_freeWaits;
+    lock.unlock();
     std::this_thread::sleep_for(wait);
-    const std::scoped_lock lock(_mutex);
+    lock.lock();
     ++_freeWaits;
     return true;
 }
@@ -131,20 +130,30 @@ std::optional<std::chrono::milliseconds> PasswordGate::reserveRegistration(std::
 }
 
 bool PasswordGate::awaitTurnToRegister(std::string_view address) {
-    std::optional<std::chrono::milliseconds> wait;
-    {
-        const std::scoped_lock lock(_mutex);
-        wait = reserveRegistrationLocked(address, Clock::now(), _freeRegistrationWaits > 0);
-        if (!wait)
-            return false;
-        if (*wait == std::chrono::milliseconds::zero())
-            return true;
-        --_freeRegistrationWaits;
-    }
+    std::unique_lock lock(_mutex);
+    const std::optional<std::chrono::milliseconds> wait =
+        reserveRegistrationLocked(address, Clock::now(), _freeRegistrationWaits > 0);
+    if (!wait)
+        return refuseAfterAWait(lock);
+    if (*wait == std::chrono::milliseconds::zero())
+        return true;
+    --_freeRegistrationWaits;
+    lock.unlock();
     std::this_thread::sleep_for(*wait);
-    const std::scoped_lock lock(_mutex);
+    lock.lock();
     ++_freeRegistrationWaits;
     return true;
+}
+
+bool PasswordGate::refuseAfterAWait(std::unique_lock<std::mutex>& lock) {
+    if (_freeRefusalWaits == 0)
+        return false;
+    --_freeRefusalWaits;
+    lock.unlock();
+    std::this_thread::sleep_for(REFUSAL_WAIT);
+    lock.lock();
+    ++_freeRefusalWaits;
+    return false;
 }
 
 // Each registration moves the address's next one an interval on from when it was due, or from now when that is past;

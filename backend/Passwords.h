@@ -28,6 +28,11 @@ public:
     static constexpr std::size_t MAX_REMEMBERED = 10'000;
     /// Attempts that wait at once at most. Each holds a connection while it waits, and guessers would hold them all.
     static constexpr int MAX_WAITING = 16;
+    /// How long an attempt or registration that is refused untried waits before its refusal, so that those who ask
+    /// again at once do not take the machine's time from others, and how many wait so at once at most; beyond them the
+    /// refusal comes at once.
+    static constexpr std::chrono::milliseconds REFUSAL_WAIT{250};
+    static constexpr int MAX_REFUSALS_WAITING = 256;
     /// Registrations from one address that pass without a wait, and the time after which each further one is due.
     static constexpr int FREE_REGISTRATIONS = 5;
     static constexpr std::chrono::seconds REGISTRATION_INTERVAL{12};
@@ -46,8 +51,9 @@ public:
     /// How long an attempt on this account from this address waits before it is tried.
     [[nodiscard]] std::chrono::milliseconds waitBeforeTrying(std::string_view email, std::string_view address,
                                                              Clock::time_point now);
-    /// Waits as long as `waitBeforeTrying` says, and answers true; false at once, without waiting, when that long a
-    /// wait is due while `MAX_WAITING` attempts wait already, so that the attempt is refused untried.
+    /// Waits as long as `waitBeforeTrying` says, and answers true; false, after `REFUSAL_WAIT` and not that long a
+    /// wait, when that long a wait is due while `MAX_WAITING` attempts wait already, so that the attempt is refused
+    /// untried.
     [[nodiscard]] bool awaitTurnToTry(std::string_view email, std::string_view address);
     void failed(std::string_view email, std::string_view address, Clock::time_point now);
     /// Forgets the account's failures, not the address's.
@@ -57,8 +63,8 @@ public:
     /// counted, when it would wait longer than `LONGEST_WAIT`, or at all while `mayWait` is false.
     [[nodiscard]] std::optional<std::chrono::milliseconds>
     reserveRegistration(std::string_view address, Clock::time_point now, bool mayWait = true);
-    /// Waits as long as `reserveRegistration` says, and answers true; false at once when the registration is not to be
-    /// made, or would wait while `MAX_WAITING` registrations wait already.
+    /// Waits as long as `reserveRegistration` says, and answers true; false, after `REFUSAL_WAIT`, when the
+    /// registration is not to be made, or would wait while `MAX_WAITING` registrations wait already.
     [[nodiscard]] bool awaitTurnToRegister(std::string_view address);
 
 private:
@@ -74,6 +80,8 @@ private:
     std::optional<std::chrono::milliseconds> reserveRegistrationLocked(std::string_view address, Clock::time_point now,
                                                                        bool mayWait);
     void forgetRegistrations(Clock::time_point now);
+    /// Waits `REFUSAL_WAIT` unless `MAX_REFUSALS_WAITING` refusals wait already, and gives false.
+    bool refuseAfterAWait(std::unique_lock<std::mutex>& lock);
 
     std::mutex _mutex;
     std::condition_variable _slotFreed;
@@ -84,6 +92,7 @@ private:
     int _loginsWaitingForSlot = 0;
     int _freeWaits;
     int _freeRegistrationWaits;
+    int _freeRefusalWaits = MAX_REFUSALS_WAITING;
     std::unordered_map<std::string, Failures> _failures;
     // When each address's next registration is due; once it is past, the address may make its free ones again.
     std::unordered_map<std::string, Clock::time_point> _registrationsDue;

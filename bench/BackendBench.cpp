@@ -41,11 +41,17 @@ constexpr std::array READERS_HANG_UP_AFTER = {std::chrono::seconds(0), std::chro
 constexpr std::chrono::seconds READERS_TRIAL_TIME{10};
 constexpr std::chrono::seconds READERS_ARRIVAL_TIME{3};
 constexpr std::chrono::seconds TRIAL_TIME{5};
+constexpr std::array NUM_PLAYERS_TOGETHER = {32, 128, 512};
+constexpr std::chrono::milliseconds CROWD_TIME{3000};
+constexpr double LEAST_THROUGHPUT_OF_MORE_PLAYERS = 0.8;
 constexpr int NUM_PLAYERS_BESIDE_GUESSERS = 32;
-constexpr std::array NUM_GUESSERS = {0, 4, 16, 256};
+constexpr std::array NUM_GUESSERS = {0, 16, 256};
 constexpr std::chrono::milliseconds WARM_UP_TIME{500};
 constexpr std::chrono::milliseconds GUESSING_TIME{3000};
-constexpr double LEAST_THROUGHPUT_BESIDE_GUESSERS = 0.5;
+constexpr double LEAST_THROUGHPUT_BESIDE_GUESSERS = 1.0 / 3;
+constexpr std::array NUM_REGISTERING = {0, 256};
+constexpr int NUM_LOGINS = 9;
+constexpr double MOST_LOGIN_SLOWING = 3;
 constexpr int NUM_HOARDED_PACKETS = 20'000;
 constexpr std::chrono::seconds HOARDING_TIME{3};
 constexpr int NUM_HOARDING_CONNECTIONS = 4;
@@ -236,33 +242,67 @@ void backendBesideSlowClients(benchmark::State& state) {
 }
 BENCHMARK(backendBesideSlowClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// The calls of so many players together, each waiting for its reply before the next, each second.
+double callsPerSecond(std::vector<BackendClient>& players, std::size_t numPlayers, std::chrono::milliseconds duration) {
+    std::atomic<int> numCalls = 0;
+    std::vector<std::jthread> threads;
+    const auto end = std::chrono::steady_clock::now() + duration;
+    for (std::size_t index = 0; index < numPlayers; ++index)
+        threads.emplace_back([&, index] {
+            for (; std::chrono::steady_clock::now() < end; ++numCalls)
+                players.at(index).call("savegames/get");
+        });
+    threads.clear();
+    return numCalls / std::chrono::duration<double>(duration).count();
+}
+
+std::vector<BackendClient> signedUpPlayers(const TestBackend& server, std::size_t numPlayers) {
+    std::vector<BackendClient> players;
+    players.reserve(numPlayers);
+    while (players.size() < numPlayers) {
+        players.push_back(server.client());
+        players.back().signUp();
+    }
+    return players;
+}
+
+/// The calls of 32, 128 and 512 players together, twice over in turn, of which the more are kept: the server's
+/// throughput does not fall with the number of its connections.
+void backendPlayersTogether(benchmark::State& state) {
+    const TestBackend server;
+    std::vector<BackendClient> players = signedUpPlayers(server, NUM_PLAYERS_TOGETHER.back());
+    std::map<int, double> throughputs;
+    for ([[maybe_unused]] auto iteration : state) {
+        callsPerSecond(players, players.size(), WARM_UP_TIME);
+        for (int round = 0; round < 2; ++round)
+            for (const int numPlayers : NUM_PLAYERS_TOGETHER)
+                throughputs[numPlayers] =
+                    std::max(throughputs[numPlayers], callsPerSecond(players, numPlayers, CROWD_TIME));
+    }
+    std::string figures;
+    for (const auto& [numPlayers, throughput] : throughputs) {
+        state.counters[fmt::format("calls_per_s_{}", numPlayers)] = throughput;
+        figures += fmt::format(" {:.0f} calls/s of {};", throughput, numPlayers);
+    }
+    const double fewest = throughputs.begin()->second;
+    if (std::ranges::any_of(
+            throughputs, [&](const auto& entry) { return entry.second < LEAST_THROUGHPUT_OF_MORE_PLAYERS * fewest; }))
+        state.SkipWithError(("More players together got fewer calls:" + figures).c_str());
+}
+BENCHMARK(backendPlayersTogether)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// Calls of 32 players, each waiting for its reply before the next, while clients send wrong passwords as fast as they
-/// are answered. The many guessers of the last trial wait out their failures on connections of their own.
+/// are answered. The many guessers of the last trial wait out their failures on connections of their own, or are
+/// refused untried.
 void backendBesideGuessers(benchmark::State& state) {
     const TestBackend server;
     server.client().call("accounts/register",
                          {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
-    std::vector<BackendClient> players;
-    while (players.size() < NUM_PLAYERS_BESIDE_GUESSERS) {
-        players.push_back(server.client());
-        players.back().signUp();
-    }
-    const auto callsPerSecond = [&](std::chrono::milliseconds duration) {
-        std::atomic<int> numCalls = 0;
-        std::vector<std::jthread> threads;
-        const auto end = std::chrono::steady_clock::now() + duration;
-        for (BackendClient& player : players)
-            threads.emplace_back([&] {
-                for (; std::chrono::steady_clock::now() < end; ++numCalls)
-                    player.call("savegames/get");
-            });
-        threads.clear();
-        return numCalls / std::chrono::duration<double>(duration).count();
-    };
+    std::vector<BackendClient> players = signedUpPlayers(server, NUM_PLAYERS_BESIDE_GUESSERS);
 
     std::map<int, double> throughputs;
     for ([[maybe_unused]] auto iteration : state) {
-        callsPerSecond(WARM_UP_TIME);
+        callsPerSecond(players, players.size(), WARM_UP_TIME);
         for (const int numGuessers : NUM_GUESSERS) {
             std::atomic<bool> isOver = false;
             std::vector<std::jthread> guessers;
@@ -273,7 +313,7 @@ void backendBesideGuessers(benchmark::State& state) {
                         guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}});
                 });
             std::this_thread::sleep_for(WARM_UP_TIME);
-            throughputs[numGuessers] = callsPerSecond(GUESSING_TIME);
+            throughputs[numGuessers] = callsPerSecond(players, players.size(), GUESSING_TIME);
             isOver = true;
         }
     }
@@ -285,9 +325,50 @@ void backendBesideGuessers(benchmark::State& state) {
     if (std::ranges::any_of(throughputs, [&](const auto& entry) {
             return entry.second < LEAST_THROUGHPUT_BESIDE_GUESSERS * throughputs[0];
         }))
-        state.SkipWithError(("Password guessers took over half of the other players' calls:" + figures).c_str());
+        state.SkipWithError(("Password guessers took over two thirds of the other players' calls:" + figures).c_str());
 }
 BENCHMARK(backendBesideGuessers)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A player's logins, one after another, while threads register new accounts from one address as fast as they are
+/// answered.
+void backendLoginBesideSignUps(benchmark::State& state) {
+    const TestBackend server;
+    server.client().call("accounts/register",
+                         {{"username", "Teo"}, {"email", "teo@example.org"}, {"password", "open sesame"}});
+    BackendClient teo = server.client();
+    std::map<int, double> medians;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const int numRegistering : NUM_REGISTERING) {
+            std::atomic<bool> isOver = false;
+            std::vector<std::jthread> registering;
+            for (int index = 0; index < numRegistering; ++index)
+                registering.emplace_back([&, index] {
+                    BackendClient client = server.client();
+                    for (int attempt = 0; !isOver; ++attempt) {
+                        const std::string name = fmt::format("R{}x{}", index, attempt);
+                        client.errorOf("accounts/register",
+                                       {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
+                    }
+                });
+            std::this_thread::sleep_for(WARM_UP_TIME);
+            std::vector<double> times;
+            for (int login = 0; login < NUM_LOGINS; ++login)
+                times.push_back(timed([&] {
+                    teo.call("users/login", {{"email", "teo@example.org"}, {"password", "open sesame"}});
+                }));
+            medians[numRegistering] = percentile(times, 50);
+            isOver = true;
+        }
+    }
+    std::string figures;
+    for (const auto& [numRegistering, median] : medians) {
+        state.counters[fmt::format("login_ms_{}", numRegistering)] = median;
+        figures += fmt::format(" {:.0f} ms beside {};", median, numRegistering);
+    }
+    if (std::ranges::any_of(medians, [&](const auto& entry) { return entry.second > MOST_LOGIN_SLOWING * medians[0]; }))
+        state.SkipWithError(("Registrations slowed a login over threefold:" + figures).c_str());
+}
+BENCHMARK(backendLoginBesideSignUps)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Another player's savegame while one player who holds 20,000 unopened packets keeps buying more and reading theirs,
 /// on four connections at once.

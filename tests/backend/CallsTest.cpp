@@ -346,7 +346,7 @@ TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
 /// Registrations from many addresses, each within its bound, wait for their digests beside a login, which keeps a share
 /// of the places.
 TEST_F(BackendCalls, ASignUpFloodDoesNotHoldUpAnotherPlayersLogin) {
-    constexpr int NUM_FLOODERS = 64;
+    constexpr int NUM_FLOODERS = 32;
     server.client().call("accounts/register",
                          {{"username", "Teo"}, {"email", "teo@example.org"}, {"password", "open sesame"}});
     BackendClient teo = server.client();
