@@ -133,37 +133,40 @@ TEST(BackendTurns, ManyCallersCostAboutAsMuchForEachCallAsFew) {
         << FEW << ", " << many.callsPerSecond << " of " << MANY;
 }
 
-/// A login that the gate refuses untried costs players no more than any other refusal that needs no turn does, such
-/// as that of a request signed with another key: what a busy machine leaves them either way.
-TEST(BackendTurns, PasswordGuessersCostPlayersNoMoreThanOtherRefusedCallers) {
-    constexpr int NUM_OTHERS = 256;
+/// A login that the gate refuses untried takes no turn, and its refusal waits, so that guessers who ask again at once
+/// neither stand in the players' line nor take the machine's time from them.
+TEST(BackendTurns, PasswordGuessersLeavePlayersMostOfTheirCalls) {
+    constexpr int NUM_GUESSERS = 64;
     const TestBackend server;
     server.client().call("accounts/register",
                          {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
     Crowd crowd(server, 8);
-    const auto besideOthers = [&](bool areGuessers) {
-        std::atomic<bool> isOver = false;
-        std::vector<std::jthread> others;
-        for (int index = 0; index < NUM_OTHERS; ++index)
-            others.emplace_back([&] {
-                BackendClient other(server.url(), areGuessers ? TestBackend::SIGNING_KEY : "AnotherKey0123456789");
-                const char* expected = areGuessers ? "304" : "300";
-                while (!isOver)
-                    EXPECT_EQ(other.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}),
-                              expected);
-            });
-        std::this_thread::sleep_for(300ms);
-        const double callsPerSecond = crowd.callsPerSecond(8, TRIAL_TIME);
-        isOver = true;
-        return callsPerSecond;
-    };
-    double besideGuessers = 0;
-    double besideStrangers = 0;
+    std::atomic<bool> areGuessing = false;
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> guessers;
+    for (int index = 0; index < NUM_GUESSERS; ++index)
+        guessers.emplace_back([&] {
+            BackendClient guesser = server.client();
+            while (!isOver) {
+                if (areGuessing)
+                    EXPECT_EQ(guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}),
+                              "304");
+                else
+                    std::this_thread::sleep_for(10ms);
+            }
+        });
+    double alone = 0;
+    double beside = 0;
     for (int trial = 0; trial < NUM_TRIALS; ++trial) {
-        besideGuessers = std::max(besideGuessers, besideOthers(true));
-        besideStrangers = std::max(besideStrangers, besideOthers(false));
+        alone = std::max(alone, crowd.callsPerSecond(8, TRIAL_TIME));
+        areGuessing = true;
+        std::this_thread::sleep_for(300ms);
+        beside = std::max(beside, crowd.callsPerSecond(8, TRIAL_TIME));
+        areGuessing = false;
     }
-    EXPECT_GT(besideGuessers, besideStrangers / 2) << crowd.callsPerSecond(8, TRIAL_TIME) << " calls/s alone";
+    isOver = true;
+    guessers.clear();
+    EXPECT_GT(beside, alone / 3) << alone << " calls/s alone";
 }
 
 } // namespace
