@@ -1,6 +1,7 @@
 #include "backend/Api.h"
 
 #include "backend/Database.h"
+#include "backend/Replies.h"
 #include "backend/actions/Actions.h"
 #include "platform/core/Log.h"
 
@@ -81,7 +82,7 @@ Reply Api::applyInTurn(Reply (*action)(Call&), const Envelope& envelope, const G
     try {
         SQLite::Transaction transaction = _world.database.transaction();
         Call call(_world, envelope, now, groundwork);
-        payload = action(call);
+        payload = applyOnce(call, action);
         call.finish();
         transaction.commit();
         _world.scoreboard.committed();

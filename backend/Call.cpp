@@ -44,6 +44,7 @@ Dice& Call::dice() {
 std::shared_ptr<const Json> Call::document() {
     rewardEndedEvents(*this, _savegame.value());
     finish();
+    _answeredWithSavegame = true;
     return _savegame.value().snapshot();
 }
 

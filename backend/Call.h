@@ -64,6 +64,8 @@ public:
     const Time now;
     const Groundwork& groundwork;
 
+    /// Controller and action, as in "game/resolveGame".
+    const std::string& name() const { return _envelope.name; }
     const std::string& providerToken() const { return _envelope.providerToken; }
 
     /// For the logins, which anyone may call.
@@ -82,6 +84,8 @@ public:
 
     /// The open savegame as a reply: brought up to date, and stored so that it carries its final revision.
     std::shared_ptr<const Json> document();
+    /// Whether the call has given `document`.
+    bool answeredWithSavegame() const { return _answeredWithSavegame; }
     /// Stores what the call has changed.
     void finish();
 
@@ -90,6 +94,7 @@ private:
     std::optional<UserId> _user;
     std::optional<Savegame> _savegame;
     std::optional<Dice> _dice;
+    bool _answeredWithSavegame = false;
 };
 
 } // namespace velkaro::backend

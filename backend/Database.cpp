@@ -59,6 +59,16 @@ constexpr std::array MIGRATIONS = {R"(
         name TEXT PRIMARY KEY,
         digest TEXT NOT NULL,
         revision INTEGER NOT NULL) WITHOUT ROWID;
+)",
+                                   R"(
+    CREATE TABLE replies (
+        id INTEGER PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users,
+        request_id TEXT NOT NULL,
+        call TEXT NOT NULL,
+        reply TEXT);
+    CREATE UNIQUE INDEX replies_by_request ON replies (user_id, request_id);
+    CREATE INDEX replies_by_age ON replies (user_id, id);
 )"};
 
 // SQLite gives its log files the mode of the database, so the database is made private before SQLite sees it.

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] int integer(int column) const { return _statement.getColumn(column).getInt(); }
     [[nodiscard]] std::int64_t integer64(int column) const { return _statement.getColumn(column).getInt64(); }
     [[nodiscard]] std::string text(int column) const { return _statement.getColumn(column).getString(); }
+    [[nodiscard]] bool isNull(int column) const { return _statement.getColumn(column).isNull(); }
 
 private:
     SQLite::Statement& _statement;

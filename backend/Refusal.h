@@ -51,6 +51,7 @@ inline constexpr std::string_view INVALID_ITEM = "608.0";
 inline constexpr std::string_view NO_AMOUNT = "608.1";
 inline constexpr std::string_view NO_REWARDS = "608.2";
 inline constexpr std::string_view NO_PACKET_ID = "608.3";
+inline constexpr std::string_view NO_ID = "609.0";
 inline constexpr std::string_view INVALID_TYPE_ACCOUNT = "609.2";
 inline constexpr std::string_view NO_PROVIDER = "609.3";
 inline constexpr std::string_view SERVER_UNAVAILABLE = "911";

@@ -1,4 +1,5 @@
 #include "backend/Passwords.h"
+#include "backend/Replies.h"
 #include "platform/core/Date.h"
 #include "platform/core/Disk.h"
 #include "support/TestBackend.h"
@@ -498,6 +499,64 @@ TEST_F(BackendCalls, PacketsAreRolledWhenBoughtWithinTheirLinesLimits) {
     player.call("game/consumePacket", {{"packetId", packets[0]["_id"]}});
     EXPECT_EQ(document()["packets"][0], packets[1]);
     EXPECT_EQ(player.errorOf("game/consumePacket", {{"packetId", packets[0]["_id"]}}), "608.3");
+}
+
+TEST_F(BackendCalls, ACallRepeatedWithItsRequestIdIsAnsweredAsBeforeAndAppliedOnce) {
+    server.editSavegame([](Json& savegame) { savegame["coins"]["coins"] = 2000; });
+    const auto withId = [](const char* requestId, Json params) {
+        params["requestId"] = requestId;
+        return params;
+    };
+    const auto repeatOf = [](const char* requestId) { return Json{{"requestId", requestId}, {"repeatOnly", true}}; };
+
+    // The reply is lost after the call was applied; its repeat is answered as the call was, also after a restart.
+    const Json buy = withId("buy", {{"keyItem", "trios"}});
+    server.fail("purchases/purchase", {.stage = backend::RequestStage::Applied});
+    EXPECT_EQ(player.errorOf("purchases/purchase", buy), "no reply");
+    EXPECT_EQ(player.call("purchases/purchase", buy), true);
+    server.restart();
+    EXPECT_EQ(player.call("purchases/purchase", repeatOf("buy")), true);
+    const Json bought = document();
+    EXPECT_EQ(bought["coins"]["coins"], 1800);
+    ASSERT_EQ(bought["packets"].size(), 2);
+
+    const Json open = withId("open", {{"packetId", bought["packets"][0]["_id"]}});
+    player.call("game/consumePacket", open);
+    EXPECT_EQ(player.call("game/consumePacket", open), true);
+    EXPECT_EQ(document()["packets"].size(), 1);
+
+    // A reply that was the savegame is the savegame as it stands, which holds the call's change once.
+    const Json levelUp = withId("level", {{"heroKey", "H1"}, {"heroNewLevel", 2}});
+    const int charged = 1800 - player.call("game/levelUpHero", levelUp)["coins"]["coins"].get<int>();
+    EXPECT_GT(charged, 0);
+    player.call("purchases/purchase", {{"keyItem", "trios"}});
+    EXPECT_EQ(player.call("game/levelUpHero", levelUp), document());
+    EXPECT_EQ(coins(), 1800 - charged - 200);
+
+    // Nothing is applied by a repeat alone, nor by a request id given to another call or by another player.
+    const Json unchanged = document();
+    EXPECT_EQ(player.errorOf("game/consumePacket", repeatOf("never")), "609.0");
+    EXPECT_EQ(player.errorOf("game/levelUpHero", repeatOf("buy")), "609.0");
+    EXPECT_EQ(player.errorOf("game/levelUpHero", withId("buy", {{"heroKey", "H1"}, {"heroNewLevel", 2}})), "609.0");
+    EXPECT_EQ(player.errorOf("game/levelUpHero", withId(std::string(65, 'x').c_str(), levelUp)), "609.0");
+    BackendClient other = newPlayer();
+    EXPECT_EQ(other.errorOf("purchases/purchase", repeatOf("buy")), "609.0");
+    EXPECT_EQ(other.call("purchases/purchase", buy), true);
+    EXPECT_EQ(document(), unchanged);
+
+    // A refused call is not remembered: once it can be applied, its repeat is.
+    player.call("game/sellHero", withId("sell", {{"heroKey", "H1"}, {"heroLevel", 1}}));
+    server.editSavegame([](Json& savegame) { savegame["coins"]["coins"] = 0; });
+    EXPECT_EQ(player.errorOf("game/levelUpHero", withId("later", levelUp)), "605.2");
+    server.editSavegame([charged](Json& savegame) { savegame["coins"]["coins"] = charged; });
+    EXPECT_EQ(player.call("game/levelUpHero", withId("later", levelUp))["coins"]["coins"], 0);
+    EXPECT_EQ(player.call("game/levelUpHero", withId("later", levelUp))["coins"]["coins"], 0);
+
+    // Only the latest calls of an account are remembered.
+    for (int call = 0; call < backend::MAX_REMEMBERED; ++call)
+        player.call("savegames/get", withId(std::to_string(call).c_str(), {}));
+    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("sell")), "609.0");
+    EXPECT_EQ(player.call("savegames/get", repeatOf("0")), document());
 }
 
 TEST_F(BackendCalls, PacketsAreRefusedWhileTheMostAreUnopened) {
