@@ -166,6 +166,11 @@ struct Session {
     TestPlayer player{app};
 };
 
+/// What the game does once the savegame is loaded.
+void settleAtTheStart(Callback<> done, ErrorCallback) {
+    gameManager().settleUnfinishedCalls([done] { gameManager().resolveMatchNotEnded(done, {}); });
+}
+
 class FailingCalls : public testing::TestWithParam<RequestStage> {};
 
 TEST_P(FailingCalls, NothingIsCreditedTwiceAndNothingShownAsDoneIsLost) {
@@ -196,8 +201,7 @@ TEST_P(FailingCalls, NothingIsCreditedTwiceAndNothingShownAsDoneIsLost) {
             EXPECT_NE(outcome, TestPlayer::UNANSWERED);
 
             player.restart();
-            EXPECT_EQ(player.run([](auto done, auto) { gameManager().resolveMatchNotEnded(done, {}); }),
-                      TestPlayer::SUCCEEDED);
+            EXPECT_EQ(player.run(settleAtTheStart), TestPlayer::SUCCEEDED);
             const Holdings& before = expected[failing];
             const Holdings& after = expected[failing + 1];
             if (outcome == TestPlayer::SUCCEEDED || call > 0) {
@@ -210,10 +214,29 @@ TEST_P(FailingCalls, NothingIsCreditedTwiceAndNothingShownAsDoneIsLost) {
         }
     }
 
-    // The protocol has no request ids: when the reply to one of these is lost, only the backend's half is made.
-    const std::set<std::string> windows{"collect a hero",   "drink",        "level up", "evolve", "sell a hero",
-                                        "sell the reserve", "open a packet"};
-    EXPECT_EQ(halfDone, GetParam() == RequestStage::Applied ? windows : std::set<std::string>());
+    // A call that the backend applied is made whole on the device at the next start.
+    EXPECT_EQ(halfDone, std::set<std::string>());
+
+    // The player who repeats what failed gets what one success gives, also once the game starts again.
+    const std::set<std::string> repeated{"collect a hero", "drink",        "level up",
+                                         "evolve",         "sell a hero",  "sell the reserve",
+                                         "buy a place",    "buy a packet", "open a packet"};
+    for (std::size_t failing = 0; failing < steps.size(); ++failing) {
+        if (!repeated.contains(steps[failing].name))
+            continue;
+        SCOPED_TRACE(fmt::format("\"{}\" repeated", steps[failing].name));
+        Session session;
+        TestPlayer& player = session.player;
+        for (std::size_t step = 0; step < failing; ++step)
+            player.run(steps[step].operation);
+        player.backend().fail(TestBackend::ANY_CALL, {.stage = GetParam()});
+        EXPECT_NE(player.run(steps[failing].operation), TestPlayer::SUCCEEDED);
+        EXPECT_EQ(player.run(steps[failing].operation), TestPlayer::SUCCEEDED);
+        EXPECT_EQ(holdings(), expected[failing + 1]);
+        player.restart();
+        EXPECT_EQ(player.run(settleAtTheStart), TestPlayer::SUCCEEDED);
+        EXPECT_EQ(holdings(), expected[failing + 1]);
+    }
 }
 
 TEST_P(FailingCalls, AFirstLaunchThatIsCutShortGivesOneProtagonistAtTheNext) {

@@ -41,12 +41,14 @@ void ZNGEGameService::resolveGame(Json params, const std::optional<std::string>&
 void ZNGEGameService::consumePacket(const ZNGEConsumePacketRequest& request, Callback<> onSuccess,
                                     ErrorCallback onError) {
     makeRequest("consumePacket", passOutcome(onSuccess, onError),
-                {{"savegameId", request.savegameId}, {"packetId", request.packetId}});
+                withRequestId({{"savegameId", request.savegameId}, {"packetId", request.packetId}}, request.requestId));
 }
 
 void ZNGEGameService::sellHero(const ZNGESellHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
-    makeRequest("sellHero", passOutcome(onSuccess, onError),
-                {{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroLevel", request.level}});
+    makeRequest(
+        "sellHero", passOutcome(onSuccess, onError),
+        withRequestId({{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroLevel", request.level}},
+                      request.requestId));
 }
 
 void ZNGEGameService::sellHeroes(const ZNGESellHeroesRequest& request, Callback<> onSuccess, ErrorCallback onError) {
@@ -54,12 +56,14 @@ void ZNGEGameService::sellHeroes(const ZNGESellHeroesRequest& request, Callback<
     for (const SellHeroInfo& hero : request.heroesInfo)
         heroes.push_back({{"heroKey", hero.heroKey}, {"heroLevel", hero.heroLevel}});
     makeRequest("sellHeroes", passOutcome(onSuccess, onError),
-                {{"savegameId", request.savegameId}, {"heroesInfo", heroes}});
+                withRequestId({{"savegameId", request.savegameId}, {"heroesInfo", heroes}}, request.requestId));
 }
 
 void ZNGEGameService::consumeItem(const ZNGEConsumeItemRequest& request, Callback<> onSuccess, ErrorCallback onError) {
-    makeRequest("consumeItem", mergeReply(onSuccess, onError),
-                {{"savegameId", request.savegameId}, {"itemId", request.itemId}, {"amount", request.amount}});
+    makeRequest(
+        "consumeItem", mergeReply(onSuccess, onError),
+        withRequestId({{"savegameId", request.savegameId}, {"itemId", request.itemId}, {"amount", request.amount}},
+                      request.requestId));
 }
 
 void ZNGEGameService::refillItem(const ZNGERefillItemRequest& request, Callback<> onSuccess, ErrorCallback onError) {
@@ -70,14 +74,17 @@ void ZNGEGameService::refillItem(const ZNGERefillItemRequest& request, Callback<
 void ZNGEGameService::levelUpHero(const ZNGELevelUpHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
     makeRequest(
         "levelUpHero", mergeReply(onSuccess, onError),
-        {{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroNewLevel", request.heroNewLevel}});
+        withRequestId(
+            {{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroNewLevel", request.heroNewLevel}},
+            request.requestId));
 }
 
 void ZNGEGameService::upgradeHero(const ZNGEUpgradeHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
     makeRequest("upgradeHero", mergeReply(onSuccess, onError),
-                {{"savegameId", request.savegameId},
-                 {"heroKey", request.heroId},
-                 {"maxLevelStretch", request.heroNewMaxLevelStretch}});
+                withRequestId({{"savegameId", request.savegameId},
+                               {"heroKey", request.heroId},
+                               {"maxLevelStretch", request.heroNewMaxLevelStretch}},
+                              request.requestId));
 }
 
 void ZNGEGameService::getPVPEventRival(const std::string& savegameId, const std::string& eventKey,

@@ -19,7 +19,7 @@ void ZNGEPurchaseService::purchaseInApp(const ZNGEPurchaseInAppRequest& request,
 void ZNGEPurchaseService::purchasePacket(const ZNGEPurchasePacketRequest& request, Callback<> success,
                                          ErrorCallback error) {
     makeRequest("purchase", passOutcome(success, error),
-                {{"savegameId", request.savegameId}, {"keyItem", request.itemId}});
+                withRequestId({{"savegameId", request.savegameId}, {"keyItem", request.itemId}}, request.requestId));
 }
 
 } // namespace velkaro

@@ -12,17 +12,23 @@ struct ZNGEConsumeItemRequest {
     std::string savegameId;
     std::string itemId;
     double amount = 0;
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 };
 
 struct ZNGEConsumePacketRequest {
     std::string packetId;
     std::string savegameId;
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 };
 
 struct ZNGELevelUpHeroRequest {
     std::string savegameId;
     std::string heroId;
     int heroNewLevel = 0;
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 };
 
 struct ZNGEPurchaseInAppRequest {
@@ -36,6 +42,8 @@ struct ZNGEPurchasePacketRequest {
     std::string savegameId;
     /// The id of the pack.
     std::string itemId;
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 };
 
 struct ZNGERefillItemRequest {
@@ -71,6 +79,8 @@ struct ZNGESellHeroRequest {
     std::string savegameId;
     std::string heroId;
     int level = 0;
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 };
 
 struct SellHeroInfo {
@@ -81,6 +91,8 @@ struct SellHeroInfo {
 struct ZNGESellHeroesRequest {
     std::string savegameId;
     std::vector<SellHeroInfo> heroesInfo = {};
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 
     void addHeroInfo(std::string heroId, int heroLevel) { heroesInfo.push_back({std::move(heroId), heroLevel}); }
 };
@@ -90,6 +102,8 @@ struct ZNGEUpgradeHeroRequest {
     std::string heroId;
     /// The maximum level of the stretch that the hero evolves into.
     int heroNewMaxLevelStretch = 0;
+    /// Sent when set, so that the backend answers a repeat of the call without applying it again.
+    std::string requestId = {};
 };
 
 } // namespace velkaro

@@ -1,5 +1,6 @@
 #include "game/models/KTSavegameModel.h"
 
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/zngameengine/managers/ZNGEGameManager.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
@@ -68,7 +69,9 @@ bool KTSavegameModel::recoverFirstRun() {
         !currentSaveGame->getRewardsByType(ZNGERewardsVO::DEFAULT_TYPE).empty())
         return ZNGESavegameModel::recoverFirstRun();
 
-    // The backend consumed the starting reward, but its reply never came.
+    // The backend consumed the starting reward, but its reply never came. The first run then gives its hero again,
+    // and nothing else of it is left to complete.
+    UnfinishedCalls::closeAll(currentSaveGame->id);
     addToReserve(KTConstants::DUMO_TEMPLATE_ID);
     return true;
 }

@@ -263,7 +263,8 @@ void ZNGEMainController::savegameRetrievedRoutine() {
     const auto catchUp = [this, onError] {
         activateApplicationRoutine(guard(&ZNGEMainController::savegameRetrievedRoutineEnded), onError);
     };
-    gameManager().resolveMatchNotEnded(guard(catchUp), onError);
+    const auto resolveMatch = [this, catchUp, onError] { gameManager().resolveMatchNotEnded(guard(catchUp), onError); };
+    gameManager().settleUnfinishedCalls(guard(resolveMatch));
 
     if (const double refillDelay = gameManager().getDrinksIncreaseTime() / date::SECOND; refillDelay > 0)
         _timingService->setCallback(DRINKS_REFILL_CALLBACK_ID, guard(&ZNGEMainController::onCheckDrinksRefill),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/zngameengine/globals/ZNGEGlobalData.h"
 #include "framework/zngameengine/models/vo/ZNGESaveGameVO.h"
 #include "library/nubrix/Response.h"
@@ -156,6 +157,12 @@ public:
     virtual bool isSoldHeroAllowed(std::string_view /*heroTemplateID*/) const { return true; }
     void sellHero(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError);
 
+    // Calls whose reply was lost.
+
+    /// Asks the backend about each call of the current savegame that was left unfinished, in this run or an earlier
+    /// one, and makes the device's half of those that it applied. Ends in `onSettled` whatever the answers.
+    void settleUnfinishedCalls(Callback<> onSettled);
+
 protected:
     // Hooks.
     virtual double getLastUpdateTimeByItemKey(std::string_view itemKey) const;
@@ -219,11 +226,22 @@ private:
     void sellHeroOrShip(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError, GetHero getHero,
                         RemoveHero remove);
 
+    /// The request id of an operation that changes the backend's part, noted with the device's half of it, which
+    /// `completeCall` makes. The same operation repeated gets the same id.
+    std::string openCall(const std::string& key, const std::string& controller, const std::string& action,
+                         Json completion);
+    /// Saves the device's half of a call, and closes the call once that is on the device.
+    void saveCompleted(const std::string& requestId, Callback<> onSuccess, ErrorCallback onError);
+    void settleCalls(std::vector<UnfinishedCalls::Call> calls, IdList completed, Callback<> onSettled);
+    /// Makes the device's half of a call that the backend applied. Made twice, it changes nothing more.
+    void completeCall(const Json& completion);
+
     static Callback<> serviceError(ErrorCallback onError);
     /// The last step of most operations.
     void save(Callback<> onSuccess, ErrorCallback onError, bool remoteSync = true);
 
-    void onDrinkConsumed(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError);
+    void onDrinkConsumed(const std::string& heroID, const std::string& requestId, Callback<> onSuccess,
+                         ErrorCallback onError);
     /// True when any of them holds heroes.
     bool grantRewards(const RewardList& rewards, ConsumeHero consumeHero, const std::string& reason);
     /// None for a missing or expired reserve hero.

@@ -48,9 +48,11 @@ void Savegame::load(const std::string& id, JsonCallback onSuccess, ResponseCallb
 }
 
 void Savegame::consumeRewards(const std::string& savegameId, const std::vector<std::string>& rewardsIds,
-                              ResponseCallback onSuccess, Callback<> onError) {
-    makeRequest(CONSUME_REWARDS, passResponse(onSuccess, onError),
-                {{"savegameId", savegameId}, {"rewards", rewardsIds}});
+                              ResponseCallback onSuccess, Callback<> onError, const std::string& requestId) {
+    Json params = {{"savegameId", savegameId}, {"rewards", rewardsIds}};
+    if (!requestId.empty())
+        params["requestId"] = requestId;
+    makeRequest(CONSUME_REWARDS, passResponse(onSuccess, onError), params);
 }
 
 } // namespace velkaro

@@ -19,8 +19,9 @@ public:
     /// Without any savegame, `onError` receives the successful response.
     void last(JsonCallback onSuccess, ResponseCallback onError = {});
     void load(const std::string& id, JsonCallback onSuccess, ResponseCallback onError = {});
+    /// With a `requestId`, the backend answers a repeat of the call as it answered the call, without applying it again.
     void consumeRewards(const std::string& savegameId, const std::vector<std::string>& rewardsIds,
-                        ResponseCallback onSuccess, Callback<> onError = {});
+                        ResponseCallback onSuccess, Callback<> onError = {}, const std::string& requestId = {});
 
 private:
     static constexpr const char* CREATE_SAVEGAME = "createSavegame";

@@ -6,6 +6,7 @@
 #include "framework/zngameengine/models/factory/ZNGEPowerFactory.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace velkaro {
@@ -34,13 +35,17 @@ void ZNGEGameManager::levelUpHeroOrShip(const std::string& heroID, Callback<> on
 
     const int level = nextLevel ? hero->currentLevel() + 1 : hero->maxLevel();
     const int missingStamina = hero->maxHP() - hero->currentHP();
+    const std::string requestId =
+        openCall(fmt::format("levelUpHero {} {}", heroID, level), UnfinishedCalls::GAME, "levelUpHero",
+                 {{"hero", heroID}, {"level", level}, {"missingStamina", missingStamina}});
     const auto onPaid = [=, self = Ref(this)] {
         if (!setHero(heroID, {{"currentLevel", level}}))
             return onError(SERVICE_ERROR);
         setHero(heroID, {{"currentHP", getHero(heroID)->maxHP() - missingStamina}});
-        self->save(onSuccess, onError);
+        self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().levelUpHero({currentSavegame().id, hero->templateID(), level}, onPaid, serviceError(onError));
+    nubrix().game().levelUpHero({currentSavegame().id, hero->templateID(), level, requestId}, onPaid,
+                                serviceError(onError));
 }
 
 void ZNGEGameManager::upgrateHero(const std::string& heroID, HeroCallback onSuccess, ErrorCallback onError) {
@@ -58,6 +63,10 @@ void ZNGEGameManager::upgrateHeroOrShip(const std::string& heroID, HeroCallback 
         return onError(NOT_ENOUGH_RESOURCES_ERROR);
 
     const int numEvolutions = hero->numEvolutions() + 1;
+    const std::string requestId =
+        withCard ? std::string()
+                 : openCall(fmt::format("upgradeHero {} {}", heroID, numEvolutions), UnfinishedCalls::GAME,
+                            "upgradeHero", {{"hero", heroID}, {"evolutions", numEvolutions}});
     const auto evolve = [=, self = Ref(this)] {
         if (!setHero(heroID, {{"numEvolutions", numEvolutions}}))
             return onError(SERVICE_ERROR);
@@ -65,11 +74,12 @@ void ZNGEGameManager::upgrateHeroOrShip(const std::string& heroID, HeroCallback 
             removeCard(hero->templateID());
         statsManager().registerEvolveHero(getHero(heroID), withCard);
         self->saveEvolution(heroID, getHero, onSuccess, onError);
+        UnfinishedCalls::close(requestId);
     };
     if (withCard)
         return evolve();
     const ZNGEUpgradeHeroRequest request{currentSavegame().id, hero->templateID(),
-                                         hero->getMaxLevelByEvolution(numEvolutions)};
+                                         hero->getMaxLevelByEvolution(numEvolutions), requestId};
     nubrix().game().upgradeHero(request, evolve, serviceError(onError));
 }
 
@@ -141,13 +151,15 @@ void ZNGEGameManager::sellHeroOrShip(const std::string& heroID, Callback<> onSuc
     if (!hero || !isSoldHeroAllowed(hero->templateID()))
         return onError(NOT_POSSIBLE_OPERATION_ERROR);
 
+    const std::string requestId =
+        openCall("sellHero " + heroID, UnfinishedCalls::GAME, "sellHero", {{"soldHero", heroID}});
     const auto onSold = [=, self = Ref(this)] {
         if (!remove(heroID))
             return onError(SERVICE_ERROR);
         reportSale(hero->templateID(), hero->sellingValue().amount, hero);
-        self->save(onSuccess, onError);
+        self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().sellHero({currentSavegame().id, hero->templateID(), hero->currentLevel()}, onSold,
+    nubrix().game().sellHero({currentSavegame().id, hero->templateID(), hero->currentLevel(), requestId}, onSold,
                              serviceError(onError));
 }
 

@@ -5,8 +5,10 @@
 #include "framework/zngameengine/models/factory/ZNGEHeroFactory.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
@@ -89,14 +91,16 @@ void ZNGEGameManager::sellPendingHeroOrShip(const std::string& pendingHeroId, Ca
 
     const auto sold = pendingHero->heroTemplate();
     const int level = sold->tier->initialLevel;
+    const std::string requestId = openCall("sellPendingHero " + pendingHeroId, UnfinishedCalls::GAME, "sellHero",
+                                           {{"soldPendingHeroes", {pendingHeroId}}});
     const auto onSold = [=, self = Ref(this)] {
         if (!getPending(pendingHeroId))
             return onError(SERVICE_ERROR);
         removePending(pendingHeroId);
         reportSale(sold->id, sold->getCoinValuePerlevel(level).amount, sold);
-        self->save(onSuccess, onError);
+        self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().sellHero({currentSavegame().id, sold->id, level}, onSold, serviceError(onError));
+    nubrix().game().sellHero({currentSavegame().id, sold->id, level, requestId}, onSold, serviceError(onError));
 }
 
 void ZNGEGameManager::reportSale(const std::string& templateId, int coins, Ref<Object> sold) {
@@ -110,11 +114,16 @@ void ZNGEGameManager::sellAllPendingHeroesAllowed(Callback<> onSuccess, ErrorCal
         return onSuccess();
 
     ZNGESellHeroesRequest request{currentSavegame().id};
-    for (const auto& hero : sold)
+    IdList ids;
+    for (const auto& hero : sold) {
         request.addHeroInfo(hero->heroTemplateID(), hero->heroTemplate()->tier->initialLevel);
+        ids.push_back(hero->id());
+    }
+    request.requestId = openCall("sellHeroes " + text::join(ids, " "), UnfinishedCalls::GAME, "sellHeroes",
+                                 {{"soldPendingHeroes", ids}});
     const auto onSold = [=, self = Ref(this)] {
         currentClientData().removePendingHeroes(sold);
-        self->save(onSuccess, onError);
+        self->saveCompleted(request.requestId, onSuccess, onError);
     };
     nubrix().game().sellHeroes(request, onSold, serviceError(onError));
 }

@@ -9,8 +9,10 @@
 #include "library/nubrix/ErrorCode.h"
 #include "library/nubrix/services/Savegame.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
@@ -50,15 +52,21 @@ void ZNGEGameManager::consumeRewardsWithHeroesOrShips(const IdList& rewardsId, C
         return onSuccess();
     RewardList rewards = currentSavegame().rewards;
     std::erase_if(rewards, [&](const auto& reward) { return std::ranges::count(rewardsId, reward->id) == 0; });
+    IdList heroes;
+    for (const auto& reward : rewards)
+        for (const ZNGERewardItemVO& hero : reward->heroes())
+            heroes.insert(heroes.end(), std::max(hero.numElems, 0), hero.key);
+    const std::string requestId = openCall("consumeRewards " + text::join(rewardsId, " "), UnfinishedCalls::SAVEGAMES,
+                                           "consumeRewards", {{"pendingHeroes", heroes}});
 
     const auto onConsumed = [=, self = Ref(this)](const Response& response) {
         const bool heldHeroes = self->grantRewards(rewards, consumeHero, reason);
         if (heldHeroes || json::boolean(response.payload()).has_value())
-            self->save(onSuccess, onError);
-        else
-            savegameModel().updateSavegameFromResponse(response, onSuccess, serviceError(onError));
+            return self->saveCompleted(requestId, onSuccess, onError);
+        savegameModel().updateSavegameFromResponse(response, onSuccess, serviceError(onError));
+        UnfinishedCalls::close(requestId);
     };
-    nubrix().savegame().consumeRewards(currentSavegame().id, rewardsId, onConsumed, serviceError(onError));
+    nubrix().savegame().consumeRewards(currentSavegame().id, rewardsId, onConsumed, serviceError(onError), requestId);
 }
 
 bool ZNGEGameManager::grantRewards(const RewardList& rewards, ConsumeHero consumeHero, const std::string& reason) {
@@ -102,14 +110,16 @@ void ZNGEGameManager::registerEventReward(const ZNGERewardItemVO& item, const Re
 }
 
 void ZNGEGameManager::consumeHeroPacket(Ref<ZNGEPacketVO> pack, Callback<> onSuccess, ErrorCallback onError) {
+    const std::string requestId = openCall("consumePacket " + pack->id, UnfinishedCalls::GAME, "consumePacket",
+                                           {{"pendingHeroes", pack->heroesTemplateId}});
     const auto onOpened = [=, self = Ref(this)] {
         for (const std::string& templateId : pack->heroesTemplateId) {
             self->addPendingHeroToPendingsListInSavegame(templateId);
             self->addedPendingHeroFromPack(templateId, pack);
         }
-        self->save(onSuccess, onError);
+        self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().consumePacket({pack->id, currentSavegame().id}, onOpened, serviceError(onError));
+    nubrix().game().consumePacket({pack->id, currentSavegame().id, requestId}, onOpened, serviceError(onError));
 }
 
 void ZNGEGameManager::addPendingHeroToPendingsListInSavegame(const std::string& templateHeroID) {
@@ -132,11 +142,12 @@ void ZNGEGameManager::purchasePacket(Ref<ZNGEPackTemplate> item, Callback<> onSu
         reportPurchase(item);
         onSuccess();
     };
-    const auto onBought = [=, self = Ref(this)] { self->save(onSaved, onError); };
+    const std::string requestId = openCall("purchase " + item->id, UnfinishedCalls::PURCHASES, "purchase", {});
+    const auto onBought = [=, self = Ref(this)] { self->saveCompleted(requestId, onSaved, onError); };
     const auto onRefused = [onError](const ErrorText& code) {
         onError(code == ErrorCode::NOT_COINS_ENOUGH ? NOT_ENOUGH_RESOURCES_ERROR : SERVICE_ERROR);
     };
-    nubrix().purchases().purchasePacket({currentSavegame().id, item->id}, onBought, onRefused);
+    nubrix().purchases().purchasePacket({currentSavegame().id, item->id, requestId}, onBought, onRefused);
     statsManager().registerPurchasePacket(item, savegameModel().currentSaveGame);
 }
 

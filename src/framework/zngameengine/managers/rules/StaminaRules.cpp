@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
@@ -90,11 +92,14 @@ void ZNGEGameManager::recoverHeroHealth(const std::string& heroID, Callback<> on
     if (!hero || hero->currentHP() >= hero->maxHP())
         return onError(NOT_POSSIBLE_OPERATION_ERROR);
 
-    const auto onConsumed = [=, self = Ref(this)] { self->onDrinkConsumed(heroID, onSuccess, onError); };
-    nubrix().game().consumeItem({currentSavegame().id, DRINK, 1}, onConsumed, serviceError(onError));
+    const std::string requestId = openCall(fmt::format("consumeItem {} {}", DRINK, heroID), UnfinishedCalls::GAME,
+                                           "consumeItem", {{"hero", heroID}, {"restored", true}});
+    const auto onConsumed = [=, self = Ref(this)] { self->onDrinkConsumed(heroID, requestId, onSuccess, onError); };
+    nubrix().game().consumeItem({currentSavegame().id, DRINK, 1, requestId}, onConsumed, serviceError(onError));
 }
 
-void ZNGEGameManager::onDrinkConsumed(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError) {
+void ZNGEGameManager::onDrinkConsumed(const std::string& heroID, const std::string& requestId, Callback<> onSuccess,
+                                      ErrorCallback onError) {
     const auto hero = getHeroById(heroID);
     if (!hero)
         return onError(SERVICE_ERROR);
@@ -103,7 +108,7 @@ void ZNGEGameManager::onDrinkConsumed(const std::string& heroID, Callback<> onSu
         statsManager().useItem(DRINK, 1, ZNGEStatsManager::REASON_RECOVER_ENERY, hero);
         onSuccess();
     };
-    save(onSaved, onError);
+    saveCompleted(requestId, onSaved, onError);
 }
 
 double ZNGEGameManager::getDrinksIncreaseTime() const {
