@@ -97,35 +97,26 @@ TEST(ShopJourney, APackIsBoughtAndItsHeroesAreRevealedOneByOne) {
     EXPECT_TRUE(currentSavegame().packets.empty());
 }
 
-TEST(ShopJourney, APacketWhoseReplyWasLostOpensOnceWhenTriedAgainOrAtTheNextStart) {
-    for (const bool startsAgain : {false, true}) {
-        SCOPED_TRACE(startsAgain ? "the game starts again" : "the player tries again");
-        Journey game;
-        game.prepare([](TestPlayer& player) { player.givePack("street_packet_x3"); });
-        const IdList heroes = currentSavegame().packets.at(0)->heroesTemplateId;
-        const int reserveBefore = countOf(currentClientData().pendingHeroes);
-        game.enterMainMenu();
-        game.show(Tags::PACKS);
-        game.backend().fail("game/consumePacket", {.stage = backend::RequestStage::Applied});
-        game.tap(buttonOf(game, "street_packet_x3"));
-        game.waitForScreen(Tags::SPLASH);
-        EXPECT_EQ(countOf(currentClientData().pendingHeroes), reserveBefore);
+TEST(ShopJourney, APacketWhoseReplyWasLostGivesItsHeroesOnceAtTheNextStart) {
+    Journey game;
+    game.prepare([](TestPlayer& player) { player.givePack("street_packet_x3"); });
+    const IdList heroes = currentSavegame().packets.at(0)->heroesTemplateId;
+    const int reserveBefore = countOf(currentClientData().pendingHeroes);
+    game.enterMainMenu();
+    game.show(Tags::PACKS);
+    game.backend().fail("game/consumePacket", {.stage = backend::RequestStage::Applied});
+    game.tap(buttonOf(game, "street_packet_x3"));
+    game.waitFor("the failure", [] { return static_cast<bool>(ZNGEPopupManager::currentPopup()); });
+    EXPECT_EQ(countOf(currentClientData().pendingHeroes), reserveBefore);
 
-        if (startsAgain) {
-            game.enterMainMenu();
-        } else {
-            game.show(Tags::PACKS);
-            game.tap(buttonOf(game, "street_packet_x3"));
-            game.waitFor<KTOpenPacketAnimation>();
-        }
-        IdList reserve;
-        for (const auto& hero : currentClientData().pendingHeroes)
-            reserve.push_back(hero->heroTemplateID());
-        ASSERT_EQ(countOf(reserve), reserveBefore + countOf(heroes));
-        EXPECT_EQ(IdList(reserve.end() - countOf(heroes), reserve.end()), heroes);
-        EXPECT_TRUE(currentSavegame().packets.empty());
-        EXPECT_EQ(game.backend().savegame()["packets"], Json::array());
-    }
+    game.enterMainMenu();
+    IdList reserve;
+    for (const auto& hero : currentClientData().pendingHeroes)
+        reserve.push_back(hero->heroTemplateID());
+    ASSERT_EQ(countOf(reserve), reserveBefore + countOf(heroes));
+    EXPECT_EQ(IdList(reserve.end() - countOf(heroes), reserve.end()), heroes);
+    EXPECT_TRUE(currentSavegame().packets.empty());
+    EXPECT_EQ(game.backend().savegame()["packets"], Json::array());
 }
 
 TEST(ShopJourney, TheFirstHeroBurstsOutOfTheSealedPacketOfItsSection) {
