@@ -97,7 +97,7 @@ TEST(ShopJourney, APackIsBoughtAndItsHeroesAreRevealedOneByOne) {
     EXPECT_TRUE(currentSavegame().packets.empty());
 }
 
-TEST(ShopJourney, APacketWhoseReplyWasLostGivesItsHeroesOnceAtTheNextStart) {
+TEST(ShopJourney, APacketWhoseReplyWasLostGivesItsHeroesOnce) {
     Journey game;
     game.prepare([](TestPlayer& player) { player.givePack("street_packet_x3"); });
     const IdList heroes = currentSavegame().packets.at(0)->heroesTemplateId;
@@ -107,8 +107,10 @@ TEST(ShopJourney, APacketWhoseReplyWasLostGivesItsHeroesOnceAtTheNextStart) {
     game.backend().fail("game/consumePacket", {.stage = backend::RequestStage::Applied});
     game.tap(buttonOf(game, "street_packet_x3"));
     game.waitFor("the failure", [] { return static_cast<bool>(ZNGEPopupManager::currentPopup()); });
-    EXPECT_EQ(countOf(currentClientData().pendingHeroes), reserveBefore);
+    EXPECT_EQ(countOf(currentClientData().pendingHeroes), reserveBefore + countOf(heroes))
+        << "the packet is gone from the shop, so its heroes come at once";
 
+    // And once: the next start finds nothing left to complete.
     game.enterMainMenu();
     IdList reserve;
     for (const auto& hero : currentClientData().pendingHeroes)

@@ -4,6 +4,7 @@
 #include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/managers/ZNGEGameManager.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
@@ -146,9 +147,12 @@ void KTScreenManager::showAgain(std::vector<ZNGEScreenHistoryElement> history) {
         editableHistory().assign(history.begin(), std::prev(history.end()));
         showScreenByClass(place, true);
     });
-    // This device's copy may be what the call was refused for: the screen shows again what the backend holds.
+    // This device's copy may be what the call was refused for: the screen shows again what the backend holds, and the
+    // device makes its half of what a call whose reply was lost did there, as a packet's heroes, which the player could
+    // otherwise not ask for again.
+    const Callback<> settle = [show] { gameManager().settleUnfinishedCalls(show); };
     if (savegameModel().currentSaveGame)
-        savegameModel().updateSavegame(show, show, true);
+        savegameModel().updateSavegame(settle, show, true);
     else
         show();
 }
