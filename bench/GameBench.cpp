@@ -12,10 +12,15 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velkaro {
 
@@ -58,6 +63,70 @@ double emptyWindowPeakMemory() {
     if (!output || !fgets(line.data(), line.size(), output.get()))
         throw std::runtime_error("The empty window could not be measured");
     return parseLeadingNumber(line.data()) / 1024;
+}
+
+/// Set in a process that measures a benchmark on its own, to the descriptor that it writes the counters to as JSON.
+constexpr const char* COUNTERS_OUT = "VELKARO_BENCH_COUNTERS_FD";
+
+/// Runs the benchmark `name` in a new process of this program and gives the counters that it wrote. What the
+/// benchmarks before it freed in this one stays with the allocator and the driver, and would count as the game's.
+benchmark::UserCounters countersInAProcessOfItsOwn(const std::string& name) {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0)
+        throw std::runtime_error("No pipe for the counters of " + name);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--benchmark_filter=^" + name + "/";
+    std::array<char*, 3> arguments{program.data(), filter.data(), nullptr};
+    std::vector<std::string> variables{fmt::format("{}={}", COUNTERS_OUT, pipe[1])};
+    for (char** variable = environ; *variable; ++variable)
+        if (!std::string_view(*variable).starts_with(COUNTERS_OUT))
+            variables.emplace_back(*variable);
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+
+    // Its own table would come between the lines of this one's.
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string written;
+    std::array<char, 4096> chunk{};
+    for (ssize_t read = 0; failure == 0 && (read = ::read(pipe[0], chunk.data(), chunk.size())) != 0;)
+        if (read > 0)
+            written.append(chunk.data(), static_cast<std::size_t>(read));
+        else if (errno != EINTR)
+            break;
+    close(pipe[0]);
+    int status = 0;
+    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        written.empty())
+        throw std::runtime_error("The benchmark " + name + " failed in a process of its own");
+    benchmark::UserCounters counters;
+    const nlohmann::json read = nlohmann::json::parse(written);
+    for (const auto& [counter, value] : read.items())
+        counters[counter] = value.get<double>();
+    return counters;
+}
+
+/// Writes the counters where the process that started this one reads them.
+void reportCounters(const benchmark::UserCounters& counters, int descriptor) {
+    nlohmann::json written = nlohmann::json::object();
+    for (const auto& [counter, value] : counters)
+        written[counter] = value.value;
+    const std::string text = written.dump();
+    for (std::size_t sent = 0; sent < text.size();) {
+        const ssize_t wrote = write(descriptor, text.data() + sent, text.size() - sent);
+        if (wrote < 0 && errno != EINTR)
+            throw std::runtime_error("The counters could not be written");
+        sent += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
+    }
+    close(descriptor);
 }
 
 struct FrameCost {
@@ -171,11 +240,18 @@ void longestFrameOfAScreenChange(benchmark::State& state) {
     state.counters["longest_computed_ms"] = longest.computed;
 }
 
-/// In MiB above the peak of an empty window in a process of its own. The peak should stay under 150, and the level
-/// not rise. Each screen's counter is the most held while changing to it and settling there.
+/// In MiB above the peak of an empty window in a process of its own, measured in a process of its own too. The peak
+/// should stay under 150, and the level not rise. Each screen's counter is the most held while changing to it and
+/// settling there.
 void memoryOverManyScreenChanges(benchmark::State& state) {
     constexpr int STRIDE = 60;
     constexpr int ROUNDS = SCREEN_CHANGES / TOUR.size() + 1;
+    const char* out = std::getenv(COUNTERS_OUT);
+    if (!out) {
+        for ([[maybe_unused]] auto once : state)
+            state.counters = countersInAProcessOfItsOwn("memoryOverManyScreenChanges");
+        return;
+    }
     DrawnGame game;
     double peak = game.memory("VmHWM");
     const auto tour = [&](int rounds, const std::string& counter) {
@@ -196,6 +272,7 @@ void memoryOverManyScreenChanges(benchmark::State& state) {
         tour(ROUNDS, "after");
     }
     state.counters["MiB_peak"] = peak;
+    reportCounters(state.counters, static_cast<int>(parseLeadingNumber(out)));
 }
 
 /// It should use under 1% of a core. Every frame is offered, where the frame loop would sleep through most; what the
