@@ -29,6 +29,8 @@ enum class BlendMode : std::uint8_t {
     Add,
     /// Cuts the object's shape out of a render texture.
     Erase,
+    /// Keeps the darker of the two in each channel: bounds what lies beneath by the colour.
+    Darken,
 };
 
 /// Three rows, for red, green and blue: the weights of the old red, green and blue, then an offset from 0 to 1.

@@ -32,10 +32,17 @@ void applyBlendMode(BlendMode mode) {
     if (mode == BlendMode::None)
         return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
+    if (mode == BlendMode::Darken)
+        return glBlendEquation(GL_MIN);
     if (mode == BlendMode::Add)
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFunc(mode == BlendMode::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void endBlendMode(BlendMode mode) {
+    if (mode == BlendMode::Darken)
+        glBlendEquation(GL_FUNC_ADD);
 }
 
 std::array<float, 4> faded(Color color, double alpha) {

@@ -27,6 +27,8 @@ void fillTexture(unsigned texture, int width, int height, const void* pixels);
 /// Deletes the framebuffer and the texture of a target that the renderer made.
 void deleteTarget(const RenderTarget& target);
 void applyBlendMode(BlendMode mode);
+/// Once drawing in `mode` is done: the darker one takes the smaller of the two, where every other pass adds.
+void endBlendMode(BlendMode mode);
 /// Premultiplied, as the shaders take it.
 std::array<float, 4> faded(Color color, double alpha);
 

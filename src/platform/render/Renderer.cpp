@@ -391,6 +391,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         _state.tally.addShaded(list, first, last, _state.scissorArea());
         drawRange(first, last);
     }
+    endBlendMode(command.blendMode);
 }
 
 // A pixel falls to the box of the part that holds its centre. Along the quad's own edges the box reaches a pixel

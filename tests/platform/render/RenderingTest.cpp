@@ -102,7 +102,8 @@ TEST_F(Rendering, WhatIsNotWhollyOpaqueStillShowsWhatLiesBeneath) {
 }
 
 // A black veil over the whole window darkens what lies beneath as if it were blended over it: folded into the colours
-// of the quads and pictures beneath, or blended on top over added light, which may saturate, and over a layer.
+// of the quads and pictures beneath, bounded over added light, which saturates here in green, and blended on top over
+// a layer.
 TEST_F(Rendering, AVeilDarkensWhatLiesBeneathAndIsFoldedIntoItWhereItCan) {
     constexpr double VEIL = 0.4;
     const auto picture = [](Color color) {
@@ -119,8 +120,10 @@ TEST_F(Rendering, AVeilDarkensWhatLiesBeneathAndIsFoldedIntoItWhereItCan) {
     app.add<Image>(picture(0xF0E0C0))->setPosition(250, 150);
     const auto light = addQuad({100, 60, 200, 100}, 0x208040);
     const auto blurred = addQuad({400, 400, 60, 60}, GREEN);
-    for (const auto& [beneath, isFolded] :
-         {std::pair{"quads and pictures", true}, {"added light", false}, {"a layer", false}}) {
+    const double lightArea = 200 * 100;
+    const double windowArea = stage.width * stage.height;
+    for (const auto& [beneath, veilCost] :
+         {std::pair{"quads and pictures", 0.0}, {"added light", lightArea}, {"a layer", windowArea}}) {
         SCOPED_TRACE(beneath);
         light->setBlendMode(std::string_view(beneath) == "added light" ? BlendMode::Add : BlendMode::Normal);
         blurred->setFilter(std::string_view(beneath) == "a layer" ? make<BlurFilter>(4, 4) : nullptr);
@@ -134,10 +137,7 @@ TEST_F(Rendering, AVeilDarkensWhatLiesBeneathAndIsFoldedIntoItWhereItCan) {
         before = shaded();
         const Bitmap veiled = app.screenshot();
         const double veiledCost = shaded() - before;
-        if (isFolded)
-            EXPECT_LT(veiledCost, bareCost + 1) << "folded, the veil costs nothing";
-        else
-            EXPECT_GE(veiledCost, bareCost + bare.width * bare.height);
+        EXPECT_NEAR(veiledCost, bareCost + veilCost, 1) << "folded, the veil costs nothing but its bound over light";
         int worst = 0;
         for (std::size_t index = 0; index < bare.pixels.size(); ++index)
             for (const int shift : {0, 8, 16}) {
