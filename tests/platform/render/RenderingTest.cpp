@@ -806,6 +806,23 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillBetweenWhatMoves) {
     }
 }
 
+// A popup's veil over added light that moves is folded, and only the light's old and new places are drawn again, with
+// the bound that keeps what saturates there as dark as the veil would: the frames look as those drawn whole.
+TEST_P(PartialFrames, FoldAVeilOverMovingLightAndLeaveNothingStale) {
+    addPattern();
+    const auto light = addQuad({0, 200, 120, 80}, 0xC0C0C0);
+    light->setBlendMode(BlendMode::Add);
+    addQuad({0, 0, 640, 960}, Colors::BLACK)->setAlpha(0.4);
+    wholeFrame();
+    for (int frame = 1; frame <= 6; ++frame) {
+        light->setPosition(frame * 50, 200 + frame % 2 * 7);
+        const auto [drawn, shaded] = shadedFrame();
+        EXPECT_LT(Renderer::current().drawnShare(), 0.1) << "frame " << frame;
+        EXPECT_LE(shaded, 3 * drawnArea()) << "frame " << frame << ": the pattern, the light and its bound, no veil";
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "frame " << frame;
+    }
+}
+
 // A piece that moves under an opaque one that stands still is drawn again only where it shows beside it; a translucent
 // cover, a turned one or one that moves itself hides nothing.
 TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
