@@ -156,6 +156,15 @@ void DisplayObject::render(Painter& painter) {
     renderContent(painter);
 }
 
+void DisplayObject::renderOnWholePixels(Painter& painter) {
+    if (!_visible || _alpha == 0 || _scale.x == 0 || _scale.y == 0)
+        return;
+    const Painter::Scope scope(painter);
+    painter.transform(matrix());
+    painter.snapToPixels();
+    renderContent(painter);
+}
+
 void DisplayObject::renderContent(Painter& painter) {
     _changed = false;
     painter.multiplyAlpha(_alpha);

@@ -104,6 +104,8 @@ public:
     DisplayObject* hitTest(Point point);
     /// Draws the object as its parent does: placed, faded and filtered.
     void render(Painter& painter);
+    /// The same with its origin moved onto a whole pixel unless turned, as a scroller's content is while it moves.
+    void renderOnWholePixels(Painter& painter);
 
 protected:
     /// Draws the content, in this object's own coordinates.

@@ -20,7 +20,17 @@ struct Vertex {
 };
 
 struct DrawCommand {
-    enum class Kind : std::uint8_t { Quads, BeginLayer, EndBlurred, EndWithGlow, EndMasked, EndMaskedInverted };
+    enum class Kind : std::uint8_t {
+        Quads,
+        BeginLayer,
+        EndBlurred,
+        EndWithGlow,
+        EndMasked,
+        EndMaskedInverted,
+        /// What lies between moves as one by whole pixels, as a scroller's content, and shows only within the area.
+        BeginScroll,
+        EndScroll,
+    };
 
     /// How many standard deviations a blur carries.
     static constexpr double BLUR_REACH = 3;
@@ -44,9 +54,11 @@ struct DrawCommand {
     constexpr int depthChange() const {
         switch (kind) {
         case Kind::BeginLayer:
+        case Kind::BeginScroll:
             return 1;
         case Kind::EndBlurred:
         case Kind::EndWithGlow:
+        case Kind::EndScroll:
             return -1;
         case Kind::EndMasked:
         case Kind::EndMaskedInverted:
@@ -62,6 +74,10 @@ struct DrawCommand {
     Point spread;
     Color glowColor = Colors::BLACK;
     double glowAlpha = 0;
+
+    /// Of a scroll: who draws it, the same from frame to frame, and where its content's origin lies, on whole pixels.
+    std::uintptr_t owner = 0;
+    Point origin;
 };
 
 /// A drawing in the target's pixels, as a `Painter` notes it down and the `Renderer` carries it out.

@@ -110,7 +110,8 @@ std::uint64_t hashOfLayerStep(const DrawCommand& command) {
 
 bool sameLayerEnd(const DrawCommand& first, const DrawCommand& second) {
     return first.blendMode == second.blendMode && first.area == second.area && first.alpha == second.alpha &&
-           first.spread == second.spread && first.glowColor == second.glowColor && first.glowAlpha == second.glowAlpha;
+           first.spread == second.spread && first.glowColor == second.glowColor &&
+           first.glowAlpha == second.glowAlpha && first.owner == second.owner && first.origin == second.origin;
 }
 
 } // namespace
@@ -148,7 +149,7 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
         // each pixel from those of its two layers at the same place, so it is drawn only where the frame draws.
         std::vector<Rectangle> open;
         const auto addLayer = [&](const DrawCommand& command) {
-            if (command.kind == Kind::BeginLayer) {
+            if (command.kind == Kind::BeginLayer || command.kind == Kind::BeginScroll) {
                 open.push_back(command.area);
             } else if (command.kind == Kind::EndBlurred || command.kind == Kind::EndWithGlow) {
                 if (!open.empty() && !open.back().isEmpty())
@@ -182,10 +183,15 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
 
 void FrameDamage::outline(const DrawList& list, Outline& outline) const {
     outline.steps.clear();
+    outline.sights.clear();
     outline.pieces.clear();
     int depth = 0;
     std::size_t firstStep = 0;
     std::uint64_t layerHash = 0;
+    // Within a scroll, nothing shows beyond its area, though the content's quads are not cut there.
+    constexpr double FAR = 1e9;
+    const Rectangle everywhere{-FAR, -FAR, 2 * FAR, 2 * FAR};
+    Rectangle sight = everywhere;
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         const DrawCommand& command = list.commands[index];
         if (command.kind != Kind::Quads) {
@@ -193,7 +199,12 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
                 firstStep = outline.steps.size();
                 layerHash = HASH_START;
             }
+            if (command.kind == Kind::BeginScroll && sight == everywhere)
+                sight = command.area;
             outline.steps.push_back({index, NO_QUAD});
+            outline.sights.push_back(sight);
+            if (command.kind == Kind::EndScroll)
+                sight = everywhere;
             layerHash = mix(layerHash, hashOfLayerStep(command));
             depth = std::max(0, depth + command.depthChange());
             if (depth == 0)
@@ -213,6 +224,7 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
                     areas.empty() || std::ranges::any_of(areas, [&](const auto& area) { return meet(area, texels); });
             }
             outline.steps.push_back({index, quad, isRepainted});
+            outline.sights.push_back(sight);
             if (depth == 0)
                 outline.pieces.push_back({hash, outline.steps.size() - 1, outline.steps.size()});
             else
@@ -227,6 +239,16 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
 // A layer may touch all of its area; a quad, where it lies within its clip.
 Rectangle FrameDamage::placeOfStep(const Step& step, const DrawCommand& command, const std::vector<Vertex>& vertices) {
     return step.quad == NO_QUAD ? command.area : intersect(placeOf(quadAt(vertices, step.quad)), command.area);
+}
+
+Rectangle FrameDamage::placeBefore(const Step& step) const {
+    const std::size_t index = static_cast<std::size_t>(&step - _before.steps.data());
+    return intersect(placeOfStep(step, _commands[step.command].command, _vertices), _before.sights[index]);
+}
+
+Rectangle FrameDamage::placeNow(const Step& step, const DrawList& list) const {
+    const std::size_t index = static_cast<std::size_t>(&step - _now.steps.data());
+    return intersect(placeOfStep(step, list.commands[step.command], list.vertices), _now.sights[index]);
 }
 
 bool FrameDamage::sameStep(const Step& before, const DrawList& list, const Step& now) const {
@@ -341,12 +363,8 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
             _tiles.start(target, changes);
         return _tiles.mark(changed) <= mostArea;
     };
-    const auto placeBefore = [&](const Step& step) {
-        return placeOfStep(step, _commands[step.command].command, _vertices);
-    };
-    const auto placeNow = [&](const Step& step) {
-        return placeOfStep(step, list.commands[step.command], list.vertices);
-    };
+    const auto placeBefore = [&](const Step& step) { return this->placeBefore(step); };
+    const auto placeNow = [&](const Step& step) { return this->placeNow(step, list); };
     // Two layers built alike differ only where their steps do, as a light that sweeps through a mask and shows only
     // within it: what they hold touches the target only within the layer's area, and a blur or glow that a change
     // meets is drawn whole.

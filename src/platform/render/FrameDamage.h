@@ -23,6 +23,10 @@ public:
     const std::vector<Rectangle>* compare(const DrawList& list, Size target);
     /// The next picture is drawn whole.
     void forget();
+    /// The pages noted as changed since the last comparison, each with its areas in the page's pixels, or none for all
+    /// of it; and whether more were noted than it can tell apart.
+    const std::map<const TexturePage*, std::vector<Rectangle>>& changedPages() const { return _changedPages; }
+    bool hasLostTrack() const { return _hasLostTrack; }
 
     /// Of the pieces of the list last compared, the set that a picture kept apart may hold: those that have drawn as
     /// they do for at least `frames` frames in a row (and longer beyond one that has not), and beneath which nothing
@@ -66,6 +70,8 @@ private:
     /// The steps and pieces of a list.
     struct Outline {
         std::vector<Step> steps;
+        /// For each step, where it can show: the area of the scroll that holds it, or all of the target.
+        std::vector<Rectangle> sights;
         std::vector<Piece> pieces;
         /// For each piece, how many frames in a row it has drawn as it does, whether the kept picture holds it, and
         /// whether it may.
@@ -76,6 +82,9 @@ private:
 
     void outline(const DrawList& list, Outline& outline) const;
     static Rectangle placeOfStep(const Step& step, const DrawCommand& command, const std::vector<Vertex>& vertices);
+    /// The same, within where the step can show.
+    Rectangle placeBefore(const Step& step) const;
+    Rectangle placeNow(const Step& step, const DrawList& list) const;
     /// It draws as the step before did.
     bool sameStep(const Step& before, const DrawList& list, const Step& now) const;
     bool samePiece(const Piece& before, const DrawList& list, const Piece& now) const;

@@ -32,6 +32,7 @@ Rectangle between(double left, double top, double right, double bottom) {
 
 Painter::Painter(DrawList& list, Size target) : _list(list), _target{0, 0, target.width, target.height} {
     _state.clip = _target;
+    _state.sight = _target;
 }
 
 void Painter::setBlendMode(BlendMode mode) {
@@ -41,8 +42,10 @@ void Painter::setBlendMode(BlendMode mode) {
 
 void Painter::clip(const Rectangle& rectangle) {
     const Rectangle area = _state.matrix.apply(rectangle);
-    _state.clip = intersect(_state.clip, between(std::round(area.x), std::round(area.y), std::round(area.right()),
-                                                 std::round(area.bottom())));
+    const Rectangle pixels =
+        between(std::round(area.x), std::round(area.y), std::round(area.right()), std::round(area.bottom()));
+    _state.clip = intersect(_state.clip, pixels);
+    _state.sight = intersect(_state.sight, pixels);
 }
 
 // A colour matrix is linear in premultiplied colour, so applying it to each quad equals applying it to their sum.
@@ -120,7 +123,7 @@ DrawCommand* Painter::runToJoin(const std::shared_ptr<TexturePage>& page, const 
 bool Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& matrix, const Rectangle& destination,
                       const Rectangle& region, Color tint, double alpha) {
     const Rectangle extent = intersect(matrix.apply(destination), _state.clip);
-    if (extent.isEmpty())
+    if (intersect(extent, _state.sight).isEmpty())
         return false;
     auto& commands = _list.commands;
     // An upright quad is cut to the clip here, so that it can share a run with quads under other clips.
@@ -168,6 +171,7 @@ Painter::Layer Painter::beginLayer() {
     _list.commands.push_back({.kind = Kind::BeginLayer});
     _state.alpha = 1;
     _state.blendMode = BlendMode::Normal;
+    ++_state.layers;
     return layer;
 }
 
@@ -200,6 +204,35 @@ void Painter::endLayer(const Layer& layer, DrawCommand end) {
     end.alpha = _state.alpha;
     end.blendMode = _state.blendMode == BlendMode::None ? BlendMode::Normal : _state.blendMode;
     _list.commands.push_back(std::move(end));
+}
+
+// The content's origin goes onto a whole pixel as `snapToPixels` puts it, and its clip becomes the target's, so that
+// what lies across the area's edges is drawn whole and moves with the rest.
+std::optional<Painter::Scroll> Painter::beginScroll(const void* owner, const Rectangle& view, const Matrix& content) {
+    const Matrix& matrix = _state.matrix;
+    if (_state.layers > 0 || _state.isInScroll || _state.blendMode != BlendMode::Normal || matrix.b != 0 ||
+        matrix.c != 0)
+        return std::nullopt;
+    const Rectangle placed = matrix.apply(view);
+    const Rectangle area = intersect(_state.clip, between(std::round(placed.x), std::round(placed.y),
+                                                          std::round(placed.right()), std::round(placed.bottom())));
+    if (area.isEmpty())
+        return std::nullopt;
+    const Scroll scroll{_list.commands.size(), _state};
+    const Matrix origin = matrix * content;
+    _list.commands.push_back({.kind = Kind::BeginScroll,
+                              .area = area,
+                              .owner = reinterpret_cast<std::uintptr_t>(owner),
+                              .origin = {std::round(origin.tx), std::round(origin.ty)}});
+    _state.clip = _target;
+    _state.sight = area;
+    _state.isInScroll = true;
+    return scroll;
+}
+
+void Painter::endScroll(const Scroll& scroll) {
+    _state = scroll.outer;
+    _list.commands.push_back({.kind = Kind::EndScroll, .area = _list.commands[scroll.firstCommand].area});
 }
 
 Point Painter::toPixels(Point length) const {

@@ -4,6 +4,7 @@
 #include "platform/render/Matrix.h"
 
 #include <memory>
+#include <optional>
 
 namespace velkaro {
 
@@ -19,9 +20,14 @@ class Painter {
         Matrix matrix;
         /// In the target's pixels.
         Rectangle clip;
+        /// Where what is drawn can show: the clip, or within a scroll also the scroll's area, which does not cut.
+        Rectangle sight;
         double alpha = 1;
         BlendMode blendMode = BlendMode::Normal;
         int colorMatrix = -1;
+        /// How many layers are open, and whether a scroll is.
+        int layers = 0;
+        bool isInScroll = false;
     };
 
 public:
@@ -42,6 +48,14 @@ public:
     struct Layer {
         std::size_t firstCommand;
         std::size_t firstVertex;
+        State outer;
+    };
+
+    /// Content that moves as one, as a scroller's, which shows only within the scroll's area. Its origin lies on a
+    /// whole pixel, and nothing in it is cut at the area's edges, so that a frame may draw it as the one before moved
+    /// by whole pixels.
+    struct Scroll {
+        std::size_t firstCommand;
         State outer;
     };
 
@@ -72,6 +86,12 @@ public:
     void endWithGlow(const Layer& layer, double spread, Color color, double alpha);
     /// Ends two layers: `mask` was begun inside `content`, after all of that was drawn.
     void endMasked(const Layer& content, const Layer& mask, bool inverted);
+
+    /// Begins a scroll that `owner` draws within `view` of the current space, whose content `content` places and
+    /// `DisplayObject::renderOnWholePixels` draws; none where it cannot begin: in a layer or another scroll, turned, or
+    /// blending otherwise than normally.
+    [[nodiscard]] std::optional<Scroll> beginScroll(const void* owner, const Rectangle& view, const Matrix& content);
+    void endScroll(const Scroll& scroll);
 
 private:
     /// False when nothing of it is in sight.

@@ -17,6 +17,8 @@ struct RenderTarget {
     Size size;
     /// As a window's: the first row is the lowest.
     bool isUpward = false;
+    /// Cleared to nothing rather than to black, as a picture that is copied over what lies beneath.
+    bool isTransparent = false;
     /// Where its first pixel lies in the target of the list: a layer covers only the area of its effect.
     std::array<int, 2> origin{};
 };

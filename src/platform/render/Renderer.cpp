@@ -55,6 +55,7 @@ Renderer::~Renderer() {
     if (!_context)
         return;
     _layers.release();
+    _scrolls.release(_state);
     _pages.release();
     for (const RenderTarget& target : {_canvas, _kept.picture()})
         deleteTarget(target);
@@ -71,6 +72,7 @@ void Renderer::forgetContext() {
     _pages.forget();
     _canvas = {};
     _kept.forget();
+    _scrolls.forget();
     _state.forgetBound();
     _damage.forgetKept();
     _damage.forget();
@@ -97,6 +99,8 @@ void Renderer::setUp() {
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // As `_samplesNearest` says, also where a context that was given up still holds the last binding.
+    glBindSampler(0, 0);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
     _state.noteDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -117,8 +121,13 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
                                      ? RenderTarget{.framebuffer = WINDOW_FRAMEBUFFER, .size = window, .isUpward = true}
                                      : canvas(window);
     _drawnAreas.clear();
-    const std::vector<Rectangle>* changes = _damage.compare(list, window);
     bool isUploaded = false;
+    _scrolls.update(list, window, _damage, _state,
+                    [&](const RenderTarget& target, const Rectangle& area, std::size_t first, std::size_t end) {
+                        execute(list, target, area, isUploaded, Skip::None, first, end);
+                        isUploaded = true;
+                    });
+    const std::vector<Rectangle>* changes = _damage.compare(list, window);
     const bool usesKept = _kept.isUsed(list, window, changes, _damage, _state, [&](const RenderTarget& kept) {
         execute(list, kept, {}, false, Skip::Unkept);
         isUploaded = true;
@@ -200,8 +209,9 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
 }
 
 void Renderer::execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
-                       bool isUploaded, Skip skip) {
+                       bool isUploaded, Skip skip, std::size_t first, std::size_t end) {
     _skip = skip;
+    _scrollArea.reset();
     const Size size = target.size;
     _layers.restart();
     _state.begin(target, area, _largestViewport);
@@ -212,7 +222,7 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
     } else {
         const Rectangle& bounds = _state.bounds();
         _state.tally.pixels += bounds.width * bounds.height;
-        glClearColor(0, 0, 0, target.isUpward ? 1 : 0);
+        glClearColor(0, 0, 0, target.isUpward && !target.isTransparent ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0, 0, 0, 0);
     }
@@ -230,9 +240,9 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
         uploadVertices(list);
 
     const std::span<const DrawCommand> commands = list.commands;
-    for (std::size_t index = 0; index < commands.size(); ++index) {
+    for (std::size_t index = first; index < std::min(end, commands.size()); ++index) {
         const DrawCommand& command = commands[index];
-        const bool isInSight = _state.scissor(command.area);
+        const bool isInSight = _state.scissor(_scrollArea ? intersect(command.area, *_scrollArea) : command.area);
         switch (command.kind) {
         case Kind::Quads:
             if (isInSight && !intersect(command.extent, _state.bounds()).isEmpty())
@@ -258,6 +268,24 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
         case Kind::EndMasked:
         case Kind::EndMaskedInverted:
             _layers.endMasked(_state, command);
+            break;
+        case Kind::BeginScroll: {
+            // The picture of a scroll is copied over what lies beneath, as its content would be drawn there; one that
+            // has none has its content drawn, within its area.
+            const bool isSkipped = skip != Skip::None && _kept.holdsLayer(index) == (skip == Skip::Kept);
+            const RenderTarget* picture = _scrolls.pictureAt(index);
+            if (isInSight && !isSkipped && picture) {
+                applyBlendMode(BlendMode::Normal);
+                _layers.copy(_state, *picture, 1);
+            }
+            if (isInSight && !isSkipped && !picture)
+                _scrollArea = command.area;
+            else
+                index = std::max(index, endOfLayer(commands, index));
+            break;
+        }
+        case Kind::EndScroll:
+            _scrollArea.reset();
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/render/PageCopies.h"
 #include "platform/render/QuadSplits.h"
 #include "platform/render/RenderState.h"
+#include "platform/render/ScrollPictures.h"
 #include "platform/render/TexturePage.h"
 
 #include <array>
@@ -20,8 +21,9 @@ struct Bitmap;
 /// Carries out draw lists in the current OpenGL ES 3 context, which it first touches when asked to draw or upload. It
 /// walks a list's commands and draws each run of quads within the rectangles that the frame's damage gives, leaving to
 /// its parts what each decides: `PageCopies` how pages reach the card, `QuadSplits` how a quad is best drawn, `Layers`
-/// how effects are drawn offscreen and brought down, `KeptPicture` when what stands still is kept in a picture, and
-/// `RenderState` what drawing costs and when the frame waits for the driver.
+/// how effects are drawn offscreen and brought down, `KeptPicture` when what stands still is kept in a picture,
+/// `ScrollPictures` how a scroll's content is moved rather than drawn again, and `RenderState` what drawing costs and
+/// when the frame waits for the driver.
 class Renderer {
 public:
     using Tally = RenderTally;
@@ -59,10 +61,10 @@ private:
     void setUp();
     /// Of the window's list, what is left out: the pieces that the kept picture shows, or those that it does not.
     enum class Skip : std::uint8_t { None, Kept, Unkept };
-    /// Clears `area`, or else the whole target, and draws there only. The vertices may be there from the last area.
-    /// Leaving out what the kept picture shows, copies that instead of clearing.
+    /// Clears `area`, or else the whole target, and draws there only the commands from `first` to `end`. The vertices
+    /// may be there from the last area. Leaving out what the kept picture shows, copies that instead of clearing.
     void execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area = {},
-                 bool isUploaded = false, Skip skip = Skip::None);
+                 bool isUploaded = false, Skip skip = Skip::None, std::size_t first = 0, std::size_t end = SIZE_MAX);
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
     const RenderTarget& canvas(Size window);
     void releaseCanvas();
@@ -83,6 +85,9 @@ private:
     Layers _layers;
     QuadSplits _splits;
     KeptPicture _kept;
+    ScrollPictures _scrolls;
+    /// Of the scroll whose content is drawn in its place, which shows nothing beyond it.
+    std::optional<Rectangle> _scrollArea;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::size_t _indexedQuads = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/render/Painter.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
@@ -149,6 +150,19 @@ void Scroller::arrange(Size size) {
     if (!_scrolling)
         moveTo(withinEnds(_position));
     onViewChanged();
+}
+
+// While it moves, the content is drawn as a scroll, which the renderer keeps in a picture of its own and moves by whole
+// pixels, drawing only what comes into view and what changes in it. At rest it is drawn as it lies.
+void Scroller::paint(Painter& painter) {
+    if (!_scrolling || !_clipsContent)
+        return Control::paint(painter);
+    const std::optional<Painter::Scroll> scroll =
+        painter.beginScroll(this, {0, 0, _view.width, _view.height}, _content->matrix());
+    if (!scroll)
+        return Control::paint(painter);
+    _content->renderOnWholePixels(painter);
+    painter.endScroll(*scroll);
 }
 
 DisplayObject* Scroller::hitContent(Point point) {
@@ -300,6 +314,8 @@ void Scroller::moveTo(Point position) {
 void Scroller::setScrolling(bool scrolling) {
     if (std::exchange(_scrolling, scrolling) == scrolling)
         return;
+    // Its content is drawn otherwise while it moves.
+    requestRedraw();
     // The content may have shrunk meanwhile.
     if (!scrolling)
         moveTo(withinEnds(_position));

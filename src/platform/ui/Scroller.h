@@ -62,6 +62,7 @@ protected:
 
     Size measure() override;
     void arrange(Size size) override;
+    void paint(Painter& painter) override;
     DisplayObject* hitContent(Point point) override;
     void onEnterStage() override;
     void onLeaveStage() override;

@@ -10,9 +10,12 @@
 #include "platform/render/SharedPages.h"
 #include "platform/runtime/Window.h"
 #include "platform/text/TextField.h"
+#include "platform/ui/List.h"
+#include "platform/ui/ScrollContainer.h"
 #include "support/TestStage.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <png.h>
 
 namespace velkaro {
@@ -990,6 +993,105 @@ TEST_P(PartialFrames, DrawOfABatchOnlyTheQuadsThatMeetTheRectangle) {
         EXPECT_LE(Renderer::current().tally().quads - quadsBefore, 12) << what;
         EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
         app.screenshot();
+    }
+}
+
+/// A row of a list: a card, half of it translucent, with a glowing label and a badge that may turn.
+class CardRow : public ItemRenderer {
+public:
+    Ref<Quad> badge;
+
+protected:
+    void commitData() override {
+        if (!badge) {
+            add<Quad>(300, 64, 0x204060);
+            add<Quad>(150, 64, 0xC08020)->setAlpha(0.5);
+            label = add<TextField>(200, 40);
+            label->setPosition(20, 12);
+            label->setFilter(make<GlowFilter>(0xFFFF00, 1, 3));
+            badge = add<Quad>(24, 24, 0x40C040);
+            badge->setPosition(260, 32);
+            badge->setPivot(12, 12);
+        }
+        setSize(300, 64);
+        label->setText("row " + std::to_string(data().as<int>()));
+    }
+
+private:
+    Ref<TextField> label;
+};
+
+// While a list moves, its content is kept in a picture of its own, which each frame moves by whole pixels, drawing only
+// the band that comes into view and what changes in it; the field beneath shows between its rows, and what moves over
+// it is drawn over the copy. Every frame of a column and of a row of pages, dragged both ways by whole and by
+// fractional steps, then thrown, looks as the frame drawn whole, in which the scroll's picture is drawn anew.
+TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
+    addPattern();
+    const auto column = app.add<List>([] { return make<CardRow>(); });
+    column->setPosition(40, 100);
+    column->setSize(300, 500);
+    column->setVerticalLayout({.gap = 10});
+    std::vector<int> rows(40);
+    std::iota(rows.begin(), rows.end(), 0);
+    column->setItems(rows);
+    const auto pages = app.add<ScrollContainer>();
+    pages->setPosition(0, 640);
+    pages->setSize(640, 260);
+    pages->content().setHorizontalLayout();
+    for (int page = 0; page < 4; ++page) {
+        const auto sheet = pages->content().add<Sprite>();
+        sheet->add<Quad>(640, 260, 0x000000)->setAlpha(0);
+        sheet->add<Quad>(400, 200, 0x603020 + page * 0x102000)->setPosition(120, 30);
+        const auto title = sheet->add<TextField>(300, 40, "page " + std::to_string(page));
+        title->setPosition(170, 60);
+        title->setFilter(make<GlowFilter>(0x00FFFF, 1, 4));
+    }
+    const auto over = addQuad({0, 0, 40, 40}, RED);
+    over->setAlpha(0.7);
+
+    struct Drag {
+        const char* what;
+        Point from;
+        Point axis;
+    };
+    const std::vector<double> steps{-20, -13.5, -30, -7.25, -41, -1, 25, 9.5, 33, 0.5, -12};
+    for (const auto& [what, from, axis] : {Drag{"column", {190, 350}, {0, 1}}, Drag{"pages", {320, 770}, {1, 0}}}) {
+        // Each frame is drawn after those before it, as the player sees it, and then compared.
+        for (std::size_t upTo = 0; upTo <= steps.size() + 3; ++upTo) {
+            column->stopScrolling();
+            column->scrollToPosition({0, 300});
+            pages->stopScrolling();
+            pages->scrollToPosition({640, 0});
+            wholeFrame();
+            app.press(from);
+            Point finger = from;
+            Bitmap drawn;
+            for (std::size_t step = 0; step < std::min(upTo, steps.size()) + 1; ++step) {
+                over->setPosition(100 + 13.0 * static_cast<double>(step), 300 + 29.0 * static_cast<double>(step));
+                for (const Ref<ItemRenderer>& row : column->renderers())
+                    if (row->index() == 9)
+                        row.as<CardRow>()->badge->setRotation(0.3 * static_cast<double>(step));
+                if (step == steps.size()) {
+                    app.release();
+                    drawn = app.screenshot();
+                    continue;
+                }
+                finger = finger + axis * steps[step];
+                app.moveTo(finger);
+                drawn = app.screenshot();
+            }
+            // A throw coasts on for a few frames.
+            for (std::size_t coast = steps.size(); coast < upTo; ++coast) {
+                app.advance(1.0 / 30);
+                drawn = app.screenshot();
+            }
+            const Bitmap whole = wholeFrame();
+            const auto differing =
+                std::mismatch(drawn.pixels.begin(), drawn.pixels.end(), whole.pixels.begin(), whole.pixels.end());
+            EXPECT_EQ(differing.first, drawn.pixels.end())
+                << what << ", frame " << upTo << " differs at pixel " << differing.first - drawn.pixels.begin();
+            app.release();
+        }
     }
 }
 

@@ -1,0 +1,241 @@
+#include "platform/render/ScrollPictures.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/render/DamageAreas.h"
+#include "platform/render/Matrix.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+Rectangle shifted(const Rectangle& rectangle, Point offset) {
+    return {rectangle.x + offset.x, rectangle.y + offset.y, rectangle.width, rectangle.height};
+}
+
+// A picture is copied over what lies beneath it as normal blending mixes it in, which shows the same only where all
+// that it holds blends so too.
+bool blendsNormally(const DrawList& list, std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin + 1; index < end; ++index) {
+        const DrawCommand& command = list.commands[index];
+        const bool isNormal = command.blendMode == BlendMode::Normal ||
+                              (command.kind == Kind::Quads && command.blendMode == BlendMode::None);
+        if (!isNormal && command.kind != Kind::BeginLayer)
+            return false;
+    }
+    return true;
+}
+
+/// Where the scroll that begins at `begin` ends; `begin` itself when it does not.
+std::size_t endOfScroll(const DrawList& list, std::size_t begin) {
+    int depth = 0;
+    for (std::size_t index = begin; index < list.commands.size(); ++index) {
+        depth += list.commands[index].depthChange();
+        if (depth <= 0)
+            return depth == 0 && list.commands[index].kind == Kind::EndScroll ? index : begin;
+    }
+    return begin;
+}
+
+/// The parts of `whole` that lie outside `inner`, which it holds: up to four.
+void addOutside(const Rectangle& whole, const Rectangle& inner, std::vector<Rectangle>& parts) {
+    const auto add = [&](double left, double top, double right, double bottom) {
+        if (right > left && bottom > top)
+            parts.push_back({left, top, right - left, bottom - top});
+    };
+    add(whole.x, whole.y, whole.right(), inner.y);
+    add(whole.x, inner.bottom(), whole.right(), whole.bottom());
+    add(whole.x, inner.y, inner.x, inner.bottom());
+    add(inner.right(), inner.y, whole.right(), inner.bottom());
+}
+
+} // namespace
+
+void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage& damage, RenderState& state,
+                            const Draw& draw) {
+    if (_window != window) {
+        release(state);
+        _window = window;
+    }
+    _pictures.clear();
+    for (const std::unique_ptr<Kept>& kept : _kept)
+        kept->isSeen = false;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& command = list.commands[index];
+        if (command.kind != Kind::BeginScroll)
+            continue;
+        const std::size_t end = endOfScroll(list, index);
+        if (end == index || !blendsNormally(list, index, end))
+            continue;
+        auto found = std::ranges::find_if(_kept, [&](const auto& kept) { return kept->owner == command.owner; });
+        const bool isNew = found == _kept.end();
+        if (!isNew && (*found)->isSeen)
+            continue;
+        if (isNew) {
+            _kept.push_back(std::make_unique<Kept>());
+            found = std::prev(_kept.end());
+        }
+        Kept& kept = **found;
+        kept.owner = command.owner;
+        kept.isSeen = true;
+        bringUpToDate(kept, list, index, end, isNew, damage, state, draw);
+        _pictures.emplace_back(index, &kept.pictures[kept.shown]);
+        index = end;
+    }
+    // A scroll that is not drawn as one may change in any way before it is again, so its picture is given up.
+    for (auto kept = _kept.begin(); kept != _kept.end();) {
+        if ((*kept)->isSeen) {
+            ++kept;
+            continue;
+        }
+        for (const RenderTarget& picture : (*kept)->pictures)
+            if (picture.framebuffer)
+                deleteTarget(picture);
+        state.forgetBound();
+        kept = _kept.erase(kept);
+    }
+}
+
+const RenderTarget* ScrollPictures::pictureAt(std::size_t command) const {
+    const auto found = std::ranges::find(_pictures, command, &std::pair<std::size_t, const RenderTarget*>::first);
+    return found == _pictures.end() ? nullptr : found->second;
+}
+
+void ScrollPictures::takeContent(const DrawList& list, std::size_t begin, std::size_t end, DrawList& content) {
+    content.clear();
+    content.colorMatrices = list.colorMatrices;
+    for (std::size_t index = begin + 1; index < end; ++index) {
+        DrawCommand command = list.commands[index];
+        if (command.kind == Kind::Quads) {
+            const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(4 * command.firstQuad);
+            command.firstQuad = content.vertices.size() / 4;
+            content.vertices.insert(content.vertices.end(), first,
+                                    first + static_cast<std::ptrdiff_t>(4 * command.quadCount));
+        }
+        content.commands.push_back(std::move(command));
+    }
+}
+
+// Content is cut only at the window's edges, which stay where they are; every other clip moves with it. A vertex that
+// the move would round is given another colour, so that it counts as changed where it stood.
+void ScrollPictures::moveContent(const DrawList& content, Point offset, Size window, DrawList& moved) {
+    moved.clear();
+    moved.colorMatrices = content.colorMatrices;
+    moved.commands = content.commands;
+    moved.vertices = content.vertices;
+    const Rectangle whole{0, 0, window.width, window.height};
+    for (DrawCommand& command : moved.commands) {
+        if (command.area != whole)
+            command.area = shifted(command.area, offset);
+        command.extent = shifted(command.extent, offset);
+    }
+    for (Vertex& vertex : moved.vertices) {
+        const double x = vertex.x + offset.x;
+        const double y = vertex.y + offset.y;
+        vertex.x = static_cast<float>(x);
+        vertex.y = static_cast<float>(y);
+        if (vertex.x != x || vertex.y != y)
+            vertex.color ^= 1;
+    }
+}
+
+void ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
+                                   const FrameDamage& damage, RenderState& state, const Draw& draw) {
+    const DrawCommand& scroll = list.commands[begin];
+    const Rectangle& area = scroll.area;
+    const Point offset = scroll.origin - kept.origin;
+    takeContent(list, begin, end, _content);
+    const Rectangle retained = intersect(area, shifted(kept.area, offset));
+    bool isWhole = isNew || damage.hasLostTrack() || retained.isEmpty() || offset.x != std::round(offset.x) ||
+                   offset.y != std::round(offset.y);
+    _areas.clear();
+    if (!isWhole) {
+        moveContent(kept.content, offset, _window, _moved);
+        _damage.forget();
+        _damage.compare(_moved, _window);
+        for (const auto& [page, areas] : damage.changedPages()) {
+            if (areas.empty())
+                _damage.notePageChange(*page);
+            for (const Rectangle& changed : areas)
+                _damage.notePageChange(*page, changed);
+        }
+        if (const std::vector<Rectangle>* changes = _damage.compare(_content, _window)) {
+            for (const Rectangle& change : *changes)
+                if (const Rectangle inside = intersect(change, retained); !inside.isEmpty())
+                    _areas.push_back(inside);
+            addOutside(area, retained, _areas);
+        } else {
+            isWhole = true;
+        }
+    }
+    if (isWhole)
+        _areas.assign(1, area);
+    // A blur takes in its neighbours' pixels, so one that an area meets is drawn whole, also beyond the scroll's edges:
+    // cut there, it would not look the same once moved.
+    _blurs.clear();
+    const Rectangle window{0, 0, _window.width, _window.height};
+    for (const DrawCommand& command : _content.commands)
+        if (command.kind == Kind::EndBlurred || command.kind == Kind::EndWithGlow)
+            if (const Rectangle blur = intersect(outward(command.area), window); !blur.isEmpty())
+                _blurs.push_back(blur);
+    settle(_areas, _blurs);
+    for (Rectangle& drawn : _areas)
+        drawn = intersect(drawn, window);
+
+    RenderTarget& shown = kept.pictures[kept.shown];
+    if (!shown.framebuffer)
+        shown = makePicture(_window, state);
+    // The part that stays in view moves into the other picture, since a framebuffer cannot copy onto itself.
+    if (!isWhole && offset != Point{}) {
+        RenderTarget& next = kept.pictures[1 - kept.shown];
+        if (!next.framebuffer)
+            next = makePicture(_window, state);
+        state.bindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
+        state.bindFramebuffer(GL_DRAW_FRAMEBUFFER, next.framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        const int height = toInt(_window.height);
+        const Rectangle from = shifted(retained, Point{} - offset);
+        glBlitFramebuffer(toInt(from.x), height - toInt(from.bottom()), toInt(from.right()), height - toInt(from.y),
+                          toInt(retained.x), height - toInt(retained.bottom()), toInt(retained.right()),
+                          height - toInt(retained.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
+        state.tally.addCovered(retained.width * retained.height);
+        ++state.drawCalls;
+        kept.shown = 1 - kept.shown;
+    }
+    for (const Rectangle& drawn : _areas)
+        draw(kept.pictures[kept.shown], drawn, begin + 1, end);
+    std::swap(kept.content, _content);
+    kept.area = area;
+    kept.origin = scroll.origin;
+}
+
+RenderTarget ScrollPictures::makePicture(Size window, RenderState& state) {
+    RenderTarget picture{.texture = createTexture(), .size = window, .isUpward = true, .isTransparent = true};
+    glGenFramebuffers(1, &picture.framebuffer);
+    fillTexture(picture.texture, toInt(window.width), toInt(window.height), nullptr);
+    state.drawInto(picture.framebuffer, picture.texture);
+    return picture;
+}
+
+void ScrollPictures::release(RenderState& state) {
+    for (const std::unique_ptr<Kept>& kept : _kept)
+        for (const RenderTarget& picture : kept->pictures)
+            if (picture.framebuffer)
+                deleteTarget(picture);
+    if (!_kept.empty())
+        state.forgetBound();
+    forget();
+}
+
+void ScrollPictures::forget() {
+    _kept.clear();
+    _pictures.clear();
+}
+
+} // namespace velkaro

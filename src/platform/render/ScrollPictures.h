@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
+#include "platform/render/RenderState.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velkaro {
+
+/// A picture of each scroll of the window's list, its content alone over nothing, which the frame copies into the
+/// scroll's area in place of drawing the content. Decides which scrolls are kept so: those whose content all blends
+/// normally, since a copy over what lies beneath then shows what drawing it there would. Each frame moves the picture
+/// by the whole pixels that the content moved and draws only the band that comes into view and where the content
+/// changed, found by lining its commands up with those of the frame before, moved as far. A picture is given up as soon
+/// as its scroll is no longer drawn as one.
+class ScrollPictures {
+public:
+    /// Draws the commands from `first` to `end` of the list into `target`, within `area` only, over nothing.
+    using Draw =
+        std::function<void(const RenderTarget& target, const Rectangle& area, std::size_t first, std::size_t end)>;
+
+    ScrollPictures() = default;
+    ScrollPictures(const ScrollPictures&) = delete;
+    ScrollPictures& operator=(const ScrollPictures&) = delete;
+
+    /// Brings the picture of each scroll of `list` up to date, before `damage` compares the list: it knows which
+    /// pages changed since the frame before.
+    void update(const DrawList& list, Size window, const FrameDamage& damage, RenderState& state, const Draw& draw);
+    /// The picture of the scroll that begins at the command of the list last updated; none where its content is
+    /// drawn in its place.
+    const RenderTarget* pictureAt(std::size_t command) const;
+    void release(RenderState& state);
+    /// The context has gone, and the pictures with it.
+    void forget();
+
+private:
+    struct Kept {
+        std::uintptr_t owner = 0;
+        /// The picture shown, and the one that the next move draws into.
+        std::array<RenderTarget, 2> pictures{};
+        int shown = 0;
+        Rectangle area;
+        Point origin;
+        /// The content as the picture shows it.
+        DrawList content;
+        bool isSeen = false;
+    };
+
+    /// Of the scroll's content, between its commands, as a list of its own.
+    static void takeContent(const DrawList& list, std::size_t begin, std::size_t end, DrawList& content);
+    /// The same moved by `offset`; a vertex that cannot move exactly so goes where nothing is drawn alike.
+    static void moveContent(const DrawList& content, Point offset, Size window, DrawList& moved);
+    void bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
+                       const FrameDamage& damage, RenderState& state, const Draw& draw);
+    static RenderTarget makePicture(Size window, RenderState& state);
+
+    std::vector<std::unique_ptr<Kept>> _kept;
+    Size _window;
+    /// For the list last updated, the picture of each scroll kept, by the command that begins it.
+    std::vector<std::pair<std::size_t, const RenderTarget*>> _pictures;
+    /// Kept, so that a steady frame allocates little.
+    FrameDamage _damage;
+    DrawList _content;
+    DrawList _moved;
+    std::vector<Rectangle> _areas;
+    std::vector<Rectangle> _blurs;
+};
+
+} // namespace velkaro
