@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/render/DamageAreas.h"
 #include "platform/render/Matrix.h"
+#include "platform/render/ShadedPixels.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
@@ -29,6 +30,26 @@ bool blendsNormally(const DrawList& list, std::size_t begin, std::size_t end) {
             return false;
     }
     return true;
+}
+
+/// A picture pays where drawing the content shades this many times its area, since the frame copies the whole picture
+/// where drawing the content would shade that: rows that mostly hide one another and what lies beneath do not.
+constexpr double LEAST_CONTENT_DEPTH = 1.5;
+/// A blur clears its layer, blurs it along each axis and brings it down.
+constexpr double BLUR_PASSES = 4;
+
+// Of the quads as they lie, and of each blur over its area.
+double contentDepth(const DrawList& list, std::size_t begin, std::size_t end) {
+    const Rectangle& area = list.commands[begin].area;
+    double shaded = 0;
+    for (std::size_t index = begin + 1; index < end; ++index) {
+        const DrawCommand& command = list.commands[index];
+        if (command.kind == Kind::Quads)
+            shaded += shadedArea(list, command.firstQuad, command.firstQuad + command.quadCount, area);
+        else if (command.kind == Kind::EndBlurred || command.kind == Kind::EndWithGlow)
+            shaded += BLUR_PASSES * areaOf(intersect(command.area, area));
+    }
+    return shaded / areaOf(area);
 }
 
 /// Where the scroll that begins at `begin` ends; `begin` itself when it does not.
@@ -70,7 +91,7 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
         if (command.kind != Kind::BeginScroll)
             continue;
         const std::size_t end = endOfScroll(list, index);
-        if (end == index || !blendsNormally(list, index, end))
+        if (end == index || !blendsNormally(list, index, end) || contentDepth(list, index, end) < LEAST_CONTENT_DEPTH)
             continue;
         auto found = std::ranges::find_if(_kept, [&](const auto& kept) { return kept->owner == command.owner; });
         const bool isNew = found == _kept.end();

@@ -13,7 +13,8 @@ namespace velkaro {
 
 /// A picture of each scroll of the window's list, its content alone over nothing, which the frame copies into the
 /// scroll's area in place of drawing the content. Decides which scrolls are kept so: those whose content all blends
-/// normally, since a copy over what lies beneath then shows what drawing it there would. Each frame moves the picture
+/// normally, since a copy over what lies beneath then shows what drawing it there would, and shades enough more than
+/// the copy, so that a column of opaque rows is drawn as it is. Each frame moves the picture
 /// by the whole pixels that the content moved and draws only the band that comes into view and where the content
 /// changed, found by lining its commands up with those of the frame before, moved as far. A picture is given up as soon
 /// as its scroll is no longer drawn as one.

@@ -1040,7 +1040,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     pages->content().setHorizontalLayout();
     for (int page = 0; page < 4; ++page) {
         const auto sheet = pages->content().add<Sprite>();
-        sheet->add<Quad>(640, 260, 0x000000)->setAlpha(0);
+        sheet->add<Quad>(640, 260, 0x000000)->setAlpha(0.3);
         sheet->add<Quad>(400, 200, 0x603020 + page * 0x102000)->setPosition(120, 30);
         const auto title = sheet->add<TextField>(300, 40, "page " + std::to_string(page));
         title->setPosition(170, 60);
