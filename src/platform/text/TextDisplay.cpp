@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace velkaro {
 
@@ -24,10 +27,16 @@ bool fits(const Typesetting& lines, Size box) {
            (box.height <= 0 || lines.lineCount() == 1 || size.height <= box.height + 1);
 }
 
-Typesetting typesetWithin(const std::string& text, TextStyle style, Size box, bool wraps) {
+/// `measured`, where given, holds the text laid out as it stands at the width that it wraps at. `lineHeight` takes the
+/// height of the text as it stands where that came out as one line.
+Typesetting typesetWithin(const std::string& text, TextStyle style, Size box, bool wraps,
+                          std::shared_ptr<const Typesetting> measured, std::optional<double>& lineHeight) {
     const double smallest = style.fontSize * SMALLEST_SHARE;
-    while (true) {
-        Typesetting lines(text, style, wraps ? box.width : UNBOUNDED);
+    for (bool isFirst = true;; isFirst = false) {
+        const Typesetting lines =
+            measured ? *std::exchange(measured, nullptr) : Typesetting(text, style, wraps ? box.width : UNBOUNDED);
+        if (isFirst && lines.lineCount() == 1)
+            lineHeight = lines.size().height;
         style.fontSize *= SHRINK_STEP;
         style.leading *= SHRINK_STEP;
         if (fits(lines, box) || !(style.fontSize > smallest))
@@ -66,8 +75,10 @@ void TextDisplay::releaseTexture() {
 }
 
 Size TextDisplay::measureText(double wrapWidth) const {
-    if (!_measurement || _measurement->wrapWidth != wrapWidth)
-        _measurement = Measurement{wrapWidth, Typesetting(_text, _style, wrapWidth).size()};
+    if (!_measurement || _measurement->wrapWidth != wrapWidth) {
+        auto lines = std::make_shared<const Typesetting>(_text, _style, wrapWidth);
+        _measurement = Measurement{wrapWidth, lines->size(), lines};
+    }
     return _measurement->size;
 }
 
@@ -77,10 +88,17 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
     const double density = Stage::contentScaleFactor();
     if (const Fit fit{box, wraps, density}; !_texture || fit != _fit) {
         _fit = fit;
-        const Typesetting lines = typesetWithin(_text, _style, box, wraps);
+        // Each layout adds to the frame that first draws a screen. A text is often measured before it is drawn, so
+        // drawing starts from the lines that were measured, and then only their size is kept.
+        std::shared_ptr<const Typesetting> measured;
+        if (_measurement && _measurement->wrapWidth == (wraps ? box.width : UNBOUNDED))
+            measured = std::exchange(_measurement->lines, nullptr);
+        std::optional<double> lineHeight;
+        const Typesetting lines = typesetWithin(_text, _style, box, wraps, std::move(measured), lineHeight);
         const Size size = lines.size();
-        // A line that has shrunk keeps its middle.
-        const double slot = lines.lineCount() == 1 ? measureText(UNBOUNDED).height : size.height;
+        // A line that has shrunk keeps its middle. One line is as high at the width that it wraps at as unwrapped.
+        const double slot =
+            lines.lineCount() == 1 ? (lineHeight ? *lineHeight : measureText(UNBOUNDED).height) : size.height;
         const Point corner{(box.width - size.width) * shareOf(_style.hAlign),
                            (box.height - slot) * shareOf(_style.vAlign) + (slot - size.height) / 2};
         const Rectangle ink = lines.inkBounds();

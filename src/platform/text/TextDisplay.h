@@ -4,9 +4,12 @@
 #include "platform/render/Texture.h"
 #include "platform/text/TextStyle.h"
 
+#include <memory>
+
 namespace velkaro {
 
 class Painter;
+class Typesetting;
 
 /// What text fields and labels have in common: a styled text that is measured on demand, and rasterised at the screen's
 /// density when it is first drawn after a change, on a page that it shares with other texts. A text too large for its
@@ -45,6 +48,8 @@ private:
     struct Measurement {
         double wrapWidth;
         Size size;
+        /// Until the text is drawn from them.
+        std::shared_ptr<const Typesetting> lines;
     };
     /// What the texture was made for.
     struct Fit {
