@@ -56,6 +56,7 @@ void Opacity::forget(int x, int y, int width, int height) {
         std::fill_n(&_ink[static_cast<std::size_t>(row) * _columns + left], right - left, Ink{0, 0, CELL, CELL});
     }
     _covers.clear();
+    _lastShown.reset();
 }
 
 bool Opacity::isOpaque(const Rectangle& area) const {
@@ -121,7 +122,7 @@ struct Grid {
     int columns = 0;
     std::vector<double> xs;
     std::vector<double> ys;
-    std::vector<std::pair<double, double>> shownAcross;
+    std::span<const std::pair<double, double>> shownAcross;
 
     std::pair<double, double> shown(int column, int row) const {
         return shownAcross[static_cast<std::size_t>(row) * columns + column];
@@ -278,15 +279,23 @@ Opacity::Cover& Opacity::coverOf(const Region& region, bool mipmapped, int bandR
         grid.xs[column] = column == 0 ? region.left : column == columns ? region.right : (firstColumn + column) * CELL;
     for (int row = 0; row <= rows; ++row)
         grid.ys[row] = row == 0 ? region.top : row == rows ? region.bottom : (firstRow + row) * CELL;
-    // Within the region only, which is all that the quad shows.
+    // Within the region only, which is all that the quad shows. Each height of band is asked for in turn, and covers
+    // the same cells.
+    if (!_lastShown || _lastShown->region != region || _lastShown->mipmapped != mipmapped) {
+        _lastShown = Shown{region, mipmapped, {}};
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const auto [from, to] = shownAcross(firstColumn + column, firstRow + row, mipmapped);
+                _lastShown->acrossCells.emplace_back(std::max(from, grid.xs[column]),
+                                                     std::min(to, grid.xs[column + 1]));
+            }
+    }
+    grid.shownAcross = _lastShown->acrossCells;
     bool isEdgeKept = false;
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const auto [from, to] = shownAcross(firstColumn + column, firstRow + row, mipmapped);
-            grid.shownAcross.emplace_back(std::max(from, grid.xs[column]), std::min(to, grid.xs[column + 1]));
+        for (int column = 0; column < columns; ++column)
             isEdgeKept |=
                 grid.isKept(column, row) && (row == 0 || column == 0 || row == rows - 1 || column == columns - 1);
-        }
 
     if (!meetsExactly) {
         addRuns(cover, bandsOf(grid, {0, columns}, {0, rows}, bandRows), grid, false);

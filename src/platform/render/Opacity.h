@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -75,6 +76,13 @@ private:
     std::vector<std::uint8_t> _isOpaque;
     std::vector<Ink> _ink;
     mutable std::map<std::tuple<Region, bool, int, bool>, Cover> _covers;
+    /// How far across each cell of the region reckoned last something shows, within the region, row by row.
+    struct Shown {
+        Region region;
+        bool mipmapped = false;
+        std::vector<std::pair<double, double>> acrossCells;
+    };
+    mutable std::optional<Shown> _lastShown;
 };
 
 } // namespace velkaro
