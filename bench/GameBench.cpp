@@ -76,7 +76,10 @@ benchmark::UserCounters countersInAProcessOfItsOwn(const std::string& name) {
         throw std::runtime_error("No pipe for the counters of " + name);
     std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string filter = "--benchmark_filter=^" + name + "/";
-    std::array<char*, 3> arguments{program.data(), filter.data(), nullptr};
+    // As JSON, which says where it ran along with the results instead of beside them, so that only failures reach the
+    // errors that this process shares.
+    std::string format = "--benchmark_format=json";
+    std::array<char*, 4> arguments{program.data(), filter.data(), format.data(), nullptr};
     std::vector<std::string> variables{fmt::format("{}={}", COUNTERS_OUT, pipe[1])};
     for (char** variable = environ; *variable; ++variable)
         if (!std::string_view(*variable).starts_with(COUNTERS_OUT))
