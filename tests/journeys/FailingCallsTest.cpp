@@ -6,6 +6,7 @@
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
+#include "framework/zngameengine/models/templates/ZNGEConfigurationTemplate.h"
 #include "framework/zngameengine/models/vo/ZNGERankingVO.h"
 #include "framework/zngameengine/services/ZNGERankingCache.h"
 #include "game/globals/KTScreenTags.h"
@@ -66,6 +67,11 @@ Ref<SimpleRegisterProvider> anAccount() {
     return account;
 }
 
+/// The first call gives the event's rival; those after it give another, for nothing until the free ones are used.
+void askForARival(Callback<> done, ErrorCallback fail) {
+    gameManager().getPVPEventRival(runningEvent()->id, runningEvent()->ranking, done, fail);
+}
+
 /// Every call by which a logged-in player changes or reads anything.
 std::vector<Step> everyKindOfCall() {
     return {
@@ -104,10 +110,9 @@ std::vector<Step> everyKindOfCall() {
                  [=] { gameManager().updateSavegame(done, [=] { fail(""); }); }, fail);
          }},
         {"take a name", [](auto done, auto fail) { gameManager().setDisplayName("Ada", done, [fail] { fail(""); }); }},
-        {"get a rival",
-         [](auto done, auto fail) {
-             gameManager().getPVPEventRival(runningEvent()->id, runningEvent()->ranking, done, fail);
-         }},
+        {"get a rival", askForARival},
+        {"a free new rival", askForARival},
+        {"a paid new rival", askForARival},
         {"beat the rival",
          [](auto done, auto fail) {
              globalModel().gameMode = ZNGEGameMode::EVENT_PVP;
@@ -145,6 +150,7 @@ Holdings holdings() {
             {"rewards", countOf(savegame.rewards)},
             {"wins", savegame.getNumCompletedChapter("main", "a1", CHAPTER)},
             {"points", event ? event->rankingPoints : 0},
+            {"rival refreshes", event && event->refreshRival >= 0 ? static_cast<int>(event->refreshRival) : 0},
             {"squad", countOf(currentClientData().heroes)},
             {"reserve", countOf(currentClientData().pendingHeroes)},
             {"level", star->currentLevel()},
@@ -160,6 +166,15 @@ struct Session {
         player.givePendingHero("pip");
         player.setStamina(idOf("H1"), 10);
         player.setCoins(5000, 100);
+        // All but one of the event's free new rivals are used, so that the second new rival costs coins.
+        const int freeNewRivals = templatesModel().getConfigurationTemplate()->refreshRival.free;
+        player.editSavegame([=](Json& document) {
+            document["events"][runningEvent()->ranking] = {{"refreshRival", freeNewRivals - 1},
+                                                           {"numRivals", 0},
+                                                           {"rankingPoints", 0},
+                                                           {"rewards", Json::object()},
+                                                           {"rival", nullptr}};
+        });
     }
 
     TestRuntime app;
@@ -218,9 +233,9 @@ TEST_P(FailingCalls, NothingIsCreditedTwiceAndNothingShownAsDoneIsLost) {
     EXPECT_EQ(halfDone, std::set<std::string>());
 
     // The player who repeats what failed gets what one success gives, also once the game starts again.
-    const std::set<std::string> repeated{"collect a hero", "drink",        "level up",
-                                         "evolve",         "sell a hero",  "sell the reserve",
-                                         "buy a place",    "buy a packet", "open a packet"};
+    const std::set<std::string> repeated{
+        "collect a hero", "drink",        "level up",      "evolve",      "sell a hero",      "sell the reserve",
+        "buy a place",    "buy a packet", "open a packet", "get a rival", "a free new rival", "a paid new rival"};
     for (std::size_t failing = 0; failing < steps.size(); ++failing) {
         if (!repeated.contains(steps[failing].name))
             continue;

@@ -88,9 +88,11 @@ void ZNGEGameService::upgradeHero(const ZNGEUpgradeHeroRequest& request, Callbac
 }
 
 void ZNGEGameService::getPVPEventRival(const std::string& savegameId, const std::string& eventKey,
-                                       const std::string& rankingKey, Callback<> onSuccess, ErrorCallback onError) {
-    makeRequest("getPVPEventRival", mergeReply(onSuccess, onError),
-                {{"savegameId", savegameId}, {"rankingKey", rankingKey}, {"eventKey", eventKey}});
+                                       const std::string& rankingKey, Callback<> onSuccess, ErrorCallback onError,
+                                       const std::string& requestId) {
+    makeRequest(
+        "getPVPEventRival", mergeReply(onSuccess, onError),
+        withRequestId({{"savegameId", savegameId}, {"rankingKey", rankingKey}, {"eventKey", eventKey}}, requestId));
 }
 
 void ZNGEGameService::getEventsInfo(const std::string& savegameId, const std::string& stageType, JsonCallback onSuccess,

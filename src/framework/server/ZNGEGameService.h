@@ -26,8 +26,9 @@ public:
     void refillItem(const ZNGERefillItemRequest& request, Callback<> onSuccess, ErrorCallback onError = {});
     void levelUpHero(const ZNGELevelUpHeroRequest& request, Callback<> onSuccess, ErrorCallback onError = {});
     void upgradeHero(const ZNGEUpgradeHeroRequest& request, Callback<> onSuccess, ErrorCallback onError = {});
+    /// With a `requestId`, the backend answers a repeat of the call as it answered the call, without applying it again.
     void getPVPEventRival(const std::string& savegameId, const std::string& eventKey, const std::string& rankingKey,
-                          Callback<> onSuccess, ErrorCallback onError);
+                          Callback<> onSuccess, ErrorCallback onError, const std::string& requestId = {});
 
     void getEventsInfo(const std::string& savegameId, const std::string& stageType, JsonCallback onSuccess,
                        ErrorCallback onError);

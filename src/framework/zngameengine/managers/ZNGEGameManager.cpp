@@ -8,6 +8,7 @@
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "library/nubrix/services/Users.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace velkaro {
@@ -35,7 +36,19 @@ void ZNGEGameManager::setDisplayName(const std::string& displayName, Callback<> 
 
 void ZNGEGameManager::getPVPEventRival(const std::string& eventKey, const std::string& rankingKey, Callback<> onSuccess,
                                        ErrorCallback onError) {
-    nubrix().game().getPVPEventRival(currentSavegame().id, eventKey, rankingKey, onSuccess, onError);
+    // A rival is given for the event's state as this device knows it: the same state asks again under the same id,
+    // and a new rival after a match or another refresh is a call of its own. The device's half is the reply's savegame.
+    const auto progress = currentSavegame().getEventProgressByRankingId(rankingKey);
+    const int numRivals = progress ? progress->numRivals : 0;
+    const int numRefreshes = progress && progress->refreshRival >= 0 ? static_cast<int>(progress->refreshRival) : 0;
+    const std::string requestId =
+        openCall(fmt::format("getPVPEventRival {} {} {}", rankingKey, numRivals, numRefreshes), UnfinishedCalls::GAME,
+                 "getPVPEventRival", Json::object());
+    const auto onMerged = [requestId, onSuccess] {
+        UnfinishedCalls::close(requestId);
+        onSuccess();
+    };
+    nubrix().game().getPVPEventRival(currentSavegame().id, eventKey, rankingKey, onMerged, onError, requestId);
 }
 
 void ZNGEGameManager::getRankingWithTarget(const std::string& stageType, const std::string& eventKey,
