@@ -1,6 +1,5 @@
 #include "platform/render/KeptPicture.h"
 
-#include "platform/core/Numbers.h"
 #include "platform/render/FrameDamage.h"
 
 #include <GLES3/gl3.h>
@@ -77,12 +76,8 @@ bool KeptPicture::isUsed(const DrawList& list, Size window, const std::vector<Re
     _framesKept = 0;
     _framesToPayBack = shadedArea(list, 0, quads, whole.front(), &_keptQuads) / (shaded - copied);
 
-    if (!_kept.framebuffer) {
-        _kept = {.framebuffer = 0, .texture = createTexture(), .size = window, .isUpward = true};
-        glGenFramebuffers(1, &_kept.framebuffer);
-        fillTexture(_kept.texture, toInt(window.width), toInt(window.height), nullptr);
-        state.drawInto(_kept.framebuffer, _kept.texture);
-    }
+    if (!_kept.framebuffer)
+        _kept = state.makeTarget(window, false);
     draw(_kept);
     damage.keepKeepable();
     return true;

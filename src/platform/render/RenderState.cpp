@@ -80,6 +80,14 @@ void RenderState::drawInto(unsigned framebuffer, unsigned texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
+RenderTarget RenderState::makeTarget(Size size, bool isTransparent) {
+    RenderTarget target{.texture = createTexture(), .size = size, .isUpward = true, .isTransparent = isTransparent};
+    glGenFramebuffers(1, &target.framebuffer);
+    fillTexture(target.texture, toInt(size.width), toInt(size.height), nullptr);
+    drawInto(target.framebuffer, target.texture);
+    return target;
+}
+
 void RenderState::begin(const RenderTarget& target, const std::optional<Rectangle>& area,
                         const std::array<int, 2>& largestViewport) {
     const Size size = target.size;

@@ -49,6 +49,8 @@ public:
     void bindFramebuffer(unsigned binding, unsigned framebuffer);
     /// The same, also when the framebuffer is bound, since it is given something else to draw into.
     void drawInto(unsigned framebuffer, unsigned texture);
+    /// A new target of `size` upward as the window, bound to be drawn into; its pixels are not yet set.
+    RenderTarget makeTarget(Size size, bool isTransparent);
     /// Deleting a framebuffer that is bound binds the window's instead, and its name may come back.
     void forgetBound() { _bound = {}; }
 

@@ -210,12 +210,12 @@ void ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t
 
     RenderTarget& shown = kept.pictures[kept.shown];
     if (!shown.framebuffer)
-        shown = makePicture(_window, state);
+        shown = state.makeTarget(_window, true);
     // The part that stays in view moves into the other picture, since a framebuffer cannot copy onto itself.
     if (!isWhole && offset != Point{}) {
         RenderTarget& next = kept.pictures[1 - kept.shown];
         if (!next.framebuffer)
-            next = makePicture(_window, state);
+            next = state.makeTarget(_window, true);
         state.bindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
         state.bindFramebuffer(GL_DRAW_FRAMEBUFFER, next.framebuffer);
         glDisable(GL_SCISSOR_TEST);
@@ -234,14 +234,6 @@ void ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t
     std::swap(kept.content, _content);
     kept.area = area;
     kept.origin = scroll.origin;
-}
-
-RenderTarget ScrollPictures::makePicture(Size window, RenderState& state) {
-    RenderTarget picture{.texture = createTexture(), .size = window, .isUpward = true, .isTransparent = true};
-    glGenFramebuffers(1, &picture.framebuffer);
-    fillTexture(picture.texture, toInt(window.width), toInt(window.height), nullptr);
-    state.drawInto(picture.framebuffer, picture.texture);
-    return picture;
 }
 
 void ScrollPictures::release(RenderState& state) {

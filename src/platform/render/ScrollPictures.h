@@ -57,7 +57,6 @@ private:
     static void moveContent(const DrawList& content, Point offset, Size window, DrawList& moved);
     void bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
                        const FrameDamage& damage, RenderState& state, const Draw& draw);
-    static RenderTarget makePicture(Size window, RenderState& state);
 
     std::vector<std::unique_ptr<Kept>> _kept;
     Size _window;
