@@ -105,7 +105,7 @@ void RenderState::begin(const RenderTarget& target, const std::optional<Rectangl
         _enlarged[axis] = sides[axis] % 2 == 0 && 2 * sides[axis] <= largestViewport[axis] ? 2 : 1;
     _viewport = {sides[0] / 2 * (1 - _enlarged[0]), sides[1] / 2 * (1 - _enlarged[1]), sides[0] * _enlarged[0],
                  sides[1] * _enlarged[1]};
-    glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
+    glViewport(_viewport[0] - target.origin[0], _viewport[1] - target.origin[1], _viewport[2], _viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
 }

@@ -273,10 +273,17 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
             // The picture of a scroll is copied over what lies beneath, as its content would be drawn there; one that
             // has none has its content drawn, within its area.
             const bool isSkipped = skip != Skip::None && _kept.holdsLayer(index) == (skip == Skip::Kept);
-            const RenderTarget* picture = _scrolls.pictureAt(index);
+            const ScrollPictures::Picture* picture = _scrolls.pictureAt(index);
             if (isInSight && !isSkipped && picture) {
                 applyBlendMode(BlendMode::Normal);
-                _layers.copy(_state, *picture, 1);
+                RenderTarget part = *picture->target;
+                const Rectangle inSight = _state.scissorArea();
+                ScrollPictures::forEachPart(part.size, picture->shift, inSight,
+                                            [&](const Rectangle& inPart, const std::array<int, 2>& origin) {
+                                                part.origin = origin;
+                                                _state.scissor(inPart);
+                                                _layers.copy(_state, part, 1);
+                                            });
             }
             if (isInSight && !isSkipped && !picture)
                 _scrollArea = command.area;

@@ -75,7 +75,33 @@ void addOutside(const Rectangle& whole, const Rectangle& inner, std::vector<Rect
     add(inner.right(), inner.y, whole.right(), inner.bottom());
 }
 
+/// Of a whole shift, within `length`.
+double wrapped(double shift, double length) {
+    const double within = std::fmod(shift, length);
+    return within < 0 ? within + length : within;
+}
+
+/// Whether the line at `at` runs through the span from `from` to `to`, which would cut it in two.
+bool cuts(double at, double from, double to) {
+    return at > from && at < to;
+}
+
 } // namespace
+
+// A pixel shown left of the shift, or above it, lies a wrap further on. The picture is upward, so its origin counts up.
+void ScrollPictures::forEachPart(Size size, Point shift, const Rectangle& area, const Part& each) {
+    const double infinite = 1e9;
+    for (const bool isLeft : {true, false})
+        for (const bool isAbove : {true, false}) {
+            const Rectangle wrap{isLeft ? -infinite : shift.x, isAbove ? -infinite : shift.y,
+                                 infinite + (isLeft ? shift.x : 0), infinite + (isAbove ? shift.y : 0)};
+            const Rectangle part = intersect(area, wrap);
+            if (part.isEmpty())
+                continue;
+            each(part,
+                 {toInt(isLeft ? shift.x - size.width : shift.x), toInt(isAbove ? size.height - shift.y : -shift.y)});
+        }
+}
 
 void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage& damage, RenderState& state,
                             const Draw& draw) {
@@ -105,7 +131,7 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
         kept.owner = command.owner;
         kept.isSeen = true;
         bringUpToDate(kept, list, index, end, isNew, damage, state, draw);
-        _pictures.emplace_back(index, &kept.pictures[kept.shown]);
+        _pictures.emplace_back(index, Picture{&kept.pictures[kept.shown], kept.shift});
         index = end;
     }
     // A scroll that is not drawn as one may change in any way before it is again, so its picture is given up.
@@ -122,9 +148,9 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
     }
 }
 
-const RenderTarget* ScrollPictures::pictureAt(std::size_t command) const {
-    const auto found = std::ranges::find(_pictures, command, &std::pair<std::size_t, const RenderTarget*>::first);
-    return found == _pictures.end() ? nullptr : found->second;
+const ScrollPictures::Picture* ScrollPictures::pictureAt(std::size_t command) const {
+    const auto found = std::ranges::find(_pictures, command, &std::pair<std::size_t, Picture>::first);
+    return found == _pictures.end() ? nullptr : &found->second;
 }
 
 void ScrollPictures::takeContent(const DrawList& list, std::size_t begin, std::size_t end, DrawList& content) {
@@ -211,29 +237,53 @@ void ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t
     RenderTarget& shown = kept.pictures[kept.shown];
     if (!shown.framebuffer)
         shown = state.makeTarget(_window, true);
-    // The part that stays in view moves into the other picture, since a framebuffer cannot copy onto itself.
-    if (!isWhole && offset != Point{}) {
-        RenderTarget& next = kept.pictures[1 - kept.shown];
-        if (!next.framebuffer)
-            next = state.makeTarget(_window, true);
-        state.bindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
-        state.bindFramebuffer(GL_DRAW_FRAMEBUFFER, next.framebuffer);
-        glDisable(GL_SCISSOR_TEST);
-        const int height = toInt(_window.height);
-        const Rectangle from = shifted(retained, Point{} - offset);
-        glBlitFramebuffer(toInt(from.x), height - toInt(from.bottom()), toInt(from.right()), height - toInt(from.y),
-                          toInt(retained.x), height - toInt(retained.bottom()), toInt(retained.right()),
-                          height - toInt(retained.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glEnable(GL_SCISSOR_TEST);
-        state.tally.addCovered(retained.width * retained.height);
-        ++state.drawCalls;
-        kept.shown = 1 - kept.shown;
+    // What stays in view stays where the picture holds it, and the shift follows the content; but a blur drawn across
+    // the line where the picture wraps would be cut in two, so then what stays in view is copied back unshifted first.
+    const Point shift = isWhole ? Point{}
+                                : Point{wrapped(kept.shift.x + offset.x, _window.width),
+                                        wrapped(kept.shift.y + offset.y, _window.height)};
+    const bool cutsABlur = std::ranges::any_of(_blurs, [&](const Rectangle& blur) {
+        return (cuts(shift.x, blur.x, blur.right()) || cuts(shift.y, blur.y, blur.bottom())) &&
+               std::ranges::any_of(_areas, [&](const Rectangle& drawn) { return !intersect(drawn, blur).isEmpty(); });
+    });
+    if (isWhole || !cutsABlur) {
+        kept.shift = shift;
+    } else {
+        moveHome(kept, retained, offset, state);
+        kept.shift = {};
     }
+    RenderTarget part = kept.pictures[kept.shown];
     for (const Rectangle& drawn : _areas)
-        draw(kept.pictures[kept.shown], drawn, begin + 1, end);
+        forEachPart(_window, kept.shift, drawn, [&](const Rectangle& inPart, const std::array<int, 2>& origin) {
+            part.origin = origin;
+            draw(part, inPart, begin + 1, end);
+        });
     std::swap(kept.content, _content);
     kept.area = area;
     kept.origin = scroll.origin;
+}
+
+void ScrollPictures::moveHome(Kept& kept, const Rectangle& retained, Point offset, RenderState& state) const {
+    const RenderTarget& shown = kept.pictures[kept.shown];
+    RenderTarget& next = kept.pictures[1 - kept.shown];
+    if (!next.framebuffer)
+        next = state.makeTarget(_window, true);
+    state.bindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
+    state.bindFramebuffer(GL_DRAW_FRAMEBUFFER, next.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    const int height = toInt(_window.height);
+    forEachPart(_window, kept.shift, shifted(retained, Point{} - offset),
+                [&](const Rectangle& from, const std::array<int, 2>& origin) {
+                    const Rectangle to = shifted(from, offset);
+                    glBlitFramebuffer(toInt(from.x) - origin[0], height - toInt(from.bottom()) - origin[1],
+                                      toInt(from.right()) - origin[0], height - toInt(from.y) - origin[1], toInt(to.x),
+                                      height - toInt(to.bottom()), toInt(to.right()), height - toInt(to.y),
+                                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                    ++state.drawCalls;
+                });
+    glEnable(GL_SCISSOR_TEST);
+    state.tally.addCovered(retained.width * retained.height);
+    kept.shown = 1 - kept.shown;
 }
 
 void ScrollPictures::release(RenderState& state) {

@@ -16,10 +16,23 @@ namespace velkaro {
 /// normally, since a copy over what lies beneath then shows what drawing it there would, and shades enough more than
 /// the copy, so that a column of opaque rows is drawn as it is. Each frame moves the picture
 /// by the whole pixels that the content moved and draws only the band that comes into view and where the content
-/// changed, found by lining its commands up with those of the frame before, moved as far. A picture is given up as soon
-/// as its scroll is no longer drawn as one.
+/// changed, found by lining its commands up with those of the frame before, moved as far. The picture is a ring: the
+/// pixel shown at a point lies at that point less the picture's shift, wrapped around its edges, so that moving the
+/// content moves only the shift, and what stays in view is not copied. A picture is given up as soon as its scroll is
+/// no longer drawn as one.
 class ScrollPictures {
 public:
+    /// The picture of a scroll as the frame copies it.
+    struct Picture {
+        const RenderTarget* target = nullptr;
+        /// Where the picture holds what it shows, less where it shows it: whole pixels, within its size.
+        Point shift;
+    };
+    /// The parts of `area`, in the list's coordinates, that lie within one wrap of a picture shifted so, each with the
+    /// picture's origin there, so that a pixel drawn or read at a point of the part lands where the picture holds it.
+    using Part = std::function<void(const Rectangle& part, const std::array<int, 2>& origin)>;
+    static void forEachPart(Size size, Point shift, const Rectangle& area, const Part& each);
+
     /// Draws the commands from `first` to `end` of the list into `target`, within `area` only, over nothing.
     using Draw =
         std::function<void(const RenderTarget& target, const Rectangle& area, std::size_t first, std::size_t end)>;
@@ -33,7 +46,7 @@ public:
     void update(const DrawList& list, Size window, const FrameDamage& damage, RenderState& state, const Draw& draw);
     /// The picture of the scroll that begins at the command of the list last updated; none where its content is
     /// drawn in its place.
-    const RenderTarget* pictureAt(std::size_t command) const;
+    const Picture* pictureAt(std::size_t command) const;
     void release(RenderState& state);
     /// The context has gone, and the pictures with it.
     void forget();
@@ -41,9 +54,10 @@ public:
 private:
     struct Kept {
         std::uintptr_t owner = 0;
-        /// The picture shown, and the one that the next move draws into.
+        /// The picture shown, and the one that what stays in view is copied into when the picture comes home.
         std::array<RenderTarget, 2> pictures{};
         int shown = 0;
+        Point shift;
         Rectangle area;
         Point origin;
         /// The content as the picture shows it.
@@ -57,11 +71,13 @@ private:
     static void moveContent(const DrawList& content, Point offset, Size window, DrawList& moved);
     void bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
                        const FrameDamage& damage, RenderState& state, const Draw& draw);
+    /// Copies what stays in view into the other picture, unshifted, moved by `offset`.
+    void moveHome(Kept& kept, const Rectangle& retained, Point offset, RenderState& state) const;
 
     std::vector<std::unique_ptr<Kept>> _kept;
     Size _window;
     /// For the list last updated, the picture of each scroll kept, by the command that begins it.
-    std::vector<std::pair<std::size_t, const RenderTarget*>> _pictures;
+    std::vector<std::pair<std::size_t, Picture>> _pictures;
     /// Kept, so that a steady frame allocates little.
     FrameDamage _damage;
     DrawList _content;

@@ -1024,18 +1024,20 @@ private:
 // While a list moves, its content is kept in a picture of its own, which each frame moves by whole pixels, drawing only
 // the band that comes into view and what changes in it; the field beneath shows between its rows, and what moves over
 // it is drawn over the copy. Every frame of a column and of a row of pages, dragged both ways by whole and by
-// fractional steps, then thrown, looks as the frame drawn whole, in which the scroll's picture is drawn anew.
+// fractional steps, then thrown, looks as the frame drawn whole, in which the scroll's picture is drawn anew. The
+// column lies low, where the line at which its picture wraps around comes into view as it is dragged up, across rows
+// whose labels glow.
 TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     addPattern();
     const auto column = app.add<List>([] { return make<CardRow>(); });
-    column->setPosition(40, 100);
+    column->setPosition(40, 600);
     column->setSize(300, 500);
     column->setVerticalLayout({.gap = 10});
     std::vector<int> rows(40);
     std::iota(rows.begin(), rows.end(), 0);
     column->setItems(rows);
     const auto pages = app.add<ScrollContainer>();
-    pages->setPosition(0, 640);
+    pages->setPosition(0, 100);
     pages->setSize(640, 260);
     pages->content().setHorizontalLayout();
     for (int page = 0; page < 4; ++page) {
@@ -1055,7 +1057,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
         Point axis;
     };
     const std::vector<double> steps{-20, -13.5, -30, -7.25, -41, -1, 25, 9.5, 33, 0.5, -12};
-    for (const auto& [what, from, axis] : {Drag{"column", {190, 350}, {0, 1}}, Drag{"pages", {320, 770}, {1, 0}}}) {
+    for (const auto& [what, from, axis] : {Drag{"column", {190, 850}, {0, 1}}, Drag{"pages", {320, 230}, {1, 0}}}) {
         // Each frame is drawn after those before it, as the player sees it, and then compared.
         for (std::size_t upTo = 0; upTo <= steps.size() + 3; ++upTo) {
             column->stopScrolling();
