@@ -3,6 +3,7 @@
 #include "platform/render/TexturePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ranges>
 #include <span>
@@ -56,6 +57,7 @@ void Opacity::forget(int x, int y, int width, int height) {
         std::fill_n(&_ink[static_cast<std::size_t>(row) * _columns + left], right - left, Ink{0, 0, CELL, CELL});
     }
     _covers.clear();
+    _insides.clear();
     _lastShown.reset();
 }
 
@@ -314,6 +316,57 @@ Opacity::Cover& Opacity::coverOf(const Region& region, bool mipmapped, int bandR
     return cover;
 }
 
+// The largest rectangle of opaque cells, row by row from the top: each column counts the opaque cells that end in that
+// row, and each run of columns at least as tall as the lowest of them is a rectangle, found as that column leaves a
+// stack of ever taller ones. The rectangle keeps off its cells' edges by as far as filtering reaches.
+std::optional<Opacity::Region> Opacity::opaqueInside(const Region& region, bool mipmapped) const {
+    // As many as the covers, for a page drawn from in many places.
+    constexpr std::size_t MOST_INSIDES = 1024;
+    const auto key = std::pair{region, mipmapped};
+    if (const auto known = _insides.find(key); known != _insides.end())
+        return known->second;
+    if (_insides.size() >= MOST_INSIDES)
+        _insides.clear();
+    std::optional<Region>& inside = _insides[key];
+    if (_isOpaque.empty())
+        return inside;
+    const double reach = mipmapped ? MIPMAPPED_FILTER_REACH : FILTER_REACH;
+    const auto cellsAlong = [](double from, double to, int cells) {
+        return std::pair{std::clamp(static_cast<int>(std::floor(from / CELL)), 0, cells),
+                         std::clamp(static_cast<int>(std::ceil(to / CELL)), 0, cells)};
+    };
+    const auto [firstColumn, endColumn] = cellsAlong(region.left, region.right, _columns);
+    const auto [firstRow, endRow] = cellsAlong(region.top, region.bottom, _rows);
+    const int columns = endColumn - firstColumn;
+    std::vector<int> heights(columns, 0);
+    std::vector<int> taller;
+    double largest = 0;
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = 0; column < columns; ++column)
+            heights[column] =
+                _isOpaque[static_cast<std::size_t>(row) * _columns + firstColumn + column] ? heights[column] + 1 : 0;
+        taller.clear();
+        for (int column = 0; column <= columns; ++column) {
+            const int height = column < columns ? heights[column] : 0;
+            while (!taller.empty() && heights[taller.back()] >= height) {
+                const int top = row + 1 - heights[taller.back()];
+                taller.pop_back();
+                const int left = firstColumn + (taller.empty() ? 0 : taller.back() + 1);
+                const Region found{std::max(region.left, left * CELL + reach), std::max(region.top, top * CELL + reach),
+                                   std::min(region.right, (firstColumn + column) * CELL - reach),
+                                   std::min(region.bottom, (row + 1) * CELL - reach)};
+                if (const double area = (found.right - found.left) * (found.bottom - found.top);
+                    found.right > found.left && found.bottom > found.top && area > largest) {
+                    largest = area;
+                    inside = found;
+                }
+            }
+            taller.push_back(column);
+        }
+    }
+    return inside;
+}
+
 bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners) {
     if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color >> 24 != 0xFF; }))
         return false;
@@ -325,6 +378,36 @@ bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners) {
     return page->_opacity.isOpaque({left * page->width - reach, top * page->height - reach,
                                     (right - left) * page->width + 2 * reach,
                                     (bottom - top) * page->height + 2 * reach});
+}
+
+Rectangle opaqueInsideQuad(const TexturePage* page, std::span<const Vertex> corners) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] =
+        std::array{corners[0], corners[1], corners[2], corners[3]};
+    const bool isUpright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                           topRight.x == bottomRight.x;
+    const bool isUprightOnPage = topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+                                 topLeft.u == bottomLeft.u && topRight.u == bottomRight.u;
+    if (!page || !isUpright || !isUprightOnPage || topLeft.u == topRight.u || topLeft.v == bottomLeft.v ||
+        std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color >> 24 != 0xFF; }))
+        return {};
+    const double left = double{topLeft.u} * page->width;
+    const double right = double{topRight.u} * page->width;
+    const double top = double{topLeft.v} * page->height;
+    const double bottom = double{bottomLeft.v} * page->height;
+    const std::optional<Opacity::Region> inside = page->_opacity.opaqueInside(
+        {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, page->mipmapped);
+    if (!inside)
+        return {};
+    // From the page to the target, along each axis, either way round.
+    const auto along = [](double from, double to, double pageFrom, double pageTo, double first, double second) {
+        const double scale = (to - from) / (pageTo - pageFrom);
+        const double one = from + (first - pageFrom) * scale;
+        const double other = from + (second - pageFrom) * scale;
+        return std::pair{std::min(one, other), std::max(one, other)};
+    };
+    const auto [x, xEnd] = along(topLeft.x, topRight.x, left, right, inside->left, inside->right);
+    const auto [y, yEnd] = along(topLeft.y, bottomLeft.y, top, bottom, inside->top, inside->bottom);
+    return {x, y, xEnd - x, yEnd - y};
 }
 
 } // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "platform/core/ApplicationState.h"
 #include "platform/core/Numbers.h"
+#include "platform/render/DamageAreas.h"
 #include "platform/render/Matrix.h"
 
 #include <GLES3/gl3.h>
@@ -113,6 +114,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     _state.drawCalls = 0;
     _layers.startFrame();
     _pages.prepareAll(list, _context);
+    _hiders.find(list);
     if (std::exchange(_drawsInWindow, windowKeepsPicture) != windowKeepsPicture)
         _damage.forget();
     if (windowKeepsPicture)
@@ -143,13 +145,13 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
             const bool copiesKept = skip == Skip::Kept && std::ranges::none_of(overlaps, [&](const auto& overlap) {
                                         return !intersect(overlap, area).isEmpty();
                                     });
-            execute(list, picture, area, isUploaded || index > 0, copiesKept ? Skip::Kept : Skip::None);
+            executeAround(list, picture, area, isUploaded || index > 0, copiesKept ? Skip::Kept : Skip::None);
             const Rectangle& bounds = _state.bounds();
             _drawnShare += bounds.width * bounds.height / (window.width * window.height);
             _drawnAreas.push_back(bounds);
         }
     } else {
-        execute(list, picture, {}, isUploaded, _damage.keptOverlaps().empty() ? skip : Skip::None);
+        executeAround(list, picture, {}, isUploaded, _damage.keptOverlaps().empty() ? skip : Skip::None);
         _drawnShare = 1;
         _isDrawnWhole = true;
     }
@@ -208,18 +210,42 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
     _pages.prepare(page, list, _context);
 }
 
+// Where a quad hides part of the area, the commands before it are drawn in the rest, and from it on over all of the
+// area: what it hides shows what it draws there and what is drawn after it, as when all is drawn there.
+void Renderer::executeAround(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
+                             bool isUploaded, Skip skip) {
+    const Rectangle within = area.value_or(Rectangle{0, 0, target.size.width, target.size.height});
+    const std::optional<Hiders::Hider> hider =
+        drawsBesideHiders
+            ? _hiders.within(list, within,
+                             [&](std::size_t quad) { return skip != Skip::Kept || !_kept.holdsQuad(quad); })
+            : std::nullopt;
+    if (!hider)
+        return execute(list, target, area, isUploaded, skip);
+    std::vector<Rectangle> beside{within};
+    std::vector<Rectangle> parts;
+    cutOutHidden(beside, {hider->area}, parts);
+    for (const Rectangle& part : beside) {
+        execute(list, target, part, isUploaded, skip, 0, hider->command);
+        isUploaded = true;
+    }
+    execute(list, target, within, isUploaded, skip, hider->command, SIZE_MAX, true);
+    _state.tally.pixels += hider->area.width * hider->area.height;
+}
+
 void Renderer::execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
-                       bool isUploaded, Skip skip, std::size_t first, std::size_t end) {
+                       bool isUploaded, Skip skip, std::size_t first, std::size_t end, bool isContinued) {
     _skip = skip;
     _scrollArea.reset();
     const Size size = target.size;
     _layers.restart();
     _state.begin(target, area, _largestViewport);
-    // The kept picture is copied over all of it, as it was cleared when made; the copy counts what it draws.
-    if (skip == Skip::Kept) {
+    // The kept picture is copied over all of it, as it was cleared when made; the copy counts what it draws. A list
+    // that goes on over what was drawn there draws over that.
+    if (skip == Skip::Kept && !isContinued) {
         applyBlendMode(BlendMode::None);
         _layers.copy(_state, _kept.picture(), 1);
-    } else {
+    } else if (!isContinued) {
         const Rectangle& bounds = _state.bounds();
         _state.tally.pixels += bounds.width * bounds.height;
         glClearColor(0, 0, 0, target.isUpward && !target.isTransparent ? 1 : 0);

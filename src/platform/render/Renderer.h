@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameDamage.h"
+#include "platform/render/Hiders.h"
 #include "platform/render/KeptPicture.h"
 #include "platform/render/Layers.h"
 #include "platform/render/PageCopies.h"
@@ -56,6 +57,8 @@ public:
     bool hasContext() const { return static_cast<bool>(_context); }
     /// Off, a quad is drawn whole also where its texels are all empty, as it shows the same: to compare the two.
     bool leavesOutEmptyCells = true;
+    /// Off, what lies beneath a quad's opaque inside is drawn there too, as it shows the same: to compare the two.
+    bool drawsBesideHiders = true;
 
 private:
     void setUp();
@@ -64,7 +67,12 @@ private:
     /// Clears `area`, or else the whole target, and draws there only the commands from `first` to `end`. The vertices
     /// may be there from the last area. Leaving out what the kept picture shows, copies that instead of clearing.
     void execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area = {},
-                 bool isUploaded = false, Skip skip = Skip::None, std::size_t first = 0, std::size_t end = SIZE_MAX);
+                 bool isUploaded = false, Skip skip = Skip::None, std::size_t first = 0, std::size_t end = SIZE_MAX,
+                 bool isContinued = false);
+    /// The same for the whole list within `area`, or else the whole target, drawing what lies before a quad that hides
+    /// some of it only beside that quad.
+    void executeAround(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
+                       bool isUploaded, Skip skip);
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
     const RenderTarget& canvas(Size window);
     void releaseCanvas();
@@ -84,6 +92,7 @@ private:
                       }};
     Layers _layers;
     QuadSplits _splits;
+    Hiders _hiders;
     KeptPicture _kept;
     ScrollPictures _scrolls;
     /// Of the scroll whose content is drawn in its place, which shows nothing beyond it.

@@ -192,9 +192,10 @@ TEST_F(DisplayList, LeavesOutWhatLiesBehindAScrollerWhileOneOpaquePageFillsItsVi
         pages->content().add<Image>(Texture::fromColor(400, 300, color))->setOpaque(true);
     EXPECT_EQ(look({10, 10}).first, 400 * 300);
 
+    // With two pages in view the red is drawn too, but only beside the page that hides the one half of it.
     pages->scrollToPosition({200, 0});
     const auto [shaded, seen] = look({10, 10});
-    EXPECT_EQ(shaded, 2 * 400 * 300);
+    EXPECT_EQ(shaded, 400 * 300 + 200 * 300);
     EXPECT_TRUE(isNear(seen, GREEN));
 }
 

@@ -42,6 +42,32 @@ TEST(Opacity, ForgetsWhatIsDrawnOverAndKnowsNothingUnmade) {
     EXPECT_FALSE(Opacity(Bitmap(8, 8, 0)).isOpaque({0, 0, 8, 8}));
 }
 
+TEST(Opacity, FindsTheLargestOpaqueRectangleKeptOffItsEdgesByWhatFilteringReaches) {
+    // Six cells across and four down, opaque but for the top right two by two cells and a translucent pixel in the
+    // first cell of the third row: the largest rectangle of opaque cells is the second to fourth columns, all the way
+    // down.
+    Bitmap pixels(48, 32, SOLID);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 32; x < 48; ++x)
+            pixels.at(x, y) = 0;
+    pixels.at(3, 20) = HALF;
+    const Opacity opacity(pixels);
+    struct Case {
+        const char* what;
+        Opacity::Region region;
+        bool mipmapped;
+        std::optional<Opacity::Region> inside;
+    };
+    for (const auto& [what, region, mipmapped, inside] : std::vector<Case>{
+             {"all of the page", {0, 0, 48, 32}, false, Opacity::Region{10, 2, 30, 30}},
+             {"mipmapped", {0, 0, 48, 32}, true, Opacity::Region{16, 8, 24, 24}},
+             {"within a region", {12, 4, 30, 20}, false, Opacity::Region{12, 4, 30, 20}},
+             {"within the clear corner", {34, 2, 44, 12}, false, std::nullopt},
+         })
+        EXPECT_EQ(opacity.opaqueInside(region, mipmapped), inside) << what;
+    EXPECT_EQ(Opacity().opaqueInside({0, 0, 8, 8}, false), std::nullopt);
+}
+
 TEST(Opacity, KnowsWhichCellsShowNothingWhereverTheyAreFiltered) {
     // Three cells across and down, transparent black but for a translucent pixel low in the middle cell and a pixel of
     // added light without alpha in the top right cell.

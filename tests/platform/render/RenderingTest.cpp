@@ -863,6 +863,45 @@ TEST_P(PartialFrames, DrawNothingAgainUnderWhatHidesIt) {
     }
 }
 
+// What lies beneath the opaque inside of a picture whose rim is not opaque is drawn only beside it, while lights move
+// beneath it and a spark over it: each frame shows what it shows drawn whole, and a whole frame shades the pattern and
+// the lights only beside the inside.
+TEST_P(PartialFrames, DrawWhatLiesBeneathAnOpaqueInsideOnlyBesideIt) {
+    addPattern();
+    std::vector<Ref<Quad>> lights;
+    for (int light = 0; light < 3; ++light) {
+        lights.push_back(addQuad({60.0 + light * 20, 80, 420, 360}, 0x404040));
+        lights.back()->setBlendMode(BlendMode::Add);
+    }
+    // 100 texels with a clear rim of 6, at 2.5 pixels each.
+    Bitmap framed(100, 100);
+    for (int y = 6; y < 94; ++y)
+        for (int x = 6; x < 94; ++x)
+            framed.at(x, y) = premultiplied(static_cast<Color>(x * 0x020100 + y * 0x000201), 1);
+    app.add<Image>(Texture::fromBitmap(framed, 0.4))->setPosition(120, 120);
+    const auto spark = addQuad({0, 0, 10, 10}, RED);
+
+    wholeFrame();
+    for (int frame = 1; frame <= 6; ++frame) {
+        for (std::size_t light = 0; light < lights.size(); ++light)
+            lights[light]->setPosition(60.0 + light * 20 + frame * 7, 80 + frame % 2 * 5);
+        spark->setPosition(150 + frame * 20, 200);
+        const Bitmap drawn = app.screenshot();
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "frame " << frame;
+    }
+    const auto shadedWhole = [&] {
+        app.stage().handleContextLoss();
+        return shadedFrame();
+    };
+    const auto [beside, fewer] = shadedWhole();
+    Renderer::current().drawsBesideHiders = false;
+    const auto [beneathToo, more] = shadedWhole();
+    Renderer::current().drawsBesideHiders = true;
+    EXPECT_EQ(beside.pixels, beneathToo.pixels);
+    EXPECT_LE(fewer, more - 4 * 180 * 180)
+        << "the pattern and three lights, beneath an inside of some 190 pixels square";
+}
+
 // As a piece comes or goes, the runs around it may join or part, and a layer brings commands of its own: the lists are
 // lined up by what they draw, so that only where the piece lies is drawn again.
 TEST_P(PartialFrames, DrawOnlyWhereAPieceComesOrGoesThoughTheRunsChange) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velkaro {
+
+/// The quads of a draw list that hide what lies beneath them over an upright rectangle: upright, outside every layer,
+/// with an opaque colour over opaque texels there. Decides, for a rectangle that the frame draws, which of them spares
+/// the most of what is drawn before it there, so that the commands before it are drawn only beside it: each pixel that
+/// it hides shows what it and the commands after it draw, whatever lay beneath.
+class Hiders {
+public:
+    struct Hider {
+        /// From this command on, all is drawn over the whole rectangle.
+        std::size_t command = 0;
+        std::size_t quad = 0;
+        /// What it hides of the rectangle, in whole pixels.
+        Rectangle area;
+    };
+
+    /// Reckons the quads of `list` anew, once its pages are on the card.
+    void find(const DrawList& list);
+    /// The hider within `area` that spares more than drawing beside it costs, of those that `isDrawn`; none when none
+    /// does, or when a layer drawn before it meets `area`, since a blur takes in pixels beyond where it is drawn.
+    std::optional<Hider> within(const DrawList& list, const Rectangle& area,
+                                const std::function<bool(std::size_t quad)>& isDrawn) const;
+
+private:
+    std::vector<Hider> _found;
+    /// The commands outside every layer that begin one, or a scroll, with their areas.
+    std::vector<std::pair<std::size_t, Rectangle>> _layers;
+};
+
+} // namespace velkaro
