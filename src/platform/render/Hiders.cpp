@@ -12,7 +12,7 @@ namespace velkaro {
 
 namespace {
 
-/// A hider smaller than this spares less than the passes beside it cost.
+/// A rectangle that a quad hides, smaller than this, spares less than the passes beside it cost.
 constexpr double LEAST_HIDDEN = 64.0 * 64.0;
 /// Each rectangle drawn beside a hider costs the driver a pass over the commands before it, about as much as shading
 /// as many pixels.
@@ -41,10 +41,13 @@ void Hiders::find(const DrawList& list) {
             if (!isUpright)
                 continue;
             const bool hidesAll = command.blendMode == BlendMode::None || isOpaqueQuad(command.page.get(), corners);
-            const Rectangle hidden = inward(intersect(
-                hidesAll ? uprightExtent(corners) : opaqueInsideQuad(command.page.get(), corners), command.area));
-            if (!hidden.isEmpty() && areaOf(hidden) >= LEAST_HIDDEN)
-                _found.push_back({index, quad, hidden});
+            Hider hider{.command = index, .quad = quad};
+            for (const Rectangle& inside :
+                 hidesAll ? std::vector{uprightExtent(corners)} : opaqueInsidesOfQuad(command.page.get(), corners))
+                if (const Rectangle hidden = inward(intersect(inside, command.area)); areaOf(hidden) >= LEAST_HIDDEN)
+                    hider.areas.push_back(hidden);
+            if (!hider.areas.empty())
+                _found.push_back(std::move(hider));
         }
     }
 }
@@ -55,21 +58,27 @@ std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangl
                                             const std::function<bool(std::size_t quad)>& isDrawn) const {
     std::optional<Hider> best;
     double mostSpared = 0;
+    std::vector<Rectangle> hidden;
     std::vector<Rectangle> beside;
     std::vector<Rectangle> parts;
     for (const Hider& hider : _found) {
-        const Rectangle hidden = intersect(hider.area, area);
-        if (hidden.isEmpty() || !isDrawn(hider.quad))
+        hidden.clear();
+        for (const Rectangle& inside : hider.areas)
+            if (const Rectangle there = intersect(inside, area); !there.isEmpty())
+                hidden.push_back(there);
+        if (hidden.empty() || !isDrawn(hider.quad))
             continue;
         if (std::ranges::any_of(_layers, [&](const auto& layer) {
                 return layer.first < hider.command && !intersect(layer.second, area).isEmpty();
             }))
             break;
         beside.assign(1, area);
-        cutOutHidden(beside, {hidden}, parts);
-        const double spared = shadedArea(list, 0, list.commands[hider.command].firstQuad, hidden) -
-                              PASS_COST * static_cast<double>(beside.size());
-        if (spared > mostSpared) {
+        double spared = 0;
+        for (const Rectangle& there : hidden) {
+            cutOutHidden(beside, {there}, parts);
+            spared += shadedArea(list, 0, list.commands[hider.command].firstQuad, there);
+        }
+        if (spared -= PASS_COST * static_cast<double>(beside.size()); spared > mostSpared) {
             mostSpared = spared;
             best = Hider{hider.command, hider.quad, hidden};
         }

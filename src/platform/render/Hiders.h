@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-/// The quads of a draw list that hide what lies beneath them over an upright rectangle: upright, outside every layer,
+/// The quads of a draw list that hide what lies beneath them over upright rectangles: upright, outside every layer,
 /// with an opaque colour over opaque texels there. Decides, for a rectangle that the frame draws, which of them spares
 /// the most of what is drawn before it there, so that the commands before it are drawn only beside it: each pixel that
 /// it hides shows what it and the commands after it draw, whatever lay beneath.
@@ -20,8 +20,8 @@ public:
         /// From this command on, all is drawn over the whole rectangle.
         std::size_t command = 0;
         std::size_t quad = 0;
-        /// What it hides of the rectangle, in whole pixels.
-        Rectangle area;
+        /// What it hides of the rectangle, in whole pixels, in rectangles that do not overlap.
+        std::vector<Rectangle> areas;
     };
 
     /// Reckons the quads of `list` anew, once its pages are on the card.
@@ -32,6 +32,7 @@ public:
                                 const std::function<bool(std::size_t quad)>& isDrawn) const;
 
 private:
+    /// Each with the rectangles that it hides over, large enough to spare something.
     std::vector<Hider> _found;
     /// The commands outside every layer that begin one, or a scroll, with their areas.
     std::vector<std::pair<std::size_t, Rectangle>> _layers;

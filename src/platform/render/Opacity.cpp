@@ -318,18 +318,20 @@ Opacity::Cover& Opacity::coverOf(const Region& region, bool mipmapped, int bandR
 
 // The largest rectangle of opaque cells, row by row from the top: each column counts the opaque cells that end in that
 // row, and each run of columns at least as tall as the lowest of them is a rectangle, found as that column leaves a
-// stack of ever taller ones. The rectangle keeps off its cells' edges by as far as filtering reaches.
-std::optional<Opacity::Region> Opacity::opaqueInside(const Region& region, bool mipmapped) const {
+// stack of ever taller ones. Each rectangle keeps off its cells' edges by as far as filtering reaches, and the next is
+// the largest of the cells that are left.
+const std::vector<Opacity::Region>& Opacity::opaqueInsides(const Region& region, bool mipmapped) const {
     // As many as the covers, for a page drawn from in many places.
-    constexpr std::size_t MOST_INSIDES = 1024;
+    constexpr std::size_t MOST_REGIONS = 1024;
+    constexpr std::size_t MOST_INSIDES = 4;
     const auto key = std::pair{region, mipmapped};
     if (const auto known = _insides.find(key); known != _insides.end())
         return known->second;
-    if (_insides.size() >= MOST_INSIDES)
+    if (_insides.size() >= MOST_REGIONS)
         _insides.clear();
-    std::optional<Region>& inside = _insides[key];
+    std::vector<Region>& insides = _insides[key];
     if (_isOpaque.empty())
-        return inside;
+        return insides;
     const double reach = mipmapped ? MIPMAPPED_FILTER_REACH : FILTER_REACH;
     const auto cellsAlong = [](double from, double to, int cells) {
         return std::pair{std::clamp(static_cast<int>(std::floor(from / CELL)), 0, cells),
@@ -338,33 +340,50 @@ std::optional<Opacity::Region> Opacity::opaqueInside(const Region& region, bool 
     const auto [firstColumn, endColumn] = cellsAlong(region.left, region.right, _columns);
     const auto [firstRow, endRow] = cellsAlong(region.top, region.bottom, _rows);
     const int columns = endColumn - firstColumn;
-    std::vector<int> heights(columns, 0);
-    std::vector<int> taller;
-    double largest = 0;
-    for (int row = firstRow; row < endRow; ++row) {
+    std::vector<std::uint8_t> left(static_cast<std::size_t>(columns) * (endRow - firstRow));
+    for (int row = firstRow; row < endRow; ++row)
         for (int column = 0; column < columns; ++column)
-            heights[column] =
-                _isOpaque[static_cast<std::size_t>(row) * _columns + firstColumn + column] ? heights[column] + 1 : 0;
-        taller.clear();
-        for (int column = 0; column <= columns; ++column) {
-            const int height = column < columns ? heights[column] : 0;
-            while (!taller.empty() && heights[taller.back()] >= height) {
-                const int top = row + 1 - heights[taller.back()];
-                taller.pop_back();
-                const int left = firstColumn + (taller.empty() ? 0 : taller.back() + 1);
-                const Region found{std::max(region.left, left * CELL + reach), std::max(region.top, top * CELL + reach),
-                                   std::min(region.right, (firstColumn + column) * CELL - reach),
-                                   std::min(region.bottom, (row + 1) * CELL - reach)};
-                if (const double area = (found.right - found.left) * (found.bottom - found.top);
-                    found.right > found.left && found.bottom > found.top && area > largest) {
-                    largest = area;
-                    inside = found;
+            left[static_cast<std::size_t>(row - firstRow) * columns + column] =
+                _isOpaque[static_cast<std::size_t>(row) * _columns + firstColumn + column];
+    std::vector<int> heights(columns);
+    std::vector<int> taller;
+    for (std::size_t found = 0; found < MOST_INSIDES; ++found) {
+        struct Best {
+            Region inside;
+            std::array<int, 4> cells;
+            double area = 0;
+        } best;
+        std::ranges::fill(heights, 0);
+        for (int row = firstRow; row < endRow; ++row) {
+            for (int column = 0; column < columns; ++column)
+                heights[column] =
+                    left[static_cast<std::size_t>(row - firstRow) * columns + column] ? heights[column] + 1 : 0;
+            taller.clear();
+            for (int column = 0; column <= columns; ++column) {
+                const int height = column < columns ? heights[column] : 0;
+                while (!taller.empty() && heights[taller.back()] >= height) {
+                    const int top = row + 1 - heights[taller.back()];
+                    taller.pop_back();
+                    const int from = taller.empty() ? 0 : taller.back() + 1;
+                    const Region inside{std::max(region.left, (firstColumn + from) * CELL + reach),
+                                        std::max(region.top, top * CELL + reach),
+                                        std::min(region.right, (firstColumn + column) * CELL - reach),
+                                        std::min(region.bottom, (row + 1) * CELL - reach)};
+                    if (const double area = (inside.right - inside.left) * (inside.bottom - inside.top);
+                        inside.right > inside.left && inside.bottom > inside.top && area > best.area)
+                        best = {inside, {from, top - firstRow, column, row + 1 - firstRow}, area};
                 }
+                taller.push_back(column);
             }
-            taller.push_back(column);
         }
+        if (best.area == 0)
+            break;
+        insides.push_back(best.inside);
+        const auto [fromColumn, fromRow, toColumn, toRow] = best.cells;
+        for (int row = fromRow; row < toRow; ++row)
+            std::fill_n(&left[static_cast<std::size_t>(row) * columns + fromColumn], toColumn - fromColumn, 0);
     }
-    return inside;
+    return insides;
 }
 
 bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners) {
@@ -380,7 +399,7 @@ bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners) {
                                     (bottom - top) * page->height + 2 * reach});
 }
 
-Rectangle opaqueInsideQuad(const TexturePage* page, std::span<const Vertex> corners) {
+std::vector<Rectangle> opaqueInsidesOfQuad(const TexturePage* page, std::span<const Vertex> corners) {
     const auto& [topLeft, topRight, bottomLeft, bottomRight] =
         std::array{corners[0], corners[1], corners[2], corners[3]};
     const bool isUpright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
@@ -394,10 +413,6 @@ Rectangle opaqueInsideQuad(const TexturePage* page, std::span<const Vertex> corn
     const double right = double{topRight.u} * page->width;
     const double top = double{topLeft.v} * page->height;
     const double bottom = double{bottomLeft.v} * page->height;
-    const std::optional<Opacity::Region> inside = page->_opacity.opaqueInside(
-        {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, page->mipmapped);
-    if (!inside)
-        return {};
     // From the page to the target, along each axis, either way round.
     const auto along = [](double from, double to, double pageFrom, double pageTo, double first, double second) {
         const double scale = (to - from) / (pageTo - pageFrom);
@@ -405,9 +420,15 @@ Rectangle opaqueInsideQuad(const TexturePage* page, std::span<const Vertex> corn
         const double other = from + (second - pageFrom) * scale;
         return std::pair{std::min(one, other), std::max(one, other)};
     };
-    const auto [x, xEnd] = along(topLeft.x, topRight.x, left, right, inside->left, inside->right);
-    const auto [y, yEnd] = along(topLeft.y, bottomLeft.y, top, bottom, inside->top, inside->bottom);
-    return {x, y, xEnd - x, yEnd - y};
+    std::vector<Rectangle> insides;
+    for (const Opacity::Region& inside : page->_opacity.opaqueInsides(
+             {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)},
+             page->mipmapped)) {
+        const auto [x, xEnd] = along(topLeft.x, topRight.x, left, right, inside.left, inside.right);
+        const auto [y, yEnd] = along(topLeft.y, bottomLeft.y, top, bottom, inside.top, inside.bottom);
+        insides.push_back({x, y, xEnd - x, yEnd - y});
+    }
+    return insides;
 }
 
 } // namespace velkaro

@@ -57,10 +57,10 @@ public:
     /// quad needs for each pixel along it to fall to one of them; only the region's corners then lie on its edges.
     /// Reckoned once for each region until the page is drawn into.
     const Cover& cover(const Region& region, bool mipmapped, int bandRows, bool meetsExactly) const;
-    /// The largest upright rectangle within `region`, in page pixels, over which every texel that filtering reads is
-    /// opaque, on a page with or without mipmaps; none where there is none. Reckoned once for each region until the
-    /// page is drawn into.
-    std::optional<Region> opaqueInside(const Region& region, bool mipmapped) const;
+    /// Upright rectangles within `region`, in page pixels, over which every texel that filtering reads is opaque, on a
+    /// page with or without mipmaps: the largest, and then a few more, each the largest of the cells that those before
+    /// leave. Reckoned once for each region until the page is drawn into.
+    const std::vector<Region>& opaqueInsides(const Region& region, bool mipmapped) const;
 
 private:
     Cover& coverOf(const Region& region, bool mipmapped, int bandRows, bool meetsExactly) const;
@@ -80,7 +80,7 @@ private:
     std::vector<std::uint8_t> _isOpaque;
     std::vector<Ink> _ink;
     mutable std::map<std::tuple<Region, bool, int, bool>, Cover> _covers;
-    mutable std::map<std::pair<Region, bool>, std::optional<Region>> _insides;
+    mutable std::map<std::pair<Region, bool>, std::vector<Region>> _insides;
     /// How far across each cell of the region reckoned last something shows, within the region, row by row.
     struct Shown {
         Region region;

@@ -224,13 +224,15 @@ void Renderer::executeAround(const DrawList& list, const RenderTarget& target, c
         return execute(list, target, area, isUploaded, skip);
     std::vector<Rectangle> beside{within};
     std::vector<Rectangle> parts;
-    cutOutHidden(beside, {hider->area}, parts);
+    for (const Rectangle& hidden : hider->areas) {
+        cutOutHidden(beside, {hidden}, parts);
+        _state.tally.pixels += hidden.width * hidden.height;
+    }
     for (const Rectangle& part : beside) {
         execute(list, target, part, isUploaded, skip, 0, hider->command);
         isUploaded = true;
     }
     execute(list, target, within, isUploaded, skip, hider->command, SIZE_MAX, true);
-    _state.tally.pixels += hider->area.width * hider->area.height;
 }
 
 void Renderer::execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,

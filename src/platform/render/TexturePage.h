@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace velkaro {
 
@@ -61,7 +62,7 @@ private:
     friend class PageCopies;
     friend class QuadSplits;
     friend bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
-    friend Rectangle opaqueInsideQuad(const TexturePage* page, std::span<const Vertex> corners);
+    friend std::vector<Rectangle> opaqueInsidesOfQuad(const TexturePage* page, std::span<const Vertex> corners);
 
     unsigned _name = 0;
     /// Of the copy on the card.
@@ -73,9 +74,9 @@ private:
 /// A quad of these corners, drawn from the page or else in plain colour, hides what lies beneath it: its colour is
 /// opaque and so is every texel that its pixels are filtered from.
 bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
-/// Of an upright quad of these corners with an opaque colour, drawn from an upright part of the page, the largest
-/// upright rectangle on the target over which its pixels are filtered from opaque texels only, so that it hides what
-/// lies beneath there; empty where there is none.
-Rectangle opaqueInsideQuad(const TexturePage* page, std::span<const Vertex> corners);
+/// Of an upright quad of these corners with an opaque colour, drawn from an upright part of the page, upright
+/// rectangles on the target over which its pixels are filtered from opaque texels only, so that it hides what lies
+/// beneath there: the largest first, and a few more that do not overlap it; none where there is none.
+std::vector<Rectangle> opaqueInsidesOfQuad(const TexturePage* page, std::span<const Vertex> corners);
 
 } // namespace velkaro

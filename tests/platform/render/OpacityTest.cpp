@@ -42,30 +42,34 @@ TEST(Opacity, ForgetsWhatIsDrawnOverAndKnowsNothingUnmade) {
     EXPECT_FALSE(Opacity(Bitmap(8, 8, 0)).isOpaque({0, 0, 8, 8}));
 }
 
-TEST(Opacity, FindsTheLargestOpaqueRectangleKeptOffItsEdgesByWhatFilteringReaches) {
+TEST(Opacity, FindsTheLargestOpaqueRectanglesKeptOffTheirEdgesByWhatFilteringReaches) {
     // Six cells across and four down, opaque but for the top right two by two cells and a translucent pixel in the
     // first cell of the third row: the largest rectangle of opaque cells is the second to fourth columns, all the way
-    // down.
+    // down, and then the bottom right two by two cells, the top two of the first column and its bottom one.
     Bitmap pixels(48, 32, SOLID);
     for (int y = 0; y < 16; ++y)
         for (int x = 32; x < 48; ++x)
             pixels.at(x, y) = 0;
     pixels.at(3, 20) = HALF;
     const Opacity opacity(pixels);
+    using Region = Opacity::Region;
     struct Case {
         const char* what;
-        Opacity::Region region;
+        Region region;
         bool mipmapped;
-        std::optional<Opacity::Region> inside;
+        std::vector<Region> insides;
     };
-    for (const auto& [what, region, mipmapped, inside] : std::vector<Case>{
-             {"all of the page", {0, 0, 48, 32}, false, Opacity::Region{10, 2, 30, 30}},
-             {"mipmapped", {0, 0, 48, 32}, true, Opacity::Region{16, 8, 24, 24}},
-             {"within a region", {12, 4, 30, 20}, false, Opacity::Region{12, 4, 30, 20}},
-             {"within the clear corner", {34, 2, 44, 12}, false, std::nullopt},
+    for (const auto& [what, region, mipmapped, insides] : std::vector<Case>{
+             {"all of the page",
+              {0, 0, 48, 32},
+              false,
+              {{10, 2, 30, 30}, {34, 18, 46, 30}, {2, 2, 6, 14}, {2, 26, 6, 30}}},
+             {"mipmapped", {0, 0, 48, 32}, true, {{16, 8, 24, 24}}},
+             {"within a region", {12, 4, 30, 20}, false, {{12, 4, 30, 20}}},
+             {"within the clear corner", {34, 2, 44, 12}, false, {}},
          })
-        EXPECT_EQ(opacity.opaqueInside(region, mipmapped), inside) << what;
-    EXPECT_EQ(Opacity().opaqueInside({0, 0, 8, 8}, false), std::nullopt);
+        EXPECT_EQ(opacity.opaqueInsides(region, mipmapped), insides) << what;
+    EXPECT_TRUE(Opacity().opaqueInsides({0, 0, 8, 8}, false).empty());
 }
 
 TEST(Opacity, KnowsWhichCellsShowNothingWhereverTheyAreFiltered) {
