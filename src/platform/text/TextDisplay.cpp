@@ -17,33 +17,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr double SHRINK_STEP = 0.94;
-constexpr double SMALLEST_SHARE = 0.5;
-
-/// One line may be higher than its box, since most of a line's height is air.
-bool fits(const Typesetting& lines, Size box) {
-    const Size size = lines.size();
-    return (box.width <= 0 || size.width <= box.width + 1) &&
-           (box.height <= 0 || lines.lineCount() == 1 || size.height <= box.height + 1);
-}
-
-/// `measured`, where given, holds the text laid out as it stands at the width that it wraps at. `lineHeight` takes the
-/// height of the text as it stands where that came out as one line.
-Typesetting typesetWithin(const std::string& text, TextStyle style, Size box, bool wraps,
-                          std::shared_ptr<const Typesetting> measured, std::optional<double>& lineHeight) {
-    const double smallest = style.fontSize * SMALLEST_SHARE;
-    for (bool isFirst = true;; isFirst = false) {
-        const Typesetting lines =
-            measured ? *std::exchange(measured, nullptr) : Typesetting(text, style, wraps ? box.width : UNBOUNDED);
-        if (isFirst && lines.lineCount() == 1)
-            lineHeight = lines.size().height;
-        style.fontSize *= SHRINK_STEP;
-        style.leading *= SHRINK_STEP;
-        if (fits(lines, box) || !(style.fontSize > smallest))
-            return lines;
-    }
-}
-
 int pixelsAcross(double length, double density) {
     return std::clamp(toInt(std::ceil(length * density)) + 1, 1, Picture::MAX_SIDE);
 }
@@ -93,12 +66,13 @@ void TextDisplay::paintText(Painter& painter, Size box, bool wraps) {
         std::shared_ptr<const Typesetting> measured;
         if (_measurement && _measurement->wrapWidth == (wraps ? box.width : UNBOUNDED))
             measured = std::exchange(_measurement->lines, nullptr);
-        std::optional<double> lineHeight;
-        const Typesetting lines = typesetWithin(_text, _style, box, wraps, std::move(measured), lineHeight);
+        const Typesetting first = measured ? *measured : Typesetting(_text, _style, wraps ? box.width : UNBOUNDED);
+        const Typesetting lines = Typesetting::within(_text, _style, box, wraps, first);
         const Size size = lines.size();
         // A line that has shrunk keeps its middle. One line is as high at the width that it wraps at as unwrapped.
-        const double slot =
-            lines.lineCount() == 1 ? (lineHeight ? *lineHeight : measureText(UNBOUNDED).height) : size.height;
+        const double slot = lines.lineCount() != 1   ? size.height
+                            : first.lineCount() == 1 ? first.size().height
+                                                     : measureText(UNBOUNDED).height;
         const Point corner{(box.width - size.width) * shareOf(_style.hAlign),
                            (box.height - slot) * shareOf(_style.vAlign) + (slot - size.height) / 2};
         const Rectangle ink = lines.inkBounds();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <pango/pangocairo.h>
 #include <utility>
 
@@ -52,6 +54,63 @@ void widenSpaces(PangoLayout* layout, const std::string& text, double room) {
     pango_layout_set_attributes(layout, attributes.get());
 }
 
+/// Of a text that shrinks to fit its box.
+constexpr double SHRINK_STEP = 0.94;
+constexpr double SMALLEST_SHARE = 0.5;
+/// How much more than the font size itself a text's measures may shrink or grow from one size to another: glyphs
+/// are placed in fractions of a pixel, and the letters are not hinted, so little more than rounding.
+constexpr double MEASURE_SLACK = 0.02;
+
+/// One line may be higher than its box, since most of a line's height is air.
+bool fits(const Typesetting& lines, Size box) {
+    const Size size = lines.size();
+    return (box.width <= 0 || size.width <= box.width + 1) &&
+           (box.height <= 0 || lines.lineCount() == 1 || size.height <= box.height + 1);
+}
+
+/// Rules out the sizes at which a text certainly does not fit its box, from its measures at the size that it has,
+/// which grow and shrink with it. The first layout at a size costs the font library a millisecond or more, so that a
+/// text that shrinks far would otherwise lay itself out at a dozen sizes in the frame that first draws it.
+class SizesRuledOut {
+public:
+    SizesRuledOut(const std::string& text, const TextStyle& style, Size box, bool wraps, const Typesetting& first)
+        : _fontSize(style.fontSize), _box(box), _wraps(wraps),
+          // A first line moved in by an indent, or lines drawn closer than their height, scale otherwise.
+          _isScaled(style.indent == 0 && style.leading >= 0 && style.fontSize > 0) {
+        if (!_isScaled)
+            return;
+        const Typesetting unwrapped = wraps && first.lineCount() > 1 ? Typesetting(text, style, UNBOUNDED) : first;
+        _width = unwrapped.linesBounds().width;
+        _height = unwrapped.linesBounds().height;
+        _lines = unwrapped.lineCount();
+        _twoLines = 2 * std::min(first.shortestLineHeight(), unwrapped.shortestLineHeight()) + style.leading;
+    }
+
+    bool contains(double fontSize) const {
+        if (!_isScaled)
+            return false;
+        // The least that its measures may come to at that size.
+        const double scale = fontSize / _fontSize / (1 + MEASURE_SLACK);
+        const bool isTooWide = _box.width > 0 && _width * scale > _box.width + 1;
+        const bool isTooHigh = _box.height > 0 && _height * scale > _box.height + 1;
+        if (!_wraps)
+            return isTooWide || (_lines > 1 && isTooHigh);
+        // Wrapped, it stays on one line only where it is narrow enough, and two lines or more need that much room.
+        const bool mayBeOneLine = _lines == 1 && !isTooWide;
+        return _box.width > 0 && !mayBeOneLine && _box.height > 0 && _twoLines * scale > _box.height + 1;
+    }
+
+private:
+    double _fontSize;
+    Size _box;
+    bool _wraps;
+    bool _isScaled;
+    double _width = 0;
+    double _height = 0;
+    int _lines = 0;
+    double _twoLines = 0;
+};
+
 } // namespace
 
 Typesetting::Typesetting(const std::string& text, TextStyle style, double wrapWidth)
@@ -77,6 +136,28 @@ Typesetting::Typesetting(const std::string& text, TextStyle style, double wrapWi
         widenSpaces(layout, mended, _face.wordSpacing * std::max(1.0, _style.fontSize));
 }
 
+Typesetting Typesetting::within(const std::string& text, TextStyle style, Size box, bool wraps,
+                                const Typesetting& first) {
+    const TextStyle asItStands = style;
+    const double smallest = style.fontSize * SMALLEST_SHARE;
+    const double wrapWidth = wraps ? box.width : UNBOUNDED;
+    Typesetting lines = first;
+    std::optional<SizesRuledOut> ruledOut;
+    for (;;) {
+        style.fontSize *= SHRINK_STEP;
+        style.leading *= SHRINK_STEP;
+        if (fits(lines, box) || !(style.fontSize > smallest))
+            return lines;
+        if (!ruledOut)
+            ruledOut.emplace(text, asItStands, box, wraps, first);
+        while (style.fontSize * SHRINK_STEP > smallest && ruledOut->contains(style.fontSize)) {
+            style.fontSize *= SHRINK_STEP;
+            style.leading *= SHRINK_STEP;
+        }
+        lines = Typesetting(text, style, wrapWidth);
+    }
+}
+
 Rectangle Typesetting::linesBounds() const {
     PangoRectangle logical;
     pango_layout_get_extents(_layout.get(), nullptr, &logical);
@@ -93,6 +174,17 @@ Size Typesetting::size() const {
 
 int Typesetting::lineCount() const {
     return pango_layout_get_line_count(_layout.get());
+}
+
+double Typesetting::shortestLineHeight() const {
+    int shortest = std::numeric_limits<int>::max();
+    const Owned<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(_layout.get()));
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(line.get(), nullptr, &logical);
+        shortest = std::min(shortest, logical.height);
+    } while (pango_layout_iter_next_line(line.get()));
+    return pango_units_to_double(shortest);
 }
 
 Rectangle Typesetting::inkBounds() const {
