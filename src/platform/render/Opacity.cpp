@@ -61,6 +61,18 @@ void Opacity::forget(int x, int y, int width, int height) {
     _lastShown.reset();
 }
 
+void Opacity::growTo(int rows) {
+    const int cells = cellsFor(rows);
+    if (_isOpaque.empty() || cells <= _rows)
+        return;
+    _rows = cells;
+    _isOpaque.resize(static_cast<std::size_t>(_columns) * _rows, 0);
+    _ink.resize(_isOpaque.size());
+    _covers.clear();
+    _insides.clear();
+    _lastShown.reset();
+}
+
 bool Opacity::isOpaque(const Rectangle& area) const {
     if (_isOpaque.empty() || area.isEmpty())
         return false;

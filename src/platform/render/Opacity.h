@@ -46,6 +46,8 @@ public:
 
     /// In the rectangle at (x, y) on the page something else may have been drawn since.
     void forget(int x, int y, int width, int height);
+    /// The page has grown to `rows`, all empty below those that it had.
+    void growTo(int rows);
     /// Every pixel of `area`, in page pixels, is opaque. What lies beyond the edges counts as the edge, as a texture
     /// clamped to its edge samples it.
     bool isOpaque(const Rectangle& area) const;

@@ -54,6 +54,11 @@ void PageCopies::prepare(TexturePage& page, const DrawList* list, const std::sha
         page._context = context;
         page.stale = true;
     }
+    // Drawn pages draw their parts again anyway, and mipmaps are made from the pixels.
+    if (page._rowsCopied != page.rowsOnCard && (page.drawing || page.mipmapped || page.rowsOnCard < page._rowsCopied))
+        page.stale = true;
+    if (page._rowsCopied != page.rowsOnCard && !page.stale)
+        grow(page);
     if (std::exchange(page.stale, false)) {
         _damage.notePageChange(page);
         page.patches.clear();
@@ -95,6 +100,7 @@ void PageCopies::prepare(TexturePage& page, const DrawList* list, const std::sha
 void PageCopies::upload(TexturePage& page, const Bitmap& pixels) {
     if (pixels.pixels.empty())
         return upload(page, Bitmap(1, 1));
+    page._rowsCopied = page.rowsOnCard;
     page._opacity = Opacity(pixels);
     glBindTexture(GL_TEXTURE_2D, page._name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
@@ -117,7 +123,29 @@ void PageCopies::upload(TexturePage& page, const Bitmap& pixels) {
     }
 }
 
+// The rows that the copy had are copied on the card into a larger one, so that the pictures on them, each painted
+// when it came, need not be painted again, as the first frame of a screen with many new texts would.
+void PageCopies::grow(TexturePage& page) {
+    _damage.notePageChange(page);
+    const unsigned held = std::exchange(page._name, createTexture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
+    _state.drawInto(_pageFramebuffer, page._name);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, held, 0);
+    glBindTexture(GL_TEXTURE_2D, page._name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page.width, page._rowsCopied);
+    glEnable(GL_SCISSOR_TEST);
+    _state.drawInto(_pageFramebuffer, 0);
+    glDeleteTextures(1, &held);
+    page._opacity.growTo(page.rowsOnCard);
+    page._rowsCopied = page.rowsOnCard;
+}
+
 void PageCopies::renderInto(TexturePage& page, const std::shared_ptr<const void>& context) {
+    page._rowsCopied = page.rowsOnCard;
     page._opacity = {};
     prepareAll(*page.drawing, context);
     fillTexture(page._name, page.width, page.rowsOnCard, nullptr);

@@ -36,6 +36,7 @@ public:
 
 private:
     void upload(TexturePage& page, const Bitmap& pixels);
+    void grow(TexturePage& page);
     void renderInto(TexturePage& page, const std::shared_ptr<const void>& context);
     void renderPart(TexturePage& page, const TexturePage::DrawnPart& part, const std::shared_ptr<const void>& context);
 

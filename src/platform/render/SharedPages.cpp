@@ -103,15 +103,12 @@ private:
     ShelfPacker::Place _place;
 };
 
-/// The page's copy on the card holds the rows down to `bottom`, and is made again when it had fewer.
+/// The page's copy on the card holds the rows down to `bottom`.
 void holdRowsTo(const SharedPage& shared, int bottom) {
     TexturePage& page = *shared.page;
-    if (bottom <= page.rowsOnCard)
-        return;
     while (page.rowsOnCard < bottom)
         page.rowsOnCard *= 2;
     page.rowsOnCard = std::min(page.rowsOnCard, PAGE_SIDE);
-    page.stale = true;
 }
 
 /// A place on one of the pages, with room for the gutter; a new page when none has room.

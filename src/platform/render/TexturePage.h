@@ -26,8 +26,8 @@ public:
     const int width;
     const int height;
     /// How many of its rows, from the top, the copy on the card has: a page that fills from the top down need not
-    /// hold the rest yet. Places on the page still count in shares of its whole height. Whoever changes it makes the
-    /// page stale.
+    /// hold the rest yet. Places on the page still count in shares of its whole height. Where it grows, the copy keeps
+    /// the rows that it had, and the new ones are empty.
     int rowsOnCard;
     bool mipmapped = false;
     /// The copy on the card is out of date.
@@ -65,6 +65,8 @@ private:
     friend std::vector<Rectangle> opaqueInsidesOfQuad(const TexturePage* page, std::span<const Vertex> corners);
 
     unsigned _name = 0;
+    /// How many rows the copy on the card was made with.
+    int _rowsCopied = 0;
     /// Of the copy on the card.
     Opacity _opacity;
     /// Expires with the context that `_name` belongs to.

@@ -496,14 +496,18 @@ TEST_F(Rendering, TextsShareAPageThatGivesBackWhatTheyLeave) {
 }
 
 // The card holds only the rows of a shared page that its pictures have reached, and an emptied page starts small again.
+// Growing, it keeps the pictures that it holds, each painted once.
 TEST_F(Rendering, ASharedPageHoldsOnlyTheRowsThatItsPicturesReach) {
     const std::array colors{RED, GREEN, BLUE};
     std::vector<Ref<Image>> images;
+    int paintings = 0;
     const auto addImage = [&] {
         const int index = countOf(images);
         const Color color = colors[index % 3];
-        images.push_back(
-            app.add<Image>(SharedPages::add(50, 50, 1, [=] { return Bitmap(50, 50, premultiplied(color, 1)); })));
+        images.push_back(app.add<Image>(SharedPages::add(50, 50, 1, [=, &paintings] {
+            ++paintings;
+            return Bitmap(50, 50, premultiplied(color, 1));
+        })));
         const int row = index / 10;
         images.back()->setPosition(60 * (index % 10), 60 * row);
     };
@@ -521,9 +525,11 @@ TEST_F(Rendering, ASharedPageHoldsOnlyTheRowsThatItsPicturesReach) {
         addImage();
     expectAll();
     EXPECT_EQ(SharedPages::pixelsOnCard(), PAGE_SIDE * 256);
+    EXPECT_EQ(paintings, 60);
     app.stage().handleContextLoss();
     expectAll();
     EXPECT_EQ(app.stage().drawCalls(), 1) << "drawn whole";
+    EXPECT_EQ(paintings, 120);
 
     // Once the frame that drew them is gone too.
     for (const auto& image : images)
