@@ -62,7 +62,9 @@ Renderer::~Renderer() {
         deleteTarget(target);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_pictureBuffer);
     glDeleteVertexArrays(1, &_state.vertexArray);
+    glDeleteVertexArrays(1, &_pictureArray);
     glDeleteSamplers(1, &_nearestSampler);
     _state.shaders.release();
 }
@@ -95,6 +97,16 @@ void Renderer::setUp() {
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glGenVertexArrays(1, &_pictureArray);
+    glGenBuffers(1, &_pictureBuffer);
+    glBindVertexArray(_pictureArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
+    glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBindVertexArray(_state.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glGenSamplers(1, &_nearestSampler);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -124,11 +136,14 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
                                      : canvas(window);
     _drawnAreas.clear();
     bool isUploaded = false;
-    _scrolls.update(list, window, _damage, _state,
-                    [&](const RenderTarget& target, const Rectangle& area, std::size_t first, std::size_t end) {
-                        execute(list, target, area, isUploaded, Skip::None, first, end);
-                        isUploaded = true;
-                    });
+    if (!keepsScrollPictures)
+        _scrolls.release(_state);
+    else
+        _scrolls.update(list, window, _damage, _state,
+                        [&](const RenderTarget& target, const Rectangle& area, std::size_t first, std::size_t end) {
+                            execute(list, target, area, isUploaded, Skip::None, first, end);
+                            isUploaded = true;
+                        });
     const std::vector<Rectangle>* changes = _damage.compare(list, window);
     const bool usesKept = _kept.isUsed(list, window, changes, _damage, _state, [&](const RenderTarget& kept) {
         execute(list, kept, {}, false, Skip::Unkept);
@@ -242,19 +257,6 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
     const Size size = target.size;
     _layers.restart();
     _state.begin(target, area, _largestViewport);
-    // The kept picture is copied over all of it, as it was cleared when made; the copy counts what it draws. A list
-    // that goes on over what was drawn there draws over that.
-    if (skip == Skip::Kept && !isContinued) {
-        applyBlendMode(BlendMode::None);
-        _layers.copy(_state, _kept.picture(), 1);
-    } else if (!isContinued) {
-        const Rectangle& bounds = _state.bounds();
-        _state.tally.pixels += bounds.width * bounds.height;
-        glClearColor(0, 0, 0, target.isUpward && !target.isTransparent ? 1 : 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(0, 0, 0, 0);
-    }
-
     const float downward = target.isUpward ? -1 : 1;
     const std::array<int, 2>& enlarged = _state.enlarged();
     const Shaders& shaders = _state.shaders;
@@ -264,6 +266,19 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
                     static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
                     -downward / enlarged[1]);
     }
+    // The kept picture is copied over all of it, as it was cleared when made; the copy counts what it draws. A list
+    // that goes on over what was drawn there draws over that.
+    if (skip == Skip::Kept && !isContinued) {
+        applyBlendMode(BlendMode::None);
+        showPicture(_kept.picture());
+    } else if (!isContinued) {
+        const Rectangle& bounds = _state.bounds();
+        _state.tally.pixels += bounds.width * bounds.height;
+        glClearColor(0, 0, 0, target.isUpward && !target.isTransparent ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+    }
+
     if (!isUploaded)
         uploadVertices(list);
 
@@ -310,7 +325,7 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
                                             [&](const Rectangle& inPart, const std::array<int, 2>& origin) {
                                                 part.origin = origin;
                                                 _state.scissor(inPart);
-                                                _layers.copy(_state, part, 1);
+                                                showPicture(part);
                                             });
             }
             if (isInSight && !isSkipped && !picture)
@@ -455,6 +470,39 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         drawRange(first, last);
     }
     endBlendMode(command.blendMode);
+}
+
+// As a quad that takes the nearest texel, which the driver draws faster than a triangle over the box that fetches each
+// pixel's texel itself: a pixel's centre lies at the centre of its texel, so each shows the very texel that it would.
+void Renderer::showPicture(const RenderTarget& picture) {
+    const Rectangle& area = _state.scissorArea();
+    if (area.isEmpty())
+        return;
+    const RenderTarget& target = _state.target();
+    const auto u = [&](double x) { return static_cast<float>((x - picture.origin[0]) / picture.size.width); };
+    const auto v = [&](double y) {
+        const double row = target.isUpward ? target.size.height - y : y;
+        return static_cast<float>((row - picture.origin[1]) / picture.size.height);
+    };
+    const auto corner = [&](double x, double y) {
+        return Vertex{static_cast<float>(x), static_cast<float>(y), u(x), v(y), 0xFFFFFFFF};
+    };
+    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y), corner(area.x, area.bottom()),
+                             corner(area.right(), area.bottom())};
+    const Program& program = _state.shaders.untinted;
+    program.use();
+    glUniform1f(program.uniform("rowScale"), 1);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glBindSampler(0, _nearestSampler);
+    glBindVertexArray(_pictureArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(corners), corners.data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(_state.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindSampler(0, _samplesNearest ? _nearestSampler : 0);
+    _state.tally.addCovered(area.width * area.height);
+    ++_state.drawCalls;
 }
 
 // A pixel falls to the box of the part that holds its centre. Along the quad's own edges the box reaches a pixel

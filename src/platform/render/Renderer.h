@@ -59,6 +59,8 @@ public:
     bool leavesOutEmptyCells = true;
     /// Off, what lies beneath a quad's opaque inside is drawn there too, as it shows the same: to compare the two.
     bool drawsBesideHiders = true;
+    /// Off, a moving scroll's content is drawn in its place, within its view, as it is at rest: to compare the two.
+    bool keepsScrollPictures = true;
 
 private:
     void setUp();
@@ -81,6 +83,9 @@ private:
     void drawRange(std::size_t first, std::size_t end);
     void drawQuads(const DrawList& list, const DrawCommand& command);
     void drawInBoxes(const DrawList& list, std::size_t quad, const QuadSplits::Parts& parts);
+    /// Fills the scissor box from `picture`, a pixel from the texel that it holds there as its origin says, blending as
+    /// set.
+    void showPicture(const RenderTarget& picture);
 
     /// Pages watch this to learn that their copies are gone.
     std::shared_ptr<const void> _context;
@@ -99,6 +104,9 @@ private:
     std::optional<Rectangle> _scrollArea;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    /// The corners of a picture that `showPicture` draws.
+    unsigned _pictureArray = 0;
+    unsigned _pictureBuffer = 0;
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};
 

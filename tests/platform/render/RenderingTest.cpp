@@ -1069,7 +1069,9 @@ private:
 // While a list moves, its content is kept in a picture of its own, which each frame moves by whole pixels, drawing only
 // the band that comes into view and what changes in it; the field beneath shows between its rows, and what moves over
 // it is drawn over the copy. Every frame of a column and of a row of pages, dragged both ways by whole and by
-// fractional steps, then thrown, looks as the frame drawn whole, in which the scroll's picture is drawn anew. The
+// fractional steps, then thrown, looks as the frame drawn whole, in which the scroll's picture is drawn anew, and as
+// the frame that draws the content in its place where it lies on whole pixels, which shows the same over what the
+// content draws opaque, or over nothing but one translucent sheet. The
 // column lies low, where the line at which its picture wraps around comes into view as it is dragged up, across rows
 // whose labels glow.
 TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
@@ -1133,10 +1135,22 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
                 drawn = app.screenshot();
             }
             const Bitmap whole = wholeFrame();
-            const auto differing =
-                std::mismatch(drawn.pixels.begin(), drawn.pixels.end(), whole.pixels.begin(), whole.pixels.end());
-            EXPECT_EQ(differing.first, drawn.pixels.end())
-                << what << ", frame " << upTo << " differs at pixel " << differing.first - drawn.pixels.begin();
+            Renderer::current().keepsScrollPictures = false;
+            const Bitmap inPlace = wholeFrame();
+            Renderer::current().keepsScrollPictures = true;
+            // Content drawn in its place lies where it is, also between pixels.
+            const auto isOnWholePixels = [](Point at) { return at.x == std::round(at.x) && at.y == std::round(at.y); };
+            const bool liesOnWholePixels =
+                isOnWholePixels(column->scrollPosition()) && isOnWholePixels(pages->scrollPosition());
+            for (const auto& [than, other] : {std::pair{"drawn whole", &whole}, {"drawn in place", &inPlace}}) {
+                if (other == &inPlace && !liesOnWholePixels)
+                    continue;
+                const auto differing =
+                    std::mismatch(drawn.pixels.begin(), drawn.pixels.end(), other->pixels.begin(), other->pixels.end());
+                EXPECT_EQ(differing.first, drawn.pixels.end())
+                    << what << ", frame " << upTo << " differs from that " << than << " at pixel "
+                    << differing.first - drawn.pixels.begin();
+            }
             app.release();
         }
     }
