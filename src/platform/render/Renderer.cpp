@@ -101,7 +101,6 @@ void Renderer::setUp() {
     glGenBuffers(1, &_pictureBuffer);
     glBindVertexArray(_pictureArray);
     glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-    glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -496,7 +495,8 @@ void Renderer::showPicture(const RenderTarget& picture) {
     glBindSampler(0, _nearestSampler);
     glBindVertexArray(_pictureArray);
     glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(corners), corners.data());
+    // Given new storage, so that the driver need not wait for a copy that still reads the corners before.
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(_state.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
