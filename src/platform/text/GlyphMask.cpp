@@ -37,27 +37,59 @@ GlyphMask::GlyphMask(const unsigned char* coverage, int stride, int columns, int
 void GlyphMask::smear(bool alongRows, double radius, double shift) {
     const int length = alongRows ? _columns : _rows;
     const int lines = alongRows ? _rows : _columns;
-    const int step = alongRows ? 1 : _columns;
     const auto half = static_cast<float>(std::max(radius, 0.5));
     const auto centre = static_cast<float>(0.5 - shift);
 
-    // The running sum of a line, read between its entries, gives the mean of any stretch of it.
-    std::vector<float> sums(length + 2);
-    const auto sumUpTo = [&](float place) {
+    // The running sum of a line, read between its entries, gives the mean of any stretch of it. Where each entry's
+    // stretch begins and ends is the same for every line.
+    struct Between {
+        int index = 0;
+        float share = 0;
+    };
+    const auto between = [&](float place) {
         const float kept = std::clamp(place, 0.0F, static_cast<float>(length));
         const auto index = static_cast<int>(kept);
-        return sums[index] + (sums[index + 1] - sums[index]) * (kept - index);
+        return Between{index, kept - index};
     };
-    for (int line = 0; line < lines; ++line) {
-        float* values = &_values[alongRows ? static_cast<std::size_t>(line) * _columns : line];
-        for (int index = 0; index < length; ++index)
-            sums[index + 1] = sums[index] + values[static_cast<std::ptrdiff_t>(index) * step];
-        if (sums[length] == 0)
-            continue;
-        for (int index = 0; index < length; ++index)
-            values[static_cast<std::ptrdiff_t>(index) * step] =
-                (sumUpTo(index + centre + half) - sumUpTo(index + centre - half)) / (2 * half);
+    std::vector<std::pair<Between, Between>> stretches(length);
+    for (int index = 0; index < length; ++index)
+        stretches[index] = {between(index + centre - half), between(index + centre + half)};
+    // `sums` holds a line's running sum every `stride` entries, with one more past its end that is 0.
+    const auto meanOf = [half](const float* sums, std::ptrdiff_t stride, const std::pair<Between, Between>& stretch) {
+        const auto sumUpTo = [&](const Between& place) {
+            const float below = sums[place.index * stride];
+            return below + (sums[(place.index + 1) * stride] - below) * place.share;
+        };
+        return (sumUpTo(stretch.second) - sumUpTo(stretch.first)) / (2 * half);
+    };
+
+    if (alongRows) {
+        std::vector<float> sums(length + 2);
+        for (int line = 0; line < lines; ++line) {
+            float* values = &_values[static_cast<std::size_t>(line) * _columns];
+            for (int index = 0; index < length; ++index)
+                sums[index + 1] = sums[index] + values[index];
+            if (sums[length] == 0)
+                continue;
+            for (int index = 0; index < length; ++index)
+                values[index] = meanOf(sums.data(), 1, stretches[index]);
+        }
+        return;
     }
+    // Every column at once, row by row, so that each row is read and written in one sweep.
+    std::vector<float> sums(static_cast<std::size_t>(length + 2) * lines);
+    for (int row = 0; row < length; ++row)
+        for (int column = 0; column < lines; ++column)
+            sums[static_cast<std::size_t>(row + 1) * lines + column] =
+                sums[static_cast<std::size_t>(row) * lines + column] +
+                _values[static_cast<std::size_t>(row) * lines + column];
+    std::vector<std::uint8_t> isEmpty(lines);
+    for (int column = 0; column < lines; ++column)
+        isEmpty[column] = sums[static_cast<std::size_t>(length) * lines + column] == 0;
+    for (int row = 0; row < length; ++row)
+        for (int column = 0; column < lines; ++column)
+            if (!isEmpty[column])
+                _values[static_cast<std::size_t>(row) * lines + column] = meanOf(&sums[column], lines, stretches[row]);
 }
 
 Bitmap GlyphMask::colored(Color color, const TextEffects& effects, double density) const {
