@@ -2,6 +2,7 @@
 
 #include "platform/render/DamageAreas.h"
 #include "platform/render/Matrix.h"
+#include "platform/render/ShadedPixels.h"
 #include "platform/render/TexturePage.h"
 
 #include <algorithm>
@@ -47,11 +48,6 @@ template <class Coordinate> Rectangle boundsOf(const Vertex* corners, Coordinate
         bottom = std::max(bottom, y);
     }
     return {left, top, right - left, bottom - top};
-}
-
-bool isUpright(const Vertex* corners) {
-    return corners[0].x == corners[2].x && corners[1].x == corners[3].x && corners[0].y == corners[1].y &&
-           corners[2].y == corners[3].y;
 }
 
 Rectangle placeOf(const Vertex* corners) {
@@ -534,7 +530,8 @@ void FrameDamage::leaveOutHidden(const DrawList& list, std::vector<Rectangle>& c
         if (step.quad == NO_QUAD || !(overwrites || command.blendMode == BlendMode::Normal))
             continue;
         const Vertex* corners = quadAt(list.vertices, step.quad);
-        if (!isUpright(corners) || !(overwrites || isOpaqueQuad(command.page.get(), std::span(corners, 4))))
+        if (!isUpright(std::span(corners, 4)) ||
+            !(overwrites || isOpaqueQuad(command.page.get(), std::span(corners, 4))))
             continue;
         if (const Rectangle hider = inward(intersect(placeOf(corners), command.area)); !hider.isEmpty())
             hiders.push_back(hider);

@@ -36,9 +36,7 @@ void Hiders::find(const DrawList& list) {
             continue;
         for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
             const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
-            const bool isUpright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
-                                   corners[0].x == corners[2].x && corners[1].x == corners[3].x;
-            if (!isUpright)
+            if (!isUpright(corners))
                 continue;
             const bool hidesAll = command.blendMode == BlendMode::None || isOpaqueQuad(command.page.get(), corners);
             Hider hider{.command = index, .quad = quad};

@@ -41,6 +41,13 @@ void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
+/// The corners of quads as the array buffer bound holds them, for the vertex array bound.
+void describeVertices() {
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 } // namespace
 
 TexturePage::~TexturePage() {
@@ -94,16 +101,12 @@ void Renderer::setUp() {
     glBindVertexArray(_state.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeVertices();
     glGenVertexArrays(1, &_pictureArray);
     glGenBuffers(1, &_pictureBuffer);
     glBindVertexArray(_pictureArray);
     glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeVertices();
     glBindVertexArray(_state.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glGenSamplers(1, &_nearestSampler);

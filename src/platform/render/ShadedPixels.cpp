@@ -25,6 +25,11 @@ double shadedByPart(std::span<const Vertex> corners, const Rectangle& clip) {
 
 } // namespace
 
+bool isUpright(std::span<const Vertex> corners) {
+    return corners[0].x == corners[2].x && corners[1].x == corners[3].x && corners[0].y == corners[1].y &&
+           corners[2].y == corners[3].y;
+}
+
 Rectangle uprightExtent(std::span<const Vertex> corners) {
     const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
     const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));

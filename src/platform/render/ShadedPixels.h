@@ -31,6 +31,8 @@ struct RenderTally {
 
 /// The upright rectangle around a quad's corners.
 Rectangle uprightExtent(std::span<const Vertex> corners);
+/// Whether a quad's corners lie on an upright rectangle, in the order top left, top right, bottom left, bottom right.
+bool isUpright(std::span<const Vertex> corners);
 /// What the quads from `first` to `end` cover of `clip`: exactly for a quad that lies inside, else at most the part of
 /// its upright extent there. Only those marked, when marks are given.
 double shadedArea(const DrawList& list, std::size_t first, std::size_t end, const Rectangle& clip,
