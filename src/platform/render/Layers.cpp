@@ -31,7 +31,7 @@ void Layers::begin(RenderState& state) {
     _need = {std::max(_need.width, need.width), std::max(_need.height, need.height)};
     if (layer.size.width < need.width || layer.size.height < need.height) {
         layer.size = {std::max(layer.size.width, need.width), std::max(layer.size.height, need.height)};
-        fillTexture(layer.texture, toInt(layer.size.width), toInt(layer.size.height), nullptr);
+        state.fillTexture(layer.texture, toInt(layer.size.width), toInt(layer.size.height), nullptr);
         state.drawInto(layer.framebuffer, layer.texture);
     }
     layer.origin = {box[0], box[1]};

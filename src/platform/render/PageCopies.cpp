@@ -79,8 +79,7 @@ void PageCopies::prepare(TexturePage& page, const DrawList* list, const std::sha
                                    Rectangle{static_cast<double>(patch.x), static_cast<double>(patch.y),
                                              static_cast<double>(pixels.width), static_cast<double>(pixels.height)});
             page._opacity.forget(patch.x, patch.y, pixels.width, pixels.height);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels.pixels.data());
+            _state.patchTexture(patch.x, patch.y, pixels.width, pixels.height, pixels.pixels.data());
         }
         page.patches.clear();
     }
@@ -103,21 +102,19 @@ void PageCopies::upload(TexturePage& page, const Bitmap& pixels) {
     page._rowsCopied = page.rowsOnCard;
     page._opacity = Opacity(pixels);
     glBindTexture(GL_TEXTURE_2D, page._name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    _state.readAsKept();
     // Told of the mipmaps only after the pixels, a driver makes the whole texture a second time.
     if (page.mipmapped) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, TexturePage::DEEPEST_MIPMAP);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
-    fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
+    _state.fillTexture(page._name, pixels.width, pixels.height, pixels.pixels.data());
     if (!page.mipmapped)
         return;
     // A software driver would compile a shader to make them, which costs more than a frame.
     Bitmap level = nextMipmap(pixels);
     for (int depth = 1; depth <= TexturePage::DEEPEST_MIPMAP; ++depth) {
-        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+        _state.fillTexture(page._name, level.width, level.height, level.pixels.data(), depth);
         if (depth < TexturePage::DEEPEST_MIPMAP)
             level = nextMipmap(level);
     }
@@ -128,9 +125,8 @@ void PageCopies::upload(TexturePage& page, const Bitmap& pixels) {
 void PageCopies::grow(TexturePage& page) {
     _damage.notePageChange(page);
     const unsigned held = std::exchange(page._name, createTexture());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
+    _state.readAsKept();
+    _state.fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
     _state.drawInto(_pageFramebuffer, page._name);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -148,7 +144,7 @@ void PageCopies::renderInto(TexturePage& page, const std::shared_ptr<const void>
     page._rowsCopied = page.rowsOnCard;
     page._opacity = {};
     prepareAll(*page.drawing, context);
-    fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
+    _state.fillTexture(page._name, page.width, page.rowsOnCard, nullptr);
     _state.drawInto(_pageFramebuffer, page._name);
     _execute(
         *page.drawing,
@@ -179,7 +175,7 @@ void PageCopies::renderPart(TexturePage& page, const TexturePage::DrawnPart& par
     const Size onCard{size.width, static_cast<double>(page.rowsOnCard)};
     if (_scratch.size.width < onCard.width || _scratch.size.height < onCard.height) {
         _scratch.size = {std::max(_scratch.size.width, onCard.width), std::max(_scratch.size.height, onCard.height)};
-        fillTexture(_scratch.texture, toInt(_scratch.size.width), toInt(_scratch.size.height), nullptr);
+        _state.fillTexture(_scratch.texture, toInt(_scratch.size.width), toInt(_scratch.size.height), nullptr);
         _state.drawInto(_scratch.framebuffer, _scratch.texture);
     }
     _execute(part.drawing, {.framebuffer = _scratch.framebuffer, .size = size}, part.area);

@@ -4,9 +4,17 @@
 #include "platform/render/Matrix.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <string_view>
 
 namespace velkaro {
+
+namespace {
+
+/// Bytes in the order blue, green, red, alpha: a format and, for this extension, also a texture's internal format.
+constexpr GLenum BLUE_FIRST = 0x80E1;
+
+} // namespace
 
 unsigned createTexture() {
     GLuint texture = 0;
@@ -18,9 +26,16 @@ unsigned createTexture() {
     return texture;
 }
 
-void fillTexture(unsigned texture, int width, int height, const void* pixels) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+bool hasExtension(std::string_view wanted) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const std::string_view extensions = all ? all : "";
+    for (std::size_t start = 0; start < extensions.size();) {
+        const std::size_t end = std::min(extensions.find(' ', start), extensions.size());
+        if (extensions.substr(start, end - start) == wanted)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 void deleteTarget(const RenderTarget& target) {
@@ -54,8 +69,28 @@ std::array<float, 4> faded(Color color, double alpha) {
 // This driver keeps the textures that a batch of drawing read from until it takes the batch's place for another, and
 // it takes the first place that is free. Going from framebuffer to framebuffer starts batches faster than they are
 // drawn, so that more places come into use, and the later ones may hold textures deleted long before.
-void RenderState::noteDriver(const char* name) {
+void RenderState::noteDriver(const char* name, bool allowed) {
     _drawsOutEachBatch = name && std::string_view(name).find("llvmpipe") != std::string_view::npos;
+    _drawsSpans = allowed && _drawsOutEachBatch && hasExtension("GL_EXT_texture_format_BGRA8888");
+}
+
+void RenderState::fillTexture(unsigned texture, int width, int height, const void* pixels, int level) const {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLenum format = _drawsSpans ? BLUE_FIRST : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, level, _drawsSpans ? BLUE_FIRST : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+}
+
+void RenderState::patchTexture(int left, int top, int width, int height, const void* pixels) const {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, _drawsSpans ? BLUE_FIRST : GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+}
+
+void RenderState::readAsKept() const {
+    if (_drawsSpans)
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
 }
 
 // Binding the framebuffer that is bound already starts no batch, so the rectangles of a frame are drawn in one.
@@ -143,7 +178,7 @@ void RenderState::cover(const RenderTarget& source) {
     tally.addCovered(1.0 * _scissorBox[2] * _scissorBox[3]);
     glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     glBindVertexArray(vertexArray);
     ++drawCalls;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace velkaro {
 
@@ -25,7 +26,8 @@ struct RenderTarget {
 
 /// A texture that filters linearly and clamps to its edges, bound.
 unsigned createTexture();
-void fillTexture(unsigned texture, int width, int height, const void* pixels);
+/// Whether the current context offers the extension of that name.
+bool hasExtension(std::string_view wanted);
 /// Deletes the framebuffer and the texture of a target that the renderer made.
 void deleteTarget(const RenderTarget& target);
 void applyBlendMode(BlendMode mode);
@@ -43,8 +45,21 @@ public:
     RenderState(const RenderState&) = delete;
     RenderState& operator=(const RenderState&) = delete;
 
-    /// Whether this driver keeps the textures that a batch read from until another batch takes its place.
-    void noteDriver(const char* name);
+    /// Whether this driver keeps the textures that a batch read from until another batch takes its place, and whether
+    /// it draws in spans, where that is `allowed`.
+    void noteDriver(const char* name, bool allowed = true);
+    /// Whether the driver is one that draws upright quads in spans of eight bits to a channel, where a tile of its own
+    /// holds nothing else, which costs it half as much a pixel as its general way. It does that only from and into
+    /// textures whose bytes go blue, green, red, alpha, as the game keeps its pixels, so pages and targets are made so.
+    bool drawsSpans() const { return _drawsSpans; }
+    /// Gives `texture`, bound, `width` by `height` pixels at mipmap `level`, from `pixels` as the game keeps them, or
+    /// left unset.
+    void fillTexture(unsigned texture, int width, int height, const void* pixels, int level = 0) const;
+    /// Replaces part of the pixels of the bound texture with some as the game keeps them.
+    void patchTexture(int left, int top, int width, int height, const void* pixels) const;
+    /// For the bound texture filled from the game's pixels: where a texture takes its bytes as red, green, blue,
+    /// alpha, it swaps red and blue back as it is read.
+    void readAsKept() const;
     /// Once the drawing so far is done, where the driver needs that: when it is another framebuffer than the one bound.
     void bindFramebuffer(unsigned binding, unsigned framebuffer);
     /// The same, also when the framebuffer is bound, since it is given something else to draw into.
@@ -89,6 +104,7 @@ public:
 
 private:
     bool _drawsOutEachBatch = false;
+    bool _drawsSpans = false;
     /// The framebuffers that the renderer bound to draw into and to read from, while it knows them.
     struct Bound {
         std::optional<unsigned> drawn;

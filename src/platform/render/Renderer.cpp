@@ -118,7 +118,7 @@ void Renderer::setUp() {
     glBindSampler(0, 0);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
-    _state.noteDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    _state.noteDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), drawsInSpans);
     _context = std::make_shared<char>();
 }
 
@@ -202,7 +202,7 @@ const RenderTarget& Renderer::canvas(Size window) {
     }
     if (_canvas.size != window) {
         _canvas.size = window;
-        fillTexture(_canvas.texture, toInt(window.width), toInt(window.height), nullptr);
+        _state.fillTexture(_canvas.texture, toInt(window.width), toInt(window.height), nullptr);
         _state.drawInto(_canvas.framebuffer, _canvas.texture);
         _damage.forget();
     }
@@ -262,7 +262,8 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
     const float downward = target.isUpward ? -1 : 1;
     const std::array<int, 2>& enlarged = _state.enlarged();
     const Shaders& shaders = _state.shaders;
-    for (const Program& program : {shaders.textured, shaders.untinted, shaders.plain, shaders.recolored}) {
+    for (const Program& program : {shaders.textured, shaders.untinted, shaders.spanTextured, shaders.spanUntinted,
+                                   shaders.plain, shaders.recolored}) {
         program.use();
         glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width) / enlarged[0],
                     static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
@@ -378,17 +379,24 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
                              : !command.page          ? _state.shaders.plain
                              : command.tinted         ? _state.shaders.textured
                                                       : _state.shaders.untinted;
+    const bool spans = _state.drawsSpans() && command.page && !command.page->mipmapped && command.colorMatrix < 0;
+    const Program& spanning = command.tinted ? _state.shaders.spanTextured : _state.shaders.spanUntinted;
     program.use();
     if (command.colorMatrix >= 0)
         glUniformMatrix3x4fv(program.uniform("rows"), 1, GL_FALSE, list.colorMatrices[command.colorMatrix].rows.data());
     if (const TexturePage* page = command.page.get()) {
         glBindTexture(GL_TEXTURE_2D, page->_name);
-        glUniform1f(program.uniform("rowScale"),
-                    static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard));
+        const float rowScale = static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard);
+        glUniform1f(program.uniform("rowScale"), rowScale);
+        if (spans) {
+            spanning.use();
+            glUniform1f(spanning.uniform("rowScale"), rowScale);
+        }
     }
     // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
     // even drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels
-    // as they are take the nearest texel, which draws the same and spares the driver filtering four.
+    // as they are take the nearest texel, which draws the same and spares the driver filtering four, and a program that
+    // a driver which draws in spans can draw them with.
     // A quad with an opaque middle is drawn in its parts at its place in the run. The quads at either end of a run that
     // lie outside what is drawn are left out, since the driver would carry each of them through its vertices and the
     // set-up of its triangles for nothing.
@@ -398,7 +406,10 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     const auto isSkipped = [&](std::size_t quad) {
         return _skip != Skip::None && _kept.holdsQuad(quad) == (_skip == Skip::Kept);
     };
+    const Program* used = spans ? &spanning : &program;
     const auto useSampler = [&](bool showsTexels) {
+        if (const Program* wanted = spans && showsTexels ? &spanning : &program; std::exchange(used, wanted) != wanted)
+            wanted->use();
         if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
             glBindSampler(0, showsTexels ? _nearestSampler : 0);
     };
@@ -476,6 +487,7 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
 
 // As a quad that takes the nearest texel, which the driver draws faster than a triangle over the box that fetches each
 // pixel's texel itself: a pixel's centre lies at the centre of its texel, so each shows the very texel that it would.
+// A fan of four corners, which a driver that draws in spans takes as one rectangle.
 void Renderer::showPicture(const RenderTarget& picture) {
     const Rectangle& area = _state.scissorArea();
     if (area.isEmpty())
@@ -489,9 +501,9 @@ void Renderer::showPicture(const RenderTarget& picture) {
     const auto corner = [&](double x, double y) {
         return Vertex{static_cast<float>(x), static_cast<float>(y), u(x), v(y), 0xFFFFFFFF};
     };
-    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y), corner(area.x, area.bottom()),
-                             corner(area.right(), area.bottom())};
-    const Program& program = _state.shaders.untinted;
+    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y), corner(area.right(), area.bottom()),
+                             corner(area.x, area.bottom())};
+    const Program& program = _state.shaders.spanUntinted;
     program.use();
     glUniform1f(program.uniform("rowScale"), 1);
     glBindTexture(GL_TEXTURE_2D, picture.texture);
@@ -500,7 +512,7 @@ void Renderer::showPicture(const RenderTarget& picture) {
     glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
     // Given new storage, so that the driver need not wait for a copy that still reads the corners before.
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     glBindVertexArray(_state.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindSampler(0, _samplesNearest ? _nearestSampler : 0);

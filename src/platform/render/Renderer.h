@@ -61,6 +61,9 @@ public:
     bool drawsBesideHiders = true;
     /// Off, a moving scroll's content is drawn in its place, within its view, as it is at rest: to compare the two.
     bool keepsScrollPictures = true;
+    /// Off, from the next context on, a driver that can draw in spans is given pages and targets whose bytes go red,
+    /// green, blue, alpha, and no program that it draws in spans, as a driver that cannot is: to compare the two.
+    bool drawsInSpans = true;
 
 private:
     void setUp();

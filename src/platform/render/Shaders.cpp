@@ -51,8 +51,45 @@ AFFINE in vec2 place;
 out vec4 result;
 void main() { result = texture(page, place, MIPMAP_BIAS); })";
 
+// A software driver draws a tile of its own whose every command is an upright quad in spans, eight bits to a channel,
+// at half the cost of its general way, with a program of this form: the tint carried to each pixel and first, in a
+// slot of its own, the page's place as it is, a sampler of full precision and no bias, from and into textures whose
+// bytes go blue, green, red, alpha. It filters with coarser weights than the general way, which would give a filtered
+// quad pixels a few levels apart from one tile to the next and from one frame to the next, so these serve quads that
+// show each texel on a pixel of its own, from pages without mipmaps, which come out the same either way. A flat tint
+// would make the driver take every quad as two triangles.
+constexpr const char* SPAN_VERTEX = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pagePosition;
+layout(location = 2) in vec4 color;
+uniform vec4 projection;
+uniform float rowScale;
+out vec4 tint;
+out vec2 place;
+void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    place = vec2(pagePosition.x, pagePosition.y * rowScale);
+    tint = color.bgra;
+})";
+
+constexpr const char* SPAN_TEXTURED = R"(
+precision highp sampler2D;
+uniform sampler2D page;
+in vec4 tint;
+in vec2 place;
+out vec4 result;
+void main() { result = texture(page, place) * tint; })";
+
+constexpr const char* SPAN_UNTINTED = R"(
+precision highp sampler2D;
+uniform sampler2D page;
+in vec4 tint;
+in vec2 place;
+out vec4 result;
+void main() { result = texture(page, place); })";
+
 constexpr const char* PLAIN = R"(
-flat in vec4 tint;
+in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
@@ -67,8 +104,12 @@ void main() {
     result = vec4(clamp(color * rows, 0.0, color.a), color.a);
 })";
 
+// The viewport as a fan of four corners, which the software driver takes as one rectangle, where a triangle would keep
+// every tile that it meets from being drawn in spans.
 constexpr const char* COVER_VERTEX = R"(
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 || gl_VertexID == 2 ? 1.0 : -1.0, gl_VertexID < 2 ? -1.0 : 1.0, 0.0, 1.0);
+})";
 
 constexpr const char* COPY = R"(
 uniform sampler2D layer;
@@ -136,14 +177,16 @@ int Program::uniform(const char* uniformName) const {
 Shaders Shaders::compile() {
     return {.textured = {QUAD_VERTEX, TEXTURED},
             .untinted = {QUAD_VERTEX, UNTINTED},
-            .plain = {QUAD_VERTEX, PLAIN},
+            .spanTextured = {SPAN_VERTEX, SPAN_TEXTURED},
+            .spanUntinted = {SPAN_VERTEX, SPAN_UNTINTED},
+            .plain = {SPAN_VERTEX, PLAIN},
             .recolored = {QUAD_VERTEX, RECOLORED},
             .copy = {COVER_VERTEX, COPY},
             .blur = {COVER_VERTEX, BLUR}};
 }
 
 void Shaders::release() const {
-    for (const Program& program : {textured, untinted, plain, recolored, copy, blur})
+    for (const Program& program : {textured, untinted, spanTextured, spanUntinted, plain, recolored, copy, blur})
         glDeleteProgram(program.name());
 }
 

@@ -26,12 +26,16 @@ struct Shaders {
     Program textured;
     /// Leaves out the tint, for quads that are all opaque white.
     Program untinted;
+    /// The same two for runs that show their texels as they are, from pages without mipmaps, where the driver draws
+    /// in spans.
+    Program spanTextured;
+    Program spanUntinted;
     Program plain;
     /// Also `rows`, a `ColorMatrix`.
     Program recolored;
 
-    /// These fill the scissor box from a layer, with three vertices and no attributes. They read the layer `offset`
-    /// from the pixel that they fill, and multiply by `color`.
+    /// These fill the scissor box from a layer, with four vertices as a fan and no attributes. They read the layer
+    /// `offset` from the pixel that they fill, and multiply by `color`.
     Program copy;
     /// Also `area`, in the layer's pixels, outside which it counts as empty; `stride` and `taps`, to each side;
     /// `falloff`; and `silhouette`, which spreads the alpha alone.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/render/Matrix.h"
+#include "platform/render/RenderState.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -33,18 +34,6 @@ bool isSoftware() {
     const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = driver ? driver : "";
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
-}
-
-bool hasExtension(std::string_view wanted) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const std::string_view extensions = all ? all : "";
-    for (std::size_t start = 0; start < extensions.size();) {
-        const std::size_t end = std::min(extensions.find(' ', start), extensions.size());
-        if (extensions.substr(start, end - start) == wanted)
-            return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 /// From the bytes R, G, B, A to the pixel 0x00RRGGBB.

@@ -413,6 +413,57 @@ TEST_F(Rendering, APictureLeavesOutWhereItsTexelsAreEmptyAndShowsTheSame) {
     }
 }
 
+// Where the driver draws in spans, pages and targets hold their bytes blue first, and the runs that show their texels
+// as they are take a program that it draws so: the window shows what it shows without, to within a level where quads
+// blend, with pictures opaque and faded, turned, drawn small from mipmaps, glowing and in a render texture.
+TEST_F(Rendering, WhatIsDrawnInSpansShowsWhatItShowsWithout) {
+    addQuad({0, 0, 640, 960}, 0x203040);
+    app.add<Image>(framedTexture())->setPosition(10, 10);
+    Bitmap colours(48, 16);
+    for (int y = 0; y < colours.height; ++y)
+        for (int x = 0; x < colours.width; ++x)
+            colours.at(x, y) = premultiplied(std::array{RED, GREEN, BLUE}[x / 16], y < 8 ? 1 : 0.6);
+    const auto texture = Texture::fromBitmap(colours, 1);
+    app.add<Image>(texture)->setPosition(100, 10);
+    const auto tinted = app.add<Image>(texture);
+    tinted->setPosition(100, 40);
+    tinted->setAlpha(0.7);
+    const auto turned = app.add<Image>(texture);
+    turned->setPosition(200, 40);
+    turned->setRotation(0.3);
+    const auto small = app.add<Image>(Texture::fromPicture({.width = 48, .height = 16, .scale = 2, .pixels = colours}));
+    small->setPosition(300, 10);
+    small->setScale(0.25);
+    const auto glowing = app.add<Image>(texture);
+    glowing->setPosition(100, 120);
+    glowing->setFilter(make<GlowFilter>(GREEN));
+    const auto canvas = make<RenderTexture>(100, 40);
+    canvas->draw(make<Image>(texture));
+    app.add<Image>(canvas)->setPosition(300, 120);
+
+    Renderer& renderer = Renderer::current();
+    const auto drawn = [&](bool inSpans) {
+        renderer.drawsInSpans = inSpans;
+        app.stage().handleContextLoss();
+        return app.screenshot();
+    };
+    const Bitmap without = drawn(false);
+    const Bitmap with = drawn(true);
+    int mostApart = 0;
+    for (std::size_t index = 0; index < with.pixels.size(); ++index)
+        for (int shift = 0; shift < 24; shift += 8)
+            mostApart = std::max(mostApart, std::abs(static_cast<int>(with.pixels[index] >> shift & 0xFF) -
+                                                     static_cast<int>(without.pixels[index] >> shift & 0xFF)));
+    EXPECT_LE(mostApart, 1);
+    expect({{{15, 15}, RED},
+            {{25, 25}, GREEN},
+            {{104, 14}, RED},
+            {{120, 14}, GREEN},
+            {{140, 14}, BLUE},
+            {{304, 124}, RED},
+            {{340, 124}, BLUE}});
+}
+
 // The last picture to join is faded, and its run is drawn with each quad's own colour: the opaque ones unblended in one
 // call, the faded one in another.
 TEST_F(Rendering, RunsJoinPastWhatTheyDoNotTouch) {
