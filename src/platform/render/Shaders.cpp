@@ -23,14 +23,36 @@ precision highp int;
 const float MIPMAP_BIAS = -0.7;
 )";
 
+// How the quads' programs carry the tint and the page's place to each pixel and read the page: in general the tint
+// flat and the place without perspective, which a software driver carries cheapest, and with the bias.
+constexpr const char* GENERAL = R"(
+#define TINT flat
+#define PLACE AFFINE
+#define SAMPLE(page, place) texture(page, place, MIPMAP_BIAS)
+)";
+
+// A software driver draws a tile of its own whose every command is an upright quad in spans, eight bits to a channel,
+// at half the cost of its general way, with a program of this form: the tint carried to each pixel and first, in a
+// slot of its own, the page's place as it is, a sampler of full precision and no bias, from and into textures whose
+// bytes go blue, green, red, alpha. It filters with coarser weights than the general way, which would give a filtered
+// quad pixels a few levels apart from one tile to the next and from one frame to the next, so this form serves quads
+// that show each texel on a pixel of its own, from pages without mipmaps, which come out the same either way, and
+// plain ones. A flat tint would make the driver take every quad as two triangles.
+constexpr const char* SPANS = R"(
+precision highp sampler2D;
+#define TINT
+#define PLACE
+#define SAMPLE(page, place) texture(page, place)
+)";
+
 constexpr const char* QUAD_VERTEX = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pagePosition;
 layout(location = 2) in vec4 color;
 uniform vec4 projection;
 uniform float rowScale;
-AFFINE out vec2 place;
-flat out vec4 tint;
+TINT out vec4 tint;
+PLACE out vec2 place;
 void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
     place = vec2(pagePosition.x, pagePosition.y * rowScale);
@@ -39,68 +61,31 @@ void main() {
 
 constexpr const char* TEXTURED = R"(
 uniform sampler2D page;
-AFFINE in vec2 place;
-flat in vec4 tint;
+TINT in vec4 tint;
+PLACE in vec2 place;
 out vec4 result;
-void main() { result = texture(page, place, MIPMAP_BIAS) * tint; })";
+void main() { result = SAMPLE(page, place) * tint; })";
 
 // The same for quads of opaque white, which a software driver then need not carry the tint of to each pixel.
 constexpr const char* UNTINTED = R"(
 uniform sampler2D page;
-AFFINE in vec2 place;
+PLACE in vec2 place;
 out vec4 result;
-void main() { result = texture(page, place, MIPMAP_BIAS); })";
-
-// A software driver draws a tile of its own whose every command is an upright quad in spans, eight bits to a channel,
-// at half the cost of its general way, with a program of this form: the tint carried to each pixel and first, in a
-// slot of its own, the page's place as it is, a sampler of full precision and no bias, from and into textures whose
-// bytes go blue, green, red, alpha. It filters with coarser weights than the general way, which would give a filtered
-// quad pixels a few levels apart from one tile to the next and from one frame to the next, so these serve quads that
-// show each texel on a pixel of its own, from pages without mipmaps, which come out the same either way. A flat tint
-// would make the driver take every quad as two triangles.
-constexpr const char* SPAN_VERTEX = R"(
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 pagePosition;
-layout(location = 2) in vec4 color;
-uniform vec4 projection;
-uniform float rowScale;
-out vec4 tint;
-out vec2 place;
-void main() {
-    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-    place = vec2(pagePosition.x, pagePosition.y * rowScale);
-    tint = color.bgra;
-})";
-
-constexpr const char* SPAN_TEXTURED = R"(
-precision highp sampler2D;
-uniform sampler2D page;
-in vec4 tint;
-in vec2 place;
-out vec4 result;
-void main() { result = texture(page, place) * tint; })";
-
-constexpr const char* SPAN_UNTINTED = R"(
-precision highp sampler2D;
-uniform sampler2D page;
-in vec4 tint;
-in vec2 place;
-out vec4 result;
-void main() { result = texture(page, place); })";
+void main() { result = SAMPLE(page, place); })";
 
 constexpr const char* PLAIN = R"(
-in vec4 tint;
+TINT in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
 constexpr const char* RECOLORED = R"(
 uniform sampler2D page;
 uniform mat3x4 rows;
-AFFINE in vec2 place;
-flat in vec4 tint;
+TINT in vec4 tint;
+PLACE in vec2 place;
 out vec4 result;
 void main() {
-    vec4 color = texture(page, place, MIPMAP_BIAS) * tint;
+    vec4 color = SAMPLE(page, place) * tint;
     result = vec4(clamp(color * rows, 0.0, color.a), color.a);
 })";
 
@@ -142,9 +127,9 @@ void main() {
     result = (silhouette ? vec4(min(2.0 * sum.a, 1.0)) : sum) * color;
 })";
 
-void attach(GLuint program, GLenum kind, const char* source) {
+void attach(GLuint program, GLenum kind, const char* form, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    const std::array pieces{PRELUDE, source};
+    const std::array pieces{PRELUDE, form, source};
     glShaderSource(shader, pieces.size(), pieces.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -153,9 +138,9 @@ void attach(GLuint program, GLenum kind, const char* source) {
 
 } // namespace
 
-Program::Program(const char* vertexSource, const char* fragmentSource) : _name(glCreateProgram()) {
-    attach(_name, GL_VERTEX_SHADER, vertexSource);
-    attach(_name, GL_FRAGMENT_SHADER, fragmentSource);
+Program::Program(const char* vertexSource, const char* fragmentSource, const char* form) : _name(glCreateProgram()) {
+    attach(_name, GL_VERTEX_SHADER, form, vertexSource);
+    attach(_name, GL_FRAGMENT_SHADER, form, fragmentSource);
     glLinkProgram(_name);
     GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
@@ -175,12 +160,12 @@ int Program::uniform(const char* uniformName) const {
 }
 
 Shaders Shaders::compile() {
-    return {.textured = {QUAD_VERTEX, TEXTURED},
-            .untinted = {QUAD_VERTEX, UNTINTED},
-            .spanTextured = {SPAN_VERTEX, SPAN_TEXTURED},
-            .spanUntinted = {SPAN_VERTEX, SPAN_UNTINTED},
-            .plain = {SPAN_VERTEX, PLAIN},
-            .recolored = {QUAD_VERTEX, RECOLORED},
+    return {.textured = {QUAD_VERTEX, TEXTURED, GENERAL},
+            .untinted = {QUAD_VERTEX, UNTINTED, GENERAL},
+            .spanTextured = {QUAD_VERTEX, TEXTURED, SPANS},
+            .spanUntinted = {QUAD_VERTEX, UNTINTED, SPANS},
+            .plain = {QUAD_VERTEX, PLAIN, SPANS},
+            .recolored = {QUAD_VERTEX, RECOLORED, GENERAL},
             .copy = {COVER_VERTEX, COPY},
             .blur = {COVER_VERTEX, BLUR}};
 }

@@ -6,8 +6,8 @@ namespace velkaro {
 class Program {
 public:
     Program() = default;
-    /// Throws with the driver's message when it does not compile.
-    Program(const char* vertexSource, const char* fragmentSource);
+    /// Throws with the driver's message when it does not compile. `form` comes before each source, as definitions.
+    Program(const char* vertexSource, const char* fragmentSource, const char* form = "");
 
     unsigned name() const { return _name; }
     void use() const;

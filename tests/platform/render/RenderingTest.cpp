@@ -37,6 +37,21 @@ void expectSights(TestStage& app, const std::vector<Sight>& sights) {
             << fmt::format("({}, {}) is {:06X}, not {:06X}", point.x, point.y, app.pixel(point), color);
 }
 
+/// How many levels the colour channels of two pictures of one size lie apart at most, and in how many channels they
+/// differ.
+std::pair<int, int> channelsApart(const Bitmap& one, const Bitmap& other) {
+    int mostApart = 0;
+    int differing = 0;
+    for (std::size_t index = 0; index < one.pixels.size(); ++index)
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int apart = std::abs(static_cast<int>(one.pixels[index] >> shift & 0xFF) -
+                                       static_cast<int>(other.pixels[index] >> shift & 0xFF));
+            mostApart = std::max(mostApart, apart);
+            differing += apart > 0;
+        }
+    return {mostApart, differing};
+}
+
 /// 30 units square, at scale 2: a red border 10 wide around a green middle.
 Ref<Texture> framedTexture() {
     Bitmap bitmap(60, 60, premultiplied(RED, 1));
@@ -397,15 +412,7 @@ TEST_F(Rendering, APictureLeavesOutWhereItsTexelsAreEmptyAndShowsTheSame) {
         if (!isTurned) {
             EXPECT_TRUE(whole.pixels == parted.pixels) << what;
         }
-        int differing = 0;
-        int mostApart = 0;
-        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
-            for (int shift = 0; shift < 24; shift += 8) {
-                const int apart = std::abs(static_cast<int>(whole.pixels[index] >> shift & 0xFF) -
-                                           static_cast<int>(parted.pixels[index] >> shift & 0xFF));
-                mostApart = std::max(mostApart, apart);
-                differing += apart > 0;
-            }
+        const auto [mostApart, differing] = channelsApart(whole, parted);
         EXPECT_LE(mostApart, 1) << what;
         EXPECT_LT(differing, 200) << what;
         for (const auto& image : images)
@@ -449,12 +456,7 @@ TEST_F(Rendering, WhatIsDrawnInSpansShowsWhatItShowsWithout) {
     };
     const Bitmap without = drawn(false);
     const Bitmap with = drawn(true);
-    int mostApart = 0;
-    for (std::size_t index = 0; index < with.pixels.size(); ++index)
-        for (int shift = 0; shift < 24; shift += 8)
-            mostApart = std::max(mostApart, std::abs(static_cast<int>(with.pixels[index] >> shift & 0xFF) -
-                                                     static_cast<int>(without.pixels[index] >> shift & 0xFF)));
-    EXPECT_LE(mostApart, 1);
+    EXPECT_LE(channelsApart(with, without).first, 1);
     expect({{{15, 15}, RED},
             {{25, 25}, GREEN},
             {{104, 14}, RED},
