@@ -126,13 +126,18 @@ Figures run(Journey& game, double seconds, const std::function<void()>& meanwhil
     const Renderer::Tally before = Renderer::current().tally();
     std::vector<double> frames;
     while (millisecondsOn(CLOCK_MONOTONIC) - start < seconds * 1000) {
+        // The game's clock keeps real time, the frame's own included, so that the next frame is due when it would be
+        // in the game: a frame that takes 10 ms is followed by 23 ms of rest at 30 frames a second, not 33.
         const double turnStart = millisecondsOn(CLOCK_MONOTONIC);
-        if (runtime().turn())
-            frames.push_back(millisecondsOn(CLOCK_MONOTONIC) - turnStart);
+        const bool isDrawn = runtime().turn();
+        const double turned = millisecondsOn(CLOCK_MONOTONIC);
+        if (isDrawn)
+            frames.push_back(turned - turnStart);
+        game.clock().advance(turned - turnStart);
         runtime().rest();
         if (meanwhile)
             meanwhile();
-        game.clock().advance(millisecondsOn(CLOCK_MONOTONIC) - turnStart);
+        game.clock().advance(millisecondsOn(CLOCK_MONOTONIC) - turned);
     }
     const double elapsed = millisecondsOn(CLOCK_MONOTONIC) - start;
     const Renderer::Tally& after = Renderer::current().tally();
