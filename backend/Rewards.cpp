@@ -9,6 +9,9 @@ namespace velkaro::backend {
 
 namespace {
 
+/// Over a year of days played: a day before them all counts as rewarded when the clock shows it.
+constexpr int KEPT_DAYS = 400;
+
 /// Picks by weight among the lines that have not reached their limit.
 std::size_t rollLine(const Packet& packet, const std::vector<int>& numDrawn, Dice& dice) {
     std::vector<double> bounds;
@@ -56,6 +59,24 @@ void rewardFinalRank(Call& call, Savegame& savegame, const Event& event, const R
         savegame.addReward("eventended", info, band->prizes);
 }
 
+/// A UTC day, as "2026-03-04", which sorts as the days follow each other.
+std::string dayOf(Time time) {
+    constexpr std::size_t DATE_LENGTH = 10;
+    return toIso(time).substr(0, DATE_LENGTH);
+}
+
+/// The days that count as rewarded, in order. A document from before they were kept has only the last reward's.
+std::vector<std::string> countedDays(const Json& progress) {
+    if (const Json& days = json::member(progress, "days"); days.is_array()) {
+        std::vector<std::string> sorted = json::texts(days);
+        std::ranges::sort(sorted);
+        return sorted;
+    }
+    if (const auto lastDate = json::text(progress, "lastDate"))
+        return {dayOf(toTime(date::parseIso(*lastDate)))};
+    return {};
+}
+
 } // namespace
 
 void handOver(Call& call, Savegame& savegame, const Prizes& prizes) {
@@ -73,13 +94,19 @@ void handOver(Call& call, Savegame& savegame, const Prizes& prizes) {
 
 void rewardToday(Call& call, Savegame& savegame) {
     const Json& progress = json::member(savegame.document(), "dailyReward");
-    const auto lastDate = json::text(progress, "lastDate");
-    const std::optional<Time> last = lastDate ? std::optional(toTime(date::parseIso(*lastDate))) : std::nullopt;
-    // A day that the clock has not reached, left by a clock that was ahead, counts as today and is kept as now, so
-    // that the next day rewards again.
-    if (last && *last > call.now)
-        savegame.edit()["dailyReward"]["lastDate"] = toIso(call.now);
-    if (last && *last >= std::chrono::floor<std::chrono::days>(call.now))
+    const std::string today = dayOf(call.now);
+    std::vector<std::string> days = countedDays(progress);
+    if (std::ranges::binary_search(days, today))
+        return;
+    // A day before all that count, which a clock set back or one that was ahead and is set right shows, counts as
+    // rewarded already: the day that was rewarded may be this very one. Each later day that has not been rewarded
+    // rewards, so nobody waits for the clock to pass the days that it showed before.
+    const bool rewards = days.empty() || today > days.front();
+    days.insert(std::ranges::upper_bound(days, today), today);
+    if (countOf(days) > KEPT_DAYS)
+        days.erase(days.begin(), days.end() - KEPT_DAYS);
+    savegame.edit()["dailyReward"]["days"] = days;
+    if (!rewards)
         return;
 
     const int day = json::integer(progress, "lastReward").value_or(0) + 1;

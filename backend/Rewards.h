@@ -8,7 +8,7 @@ namespace velkaro::backend {
 /// itself.
 void handOver(Call& call, Savegame& savegame, const Prizes& prizes);
 
-/// Adds the next day's reward, unless one was granted on this UTC day.
+/// Adds the next day's reward, unless this UTC day counts as rewarded: each is rewarded once, however the clock moves.
 void rewardToday(Call& call, Savegame& savegame);
 
 /// Adds the reward for the final rank in each run that the player took part in and that has ended since the last look.

@@ -705,9 +705,6 @@ TEST_F(BackendCalls, ADailyRewardComesOnceForEachUtcDayPlayed) {
     EXPECT_EQ(loseAfter(0)["lastDate"], "2026-03-04T12:00:00.000Z");
     EXPECT_EQ(loseAfter(11.9)["lastReward"], 1);
     EXPECT_EQ(loseAfter(0.2)["lastReward"], 2);
-    // A clock that was a day ahead, once set right: that day counts as today, and the next one rewards.
-    EXPECT_EQ(loseAfter(-24)["lastReward"], 2);
-    EXPECT_EQ(loseAfter(0)["lastDate"], "2026-03-04T00:06:00.000Z");
     EXPECT_EQ(loseAfter(24)["lastReward"], 3);
     Json history = loseAfter(24 * 9)["history"];
     ASSERT_EQ(history.size(), 4);
@@ -715,6 +712,56 @@ TEST_F(BackendCalls, ADailyRewardComesOnceForEachUtcDayPlayed) {
     EXPECT_EQ(history[1]["elems"]["coins"][0]["numElems"], 70);
     EXPECT_EQ(history[3]["info"]["rewardDay"], 4);
     EXPECT_EQ(document()["rewards"].back(), history[3]);
+}
+
+TEST_F(BackendCalls, ADayIsRewardedOnceHoweverTheClockMoves) {
+    struct Case {
+        const char* what;
+        // Each a move of the clock in days, and whether the match played then rewards.
+        std::vector<std::pair<int, bool>> steps;
+    };
+    const Case cases[] = {
+        {"set back a day, then right", {{-1, false}, {1, false}, {1, true}}},
+        {"set back two days, then forward day by day", {{-2, false}, {1, true}, {1, false}, {1, true}}},
+        // The day that it showed counts as today's, and the next one rewards: nobody waits for the week to pass.
+        {"a week ahead, then set right", {{7, true}, {-7, false}, {1, true}, {1, true}, {5, false}, {1, true}}},
+        {"set back, and kept so", {{-1, false}, {0, false}, {1, false}, {1, true}, {1, true}}},
+        {"set back further while behind",
+         {{-3, false}, {-1, false}, {1, false}, {1, true}, {1, true}, {1, false}, {2, true}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.clock().setUtc(VirtualClock::START);
+        BackendClient client = newPlayer();
+        const auto play = [&] { client.call("game/resolveGame", chapterResult("a1", "c1", 0, false, true)); };
+        const auto rewards = [&] { return client.call("savegames/get")["dailyReward"]["lastReward"].get<int>(); };
+        play();
+        int expected = rewards();
+        for (const auto& [days, rewarded] : each.steps) {
+            server.clock().advance(days * 24 * date::HOUR);
+            play();
+            expected += rewarded ? 1 : 0;
+            EXPECT_EQ(rewards(), expected) << "after a move of " << days << " days";
+        }
+    }
+}
+
+TEST_F(BackendCalls, ARewardDateFromBeforeTheDaysWereKeptStillCounts) {
+    player.call("game/resolveGame", chapterResult("a1", "c1", 0, false, true));
+    // As a document that a clock a day ahead left, once the clock is set right.
+    server.editSavegame([](Json& document) {
+        Json& progress = document["dailyReward"];
+        progress.erase("days");
+        progress["lastDate"] = "2026-03-05T12:00:00.000Z";
+    });
+    const auto rewardsAfter = [&](int hours) {
+        server.clock().advance(hours * date::HOUR);
+        player.call("game/resolveGame", chapterResult("a1", "c1", 0, false, true));
+        return document()["dailyReward"]["lastReward"].get<int>();
+    };
+    EXPECT_EQ(rewardsAfter(0), 1);
+    EXPECT_EQ(rewardsAfter(24), 1);
+    EXPECT_EQ(rewardsAfter(24), 2);
 }
 
 TEST_F(BackendCalls, ARivalIsFreeUntilTheFreeRefreshesAreUsed) {
