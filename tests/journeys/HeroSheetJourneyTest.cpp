@@ -12,6 +12,7 @@
 #include "game/screens/common/popup/KTPopupConfirmation.h"
 #include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
 #include "game/screens/common/tutorial/KTTutorial.h"
+#include "library/nubrix/ServiceRequest.h"
 #include "platform/ui/ScrollContainer.h"
 #include "support/Journey.h"
 
@@ -61,6 +62,17 @@ struct HeroSheetJourneyTest : testing::Test {
     void dismissPopup() {
         game.tap(Point{5, 5});
         game.waitForNoPopup();
+    }
+
+    /// Asks for `event` while the backend holds `call`, until the game gives up on its reply, and then lets the
+    /// backend apply it, leaving it `coins`.
+    void loseTheReply(const char* call, const char* event, int coins) {
+        game.backend().hold(call);
+        game.find<KTCharacterSheetView>()->dispatchEventWith(event);
+        game.advanceWithoutWaiting(ServiceRequest::IDLE_TIMEOUT / 1000 + 1);
+        game.waitForPopup<KTPopupError>();
+        game.backend().release();
+        game.waitFor("the call on the backend", [&] { return game.backend().savegame()["coins"]["coins"] == coins; });
     }
 
     Journey game;
@@ -155,6 +167,50 @@ TEST_F(HeroSheetJourneyTest, RefusalsAndFailuresChangeNothingAndLeaveTheScreenUs
     EXPECT_TRUE(game.findText("cannot_sell_hero_title"));
     dismissPopup();
     EXPECT_EQ(hero()->currentLevel() + hero()->numEvolutions(), 2);
+}
+
+TEST_F(HeroSheetJourneyTest, ALevelUpOrAnEvolutionThatIsRefusedSaysSo) {
+    open("liv");
+    game.backend().fail("game/levelUpHero", {.code = "607.3"});
+    game.tap(properties()->trainButton());
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("call_refused_message"));
+    dismissPopup();
+
+    game.backend().fail("game/upgradeHero", {.code = "607.5"});
+    game.tap(evolveButton());
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("call_refused_message"));
+    EXPECT_FALSE(game.findText("default_error_message"));
+    dismissPopup();
+    EXPECT_EQ(hero()->currentLevel() + hero()->numEvolutions(), 2);
+}
+
+TEST_F(HeroSheetJourneyTest, ALevelUpWhoseReplyWasLostShowsOnceThePlayerHasReadWhy) {
+    open("liv");
+    const int price = hero()->pxForNextLevel();
+    loseTheReply("game/levelUpHero", KTCharacterSheetView::LEVEL_UP_HERO_EVENT, RICH - price);
+    EXPECT_TRUE(game.findText("call_unanswered_title"));
+    EXPECT_EQ(hero()->currentLevel(), 1);
+
+    dismissPopup();
+    game.waitFor("the level", [&] { return hero()->currentLevel() == 2; });
+    game.waitForScreen(KTScreenTags::CHARACTER_SHEET);
+    EXPECT_EQ(currentSavegame().basicCoins, RICH - price);
+    EXPECT_EQ(game.backend().count("game/levelUpHero"), 2);
+}
+
+TEST_F(HeroSheetJourneyTest, ASaleWhoseReplyWasLostSaysSoAndLeavesTheSheetOnceRead) {
+    open("liv");
+    const int value = hero()->sellingValue().amount;
+    loseTheReply("game/sellHero", KTCharacterSheetView::SELL_HERO_EVENT, RICH + value);
+    EXPECT_TRUE(game.findText("call_unanswered_title"));
+    EXPECT_FALSE(game.findText("cannot_sell_hero_title"));
+
+    dismissPopup();
+    game.waitForScreen("MAIN_MENU");
+    EXPECT_FALSE(hero());
+    EXPECT_EQ(currentSavegame().basicCoins, RICH + value);
 }
 
 TEST_F(HeroSheetJourneyTest, ASaleAsksFirstAndThenLeavesTheSheet) {

@@ -15,6 +15,8 @@
 #include "game/screens/shops/KTInAppComponent.h"
 #include "game/screens/shops/KTPackItemView.h"
 #include "game/screens/shops/KTPacksModel.h"
+#include "game/screens/shops/KTPacksView.h"
+#include "library/nubrix/ServiceRequest.h"
 #include "platform/services/desktop/SandboxStore.h"
 #include "platform/ui/PageIndicator.h"
 #include "support/Journey.h"
@@ -328,6 +330,31 @@ TEST(ShopJourney, APurchaseShowsThatItIsUnderWayAndSaysWhyItFailed) {
     EXPECT_TRUE(game.findText("call_unanswered_message"));
     EXPECT_FALSE(game.find<KTPopupLoading>());
     game.backend().restart();
+}
+
+TEST(ShopJourney, APurchaseWhoseReplyCameTooLateShowsOnceThePlayerHasReadWhy) {
+    Journey game;
+    enter(game, Tags::PACKS, [](TestPlayer& player) { player.setCoins(100000); });
+    const auto pack = templatesModel().getPackById("street_packet_x3");
+    game.backend().hold("purchases/purchase");
+    buttonOf(game, pack->id)->dispatchEventWith(KTPacksEvent::BUY_PACK, true, pack);
+    game.advanceWithoutWaiting(ServiceRequest::IDLE_TIMEOUT / 1000 + 1);
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("call_unanswered_title"));
+    // The backend applies the purchase, and its reply finds nobody waiting.
+    game.backend().release();
+    game.waitFor("the purchase on the backend",
+                 [&] { return game.backend().savegame()["coins"]["coins"] == 100000 - pack->cost; });
+    EXPECT_EQ(currentSavegame().basicCoins, 100000);
+
+    game.tap(Point{5, 5});
+    game.waitFor("the charge", [&] { return currentSavegame().basicCoins == 100000 - pack->cost; });
+    game.waitForScreen(Tags::PACKS);
+    game.waitForNoPopup();
+    EXPECT_EQ(countOf(currentSavegame().packets), 1);
+    EXPECT_EQ(game.find<KTPacksView>()->model.getItemPacks(pack->id), 1);
+    EXPECT_EQ(game.backend().count("purchases/purchase"), 2);
+    EXPECT_EQ(game.backend().savegame()["coins"]["coins"], 100000 - pack->cost);
 }
 
 TEST(ShopJourney, APacketWithNothingToRevealIsNotConsumed) {

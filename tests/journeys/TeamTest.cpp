@@ -269,7 +269,9 @@ TEST_F(Team, SalesPayTheirPriceAndSpareAStoryHero) {
     game.backend().fail(TestBackend::ANY_CALL);
     game.tapText("sell");
     answer<KTPopupConfirmation>("accept");
-    EXPECT_TRUE(game.findText("cannot_sell_hero_title"));
+    // The sale failed on the server, which is what the player is told, not that the hero may not be sold.
+    EXPECT_TRUE(game.findText("call_failed_title"));
+    EXPECT_FALSE(game.findText("cannot_sell_hero_title"));
     EXPECT_EQ(reserve().size(), 3U);
     game.tap(Point{5, 1100});
     game.waitForNoPopup();

@@ -109,9 +109,20 @@ void KTCharacterSheetController::onTutorialFinished(Event& event) {
     lhTutorialManager().checkTutorial(view());
 }
 
-void KTCharacterSheetController::onPurchaseFailed(const ErrorText& code) {
+void KTCharacterSheetController::onPurchaseFailed(const ErrorText& code, int failedCalls) {
     view().unlockScreenView();
-    showPurchaseFailure(code);
+    showPurchaseFailure(code, failedCalls);
+}
+
+void KTCharacterSheetController::showAgain() {
+    hero() ? KTScreenController::showAgain() : leave();
+}
+
+void KTCharacterSheetController::leave() {
+    view().unlockScreenView();
+    // A screen that is already on its way out has gone back once.
+    if (screenManager().isNavigationEnabled())
+        screenManager().back();
 }
 
 void KTCharacterSheetController::onRecoverHealth() {
@@ -132,9 +143,12 @@ void KTCharacterSheetController::onLevelUp() {
         show();
         reportLevelUp(currentClientData().getHero(id), price);
     };
+    const auto onFailed = [this, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
+        onPurchaseFailed(code, failedCalls);
+    };
     view().lockScreenView();
     view().initLevelUpAnimation();
-    gameManager().levelUpHero(heroID(), onSuccess, guard(&KTCharacterSheetController::onPurchaseFailed));
+    gameManager().levelUpHero(heroID(), onSuccess, guard(onFailed));
 }
 
 void KTCharacterSheetController::onEvolve() {
@@ -148,9 +162,9 @@ void KTCharacterSheetController::onEvolve() {
         show();
         reportEvolution(evolved, price);
     };
-    const auto onRefused = [this](const ErrorText& code) {
+    const auto onRefused = [this, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
         view().dispatchEventWith(View::EVOLUTION_REFUSED_EVENT);
-        onPurchaseFailed(code);
+        onPurchaseFailed(code, failedCalls);
     };
     view().lockScreenView();
     gameManager().upgrateHero(heroID(), onSuccess, guard(onRefused));
@@ -178,19 +192,16 @@ void KTCharacterSheetController::onEvolutionShown() {
 }
 
 void KTCharacterSheetController::onSell() {
-    const Callback<> leave = guard([this] {
-        view().unlockScreenView();
-        // A screen that is already on its way out has gone back once.
-        if (screenManager().isNavigationEnabled())
-            screenManager().back();
-    });
-    const auto onSold = [leave] {
+    const auto onSold = [leave = Callback<>(guard(&KTCharacterSheetController::leave))] {
         achievementsManager().unlockAchievement(ZNGEAchievementsManager::SELL_HERO_ID);
         leave();
     };
-    const auto onFailed = [this] {
+    // A hero that may not be sold is refused before any call; a call that failed says why where it can.
+    const auto onFailed = [this, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
         view().unlockScreenView();
-        view().showErrorPopup(textOf("cannot_sell_hero_title"), textOf("cannot_sell_hero_message"));
+        const bool isRefusedHere = code == ZNGEGameManager::NOT_POSSIBLE_OPERATION_ERROR;
+        showCallFailure(isRefusedHere ? std::nullopt : KTCallFailure::since(failedCalls),
+                        textOf("cannot_sell_hero_title"), textOf("cannot_sell_hero_message"));
     };
     view().lockScreenView();
     gameManager().sellHero(heroID(), onSold, guard(onFailed));

@@ -27,7 +27,11 @@ private:
     /// Every save replaces it, so it is never kept.
     Ref<ZNGEHeroVO> hero() const;
     void updateView() { view().setComponentsValues(hero()); }
-    void onPurchaseFailed(const ErrorText& code);
+    /// With the mark of the failed calls as the purchase began.
+    void onPurchaseFailed(const ErrorText& code, int failedCalls);
+    /// A hero whose sale has been settled has gone: the sheet is left as after the sale.
+    void showAgain() override;
+    void leave();
 
     void onRecoverHealth();
     void onLevelUp();

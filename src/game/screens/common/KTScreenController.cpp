@@ -1,6 +1,7 @@
 #include "game/screens/common/KTScreenController.h"
 
 #include "framework/animations/BasicAnimation.h"
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/managers/ZNGEAchievementsManager.h"
@@ -162,9 +163,36 @@ void KTScreenController::showPurchaseFailure(const ErrorText& code, std::optiona
     if (code == ZNGEGameManager::NOT_ENOUGH_RESOURCES_ERROR) {
         screenView().showNotEnoughCoinsPopup([] { screenManager().showScreen(ZNGEScreensTags::IAPS, false); });
     } else {
-        const auto texts = KTCallFailure::textsOf(failedCalls ? KTCallFailure::since(*failedCalls) : std::nullopt);
-        screenView().showErrorPopup(texts.title, texts.message);
+        showCallFailure(failedCalls ? KTCallFailure::since(*failedCalls) : std::nullopt);
     }
+}
+
+void KTScreenController::showCallFailure(std::optional<CallFailure> failure, const std::string& title,
+                                         const std::string& message) {
+    KTCallFailure::Texts texts = KTCallFailure::textsOf(failure);
+    if (texts.title.empty())
+        texts = {title, message};
+    screenView().showErrorPopup(texts.title, texts.message, settlingOnClose(failure));
+}
+
+Callback<> KTScreenController::settlingOnClose(std::optional<CallFailure> failure) {
+    if (failure != CallFailure::NoAnswer)
+        return {};
+    return guard([this] {
+        const auto savegame = savegameModel().currentSaveGame;
+        if (!savegame)
+            return;
+        const std::size_t unfinished = UnfinishedCalls::of(savegame->id).size();
+        gameManager().settleUnfinishedCalls(guard([this, id = savegame->id, unfinished] {
+            if (UnfinishedCalls::of(id).size() < unfinished)
+                showAgain();
+        }));
+    });
+}
+
+void KTScreenController::showAgain() {
+    if (screenManager().isNavigationEnabled() && screenManager().currentScreen().get() == this)
+        screenManager().showScreen(tag, true, extraParams, true);
 }
 
 // The account

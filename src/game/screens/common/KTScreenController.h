@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/zngameengine/screens/ZNGEScreenController.h"
+#include "game/screens/common/KTCallFailure.h"
 #include "game/screens/common/KTScreenView.h"
 
 namespace velkaro {
@@ -32,6 +33,17 @@ protected:
     /// The popup for a failed purchase: the way to the store when coins are short, else the error popup.
     /// With the mark of the failed calls as the purchase began, an error says why its call failed.
     void showPurchaseFailure(const ErrorText& code, std::optional<int> failedCalls = std::nullopt);
+    /// The error popup for something that the backend did not do: why its call failed, where the call layer knows,
+    /// else these texts (or the popup's own). See `settlingOnClose`.
+    void showCallFailure(std::optional<CallFailure> failure, const std::string& title = "",
+                         const std::string& message = "");
+    /// What to do once the popup that tells of `failure` has closed. When no reply came, the backend may have applied
+    /// the call all the same: the device then asks it about the calls that it left unfinished, makes its half of those
+    /// applied and, when any was settled, shows the screen again as the backend holds it, as a charge and a packet
+    /// bought. Otherwise nothing.
+    Callback<> settlingOnClose(std::optional<CallFailure> failure);
+    /// Shows this screen again, with what the savegame holds now.
+    virtual void showAgain();
     /// Says what a lineup lacks by one of the rules manager's restriction results, then leads to the screen that mends
     /// it. False when it lacks nothing.
     bool showUnmetRestriction(std::string_view restrictionResult);

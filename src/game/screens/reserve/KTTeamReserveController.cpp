@@ -76,9 +76,12 @@ void KTTeamReserveController::refresh() {
 }
 
 ErrorCallback KTTeamReserveController::failure(const char* titleKey, const char* messageKey) {
-    return guard([this, titleKey, messageKey] {
+    // What the rules refuse before any call says so in these texts; a call that failed says why where it can.
+    return guard([this, titleKey, messageKey, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
         view().unlockScreenView();
-        titleKey ? view().showErrorPopup(textOf(titleKey), textOf(messageKey)) : view().showErrorPopup();
+        const bool isRefusedHere = code != ZNGEGameManager::SERVICE_ERROR;
+        showCallFailure(isRefusedHere ? std::nullopt : KTCallFailure::since(failedCalls),
+                        titleKey ? textOf(titleKey) : "", titleKey ? textOf(messageKey) : "");
     });
 }
 

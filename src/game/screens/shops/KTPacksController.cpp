@@ -98,6 +98,11 @@ void KTPacksController::onPurchaseFailed(const ErrorText& code, std::optional<Ca
         const auto popup = make<KTPopupError>();
         popup->setTitle(texts.title);
         popup->setMessage(texts.message);
+        popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this,
+                                [this, settle = settlingOnClose(failure)](Event& event) {
+                                    event.currentTarget()->removeEventListeners(event.type(), this);
+                                    settle();
+                                });
         _popup = popup;
     }
     ZNGEPopupManager::addPopUp(_popup);
