@@ -5,7 +5,9 @@
 #include "platform/core/Settings.h"
 
 #include <array>
+#include <cerrno>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -72,11 +74,25 @@ constexpr std::array MIGRATIONS = {R"(
 )"};
 
 // SQLite gives its log files the mode of the database, so the database is made private before SQLite sees it.
-fs::path privateDatabaseFile(const fs::path& dataFolder) {
+fs::path privateDatabaseFile(const fs::path& dataFolder, const std::optional<fs::path>& setAside) {
     fs::path file = Database::fileIn(dataFolder);
     if (const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0)
         ::close(descriptor);
+    else if (errno == ENOSPC || errno == EDQUOT)
+        throw NoRoomForDatabase("there is no room on the disk for " + file.string(), setAside);
     return file;
+}
+
+/// The database set aside last beside this file, when there is one.
+std::optional<fs::path> latestAside(const fs::path& file) {
+    std::optional<fs::path> latest;
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path aside = file.string() + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+        if (!fs::exists(aside, error))
+            return latest;
+        latest = std::move(aside);
+    }
 }
 
 /// What is wrong with the database in this file, or nothing when it reads whole. A log left by a crash is applied
@@ -120,11 +136,21 @@ std::optional<fs::path> setAsideIfDamaged(const fs::path& dataFolder, bool setAs
 
 Database::Database(const fs::path& dataFolder, bool setAsideDamage)
     : _setAside(setAsideIfDamaged(dataFolder, setAsideDamage)),
-      _connection(privateDatabaseFile(dataFolder).string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
-    // Closing checkpoints the log into the database and removes it, so that a stopped server's folder is backed up
-    // by a copy of backend.sqlite alone.
-    _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-    migrate();
+      _connection(privateDatabaseFile(dataFolder, _setAside).string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS) {
+    try {
+        // Closing checkpoints the log into the database and removes it, so that a stopped server's folder is backed
+        // up by a copy of backend.sqlite alone.
+        _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        migrate();
+    } catch (const std::exception& failure) {
+        if (isDiskFull(failure) || ::sqlite3_system_errno(_connection.getHandle()) == ENOSPC)
+            throw NoRoomForDatabase(
+                fmt::format("there is no room on the disk for {} ({})", _connection.getFilename(), failure.what()),
+                _setAside);
+        throw;
+    }
+    if (setAsideDamage && !_setAside && !_connection.execAndGet("SELECT EXISTS (SELECT 1 FROM users)").getInt())
+        _setAside = latestAside(fileIn(dataFolder));
 }
 
 bool Database::isDamage(const SQLite::Exception& failure) {

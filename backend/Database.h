@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace velkaro::backend {
@@ -29,13 +30,24 @@ private:
     SQLite::Statement& _statement;
 };
 
+/// The disk has no room to open or make the database.
+class NoRoomForDatabase : public std::runtime_error {
+public:
+    NoRoomForDatabase(const std::string& what, std::optional<std::filesystem::path> setAside)
+        : std::runtime_error(what), setAside(std::move(setAside)) {}
+
+    /// Where a damaged database was moved before.
+    std::optional<std::filesystem::path> setAside;
+};
+
 /// The server's one connection to its database, for one thread at a time. Statements are text literals with bound
 /// values, prepared at their first use.
 class Database {
 public:
     /// Opens the database of a data folder, creating it or bringing its schema up to date. With `setAsideDamage`, a
     /// database that SQLite cannot read or whose check finds a fault is first moved aside with its log, as
-    /// `backend.sqlite.damaged` (`.damaged.2` and on when that is taken), and a new one is made in its place.
+    /// `backend.sqlite.damaged` (`.damaged.2` and on when that is taken), and a new one is made in its place. Throws
+    /// `NoRoomForDatabase` when the disk has no room for it.
     explicit Database(const std::filesystem::path& dataFolder, bool setAsideDamage = false);
 
     /// The database's file in a data folder.
@@ -49,7 +61,9 @@ public:
     /// Whether a call failed because the disk had no room for what it would write.
     static bool isDiskFull(const std::exception& failure);
 
-    /// Where a damaged database was moved as this one was opened.
+    /// Where a damaged database was moved as this one was opened or, with `setAsideDamage`, at an earlier start while
+    /// nobody has an account in this one since: the disk may have had no room for a new one, or the game was closed
+    /// before the player began anew.
     [[nodiscard]] const std::optional<std::filesystem::path>& setAside() const { return _setAside; }
 
     template <typename... Values> [[nodiscard]] Rows query(const char* sql, const Values&... values) {

@@ -49,6 +49,8 @@ struct Server::Parts {
 Server::Server(const ServerOptions& options) {
     try {
         _parts = std::make_unique<Parts>(options);
+    } catch (const NoRoomForDatabase& failure) {
+        throw NoRoomError(failure.what(), failure.setAside);
     } catch (const SQLite::Exception& failure) {
         if (Database::isDamage(failure))
             throw StartError(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Settings.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -52,11 +54,21 @@ struct ServerOptions {
     Interceptor interceptor;
 };
 
+/// The disk has no room to open or make the database.
+class NoRoomError : public StartError {
+public:
+    NoRoomError(const std::string& what, std::optional<std::filesystem::path> setAside)
+        : StartError(what), setAside(std::move(setAside)) {}
+
+    /// Where a damaged database was moved before, with `setAsideDamagedDatabase`.
+    std::optional<std::filesystem::path> setAside;
+};
+
 /// The backend and the file host, serving on their own threads for as long as this object lives.
 class Server {
 public:
     /// Accepts connections once it returns. Throws `StartError` when the content, the database or the address cannot be
-    /// used, naming a damaged database as such.
+    /// used, naming a damaged database as such, and `NoRoomError` when the disk has no room for the database.
     explicit Server(const ServerOptions& options);
     /// Lets the calls in hand finish and does not wait for idle connections.
     ~Server();

@@ -2,6 +2,7 @@
 
 #include "backend/Server.h"
 #include "platform/core/Crypto.h"
+#include "platform/core/Log.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,7 @@ constexpr const char* SERVER = "VELKARO_SERVER";
 constexpr const char* SIGNING_KEY = "VELKARO_SIGNING_KEY";
 constexpr const char* EMBEDDED_BACKEND = "VELKARO_EMBEDDED_BACKEND";
 constexpr const char* SET_ASIDE_DATABASE = "VELKARO_SET_ASIDE_DATABASE";
+constexpr const char* EMBEDDED_NO_ROOM = "VELKARO_EMBEDDED_NO_ROOM";
 constexpr int FOLDER_DIGEST_LENGTH = 16;
 
 /// Each backend has a folder of its own, so that logins, savegames and caches never mix.
@@ -38,14 +40,26 @@ Deployment::Deployment(Settings settings, const fs::path& dataRoot, std::uint64_
     // Only this run says where its backend is and what became of its database.
     _settings.set(EMBEDDED_BACKEND, "");
     _settings.set(SET_ASIDE_DATABASE, "");
+    _settings.set(EMBEDDED_NO_ROOM, "");
     if (_settings.find(SERVER))
         return;
-    // A player cannot mend a damaged database, and the game would not start again until someone removed it by hand.
-    _embeddedBackend =
-        std::make_unique<backend::Server>(backend::ServerOptions{.contentFolder = installedContentFolder() / "host",
-                                                                 .dataFolder = _dataFolder / "backend",
-                                                                 .seed = seed,
-                                                                 .setAsideDamagedDatabase = true});
+    try {
+        // A player cannot mend a damaged database, and the game would not start again until someone removed it by
+        // hand.
+        _embeddedBackend =
+            std::make_unique<backend::Server>(backend::ServerOptions{.contentFolder = installedContentFolder() / "host",
+                                                                     .dataFolder = _dataFolder / "backend",
+                                                                     .seed = seed,
+                                                                     .setAsideDamagedDatabase = true});
+    } catch (const backend::NoRoomError& failure) {
+        // The game still opens its window, to say so: the player can free the room, which nobody outside may.
+        log::error("The embedded backend cannot start: {}", failure.what());
+        _settings.set(EMBEDDED_BACKEND, "1");
+        _settings.set(EMBEDDED_NO_ROOM, "1");
+        if (failure.setAside)
+            _settings.set(SET_ASIDE_DATABASE, failure.setAside->string());
+        return;
+    }
     _settings.set(SERVER, _embeddedBackend->baseUrl());
     _settings.set(SIGNING_KEY, _embeddedBackend->signingKey());
     _settings.set(EMBEDDED_BACKEND, "1");

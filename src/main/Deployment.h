@@ -16,7 +16,8 @@ class Server;
 /// Where this run keeps its data and which backend it talks to: the one that the settings name, or one of its own.
 class Deployment {
 public:
-    /// Claims the backend's own folder below `dataRoot`. Throws `StartError` when it cannot be set up.
+    /// Claims the backend's own folder below `dataRoot`. Throws `StartError` when it cannot be set up, but for an
+    /// embedded backend whose disk has no room: the settings then say so, and name no backend.
     Deployment(Settings settings, const std::filesystem::path& dataRoot, std::uint64_t seed);
     ~Deployment();
 

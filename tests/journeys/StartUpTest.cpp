@@ -116,6 +116,22 @@ TEST(StartUp, AnUnreachableServerShowsTheErrorBoxInTheDevicesLanguageUntilItIsBa
     game.waitForPopup<KTPopupLogin>();
 }
 
+TEST(StartUp, AnEmbeddedBackendWithoutRoomOnTheDiskOpensTheWindowToSaySo) {
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        Journey game({.language = language});
+        game.options().settings.set("VELKARO_EMBEDDED_BACKEND", "1");
+        game.options().settings.set("VELKARO_EMBEDDED_NO_ROOM", "1");
+        game.launch();
+        game.waitFor<KTPreloaderPopupError>();
+        EXPECT_TRUE(game.findText(language == std::string("en") ? "Disk full" : "Disco lleno"));
+        EXPECT_FALSE(game.findText("Retry"));
+        EXPECT_TRUE(game.backend().calls().empty());
+        game.tapText(language == std::string("en") ? "Close" : "Cerrar");
+        EXPECT_TRUE(runtime().isExiting());
+    }
+}
+
 TEST(StartUp, EachLaterFailureEndsInTheBoxAndRetryLeadsToOneSplash) {
     Journey game;
     game.prepare();

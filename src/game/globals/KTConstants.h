@@ -47,8 +47,11 @@ public:
 
     /// Whether the backend runs inside the game, on this device's disk, so that nothing is kept online.
     static bool hasEmbeddedBackend() { return !setting("EMBEDDED_BACKEND").empty(); }
-    /// Where the embedded backend moved its database at this start because it was damaged; empty otherwise.
+    /// Where the embedded backend moved its database because it was damaged, at this start or at one since which
+    /// nobody has begun anew; empty otherwise.
     static std::string setAsideDatabase() { return setting("SET_ASIDE_DATABASE"); }
+    /// Whether the embedded backend could not start because this device's disk has no room for its database.
+    static bool embeddedBackendHasNoRoom() { return !setting("EMBEDDED_NO_ROOM").empty(); }
 
     // Outside services. Each is empty while its setting is unset.
     static std::string ANDROID_PUBLIC_KEY() { return setting("ANDROID_PUBLIC_KEY"); }

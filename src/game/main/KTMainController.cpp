@@ -32,6 +32,7 @@
 #include "library/utils/Utils.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/PopupLayer.h"
 
 #include <fmt/core.h>
@@ -64,6 +65,15 @@ const ErrorBoxText ERROR_MESSAGE{
     "You need internet conexion to play. Please check your internet connection and press Retry.",
     "Necesitas conexión a internet. Por favor comprueba tu conexión y pulsa en Reintentar."};
 const ErrorBoxText ERROR_BUTTON{"retry", "Retry", "Reintentar"};
+// Nothing but the player can make room, and the game can only start again once there is some.
+const ErrorBoxText NO_ROOM_TITLE{"embedded_no_room_title", "Disk full", "Disco lleno"};
+const ErrorBoxText NO_ROOM_MESSAGE{
+    "embedded_no_room_message",
+    "There is no room left on this device's disk for the game's records, so the game cannot start. Free some space "
+    "and start the game again.",
+    "No queda espacio en el disco de este dispositivo para los registros del juego, así que el juego no puede "
+    "empezar. Libera espacio y vuelve a abrir el juego."};
+const ErrorBoxText NO_ROOM_BUTTON{"close", "Close", "Cerrar"};
 
 int toPercent(double share) {
     return std::clamp(toInt(roundHalfUp(share * 100)), 0, 100);
@@ -117,7 +127,8 @@ void KTMainController::construct() {
     setSkipEventsInitialLoad(true);
     Locale& locale = Locale::getInstance();
     locale.setApplicationSupportedLanguages({"en", "es"}, false, "en");
-    for (const ErrorBoxText* entry : {&ERROR_TITLE, &ERROR_MESSAGE, &ERROR_BUTTON}) {
+    for (const ErrorBoxText* entry :
+         {&ERROR_TITLE, &ERROR_MESSAGE, &ERROR_BUTTON, &NO_ROOM_TITLE, &NO_ROOM_MESSAGE, &NO_ROOM_BUTTON}) {
         locale.addText("en", entry->defaultKey(), entry->english);
         locale.addText("es", entry->defaultKey(), entry->spanish);
     }
@@ -147,6 +158,12 @@ void KTMainController::onLoadError(const ErrorText& errorCode) {
         _preloader->showProgressBar(false);
         _preloader->setMessage("");
     }
+    if (KTConstants::embeddedBackendHasNoRoom()) {
+        const auto box =
+            make<KTPreloaderPopupError>(NO_ROOM_TITLE.find(), NO_ROOM_MESSAGE.find(), NO_ROOM_BUTTON.find());
+        box->addEventListener(KTPreloaderPopupError::RETRY_EVENT, this, [] { runtime().exit(); });
+        return PopupLayer::addAboveRoot(box);
+    }
     const auto box = make<KTPreloaderPopupError>(ERROR_TITLE.find(), ERROR_MESSAGE.find(), ERROR_BUTTON.find());
     box->addEventListener(KTPreloaderPopupError::RETRY_EVENT, this, [this, box = box.get()] {
         box->dispose();
@@ -155,12 +172,15 @@ void KTMainController::onLoadError(const ErrorText& errorCode) {
     PopupLayer::addAboveRoot(box);
 }
 
-void KTMainController::initLoadingScreen(Callback<> onSuccess, Callback<>) {
+void KTMainController::initLoadingScreen(Callback<> onSuccess, Callback<> onError) {
     if (!_preloader)
         _preloader = add<KTPreloader>();
     _preloader->showProgressBar(false);
     _preloader->setPosition(StageLayoutUtils::stageWidth() / 2, StageLayoutUtils::stageHeight() / 2);
-    _preloader->showEnterAnimation(guard([this, onSuccess] {
+    _preloader->showEnterAnimation(guard([this, onSuccess, onError] {
+        // Without a backend there is nothing to load.
+        if (KTConstants::embeddedBackendHasNoRoom())
+            return onError();
         _preloader->showProgressBar(true);
         _preloader->setMessage(KTConstants::APPLICATION_NAME);
         onSuccess();
