@@ -59,6 +59,15 @@ struct HeroSheetJourneyTest : testing::Test {
         game.advance(seconds);
     }
 
+    /// A tap on the dim part passes a step that only explains, and is ignored by one that waits for a control.
+    void readOnTo(const char* key, int step) {
+        for (int tap = 0; tap < 4; ++tap)
+            tapAndWait(DIM_PART, 0.1);
+        ASSERT_TRUE(tutorial());
+        EXPECT_EQ(tutorial()->tutorialKey(), key);
+        EXPECT_EQ(tutorial()->currentStep(), step);
+    }
+
     void dismissPopup() {
         game.tap(Point{5, 5});
         game.waitForNoPopup();
@@ -261,14 +270,6 @@ TEST_F(HeroSheetJourneyTest, TheThreeTutorialsFollowEachOtherOnOneSheet) {
     lhTutorialManager().checkTutorial(*game.find<KTCharacterSheetView>());
     game.advance(1);
 
-    // A tap on the dim part passes a step that only explains, and is ignored by one that waits for a control.
-    const auto readOnTo = [&](const char* key, int step) {
-        for (int tap = 0; tap < 4; ++tap)
-            tapAndWait(DIM_PART, 0.1);
-        ASSERT_TRUE(tutorial());
-        EXPECT_EQ(tutorial()->tutorialKey(), key);
-        EXPECT_EQ(tutorial()->currentStep(), step);
-    };
     readOnTo(LHTutorialKeys::UI_LEVELUP, 3);
     tapAndWait(properties()->trainButton());
     readOnTo(LHTutorialKeys::UI_EVOLVE, 4);
@@ -287,6 +288,50 @@ TEST_F(HeroSheetJourneyTest, TheThreeTutorialsFollowEachOtherOnOneSheet) {
     EXPECT_FALSE(tutorial());
     EXPECT_EQ(hero()->powers().front()->level(), 1);
     EXPECT_TRUE(currentClientData().pendingHeroes.empty());
+}
+
+// The sheet may have turned to its other page before a tutorial comes, and the controller turns it after an evolution.
+TEST_F(HeroSheetJourneyTest, EachTutorialKeepsToThePageThatItExplains) {
+    open("H1", [](TestPlayer& player) {
+        player.winChapters(2);
+        player.givePendingHero("H1");
+    });
+    const auto view = game.find<KTCharacterSheetView>();
+    view->scrollToPage(KTCharacterSheetView::POWERS_PAGE);
+    game.advance(1);
+    for (const char* key : {LHTutorialKeys::UI_LEVELUP, LHTutorialKeys::UI_EVOLVE, LHTutorialKeys::UI_POWERS})
+        currentClientData().unmarkTutorial(key);
+    lhTutorialManager().checkTutorial(*view);
+    game.advance(1);
+
+    const auto staysOn = [&](int shown, const Ref<DisplayObject>& control) {
+        const int away = 1 - shown;
+        view->scrollToPage(away);
+        game.advance(1);
+        game.swipe(Point{320, 500}, {away == KTCharacterSheetView::POWERS_PAGE ? -400.0 : 400.0, 0});
+        game.advance(1);
+        EXPECT_EQ(page(), shown);
+        EXPECT_TRUE(game.canTouch(control)) << tutorial()->tutorialKey();
+    };
+    readOnTo(LHTutorialKeys::UI_LEVELUP, 3);
+    staysOn(KTCharacterSheetView::PROPERTIES_PAGE, properties()->trainButton());
+    tapAndWait(properties()->trainButton());
+    readOnTo(LHTutorialKeys::UI_EVOLVE, 4);
+    staysOn(KTCharacterSheetView::PROPERTIES_PAGE, evolveButton());
+    tapAndWait(evolveButton(), 0.1);
+    tapAndWait(DIM_PART, 0.35);
+    readOnTo(LHTutorialKeys::UI_POWERS, 2);
+    staysOn(KTCharacterSheetView::POWERS_PAGE, icon(0, 1));
+    tapAndWait(tutorial()->hole()->center());
+    tapAndWait(upgradeButton(), 1.5);
+    tapAndWait(DIM_PART);
+    ASSERT_FALSE(tutorial());
+
+    view->scrollToPage(KTCharacterSheetView::PROPERTIES_PAGE);
+    game.advance(1);
+    EXPECT_EQ(page(), KTCharacterSheetView::PROPERTIES_PAGE);
+    EXPECT_EQ(hero()->currentLevel(), 2);
+    EXPECT_EQ(hero()->powers().front()->level(), 1);
 }
 
 TEST_F(HeroSheetJourneyTest, ATutorialLetsGoWhenItsEvolutionIsRefused) {

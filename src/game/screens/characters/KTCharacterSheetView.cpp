@@ -123,6 +123,8 @@ void KTCharacterSheetView::addPages() {
     _properties = _pages->content().add<KTSheetPropertiesPage>(assetManager(), page, isI4());
     _powers = _pages->content().add<KTSheetPowersPage>(assetManager(), page);
     _pages->addEventListener(Scroller::SCROLL_COMPLETE, this, [this] {
+        if (_tutorialPage && _pages->pageIndex() != *_tutorialPage)
+            return scrollToPage(*_tutorialPage);
         _pageIndicator->setSelectedIndex(_pages->pageIndex());
         applyFooterRule();
     });
@@ -135,8 +137,7 @@ void KTCharacterSheetView::addTitleBar() {
     _pageIndicator->setPageCount(_pages->content().numChildren());
     _pageIndicator->alignPivot(1, 0.5);
     _pageIndicator->setPosition(stageWidth() - INDICATOR_MARGIN, NAME_BOX.center().y);
-    _pageIndicator->addEventListener(
-        Event::CHANGE, this, [this] { _pages->scrollToPageIndex(_pageIndicator->selectedIndex(), PAGE_TURN_SECONDS); });
+    _pageIndicator->addEventListener(Event::CHANGE, this, [this] { scrollToPage(_pageIndicator->selectedIndex()); });
 }
 
 void KTCharacterSheetView::addFooters() {
@@ -188,6 +189,7 @@ void KTCharacterSheetView::updateAvailablePowerPoints() {
 // Pages and footers
 
 void KTCharacterSheetView::scrollToPage(int page) {
+    page = _tutorialPage.value_or(page);
     _pageIndicator->setSelectedIndex(page);
     _pages->scrollToPageIndex(page, PAGE_TURN_SECONDS);
     applyFooterRule();
@@ -276,7 +278,7 @@ void KTCharacterSheetView::tutorialLevelUp() {
         const Ref<KTSheetPropertiesPage> page = properties.lock();
         return page ? page->gemValues() : std::vector<Rectangle>{};
     });
-    showSheetTutorial(LHTutorialKeys::UI_LEVELUP, tutorial);
+    showSheetTutorial(LHTutorialKeys::UI_LEVELUP, tutorial, PROPERTIES_PAGE);
 }
 
 void KTCharacterSheetView::tutorialEvolve() {
@@ -293,7 +295,7 @@ void KTCharacterSheetView::tutorialEvolve() {
         shown.push_back(page->levelArea());
         return shown;
     });
-    showSheetTutorial(LHTutorialKeys::UI_EVOLVE, tutorial);
+    showSheetTutorial(LHTutorialKeys::UI_EVOLVE, tutorial, PROPERTIES_PAGE);
 }
 
 void KTCharacterSheetView::tutorialPowers() {
@@ -316,14 +318,23 @@ void KTCharacterSheetView::tutorialPowers() {
                     rows.push_back(row->stageBounds());
         return rows;
     });
-    showSheetTutorial(LHTutorialKeys::UI_POWERS, tutorial);
+    showSheetTutorial(LHTutorialKeys::UI_POWERS, tutorial, POWERS_PAGE);
 }
 
-// A swipe that began in a tutorial's hole would take the control away from under it.
-void KTCharacterSheetView::showSheetTutorial(const char* key, const Ref<KTTutorial>& tutorial) {
+// The tutorial may come after the sheet has turned to the other page, or while it turns, and its steps point at what
+// they explain: the sheet turns at once to the page that holds it, and keeps to it until the tutorial ends. A swipe
+// that began in a tutorial's hole would take the control away from under it.
+void KTCharacterSheetView::showSheetTutorial(const char* key, const Ref<KTTutorial>& tutorial, int page) {
+    _tutorialPage = page;
+    _pageIndicator->setSelectedIndex(page);
+    _pages->scrollToPageIndex(page);
+    _pages->validate();
+    applyFooterRule();
     _pages->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    tutorial->addEventListener(KTTutorial::TUTORIAL_FINISHED, this,
-                               [this] { _pages->setHorizontalScrollPolicy(ScrollPolicy::Auto); });
+    tutorial->addEventListener(KTTutorial::TUTORIAL_FINISHED, this, [this] {
+        _tutorialPage.reset();
+        _pages->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+    });
     lhTutorialManager().showTutorial(*this, key, tutorial);
 }
 

@@ -3,6 +3,8 @@
 #include "game/models/tutorial/TutorialHosts.h"
 #include "game/screens/common/KTScreenView.h"
 
+#include <optional>
+
 namespace velkaro {
 
 class KTSheetActionFooter;
@@ -38,6 +40,7 @@ public:
     /// Takes the hero anew, for the stamina and the drinks button only.
     void refreshStamina(const Ref<ZNGEHeroVO>& hero);
     void updateAvailablePowerPoints();
+    /// While a tutorial runs, the sheet keeps to the page that it explains.
     void scrollToPage(int page);
 
     void playRecoverHealthSound();
@@ -71,7 +74,7 @@ private:
     void onLevelSelected(Event& event);
     void onUpgradePower();
     void applyFooterRule();
-    void showSheetTutorial(const char* key, const Ref<KTTutorial>& tutorial);
+    void showSheetTutorial(const char* key, const Ref<KTTutorial>& tutorial, int page);
 
     std::string _heroID;
     Ref<ZNGEHeroVO> _hero;
@@ -86,6 +89,8 @@ private:
     Ref<KTSheetActionFooter> _actionFooter;
     Ref<KTSheetPowerFooter> _powerFooter;
     bool _showsPowerFooter = false;
+    /// The page that the running tutorial explains.
+    std::optional<int> _tutorialPage;
 };
 
 } // namespace velkaro
