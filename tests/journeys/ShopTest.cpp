@@ -251,6 +251,27 @@ TEST(ShopJourney, TheTutorialsLeadToAnOwnedPackOnALaterPage) {
     EXPECT_FALSE(lhTutorialManager().actualTutorialView());
 }
 
+// The shop may have been turned before the tutorial comes (it waits for a popup), and a swipe may begin on the pack.
+TEST(ShopJourney, TheFirstPackTutorialFindsItsPackFromAnyPageAndKeepsIt) {
+    Journey game;
+    enter(game, Tags::PACKS, [](TestPlayer& player) { player.givePack("pro_packet_x1"); });
+    const auto owned = buttonOf(game, "pro_packet_x1");
+    for (int turn = 0; turn < 3; ++turn) {
+        game.swipe(MID_AIR, {-400, 0});
+        game.advance(1);
+    }
+    currentClientData().unmarkTutorial(LHTutorialKeys::UI_FIRST_PACK);
+    lhTutorialManager().checkTutorial(*game.find<KTPacksView>());
+    awaitStep(game, LHTutorialKeys::UI_FIRST_PACK, 1);
+    game.tap(owned);
+    awaitStep(game, LHTutorialKeys::UI_FIRST_PACK, 2);
+    game.swipe(owned, {-400, 0});
+    game.advance(1);
+    EXPECT_EQ(lhTutorialManager().actualTutorialView()->hole(), owned->stageBounds());
+    game.tap(owned);
+    game.waitForScreen(KTScreenTags::OPEN_PACK);
+}
+
 TEST(ShopJourney, AShopWithNothingToSellEndsItsTutorialsByItself) {
     Journey game;
     game.prepare([](TestPlayer& player) { player.givePack("street_packet_x1"); });

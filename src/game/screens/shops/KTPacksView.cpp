@@ -101,13 +101,15 @@ void KTPacksView::showPageTitle() {
 }
 
 void KTPacksView::tutorialPacks() {
+    holdPagesAtTheFirst();
     const Ref<KTPackItemView> pack = _pages.empty() ? nullptr : _pages.front()->firstPack();
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_PACKS, make<KTTutorialPacks>(pack));
+    showPacksTutorial(LHTutorialKeys::UI_PACKS, make<KTTutorialPacks>(pack));
 }
 
 void KTPacksView::tutorialFirstPack() {
+    holdPagesAtTheFirst();
     const auto show = [this](const Ref<KTPackItemView>& pack, int page) {
-        lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_FIRST_PACK, make<KTTutorialFirstPack>(pack, page));
+        showPacksTutorial(LHTutorialKeys::UI_FIRST_PACK, make<KTTutorialFirstPack>(pack, page));
     };
     for (int page = 0; page < countOf(_pages); ++page)
         for (int index = 0; index < _pages[page]->numPacks(); ++index)
@@ -117,6 +119,21 @@ void KTPacksView::tutorialFirstPack() {
                 return show(pack, page);
             }
     show(nullptr, -1);
+}
+
+// The tutorials take a pack's place where it stands on the first page, or where it will stand once its own page has
+// turned in: a player who turned pages before a tutorial came is taken back to the first page at once, and the pages
+// are held still until the tutorial ends, so that a swipe from the hole cannot take the pack away from under it.
+void KTPacksView::holdPagesAtTheFirst() {
+    _pager->setHorizontalScrollPolicy(ScrollPolicy::Off);
+    _pager->scrollToPageIndex(0);
+    _pager->validate();
+}
+
+void KTPacksView::showPacksTutorial(const char* key, const Ref<KTTutorial>& tutorial) {
+    tutorial->addEventListener(KTTutorial::TUTORIAL_FINISHED, this,
+                               [this] { _pager->setHorizontalScrollPolicy(ScrollPolicy::Auto); });
+    lhTutorialManager().showTutorial(*this, key, tutorial);
 }
 
 } // namespace velkaro

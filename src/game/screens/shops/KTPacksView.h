@@ -7,6 +7,7 @@
 namespace velkaro {
 
 class KTSectionPackView;
+class KTTutorial;
 class PageIndicator;
 class ScrollContainer;
 class ZNGETextField;
@@ -28,6 +29,8 @@ private:
     void addBackground();
     void hidePagesOutOfView();
     void showPageTitle();
+    void holdPagesAtTheFirst();
+    void showPacksTutorial(const char* key, const Ref<KTTutorial>& tutorial);
 
     Ref<ScrollContainer> _pager;
     std::vector<Ref<KTSectionPackView>> _pages;
