@@ -97,9 +97,12 @@ class Game:
                 time.sleep(when)
             self.process.send_signal(signal.SIGTERM)
             try:
-                self.process.wait(limit)
+                status = self.process.wait(limit)
             except subprocess.TimeoutExpired:
                 raise Failure(f"the game went on for {limit} s after a SIGTERM") from None
+            # However soon it had to end, it ended as it was asked to.
+            if status != 0:
+                raise Failure(f"the game ended with status {status} after a SIGTERM")
         finally:
             self.end()
 

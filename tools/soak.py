@@ -69,6 +69,13 @@ def stored_progress(home):
     return None
 
 
+def expect_no_damage(home, when):
+    """Every record is whole, and no start has found one damaged and put it aside."""
+    stored_progress(home)
+    if damaged := [path.name for path in home.rglob("*.damaged")]:
+        raise Failure(f"{when} damaged {', '.join(damaged)}")
+
+
 def click_about(game, dice):
     game.xdotool("mousemove", dice.randrange(WIDTH), dice.randrange(HEIGHT // 3, HEIGHT * 2 // 3), "click", 1)
 
@@ -107,7 +114,7 @@ def kill(build, seed, log):
         if is_veteran:
             prepare_a_veteran(build, seed, data, log)
         command = [game.program, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "--debug"]
-        for _ in range(KILLS_PER_PLAYER):
+        for kill_number in range(1, KILLS_PER_PLAYER + 1):
             with log.open("a") as output:
                 game.start(command, output)
             deadline = time.monotonic() + dice.uniform(0.2, 6 if is_veteran else 3.5) ** 2
@@ -117,7 +124,8 @@ def kill(build, seed, log):
             ended_by_itself = game.process.poll() is not None
             game.end()
             if ended_by_itself or "Uncaught error" in log.read_text():
-                raise Failure("the game failed after a kill")
+                raise Failure(f"the game failed before kill {kill_number}")
+            expect_no_damage(game.home, f"kill {kill_number}")
 
         before = stored_progress(game.home)
 
@@ -126,11 +134,17 @@ def kill(build, seed, log):
             now = stored_progress(game.home)
             return now and (not before or now["version"] > before["version"])
 
-        with game.running("--data-dir", data):
-            game.wait_for("a save after the kills", has_saved)
-        if damaged := [path.name for path in game.home.rglob("*.damaged")]:
-            raise Failure(f"a kill damaged {', '.join(damaged)}")
+        # What the kills left is looked at however this last run ends.
+        unclean = None
+        try:
+            with game.running("--data-dir", data):
+                game.wait_for("a save after the kills", has_saved)
+        except Failure as failure:
+            unclean = failure
+        expect_no_damage(game.home, "the kills")
         after = stored_progress(game.home)
+        if unclean:
+            raise unclean
         is_sound = len(set(after["ids"])) == len(after["ids"]) and set(after["lineup"]) <= set(after["ids"])
         is_new_and_whole = after["squad"].count("H1") == 1 and not (before and after["coins"] < before["coins"])
         if not is_sound or not (is_veteran or is_new_and_whole):

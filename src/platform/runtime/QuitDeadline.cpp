@@ -35,9 +35,8 @@ void watch() {
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(QuitDeadline::SECONDS));
     log::warning("The game had not ended {} s after it was told to, and ends at once", QuitDeadline::SECONDS);
-    // Ended by the signal's own default, as a process that nobody caught it for.
-    std::signal(byte, SIG_DFL);
-    std::raise(byte);
+    // It ended as it was asked to, with nothing lost, so it says so as an ordinary end does.
+    _exit(QuitDeadline::STATUS);
 }
 
 } // namespace
