@@ -4,6 +4,7 @@
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/models/vo/KTGameVO.h"
 #include "game/screens/common/popup/KTPopupError.h"
@@ -11,6 +12,7 @@
 #include "game/screens/common/popup/KTPopupFacebook.h"
 #include "game/screens/common/popup/KTPopupNotEnoughCoins.h"
 #include "game/screens/common/popup/KTPopupSetName.h"
+#include "game/screens/common/views/component/KTRewardListRenderer.h"
 #include "game/screens/events/EventPieces.h"
 #include "game/screens/events/KTPVPEventView.h"
 #include "game/screens/events/KTRankingScoreItem.h"
@@ -99,6 +101,34 @@ TEST_F(EventJourney, AGuestTakesANamePlaysClimbsAndCollectsTheFinalReward) {
     game.tapText("accept");
     game.waitForNoPopup();
     EXPECT_FALSE(savegameModel().getEventFinishedRewards());
+}
+
+// The rows scroll sideways, and come to rest with no card cut by the stage's edges.
+TEST(EventRewards, TheCardsRestWholeOnScreensOfEveryWidth) {
+    for (const Size size : {Size{640, 960}, Size{1080, 2340}, Size{1536, 2048}}) {
+        Journey game({.screenSize = size});
+        game.prepare();
+        game.enterMainMenu();
+        game.show(KTScreenTags::EVENT_REWARDS, {{KTExtraParamKey::EVENT, templatesModel().getEvents().front()}});
+        game.advance(1);
+        const double width = game.stage().stageWidth();
+        const auto cardsAreWhole = [&] {
+            for (const auto& card : game.findAll<KTRewardListRenderer>()) {
+                const Rectangle bounds = card->stageBounds();
+                if (bounds.right() > 1 && bounds.x < width - 1 && (bounds.x < -1 || bounds.right() > width + 1))
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_GT(game.findAll<KTRewardListRenderer>().size(), 3u);
+        EXPECT_TRUE(cardsAreWhole()) << size.width << "x" << size.height;
+        const Point row{width / 2, game.centerOf(game.findAll<KTRewardListRenderer>().front()).y};
+        for (const double swipe : {-150.0, -150.0, 300.0}) {
+            game.swipe(row, {swipe, 0});
+            game.advance(1.5);
+            EXPECT_TRUE(cardsAreWhole()) << size.width << "x" << size.height << " after a swipe of " << swipe;
+        }
+    }
 }
 
 TEST_F(EventJourney, AnotherRivalIsFreeAtFirstThenCostsCoinsThatMayBeShort) {

@@ -6,6 +6,7 @@
 #include "game/screens/common/views/component/KTRewardsList.h"
 #include "game/screens/events/EventPieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkaro {
@@ -45,6 +46,14 @@ void KTRewardsEventView::addSection(int place, const char* titleKey, std::vector
     addTitleBand(*this, top, titleKey);
 
     const auto list = add<KTRewardsList>(std::move(bands), KTRewardsList::tilesOf<KTRewardListRenderer>());
+    // The cards come to rest whole: as many as fit share the stage's width, and a swipe turns to as many more.
+    const int shown = std::max(1, static_cast<int>(stageWidth() / KTRewardListItem::WIDTH));
+    const double gap = stageWidth() / shown - KTRewardListItem::WIDTH;
+    list->setHorizontalLayout({.gap = gap,
+                               .hAlign = HAlign::Center,
+                               .vAlign = VAlign::Center,
+                               .padding = {.right = gap / 2, .left = gap / 2}});
+    list->setSnapToPages(true);
     list->assetManager = assetManager();
     list->setY(top + TITLE_BAND_HEIGHT);
     list->setSize(stageWidth(), height - TITLE_BAND_HEIGHT);
