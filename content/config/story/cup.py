@@ -20,7 +20,8 @@ CHAPTERS = [
             ("yuki", "My foot slipped. It may slip again.", "Se me ha resbalado el pie. Puede que vuelva a resbalarse."),
         ],
         loss=[
-            ("tiago", "Wipeout, little dudes. There's always another wave.", "Revolcón, coleguitas. Siempre viene otra ola."),
+            ("tiago", "No ride for you this time, little dudes. There's always another wave.",
+             "Esta vez no pillasteis la ola, coleguitas. Siempre viene otra."),
             ("yuki", "I am new here and out of practice. Train me, and I will fix this.", "Soy nueva y me falta rodaje. Entréname y lo arreglaré."),
         ]),
     Chapter(

@@ -67,7 +67,8 @@ CHAPTERS = [
              "Es un poder que despierta, chaval. Entrénalo y los porteros tendrán pesadillas contigo."),
         ],
         loss=[
-            ("pip", "Two Crabs beat two Gulls! That's just nature!", "¡Dos cangrejos ganan a dos gaviotas! ¡Es ley de vida!"),
+            ("pip", "Two Crabs, two Gulls, and still no win for the Gulls! That's just nature!",
+             "¡Dos cangrejos, dos gaviotas, y las gaviotas siguen sin ganar! ¡Es ley de vida!"),
             ("liv", "We each have our best colours. Play to them and we'll be fine.",
              "Cada uno tiene sus mejores colores. Si los aprovechamos, irá bien."),
         ]),
@@ -89,7 +90,8 @@ CHAPTERS = [
             ("liv", "Constantly. You're hired.", "Sin parar. Estás fichado."),
         ],
         loss=[
-            ("gus", "Filleted! Come back when you're fresher.", "¡Hechos filetes! Volved cuando estéis más frescos."),
+            ("gus", "Not the catch you were after, eh? Come back when you're fresher.",
+             "No es la pesca que buscabais, ¿eh? Volved cuando estéis más frescos."),
             ("liv", "A level or two of training would do us good.", "Un par de niveles de entrenamiento nos vendrían bien."),
         ]),
     Chapter(
@@ -109,7 +111,7 @@ CHAPTERS = [
             ("mio", "Not bad. We'll see you again. You won't see me.", "No está mal. Volveremos a veros. A mí no me veréis."),
         ],
         loss=[
-            ("mio", "Looking for this? It's the match. I took it.", "¿Buscas esto? Es el partido. Te lo he quitado."),
+            ("mio", "Looking for this? It's the win. You didn't get it.", "¿Buscas esto? Es la victoria. No te la has llevado."),
             ("kumo", "When they have the ball near me, match blue and pink. Then I can rest.",
              "Cuando tengan el balón cerca de mí, junta azules y rosas. Así descanso."),
         ]),

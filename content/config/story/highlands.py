@@ -23,7 +23,7 @@ CHAPTERS = [
              "Es Yuki Shirane. Cuarenta goles la temporada pasada. Ninguna asistencia. Ni una."),
         ],
         loss=[
-            ("dara", "Herded, penned and sheared. Have some soup, sea folk.", "Reunidos, encerrados y esquilados. Tomad sopa, gente de mar."),
+            ("dara", "Herded and penned. Have some soup, sea folk.", "Reunidos y encerrados. Tomad sopa, gente de mar."),
             ("liv", "Tired players are no use up here. Rest them, or bring drinks.",
              "Aquí arriba un jugador cansado no sirve. Que descansen, o trae bebidas."),
         ]),
@@ -154,7 +154,8 @@ CHAPTERS = [
             ("yuki", "Will I get to knock him out of the Cup? Then I accept. No hugging.", "¿Podré eliminarlo de la Copa? Entonces acepto. Sin abrazos."),
         ],
         loss=[
-            ("yuki", "I won. Why is it so quiet on my side of the pitch?", "He ganado. ¿Por qué hay tanto silencio en mi lado del campo?"),
+            ("yuki", "No win for you. So why is it so quiet on my side of the pitch?",
+             "No habéis ganado. ¿Y por qué hay tanto silencio en mi lado del campo?"),
             ("oskar", "Take the ball gems before she does, lad, or that avalanche will bury us again.",
              "Quítale las gemas de balón, chaval, o esa avalancha nos volverá a enterrar."),
         ]),
