@@ -16,6 +16,8 @@
 #include "game/screens/match/powers/KTPowersView.h"
 #include "game/screens/match/powers/KTSelectPopup.h"
 #include "game/screens/match/powers/KTSelectViews.h"
+#include "library/localization/Locale.h"
+#include "platform/text/TextField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/ScrollContainer.h"
@@ -165,6 +167,8 @@ TEST_F(HudTest, ThePickerReleasesOnlyASelectedAndChargedPower) {
 TEST_F(HudTest, GemsAreChosenUpToTheTotalAndOnlyThenCanBeAccepted) {
     const auto overlay = app.add<KTSelectGemView>(assets, Value(), 2, 400);
     hear(*overlay, {Event::COMPLETE, KTGameEvent::CANCEL_POWER_UP});
+    const std::string prompt = Locale::getInstance().getText("select_gems_info", 2);
+    EXPECT_EQ(app.findAll<TextField>([&](TextField& field) { return field.text() == prompt; }).size(), 1u);
     const auto tapBothButtons = [&] {
         app.tap(app.find<KTSelectPopup>()->cancelButton());
         app.tap(app.find<KTSelectPopup>()->acceptButton());

@@ -49,8 +49,8 @@ void KTSelectHeroView::addHeroe(const Ref<ZNGEHeroVO>& hero) {
 
 KTSelectGemView::KTSelectGemView(Ref<ZNGECustomAssetManager> assetManager, Value params, int total, double height)
     : KTSelectView(std::move(assetManager), std::move(params), total) {
-    const std::string text = prompt("select_gem_info", "select_gems_info");
-    build({.height = height}, text, text);
+    // The title says it all: the same words again under it would only repeat it.
+    build({.height = height}, prompt("select_gem_info", "select_gems_info"), "");
 }
 
 void KTSelectGemView::addGem(const Ref<ZNGem>& gem) {
