@@ -2,6 +2,7 @@
 
 #include "game/assets/KTEmbededAssets.h"
 #include "game/screens/loading/KTLoadingView.h"
+#include "platform/core/Text.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/Button.h"
@@ -52,7 +53,8 @@ KTPreloaderPopupError::KTPreloaderPopupError(const std::string& title, const std
     const auto button = add<Button>(Texture::fromFile(KTEmbededAssets::PopupButtonInfoUpImage),
                                     Texture::fromFile(KTEmbededAssets::PopupButtonInfoDownImage));
     button->setLabelRenderer(make<Label>("", loadingTextStyle(FONT_SIZE)));
-    button->setLabel(buttonText);
+    // In capitals, as every button's label.
+    button->setLabel(text::upperCased(buttonText));
     button->setPadding({.bottom = BUTTON_LIP});
     button->setPosition((BOX.width - button->width()) / 2, BUTTON_Y);
     button->addEventListener(Event::TRIGGERED, this, [this] { dispatchEventWith(RETRY_EVENT); });
