@@ -18,6 +18,7 @@
 #include "game/screens/shops/KTPacksView.h"
 #include "library/nubrix/ServiceRequest.h"
 #include "platform/services/desktop/SandboxStore.h"
+#include "platform/text/TextField.h"
 #include "platform/ui/PageIndicator.h"
 #include "support/Journey.h"
 #include "support/PlayedSounds.h"
@@ -192,15 +193,22 @@ TEST(ShopJourney, APurchaseThatIsCancelledFailsOrOutlivesItsScreen) {
     EXPECT_FALSE(ZNGEPopupManager::currentPopup());
 }
 
+// Not as a fault, and in words that the button holds on one line.
 TEST(ShopJourney, WithoutPricesTheTilesSaySo) {
-    Journey game;
-    game.prepare();
-    game.enterMainMenu();
-    store().isReachable = false;
-    game.show(Tags::IAPS);
-    game.waitForScreen(Tags::IAPS);
-    EXPECT_TRUE(game.findText("error"));
-    EXPECT_TRUE(game.canTouch(game.find<KTInAppComponent>()));
+    for (const char* language : {"en", "es"}) {
+        Journey game({.language = language});
+        game.prepare();
+        game.enterMainMenu();
+        store().isReachable = false;
+        game.show(Tags::IAPS);
+        game.waitForScreen(Tags::IAPS);
+        EXPECT_FALSE(game.findText("error"));
+        const auto label = game.findText("price_unavailable").as<TextField>();
+        ASSERT_TRUE(label) << language;
+        EXPECT_LE(label->textBounds().width, label->width()) << language;
+        EXPECT_LE(label->textBounds().height, label->height()) << language;
+        EXPECT_TRUE(game.canTouch(game.find<KTInAppComponent>()));
+    }
 }
 
 TEST(ShopJourney, PagesFollowTheFingerAndTheDots) {

@@ -22,6 +22,7 @@ constexpr Point RIBBON_CENTER{100, 250};
 constexpr Rectangle RIBBON_TEXT_BOX{-80, -18, 160, 36};
 constexpr double RIBBON_FONT_SIZE = 20;
 constexpr double RIBBON_TILT = degreesToRadians(-8);
+constexpr double UNAVAILABLE_FONT_SIZE = 20;
 
 } // namespace
 
@@ -35,6 +36,7 @@ KTInAppComponent::KTInAppComponent(const ZNGECustomAssetManager& assetManager, R
                      ICON_CENTER);
     addText(*this, Formats::FORMAT_ID_IAPS_AMOUNT, AMOUNT_BOX, toText(_product->amount));
     _price = addText(*this, Formats::FORMAT_ID_IAPS_PRICE, PRICE_BOX);
+    _priceFontSize = _price->fontSize();
     if (_product->mostPopular || _product->bestValue)
         addRibbon(assetManager, _product->mostPopular ? "most_popular" : "best_value");
 }
@@ -44,9 +46,13 @@ void KTInAppComponent::construct() {
     make<TapGesture>(this, [this] { dispatchEventWith(Event::TRIGGERED, true, _product); });
 }
 
+// Without a price from the store (it could not be reached, say) the product cannot be bought for now: the button says
+// so in smaller words, which it holds whole, rather than as a fault.
 void KTInAppComponent::setLoading(bool loading) {
     const std::string price = _product->price.value_or("");
-    _price->setText(loading ? textOf("loading_reduced") : price.empty() ? textOf("error") : price);
+    const bool isUnavailable = !loading && price.empty();
+    _price->setText(loading ? textOf("loading_reduced") : isUnavailable ? textOf("price_unavailable") : price);
+    _price->setFontSize(isUnavailable ? UNAVAILABLE_FONT_SIZE : _priceFontSize);
 }
 
 void KTInAppComponent::addRibbon(const ZNGECustomAssetManager& assetManager, const char* textKey) {

@@ -23,6 +23,7 @@ private:
 
     Ref<ZNGEInAppTemplate> _product;
     Ref<ZNGETextField> _price;
+    double _priceFontSize = 0;
 };
 
 } // namespace velkaro
