@@ -1,7 +1,8 @@
 """The campaign map's strip of chapters, and the chapter panel."""
 from art import icons
-from art.controls import STAGE_WIDTH, band, burst, icon, plate, skin, trim
-from art.draw import LIME, NAVY, NIGHT, ROYAL, VIOLET, WHITE, at, box, clip, fill, inked, linear, oval, poly, radial, ring, rounded
+from art.controls import STAGE_WIDTH, band, burst, icon, plate, skin, slashes, trim
+from art.draw import (LIME, NAVY, NIGHT, ROYAL, VIOLET, WHITE, at, box, clip, dark, fill, glow, inked, light, linear,
+                      oval, poly, radial, rays, ring, rounded)
 from art.props import star
 from art.widgets import GILT, STEEL, TONES
 from baker.assets import Sprite, atlas, centred, picture
@@ -18,6 +19,29 @@ def chapter_ball(tones, metal):
                       (x, y) in enumerate(ring(5, 29)))
     return (inked(oval(0, 0, 36), linear(*metal), 3) + inked(face, radial(high, (.6, body), low, x=.4, y=.3, r=.8), 1.5)
             + clip(face, patches + fill(oval(-4, -20, 20, 11), WHITE, .3)))
+
+
+# The panel shows as much of its pictures as the window has room for: the rivals' stage from its middle, the details'
+# board from its top.
+RIVALS_STAGE_HEIGHT = 560
+DETAILS_BOARD_HEIGHT = 720
+RIVALS_RED = "#d8304a"
+
+
+def rivals_stage(height, colour=RIVALS_RED):
+    """A floodlit red stage for a row of cards; it looks the same cut anywhere across its height."""
+    y = height / 2
+    sides = linear(dark(colour, .6), (.5, colour), dark(colour, .6), x=1, y=0)
+    return (fill(box(0, 0, STAGE_WIDTH, height), sides) + slashes(STAGE_WIDTH, height, alpha=.05)
+            + rays(320, y, height, WHITE, .09, 16) + glow(320, y, 380, 220, light(colour, .45), .75)
+            + fill(box(0, 0, STAGE_WIDTH, height), linear(NIGHT + "00", (.75, NIGHT + "00"), NIGHT + "60", x=1, y=0))
+            + fill(box(0, 0, STAGE_WIDTH, height), linear(NIGHT + "60", (.25, NIGHT + "00"), NIGHT + "00", x=1, y=0)))
+
+
+def details_board(height):
+    """Dark cloth lit from the title above it, darker as it goes down."""
+    return (fill(box(0, 0, STAGE_WIDTH, height), linear(dark(ROYAL, .35), (.4, NAVY), NIGHT))
+            + slashes(STAGE_WIDTH, height, alpha=.04) + glow(320, 0, 440, 200, light(ROYAL, .3), .5))
 
 
 def assets():
@@ -37,5 +61,6 @@ def assets():
         Sprite("cajapremio", 88, 88, plate(88, 88, ROYAL, STEEL, 14, burst(88, 88, ROYAL))),
         Sprite("fondoinfo", STAGE_WIDTH, 64, band(64, VIOLET)),
     ])
-    yield picture(f"{FOLDER}/fondodetalles.jpg", STAGE_WIDTH, 272, band(272, NAVY))
-    yield picture(f"{FOLDER}/fondopersonajesprincipales.jpg", STAGE_WIDTH, 310, band(310, "#d8304a"))
+    yield picture(f"{FOLDER}/fondodetalles.jpg", STAGE_WIDTH, DETAILS_BOARD_HEIGHT, details_board(DETAILS_BOARD_HEIGHT))
+    yield picture(f"{FOLDER}/fondopersonajesprincipales.jpg", STAGE_WIDTH, RIVALS_STAGE_HEIGHT,
+                  rivals_stage(RIVALS_STAGE_HEIGHT))

@@ -36,6 +36,7 @@ def assets():
         Sprite("cajapvpinfo", 600, 230, plate(600, 230, "#5a30c0", GILT, inside=fill(box(0, 0, 600, 64), INK, .4))),
         Sprite("marcopotenciado", 86, 86, plate(86, 86, ROYAL, GILT, radius=16)),
         Sprite("barraseparadorapvp", STAGE_WIDTH, 16, fill(box(0, 6, STAGE_WIDTH, 4), rule) + sparkle(320, 8, 8)),
+        Sprite("rivals_trim", STAGE_WIDTH, 8, trim(4)),
         tab("recompensas_on", icons.surprise(), False), tab("recompensas_off", icons.surprise(), True),
         tab("ranking_on", icons.podium(), False), tab("ranking_off", icons.podium(), True),
         *skins(("refresh_free_on", "refresh_free_off"), 300, 72, "green", at(0, 0, icons.refresh(), .5), 34),

@@ -104,12 +104,13 @@ TEST_F(CampaignMap, AVerticalSwipeTheShadeAndBackEachCloseThePanel) {
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
 }
 
-TEST_F(CampaignMap, ThePanelRestsMidwayBetweenTheRaisedStripAndTheFooterWithTheActPictureAway) {
+TEST_F(CampaignMap, ThePanelFillsTheRoomBetweenTheRaisedStripAndTheFooterWithTheActPictureAway) {
     start(1);
     enterMap();
     const auto panel = game.find<KTChapterInfoView>();
     const double stageHeight = game.stage().stageHeight();
     EXPECT_EQ(panel->y(), 200 + (stageHeight - 200 - 119) / 2 - panel->height() / 2);
+    EXPECT_EQ(panel->height(), stageHeight - 200 - 119) << "the shaded map would show above and below it";
     const auto actPicture = game.findNamed(KTCampaignView::ACT_PICTURE_NAME);
     EXPECT_FALSE(isShowing(actPicture)) << "the panel would hide all but its feet";
 

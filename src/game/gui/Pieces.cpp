@@ -12,6 +12,7 @@
 #include "platform/ui/ProgressBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
@@ -62,6 +63,41 @@ Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point c
     if (texture)
         image->setScale(std::min({1.0, room.width / image->width(), room.height / image->height()}));
     return image;
+}
+
+Ref<Image> addBackdropPart(Sprite& parent, const Ref<Texture>& texture, const Rectangle& box, double share) {
+    return addBackdropParts(parent, texture, box, share, {}).front();
+}
+
+std::vector<Ref<Image>> addBackdropParts(Sprite& parent, const Ref<Texture>& texture, const Rectangle& box,
+                                         double share, const std::vector<double>& cuts) {
+    const double spare = texture ? texture->height() - box.height : 0;
+    if (spare <= 0) {
+        const auto image = addImage(parent, texture, {box.x, box.y});
+        if (texture)
+            image->setSize(box.width, box.height);
+        return {image};
+    }
+    std::vector<double> edges{0};
+    for (const double cut : cuts)
+        if (cut > edges.back() && cut < box.height)
+            edges.push_back(std::round(cut));
+    edges.push_back(box.height);
+    const double top = std::round(spare * share);
+    std::vector<Ref<Image>> images;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const double height = edges[i + 1] - edges[i];
+        const auto image =
+            addImage(parent, texture->part({0, top + edges[i], texture->width(), height}), {box.x, box.y + edges[i]});
+        image->setSize(box.width, height);
+        images.push_back(image);
+    }
+    return images;
+}
+
+double shareCentredOn(const Ref<Texture>& texture, const Rectangle& box, double y) {
+    const double spare = texture ? texture->height() - box.height : 0;
+    return spare > 0 ? std::clamp((texture->height() / 2 - (y - box.y)) / spare, 0.0, 1.0) : 0;
 }
 
 void showStars(Sprite& holder, std::string_view starName, int count, Point step) {

@@ -28,6 +28,15 @@ Ref<Image> addGuiImage(Sprite& parent, std::string_view name, Point corner = {})
 /// Pivoted on its centre, and made smaller if it does not fit `room`.
 Ref<Image> addCenteredImage(Sprite& parent, const Ref<Texture>& texture, Point center,
                             Size room = {UNBOUNDED, UNBOUNDED});
+/// A backdrop that fills `box`: the part of the picture as high as the box, taken at `share` of the height that the
+/// picture has to spare (0 its top, 0.5 its middle), or the whole picture stretched where it is lower than the box.
+Ref<Image> addBackdropPart(Sprite& parent, const Ref<Texture>& texture, const Rectangle& box, double share = 0.5);
+/// The same as pictures one above the other, each from one of `cuts` (heights from the top of the box) to the next, so
+/// that they can be touched apart.
+std::vector<Ref<Image>> addBackdropParts(Sprite& parent, const Ref<Texture>& texture, const Rectangle& box,
+                                         double share, const std::vector<double>& cuts);
+/// The share for `addBackdropPart` that puts the middle of the picture as near to `y` as the box allows.
+double shareCentredOn(const Ref<Texture>& texture, const Rectangle& box, double y);
 /// Replaces the children of `holder` with a line of stars, the first centred on its origin.
 void showStars(Sprite& holder, std::string_view starName, int count, Point step);
 Ref<FrameClip> addSpinner(Sprite& parent, Point center);

@@ -136,7 +136,9 @@ void KTCampaignView::showChapterInfoView(const KTChapterScreenModel& chapter, bo
         onComplete();
         onShowChapterInfoViewComplete();
     };
-    const auto panel = make<KTChapterInfoView>(model->currentAct, chapter, assetManager());
+    // The panel fills the room between the raised strip and the footer.
+    const auto panel = make<KTChapterInfoView>(model->currentAct, chapter, assetManager(),
+                                               stageHeight() - RAISED_STRIP_BOTTOM - FOOTER_HEIGHT);
     if (_panel) {
         changeChapterInfoView(panel);
         onOpened();

@@ -16,6 +16,7 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
@@ -29,6 +30,10 @@ constexpr double RIVALS_GAP = -10;
 constexpr Rectangle TITLE_BAND{0, 306, WIDTH, 64};
 constexpr Rectangle TITLE_BOX{20, 310, WIDTH - 40, 54};
 constexpr double DETAILS_Y = 364;
+constexpr double DETAILS_HEIGHT = 272;
+/// Of the height that the panel has beyond its rows, the rivals' stage takes this share; the rest goes to the details,
+/// whose rows stay together in their middle.
+constexpr double RIVALS_SHARE = 0.45;
 
 constexpr Rectangle RESTRICTIONS_ROW{20, 372, WIDTH - 40, 58};
 constexpr double RESTRICTION_TITLE_HEIGHT = 23;
@@ -40,6 +45,11 @@ constexpr Rectangle PLAY_BUTTON{190, 550, 260, 76};
 constexpr Rectangle VICTORIES_TITLE_BOX{470, 553, 150, 24};
 constexpr Rectangle VICTORIES_BOX{470, 573, 150, 46};
 constexpr double FADE_IN_SECONDS = 0.4;
+
+Rectangle lowered(Rectangle box, double by) {
+    box.y += by;
+    return box;
+}
 
 std::string namesOf(const std::vector<std::string>& templateIds) {
     std::vector<std::string> names;
@@ -55,14 +65,33 @@ void KTChapterInfoView::construct() {
     Sprite::construct();
     _pictures = make<RewardPictures>();
 
-    addImage(*this, textureOf(_assetManager.get(), "fondopersonajesprincipales"));
-    addImage(*this, textureOf(_assetManager.get(), "fondodetalles"), {0, DETAILS_Y});
-    addImage(*this, textureOf(_assetManager.get(), "fondoinfo"), {0, TITLE_BAND.y});
-    _rivalsRow = addRow(RIVALS_ROW, RIVALS_GAP);
+    const double spare = std::max(0.0, _height - (DETAILS_Y + DETAILS_HEIGHT));
+    const double rivalsGrowth = std::round(spare * RIVALS_SHARE);
+    const double detailsHeight = DETAILS_HEIGHT + spare - rivalsGrowth;
+    _titleDrop = rivalsGrowth;
+    _detailsDrop = rivalsGrowth + std::round((detailsHeight - DETAILS_HEIGHT) / 2);
+
+    // The room that the rows leave shows the stage and the board, but takes no touch: a tap there reaches the shade
+    // beneath and closes the panel, as beside a panel without room to spare.
+    const Rectangle rivals{RIVALS_ROW.x, RIVALS_ROW.y, RIVALS_ROW.width, RIVALS_ROW.height + rivalsGrowth};
+    const double rivalsTop = rivalsGrowth / 2;
+    const double detailsTop = _detailsDrop - rivalsGrowth;
+    const auto parts = {addBackdropParts(*this, textureOf(_assetManager.get(), "fondopersonajesprincipales"), rivals,
+                                         0.5, {rivalsTop, rivalsTop + RIVALS_ROW.height}),
+                        addBackdropParts(*this, textureOf(_assetManager.get(), "fondodetalles"),
+                                         {0, DETAILS_Y + rivalsGrowth, WIDTH, detailsHeight}, 0,
+                                         {detailsTop, detailsTop + DETAILS_HEIGHT})};
+    for (const std::vector<Ref<Image>>& band : parts)
+        if (band.size() == 3) {
+            band.front()->setTouchable(false);
+            band.back()->setTouchable(false);
+        }
+    addImage(*this, textureOf(_assetManager.get(), "fondoinfo"), {0, TITLE_BAND.y + _titleDrop});
+    _rivalsRow = addRow(rivals, RIVALS_GAP);
     // The blank gives the last slanted letter room.
-    addText(*this, Formats::FORMAT_ID_3, TITLE_BOX, chapter().name + " ");
+    addText(*this, Formats::FORMAT_ID_3, lowered(TITLE_BOX, _titleDrop), chapter().name + " ");
     addRestrictions();
-    _rewardsRow = addRow(REWARDS_ROW, 0);
+    _rewardsRow = addRow(lowered(REWARDS_ROW, _detailsDrop), 0);
     addPlayButton();
     addVictories();
 }
@@ -84,11 +113,12 @@ void KTChapterInfoView::addRestrictions() {
     const auto& required = chapter().requiredHeroesTemplateIDs;
     const auto& excluded = chapter().excludedHeroesTemplateIDs;
     if (required.empty() && excluded.empty()) {
-        addText(*this, Formats::FORMAT_ID_8, RESTRICTIONS_ROW, textOf("no_chapter_restrictions"));
+        addText(*this, Formats::FORMAT_ID_8, lowered(RESTRICTIONS_ROW, _detailsDrop),
+                textOf("no_chapter_restrictions"));
         return;
     }
 
-    Rectangle column = RESTRICTIONS_ROW;
+    Rectangle column = lowered(RESTRICTIONS_ROW, _detailsDrop);
     if (!required.empty() && !excluded.empty())
         column.width /= 2;
     const auto addColumn = [&](const std::vector<std::string>& ids, const char* titleKey, Color color) {
@@ -108,7 +138,7 @@ void KTChapterInfoView::addPlayButton() {
     _playButton = add<KTButton>(KTButton::YELLOW_BUTTON_TYPE);
     _playButton->setText(textOf("play_game"));
     _playButton->setCustomWidth(PLAY_BUTTON.width);
-    _playButton->setPosition(PLAY_BUTTON.x, PLAY_BUTTON.y);
+    _playButton->setPosition(PLAY_BUTTON.x, PLAY_BUTTON.y + _detailsDrop);
     _playButton->setGlowAnimation(true);
     _playButton->setOnTriggered([this] {
         soundManager().playSound(KTSound::BUTTON_SOUND);
@@ -117,8 +147,9 @@ void KTChapterInfoView::addPlayButton() {
 }
 
 void KTChapterInfoView::addVictories() {
-    addText(*this, Formats::FORMAT_ID_CARTER_WHITE_15_BORDER, VICTORIES_TITLE_BOX, textOf("victories_label") + ":");
-    addText(*this, Formats::FORMAT_ID_9, VICTORIES_BOX, toText(_chapter.numComplete()));
+    addText(*this, Formats::FORMAT_ID_CARTER_WHITE_15_BORDER, lowered(VICTORIES_TITLE_BOX, _detailsDrop),
+            textOf("victories_label") + ":");
+    addText(*this, Formats::FORMAT_ID_9, lowered(VICTORIES_BOX, _detailsDrop), toText(_chapter.numComplete()));
 }
 
 void KTChapterInfoView::loadExtraAssets() {

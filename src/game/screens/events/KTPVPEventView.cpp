@@ -93,8 +93,12 @@ void KTPVPEventView::addRivalPanel() {
     const double scale = isI4() ? SHORT_STAGE_SCALE : 1;
     const double height = KTHeroListItemBig::HEIGHT * scale + 2 * ROW_PADDING;
     const double top = std::min(std::floor(ROW_TOP_SHARE * stageHeight()), boxTop() + NAME_LINE.y - height);
-    const auto backdrop = addImage(*this, findTexture("fondopersonajesprincipales"), {0, top});
-    backdrop->setSize(stageWidth(), height);
+    // The rivals' stage reaches up to the tabs, its light centred on the rivals.
+    const Rectangle stage{0, EventTabs::BOTTOM, KTConstants::STAGE_WIDTH, top + height - EventTabs::BOTTOM};
+    const Ref<Texture> backdrop = findTexture("fondopersonajesprincipales");
+    addBackdropPart(*this, backdrop, stage, shareCentredOn(backdrop, stage, top + height / 2));
+    const auto trim = addImage(*this, findTexture("rivals_trim"));
+    trim->setY(stage.bottom() - trim->height() / 2);
     _heroRow = add<Sprite>();
     _heroRow->setPosition(stageWidth() / 2.0, top + ROW_PADDING);
     _heroRow->setScale(scale);
