@@ -3,7 +3,8 @@ import random
 
 from art import stadium
 from art.controls import halftone
-from art.draw import CYAN, NIGHT, WHITE, at, blend, blur, box, dark, fill, glow, light, line, linear, oval, rays
+from art.draw import (CYAN, NAVY, NIGHT, ROYAL, WHITE, at, blend, blur, box, dark, fill, glow, inked, light, line, linear,
+                      oval, rays)
 from art.props import GEMS, gem
 
 WIDTH = 640
@@ -48,3 +49,19 @@ def rain(height):
     rng = random.Random(4)
     return line("".join(f"M{rng.uniform(0, 680):.0f} {rng.uniform(-40, height):.0f}l-14 52" for _ in range(170)),
                 CYAN, 1.5, .2)
+
+
+def dugout(height):
+    """The bench seen from the touchline: two tiers of empty seats under the roof's light, hazy."""
+    middle = height / 2
+    wall = (fill(box(0, 0, WIDTH, height), linear("#2a3a8c", NAVY, NIGHT))
+            + line("".join(f"M0 {y}H{WIDTH}" for y in range(30, int(height), 64)), CYAN, 2, .05))
+    seat = (inked(box(-36, -64, 72, 62, 18), linear(ROYAL, dark(ROYAL, .45)), 3)
+            + fill(box(-28, -58, 56, 14, 7), WHITE, .22) + inked(box(-42, -6, 84, 16, 6), dark(ROYAL, .3), 3))
+    tiers = ""
+    for y, shift in ((middle - 70, 0), (middle + 150, 53)):
+        step = fill(box(0, y + 10, WIDTH, 34), linear(dark(NAVY, .1), dark(NAVY, .55))) + fill(box(0, y + 10, WIDTH, 3),
+                                                                                               "#6a78d8", .5)
+        tiers += step + "".join(at(x, y, seat) for x in range(shift - 53, WIDTH + 60, 106))
+    return (wall + glow(320, 0, 520, 260, "#8fa8ff", .35) + tiers
+            + fill(box(0, 0, WIDTH, height), NIGHT, .35) + glow(320, middle, 420, 300, ROYAL, .18))

@@ -100,7 +100,10 @@ void KTTeamView::addReserveArea() {
     const double height = stageHeight() - LineupDrag::middleLine();
     const auto area = add<Sprite>();
     area->setY(LineupDrag::middleLine());
-    addImage(*area, textureOf(assetManager().get(), "fondotablapersonajes"))->setSize(stageWidth(), height);
+    // The bench's seats stand behind the middle of the list.
+    const Ref<Texture> bench = textureOf(assetManager().get(), "fondotablapersonajes");
+    const Rectangle room{0, 0, KTConstants::STAGE_WIDTH, height};
+    addBackdropPart(*area, bench, room, shareCentredOn(bench, room, (height - BUTTON_ROW_HEIGHT) / 2));
     area->add<Quad>(stageWidth(), SEPARATION_HEIGHT)->setY(-SEPARATION_HEIGHT / 2);
 
     _reserveList = area->add<List>([assets = assetManager()] { return make<KTTeamReserveListRenderer>(assets); });
