@@ -20,7 +20,8 @@ struct Route {
     std::string_view name;
     Reply (*action)(Call&);
     Hashing hashing = Hashing::None;
-    /// Whether the call is refused without a token.
+    /// Whether the call is refused without a token. Those that are not, the logins and the registration, ignore a
+    /// request id: they are no player's calls, and what they answer, a token, is never stored.
     bool needsUser = true;
 };
 
@@ -73,16 +74,17 @@ Reply Api::apply(const Envelope& envelope) {
         throw notLoggedIn();
 
     const Groundwork groundwork = route->hashing == Hashing::None ? Groundwork() : hash(route->hashing, envelope);
-    return _turns.take([&] { return applyInTurn(route->action, envelope, groundwork); });
+    return _turns.take([&] { return applyInTurn(route->action, route->needsUser, envelope, groundwork); });
 }
 
-Reply Api::applyInTurn(Reply (*action)(Call&), const Envelope& envelope, const Groundwork& groundwork) {
+Reply Api::applyInTurn(Reply (*action)(Call&), bool isPlayersCall, const Envelope& envelope,
+                       const Groundwork& groundwork) {
     const Time now = toTime(_clock());
     std::optional<Reply> payload;
     try {
         SQLite::Transaction transaction = _world.database.transaction();
         Call call(_world, envelope, now, groundwork);
-        payload = applyOnce(call, action);
+        payload = isPlayersCall ? applyOnce(call, action) : action(call);
         call.finish();
         transaction.commit();
         _world.scoreboard.committed();

@@ -30,7 +30,9 @@ private:
     /// Throws the refusal of a login that is not tried or whose password does not match, and of a registration beyond
     /// what one address may make, which need no turn.
     Groundwork hash(Hashing hashing, const Envelope& envelope);
-    Reply applyInTurn(Reply (*action)(Call&), const Envelope& envelope, const Groundwork& groundwork);
+    /// A player's call is applied once for each request id that it carries.
+    Reply applyInTurn(Reply (*action)(Call&), bool isPlayersCall, const Envelope& envelope,
+                      const Groundwork& groundwork);
 
     void checkpointNowAndThen(Time now);
 

@@ -26,13 +26,17 @@ Savegame& Call::savegame() {
 }
 
 Savegame* Call::ownSavegame() {
-    if (!_savegame)
+    if (!_savegame) {
         _savegame = Savegame::load(world.database, user(), &world.savegames);
+        if (_savegame)
+            _foundRevision = _savegame->revision();
+    }
     return _savegame ? &*_savegame : nullptr;
 }
 
 void Call::createSavegame() {
     _savegame = Savegame::create(user(), catalog);
+    _foundRevision = -1;
 }
 
 Dice& Call::dice() {
@@ -48,9 +52,13 @@ std::shared_ptr<const Json> Call::document() {
     return _savegame.value().snapshot();
 }
 
-void Call::finish() {
-    if (_savegame)
-        _savegame->store(world.database);
+std::optional<int> Call::finish() {
+    if (!_savegame)
+        return std::nullopt;
+    _savegame->store(world.database);
+    if (_savegame->revision() == _foundRevision)
+        return std::nullopt;
+    return _savegame->revision();
 }
 
 } // namespace velkaro::backend

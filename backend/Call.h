@@ -86,14 +86,16 @@ public:
     std::shared_ptr<const Json> document();
     /// Whether the call has given `document`.
     bool answeredWithSavegame() const { return _answeredWithSavegame; }
-    /// Stores what the call has changed.
-    void finish();
+    /// Stores what the call has changed, and gives the savegame's revision when the call has changed it.
+    std::optional<int> finish();
 
 private:
     const Envelope& _envelope;
     std::optional<UserId> _user;
     std::optional<Savegame> _savegame;
     std::optional<Dice> _dice;
+    /// The savegame's revision as the call found it; -1 for one that it made.
+    int _foundRevision = -1;
     bool _answeredWithSavegame = false;
 };
 

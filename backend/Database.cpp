@@ -71,6 +71,24 @@ constexpr std::array MIGRATIONS = {R"(
         reply TEXT);
     CREATE UNIQUE INDEX replies_by_request ON replies (user_id, request_id);
     CREATE INDEX replies_by_age ON replies (user_id, id);
+)",
+                                   R"(
+    ALTER TABLE replies ADD COLUMN applied_at INTEGER;
+    ALTER TABLE replies ADD COLUMN revision INTEGER;
+    -- Neither is known of the calls kept so far: they count as made now, at the latest revision, which they are not
+    -- beyond.
+    UPDATE replies SET applied_at = unixepoch() * 1000,
+        revision = coalesce((SELECT document ->> '$.__v' FROM savegames WHERE savegames.user_id = replies.user_id), 0);
+    CREATE TABLE reply_books (
+        user_id INTEGER PRIMARY KEY REFERENCES users,
+        kept INTEGER NOT NULL,
+        forgotten_up_to INTEGER NOT NULL);
+    -- An account that has the most replies that were kept may have had older ones forgotten.
+    INSERT INTO reply_books
+        SELECT user_id, count(*), CASE WHEN count(*) >= 256 THEN max(revision) ELSE -1 END FROM replies GROUP BY user_id;
+    -- Those of calls that change nothing are answered anew.
+    DELETE FROM replies WHERE call IN ('users/me', 'rankings/rankingWithTarget', 'leaderboards/ranking');
+    UPDATE reply_books SET kept = (SELECT count(*) FROM replies WHERE replies.user_id = reply_books.user_id);
 )"};
 
 // SQLite gives its log files the mode of the database, so the database is made private before SQLite sees it.

@@ -52,6 +52,10 @@ inline constexpr std::string_view NO_AMOUNT = "608.1";
 inline constexpr std::string_view NO_REWARDS = "608.2";
 inline constexpr std::string_view NO_PACKET_ID = "608.3";
 inline constexpr std::string_view NO_ID = "609.0";
+/// A call asked about by its request id that may have been applied too long ago to be remembered still.
+inline constexpr std::string_view FORGOTTEN_REQUEST_ID = "609.6";
+/// A request id that is not a text of 1 to 64 bytes.
+inline constexpr std::string_view INVALID_REQUEST_ID = "609.7";
 inline constexpr std::string_view INVALID_TYPE_ACCOUNT = "609.2";
 inline constexpr std::string_view NO_PROVIDER = "609.3";
 inline constexpr std::string_view SERVER_UNAVAILABLE = "911";

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view REQUEST_ID = "requestId";
 constexpr std::string_view REPEAT_ONLY = "repeatOnly";
-constexpr std::size_t MAX_REQUEST_ID_BYTES = 64;
+/// With "repeatOnly": the revision of the savegame that the asking device held when it made the call.
+constexpr std::string_view BASED_ON = "basedOn";
 
 struct Remembered {
     std::string callName;
@@ -28,17 +29,71 @@ std::optional<Remembered> recall(Database& database, UserId user, const std::str
     return remembered;
 }
 
-void remember(Call& call, UserId user, const std::string& requestId, const Reply& reply) {
+std::int64_t millisecondsOf(Time time) {
+    return time.time_since_epoch().count();
+}
+
+/// What an account's calls have left in `replies`: how many are kept, and the highest revision of the savegame that a
+/// forgotten one left, -1 while none is forgotten.
+struct Book {
+    std::int64_t kept = 0;
+    std::int64_t forgottenUpTo = -1;
+};
+
+Book bookOf(Database& database, UserId user) {
+    Rows rows = database.query("SELECT kept, forgotten_up_to FROM reply_books WHERE user_id = ?", user);
+    if (!rows.next())
+        return {};
+    return {rows.integer64(0), rows.integer64(1)};
+}
+
+/// Forgets the calls that are older than a device may still ask about, and the oldest beyond the most that are kept.
+/// Rows follow each other in the order of their calls, so the oldest come first, and a call of a clock that was set
+/// back waits for those before it.
+void forgetTheOldest(Database& database, UserId user, Book& book, Time now) {
+    const std::int64_t oldestKept = millisecondsOf(now - REMEMBERED_FOR);
+    while (book.kept > 0) {
+        Rows oldest =
+            database.query("SELECT id, applied_at, revision FROM replies WHERE user_id = ? ORDER BY id LIMIT 1", user);
+        if (!oldest.next())
+            break;
+        if (oldest.integer64(1) >= oldestKept && book.kept <= MAX_REMEMBERED)
+            break;
+        const std::int64_t id = oldest.integer64(0);
+        book.forgottenUpTo = std::max(book.forgottenUpTo, oldest.integer64(2));
+        database.execute("DELETE FROM replies WHERE id = ?", id);
+        --book.kept;
+    }
+}
+
+void remember(Call& call, UserId user, const std::string& requestId, const Reply& reply, int revision) {
     Database& database = call.world.database;
+    const std::int64_t appliedAt = millisecondsOf(call.now);
     if (call.answeredWithSavegame())
-        database.execute("INSERT INTO replies (user_id, request_id, call) VALUES (?, ?, ?)", user, requestId,
-                         call.name());
+        database.execute("INSERT INTO replies (user_id, request_id, call, applied_at, revision) VALUES (?, ?, ?, ?, ?)",
+                         user, requestId, call.name(), appliedAt, revision);
     else
-        database.execute("INSERT INTO replies (user_id, request_id, call, reply) VALUES (?, ?, ?, ?)", user, requestId,
-                         call.name(), json::write(reply.value()));
-    database.execute("DELETE FROM replies WHERE user_id = ?1 AND id <= (SELECT id FROM replies WHERE user_id = ?1 "
-                     "ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-                     user, MAX_REMEMBERED);
+        database.execute(
+            "INSERT INTO replies (user_id, request_id, call, reply, applied_at, revision) VALUES (?, ?, ?, ?, ?, ?)",
+            user, requestId, call.name(), json::write(reply.value()), appliedAt, revision);
+    Book book = bookOf(database, user);
+    ++book.kept;
+    forgetTheOldest(database, user, book, call.now);
+    database.execute("INSERT INTO reply_books VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET kept = excluded.kept, "
+                     "forgotten_up_to = excluded.forgotten_up_to",
+                     user, book.kept, book.forgottenUpTo);
+}
+
+/// The refusal of a question about a call that is not remembered. Had the call been applied, it would have raised the
+/// savegame beyond the revision that the asking device held: so when no call forgotten so far had raised it beyond
+/// that, none was this one.
+Refusal notRemembered(Call& call, UserId user) {
+    const std::int64_t forgottenUpTo = bookOf(call.world.database, user).forgottenUpTo;
+    const bool mayBeForgotten = forgottenUpTo >= 0 && (!call.params.has(BASED_ON) ||
+                                                       call.params.integer(BASED_ON, code::NO_PARAMS) < forgottenUpTo);
+    if (mayBeForgotten)
+        return {code::FORGOTTEN_REQUEST_ID, "This call may have been applied too long ago to be remembered"};
+    return {code::NO_ID, "No such call was applied"};
 }
 
 } // namespace
@@ -50,7 +105,7 @@ Reply applyOnce(Call& call, Reply (*action)(Call&)) {
             throw Refusal(code::NO_ID, "No such call was applied");
         return action(call);
     }
-    const std::string requestId = call.params.text(REQUEST_ID, code::NO_ID, MAX_REQUEST_ID_BYTES);
+    const std::string requestId = call.params.text(REQUEST_ID, code::INVALID_REQUEST_ID, MAX_REQUEST_ID_BYTES);
     const UserId user = call.user();
     if (const std::optional<Remembered> remembered = recall(call.world.database, user, requestId)) {
         if (remembered->callName != call.name())
@@ -62,9 +117,10 @@ Reply applyOnce(Call& call, Reply (*action)(Call&)) {
         return Json::parse(*remembered->reply);
     }
     if (repeatOnly)
-        throw Refusal(code::NO_ID, "No such call was applied");
+        throw notRemembered(call, user);
     Reply reply = action(call);
-    remember(call, user, requestId, reply);
+    if (const std::optional<int> revision = call.finish())
+        remember(call, user, requestId, reply, *revision);
     return reply;
 }
 

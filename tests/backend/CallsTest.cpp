@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "backend/Passwords.h"
 #include "backend/Replies.h"
 #include "platform/core/Date.h"
@@ -538,7 +539,6 @@ TEST_F(BackendCalls, ACallRepeatedWithItsRequestIdIsAnsweredAsBeforeAndAppliedOn
     EXPECT_EQ(player.errorOf("game/consumePacket", repeatOf("never")), "609.0");
     EXPECT_EQ(player.errorOf("game/levelUpHero", repeatOf("buy")), "609.0");
     EXPECT_EQ(player.errorOf("game/levelUpHero", withId("buy", {{"heroKey", "H1"}, {"heroNewLevel", 2}})), "609.0");
-    EXPECT_EQ(player.errorOf("game/levelUpHero", withId(std::string(65, 'x').c_str(), levelUp)), "609.0");
     BackendClient other = newPlayer();
     EXPECT_EQ(other.errorOf("purchases/purchase", repeatOf("buy")), "609.0");
     EXPECT_EQ(other.call("purchases/purchase", buy), true);
@@ -551,12 +551,115 @@ TEST_F(BackendCalls, ACallRepeatedWithItsRequestIdIsAnsweredAsBeforeAndAppliedOn
     server.editSavegame([charged](Json& savegame) { savegame["coins"]["coins"] = charged; });
     EXPECT_EQ(player.call("game/levelUpHero", withId("later", levelUp))["coins"]["coins"], 0);
     EXPECT_EQ(player.call("game/levelUpHero", withId("later", levelUp))["coins"]["coins"], 0);
+}
 
-    // Only the latest calls of an account are remembered.
-    for (int call = 0; call < backend::MAX_REMEMBERED; ++call)
-        player.call("savegames/get", withId(std::to_string(call).c_str(), {}));
-    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("sell")), "609.0");
-    EXPECT_EQ(player.call("savegames/get", repeatOf("0")), document());
+TEST_F(BackendCalls, AnAppliedCallIsRememberedForDaysHoweverManyCallsFollow) {
+    const auto withId = [](const std::string& requestId, Json params) {
+        params["requestId"] = requestId;
+        return params;
+    };
+    const auto repeatOf = [](const char* requestId, std::optional<int> basedOn = std::nullopt) {
+        Json params{{"requestId", requestId}, {"repeatOnly", true}};
+        if (basedOn)
+            params["basedOn"] = *basedOn;
+        return params;
+    };
+    const Json sale = withId("sell", {{"heroKey", "H1"}, {"heroLevel", 1}});
+    const int revisionBeforeSale = document()["__v"];
+    player.call("game/sellHero", sale);
+    const int credited = coins();
+
+    // Another device of the account plays on, changing the savegame with every call.
+    BackendClient other = server.client();
+    other.accessToken = player.accessToken;
+    other.savegameId = player.savegameId;
+    const auto count = [&](const std::string& requestId, int counter) {
+        other.call("savegames/update", withId(requestId, {{"savegame", {{"clientData", {{"counter", counter}}}}}}));
+    };
+    for (int call = 0; call < 300; ++call)
+        count(std::to_string(call), call);
+    server.clock().advance(date::DAY * (backend::REMEMBERED_FOR.count() - 1));
+    EXPECT_EQ(player.call("game/sellHero", sale), true);
+    EXPECT_EQ(player.call("game/sellHero", repeatOf("sell", revisionBeforeSale)), true);
+    EXPECT_EQ(coins(), credited);
+
+    // Once it is forgotten, the backend cannot tell whether a call made before then was applied, but knows that one
+    // made since was not.
+    server.clock().advance(date::DAY * 2);
+    count("after", -1);
+    const int now = document()["__v"];
+    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("sell", revisionBeforeSale)), "609.6");
+    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("sell")), "609.6");
+    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("never", revisionBeforeSale + 1)), "609.6");
+    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("never", now)), "609.0");
+    EXPECT_EQ(player.call("savegames/update", repeatOf("after", now - 1)), document());
+    EXPECT_EQ(newPlayer().errorOf("game/sellHero", repeatOf("never")), "609.0");
+
+    // Nor does an account keep more than the most however fast it calls: the oldest go first.
+    {
+        backend::Database database(server.dataFolder());
+        SQLite::Transaction transaction = database.transaction();
+        for (int call = 0; call < backend::MAX_REMEMBERED; ++call)
+            database.execute("INSERT INTO replies (user_id, request_id, call, reply, applied_at, revision) "
+                             "VALUES (1, ?, 'game/sellHero', 'true', ?, ?)",
+                             "filler " + std::to_string(call), toInt64(server.clock().utc()), now);
+        database.execute("UPDATE reply_books SET kept = kept + ? WHERE user_id = 1", backend::MAX_REMEMBERED);
+        transaction.commit();
+    }
+    EXPECT_EQ(player.call("savegames/update", repeatOf("after", now - 1)), document());
+    count("last", -2);
+    EXPECT_EQ(player.errorOf("savegames/update", repeatOf("after", now - 1)), "609.6");
+    EXPECT_EQ(player.errorOf("game/sellHero", repeatOf("filler 0")), "609.6");
+    EXPECT_EQ(player.call("game/sellHero", repeatOf("filler 1")), true);
+    EXPECT_EQ(player.call("savegames/update", repeatOf("last")), document());
+}
+
+TEST_F(BackendCalls, WhatChangesNothingIsNotRememberedAndAnUnfitRequestIdIsRefusedAsSuch) {
+    const auto withId = [](Json requestId, Json params = Json::object()) {
+        params["requestId"] = std::move(requestId);
+        return params;
+    };
+    const auto databaseBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(server.dataFolder()))
+            bytes += file.file_size();
+        return bytes;
+    };
+    const Json rankingParams = {{"stageType", "eventspvp"},
+                                {"eventKey", "cup"},
+                                {"numElemsRanking", 100},
+                                {"numElemsTarget", 100},
+                                {"numElemsTop", 100}};
+    player.call("rankings/rankingWithTarget", withId("warm up", rankingParams));
+    const std::uintmax_t before = databaseBytes();
+    for (int call = 0; call < 64; ++call) {
+        player.call("rankings/rankingWithTarget", withId("ranking " + std::to_string(call), rankingParams));
+        player.call("savegames/get", withId("read " + std::to_string(call)));
+    }
+    EXPECT_LT(databaseBytes(), before + 16'384);
+    EXPECT_EQ(player.errorOf("rankings/rankingWithTarget", withId("ranking 0", {{"repeatOnly", true}})), "609.0");
+
+    // An id that no device makes cannot be told from another: it is refused, and applies nothing.
+    const Json change = {{"savegame", {{"clientData", {{"counter", 1}}}}}};
+    const Json unchanged = document();
+    for (const Json& odd : {Json(""), Json(7), Json::object(), Json::array({"a"}), Json(std::string(65, 'x'))}) {
+        SCOPED_TRACE(odd.dump());
+        EXPECT_EQ(player.errorOf("savegames/update", withId(odd, change)), "609.7");
+        EXPECT_EQ(player.errorOf("savegames/update", withId(odd, {{"repeatOnly", true}})), "609.7");
+    }
+    EXPECT_EQ(document(), unchanged);
+    EXPECT_EQ(player.call("savegames/update", withId(std::string(64, 'x'), change))["clientData"]["counter"], 1);
+
+    // Whoever is not logged in yet makes no repeatable call: an id changes nothing there.
+    BackendClient stranger = server.client();
+    EXPECT_EQ(stranger.call(
+                  "accounts/register",
+                  withId("register", {{"username", "ada"}, {"email", "ada@example.org"}, {"password", "far post"}})),
+              true);
+    EXPECT_TRUE(stranger.call("users/login", withId("login", {{"email", "ada@example.org"}, {"password", "far post"}}))
+                    .contains("accessToken"));
+    BackendClient guest = server.client();
+    EXPECT_TRUE(guest.call("users/newAnonymousUser", withId("new")).contains("accessToken"));
 }
 
 TEST_F(BackendCalls, PacketsAreRefusedWhileTheMostAreUnopened) {
