@@ -1,3 +1,5 @@
+#include "backend/Database.h"
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/zngameengine/gaf/GAFAssetsManager.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
@@ -249,6 +251,24 @@ TEST(StartUp, ChangesThatMeetAnotherDevicesAreKeptAndThePlayerIsTold) {
     EXPECT_TRUE(game.findText("played_elsewhere_message"));
     EXPECT_TRUE(currentClientData().isTutorialFinished("only_here"));
     EXPECT_EQ(currentClientData().totalSpentHardCoin, 5);
+}
+
+TEST(StartUp, ACallThatTheBackendCanNoLongerConfirmKeepsItsNoteAndThePlayerIsTold) {
+    Journey game;
+    game.prepare([](TestPlayer& player) {
+        UnfinishedCalls::open("consumePacket p9", currentSavegame().id, UnfinishedCalls::GAME, "consumePacket",
+                              {{"pendingHeroes", {"liv", "wren", "bram"}}});
+        // The backend has forgotten calls of the account since.
+        backend::Database database(player.backend().dataFolder());
+        database.execute("INSERT INTO reply_books VALUES (1, 0, 100) ON CONFLICT DO UPDATE SET forgotten_up_to = 100");
+    });
+
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    game.waitForPopup<KTPopupInfo>();
+    EXPECT_TRUE(game.findText("unconfirmed_calls_message"));
+    EXPECT_FALSE(currentClientData().hasPendingHeroes());
+    EXPECT_EQ(UnfinishedCalls::of(currentSavegame().id).size(), 1U);
 }
 
 TEST(StartUp, ADeviceThatRefusesEverySaveIsToldOnce) {

@@ -18,9 +18,13 @@ Json calls() {
 }
 
 UnfinishedCalls::Call callOf(const Json& stored) {
-    return {json::text(stored, "requestId").value_or(""), json::text(stored, "savegameId").value_or(""),
-            json::text(stored, "key").value_or(""),       json::text(stored, "controller").value_or(""),
-            json::text(stored, "action").value_or(""),    json::member(stored, "completion")};
+    return {json::text(stored, "requestId").value_or(""),
+            json::text(stored, "savegameId").value_or(""),
+            json::text(stored, "key").value_or(""),
+            json::text(stored, "controller").value_or(""),
+            json::text(stored, "action").value_or(""),
+            json::member(stored, "completion"),
+            json::boolean(stored, "unconfirmed").value_or(false)};
 }
 
 void closeWhere(std::string_view key, const std::string& value) {
@@ -57,6 +61,14 @@ std::string UnfinishedCalls::open(const std::string& key, const std::string& sav
 
 void UnfinishedCalls::close(const std::string& requestId) {
     closeWhere("requestId", requestId);
+}
+
+void UnfinishedCalls::markUnconfirmed(const std::string& requestId) {
+    Json stored = calls();
+    for (Json& call : stored)
+        if (json::text(call, "requestId") == requestId)
+            call["unconfirmed"] = true;
+    ShareObjectStorage(RECORD).updateObject(stored);
 }
 
 void UnfinishedCalls::closeAll(const std::string& savegameId) {

@@ -23,6 +23,8 @@ public:
         std::string action;
         /// The device's half of the change, as `ZNGEGameManager::completeCall` reads it.
         JsonBox completion;
+        /// The backend could no longer tell whether it applied the call.
+        bool isUnconfirmed = false;
     };
 
     /// The controllers of the calls kept.
@@ -39,6 +41,8 @@ public:
                             const std::string& action, const Json& completion);
     /// The device has stored its half of the change, or the backend has not applied the call.
     static void close(const std::string& requestId);
+    /// The backend cannot tell whether it applied the call; the note stays for a repeat of the same operation.
+    static void markUnconfirmed(const std::string& requestId);
     /// Forgets the calls of a savegame whose halves are made otherwise.
     static void closeAll(const std::string& savegameId);
     /// Oldest first.

@@ -419,6 +419,14 @@ void KTMainController::showPlayedElsewhere() {
     ZNGEPopupManager::addPopUp(popup);
 }
 
+void KTMainController::showUnconfirmedCalls() {
+    const auto popup = make<KTPopupInfo>();
+    popup->setTitle(textOf("unconfirmed_calls_title"));
+    popup->setMessage(textOf("unconfirmed_calls_message"));
+    popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
+    ZNGEPopupManager::addPopUp(popup);
+}
+
 // Coming back
 
 void KTMainController::activateApplicationRoutine(Callback<> onSuccess, Callback<> onError) {

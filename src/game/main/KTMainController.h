@@ -44,6 +44,7 @@ protected:
     void showStartMessage(const ZNGEStartMessageInfo& info, Callback<> onDone) override;
     void showSavesRefused() override;
     void showPlayedElsewhere() override;
+    void showUnconfirmedCalls() override;
     void activateApplicationRoutine(Callback<> onSuccess, Callback<> onError) override;
 
 private:

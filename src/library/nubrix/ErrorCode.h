@@ -95,6 +95,10 @@ struct ErrorCode {
     static constexpr const char* NO_PROVIDER = "609.3";
     static constexpr const char* NO_FRIENDS_IDS = "609.4";
     static constexpr const char* INCORRECTS_FRIENDS_IDS = "609.5";
+    /// A call asked about by its request id that the backend may have applied too long ago to remember it still.
+    static constexpr const char* FORGOTTEN_REQUEST_ID = "609.6";
+    /// A request id that is not a text of 1 to 64 bytes.
+    static constexpr const char* INVALID_REQUEST_ID = "609.7";
 
     static constexpr const char* SERVER_UNAVAILABLE = "911";
 };

@@ -1,8 +1,13 @@
+#include "backend/Replies.h"
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/server/ZNGENubrix.h"
 #include "framework/zngameengine/globals/ZNGEGlobalData.h"
 #include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
+#include "library/nubrix/auth/AuthFacade.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/Records.h"
 #include "support/TestPlayer.h"
 
 #include <array>
@@ -18,6 +23,8 @@ using Rules = ZNGEGameManager;
 constexpr const char* OK = TestPlayer::SUCCEEDED;
 constexpr const char* UPDATE = "savegames/update";
 constexpr int RICH = 100'000'000;
+constexpr const char* DRINK = "energy_drink";
+constexpr const char* PACK = "street_packet_x3";
 
 /// The savegame of another device: the same account, with copies of its own on that device.
 class OtherDeviceSavegameModel final : public KTSavegameModel {
@@ -181,6 +188,102 @@ TEST_P(TwoDevicesTest, WhatADeviceDidOfflineJoinsWhatTheOtherDidMeanwhile) {
     EXPECT_EQ(powerLevels(), held);
     EXPECT_EQ(hero().availablePowerLevels(), hero().maxPowerLevels() - 1);
     EXPECT_FALSE(currentClientData().hasPendingHeroes());
+}
+
+/// A device whose reply was lost lies closed while the other plays on.
+class ALostReply : public TwoDevicesTest {
+protected:
+    /// Buys a pack on the device in use and opens it, and the reply of the opening is lost. Gives the heroes.
+    IdList openWithTheReplyLost(backend::RequestStage stage = backend::RequestStage::Applied) {
+        player.givePack(PACK);
+        const auto packet = currentSavegame().packets.back();
+        player.backend().fail("game/consumePacket", {.stage = stage});
+        EXPECT_NE(player.run([&](auto done, auto fail) { gameManager().consumeHeroPacket(packet, done, fail); }), OK);
+        EXPECT_FALSE(currentClientData().hasPendingHeroes());
+        return packet->heroesTemplateId;
+    }
+
+    /// Gives the hero drinks on the other device, each in a call of its own, as its player does at speed.
+    void drinkOnTheOtherDevice(int times) {
+        BackendClient other = player.backend().client();
+        other.accessToken =
+            json::text(runtime().records().read(AuthFacade::SESSION_RECORD), "access_token").value_or("");
+        other.savegameId = currentSavegame().id;
+        for (int time = 0; time < times; ++time)
+            other.call("game/consumeItem",
+                       {{"itemId", DRINK}, {"amount", 1}, {"requestId", "drink " + std::to_string(time)}});
+    }
+
+    std::string settle() {
+        return player.run([](auto done, auto) { gameManager().settleUnfinishedCalls(done); });
+    }
+
+    static IdList reserve() {
+        IdList heroes;
+        for (const auto& hero : currentClientData().pendingHeroes)
+            heroes.push_back(hero->heroTemplateID());
+        std::ranges::sort(heroes);
+        return heroes;
+    }
+
+    IdList reserveOnBackend() {
+        IdList heroes;
+        const Json savegame = player.backend().savegame();
+        for (const Json& hero : savegame["clientData"]["pendingHeroes"])
+            heroes.push_back(hero["id"]);
+        std::ranges::sort(heroes);
+        return heroes;
+    }
+};
+
+TEST_F(ALostReply, IsMadeGoodAtTheNextStartHoweverManyCallsTheOtherDeviceMadeMeanwhile) {
+    player.setItem(DRINK, 400);
+    use(A);
+    IdList heroes = openWithTheReplyLost();
+    std::ranges::sort(heroes);
+    ASSERT_EQ(heroes.size(), 3U);
+    const int coins = currentSavegame().basicCoins;
+
+    drinkOnTheOtherDevice(300);
+
+    restart(A);
+    ASSERT_EQ(settle(), OK);
+    EXPECT_EQ(reserve(), heroes);
+    EXPECT_EQ(reserveOnBackend(), heroes);
+    EXPECT_EQ(currentSavegame().basicCoins, coins);
+    EXPECT_TRUE(UnfinishedCalls::of(currentSavegame().id).empty());
+    restart(B);
+    EXPECT_EQ(reserve(), heroes);
+    EXPECT_EQ(currentSavegame().getItemAmount(DRINK), 100);
+}
+
+TEST_F(ALostReply, TooOldForTheBackendToRememberKeepsItsNoteAndThePlayerIsTold) {
+    player.setItem(DRINK, 10);
+    use(A);
+    openWithTheReplyLost();
+    // A later one is known never to have been applied, as the backend applied nothing since the first.
+    openWithTheReplyLost(backend::RequestStage::Arrived);
+    ASSERT_EQ(UnfinishedCalls::of(currentSavegame().id).size(), 2U);
+
+    app.clock().advance(date::DAY * (backend::REMEMBERED_FOR.count() + 1));
+    drinkOnTheOtherDevice(1);
+
+    restart(A);
+    ASSERT_EQ(settle(), OK);
+    EXPECT_FALSE(currentClientData().hasPendingHeroes());
+    EXPECT_EQ(currentSavegame().packets.size(), 1U);
+    EXPECT_TRUE(gameManager().takeUnconfirmedCalls());
+    const auto notes = UnfinishedCalls::of(currentSavegame().id);
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_TRUE(notes[0].isUnconfirmed);
+
+    // The backend's answer does not change, so the note is not asked about again.
+    restart(A);
+    player.backend().forgetRequests();
+    ASSERT_EQ(settle(), OK);
+    EXPECT_EQ(player.backend().count("game/consumePacket"), 0);
+    EXPECT_FALSE(gameManager().takeUnconfirmedCalls());
+    EXPECT_EQ(UnfinishedCalls::of(currentSavegame().id).size(), 1U);
 }
 
 } // namespace

@@ -314,6 +314,8 @@ void ZNGEMainController::onFirstScreenShown() {
     savegameModel().addEventListener(ZNGESavegameEvent::SAVEGAME_PLAYED_ELSEWHERE, this,
                                      &ZNGEMainController::onPlayedElsewhere);
     onPlayedElsewhere();
+    if (gameManager().takeUnconfirmedCalls())
+        showUnconfirmedCalls();
 }
 
 void ZNGEMainController::onSavesRefused() {

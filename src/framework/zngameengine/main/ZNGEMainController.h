@@ -92,6 +92,8 @@ protected:
     virtual void showSavesRefused() {}
     /// Tells the player that another device had played on while this one showed an older savegame.
     virtual void showPlayedElsewhere() {}
+    /// Tells the player that the backend could not say whether it applied a call whose reply this device lost.
+    virtual void showUnconfirmedCalls() {}
     void awaitFirstScreen();
     /// False, with the error box up, when the savegame has no client part to play with.
     bool requireClientData();

@@ -162,6 +162,9 @@ public:
     /// Asks the backend about each call of the current savegame that was left unfinished, in this run or an earlier
     /// one, and makes the device's half of those that it applied. Ends in `onSettled` whatever the answers.
     void settleUnfinishedCalls(Callback<> onSettled);
+    /// Whether the backend said since the last question that it could no longer tell whether a call was applied,
+    /// which may have been too long ago. Such a call keeps its note, and is not asked about again.
+    bool takeUnconfirmedCalls() { return std::exchange(_hasUnconfirmedCalls, false); }
 
 protected:
     // Hooks.
@@ -248,6 +251,8 @@ private:
     Ref<ZNGEHeroVO> recruit(const Ref<ZNGEPendingHeroVO>& pendingHero, AddHero addHeroInSavegame);
     void saveEvolution(const std::string& heroID, GetHero getHero, HeroCallback onSuccess, ErrorCallback onError);
     static void reportSale(const std::string& templateId, int coins, Ref<Object> sold);
+
+    bool _hasUnconfirmedCalls = false;
 };
 
 ZNGEGameManager& gameManager();

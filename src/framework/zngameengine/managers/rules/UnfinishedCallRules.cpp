@@ -45,6 +45,9 @@ void addPendingHeroesOnce(const IdList& templateIds, double creationTime) {
 std::string ZNGEGameManager::openCall(const std::string& key, const std::string& controller, const std::string& action,
                                       Json completion) {
     completion["createdAt"] = timingService().getTime();
+    // Had the backend applied the call, it raised the savegame beyond this revision, by which the backend knows
+    // whether it still remembers the call.
+    completion["basedOn"] = currentSavegame().revision;
     return UnfinishedCalls::open(key, currentSavegame().id, controller, action, completion);
 }
 
@@ -58,7 +61,9 @@ void ZNGEGameManager::settleUnfinishedCalls(Callback<> onSettled) {
     const auto savegame = savegameModel().currentSaveGame;
     if (!savegame)
         return onSettled();
-    settleCalls(UnfinishedCalls::of(savegame->id), {}, std::move(onSettled));
+    std::vector<UnfinishedCalls::Call> calls = UnfinishedCalls::of(savegame->id);
+    std::erase_if(calls, &UnfinishedCalls::Call::isUnconfirmed);
+    settleCalls(std::move(calls), {}, std::move(onSettled));
 }
 
 void ZNGEGameManager::settleCalls(std::vector<UnfinishedCalls::Call> calls, IdList completed, Callback<> onSettled) {
@@ -78,12 +83,18 @@ void ZNGEGameManager::settleCalls(std::vector<UnfinishedCalls::Call> calls, IdLi
             completed.push_back(call.requestId);
         } else if (response.errorCode == ErrorCode::NO_ID) {
             UnfinishedCalls::close(call.requestId);
+        } else if (response.errorCode == ErrorCode::FORGOTTEN_REQUEST_ID) {
+            // What the call would have brought may be on the backend or not: its note stays, so that the same
+            // operation repeated is the same call, and the player is told.
+            UnfinishedCalls::markUnconfirmed(call.requestId);
+            self->_hasUnconfirmedCalls = true;
         }
         self->settleCalls(std::move(calls), std::move(completed), onSettled);
     };
-    serviceOf(call.controller)
-        .makeRequest(call.action, onAnswer,
-                     {{"savegameId", call.savegameId}, {"requestId", call.requestId}, {"repeatOnly", true}});
+    Json params{{"savegameId", call.savegameId}, {"requestId", call.requestId}, {"repeatOnly", true}};
+    if (const auto basedOn = json::integer(*call.completion, "basedOn"))
+        params["basedOn"] = *basedOn;
+    serviceOf(call.controller).makeRequest(call.action, onAnswer, params);
 }
 
 void ZNGEGameManager::completeCall(const Json& completion) {

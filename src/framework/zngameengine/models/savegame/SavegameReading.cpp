@@ -142,6 +142,7 @@ Ref<ZNGESaveGameVO> ZNGESavegameModel::getSavegameFromObjectData(const Json& dat
     auto savegame = savegameFactory();
     savegame->id = textOf(data, "_id");
     savegame->version = json::integer(data, "version").value_or(0);
+    savegame->revision = json::integer(data, "__v").value_or(0);
     getCoinsFromObjectData(*savegame, json::member(data, "coins"));
     savegame->items = getItemsFromObjectData(json::member(data, "items"));
     savegame->slots = std::max(0, savegame->getItemAmount(ZNGEGlobalData::SLOT_KEY));

@@ -29,6 +29,8 @@ public:
 class ZNGESaveGameVO : public Object {
 public:
     int version = 0;
+    /// The backend's revision of the document, which rises with each of its changes.
+    int revision = 0;
     std::string id;
     int basicCoins = 0;
     int premiumCoins = 0;
