@@ -5,7 +5,7 @@ from art import stadium
 from art.controls import halftone
 from art.draw import (CYAN, NAVY, NIGHT, ROYAL, WHITE, at, blend, blur, box, dark, fill, glow, inked, light, line, linear,
                       oval, rays)
-from art.props import GEMS, gem
+from art.props import GEMS, drink, football, gem, shirt
 
 WIDTH = 640
 STAGE = 1136  # the height of a backdrop that is stretched over the stage
@@ -65,3 +65,27 @@ def dugout(height):
         tiers += step + "".join(at(x, y, seat) for x in range(shift - 53, WIDTH + 60, 106))
     return (wall + glow(320, 0, 520, 260, "#8fa8ff", .35) + tiers
             + fill(box(0, 0, WIDTH, height), NIGHT, .35) + glow(320, middle, 420, 300, ROYAL, .18))
+
+
+def locker_room(height):
+    """The dressing room where new players wait: a wall of lockers over a bench, on a floor at the bottom edge."""
+    floor, seat = height - 150, height - 250
+    lockers = ""
+    for i, x in enumerate(range(-30, WIDTH + 30, 112)):
+        door = box(x + 6, 120, 100, seat - 150, 8)
+        vents = "".join(f"M{x + 30} {y}h52" for top in (150, seat - 120) for y in range(top, top + 60, 14))
+        lockers += (inked(door, linear(dark(ROYAL, .2), dark(ROYAL, .55)), 3) + fill(box(x + 14, 128, 20, seat - 170, 6),
+                                                                                  WHITE, .07)
+                    + line(vents, NIGHT, 4, .8) + inked(box(x + 84, seat - 330, 10, 44, 5), "#8fa0d8", 2)
+                    + fill(oval(x + 56, 260, 22), "#ffffff", .08 if i % 2 else .04))
+    bench = (fill(box(0, seat + 40, WIDTH, 40), linear("#1a2060", NIGHT))
+             + inked(box(-10, seat, WIDTH + 20, 34, 8), linear("#c8884a", "#8a5426"), 3)
+             + line(f"M0 {seat + 12}H{WIDTH}", "#e8b070", 3, .6))
+    kit = (at(120, seat - 30, shirt(), 1.1, -8) + at(420, seat - 22, football(26, 20))
+           + at(520, seat - 31, drink(), .9, 12))
+    tiles = line("".join(f"M{x} {floor}L{320 + (x - 320) * 1.8:.0f} {height}" for x in range(-160, WIDTH + 200, 80))
+                 + "".join(f"M0 {y}H{WIDTH}" for y in (floor + 40, floor + 95)), CYAN, 2, .12)
+    return (fill(box(0, 0, WIDTH, height), linear(NIGHT, NAVY, (.8, NAVY), NIGHT)) + lockers
+            + fill(box(0, floor, WIDTH, height - floor), linear("#2a3a8c", NIGHT)) + tiles + bench + kit
+            + glow(320, 40, 520, 360, "#8fa8ff", .3) + fill(box(0, 0, WIDTH, height), NIGHT, .3)
+            + halftone(WIDTH, height, NIGHT, .3, 8, 22))

@@ -29,7 +29,6 @@ constexpr double TITLE_TOP = 70;
 constexpr double TITLE_HEIGHT = 70;
 constexpr double LIST_TOP = 140;
 constexpr double LIST_MARGIN = 20;
-constexpr double BAND_ALPHA = 0.9;
 /// A longer list ends with an empty row, so that its last player can be scrolled clear of the sell-all button.
 constexpr int ROWS_IN_VIEW = 3;
 
@@ -48,25 +47,20 @@ KTTeamReserveView::Paths KTTeamReserveView::getGeneralAssetsPaths() const {
 
 void KTTeamReserveView::initializeUIComponents(Callback<> onComplete) {
     soundManager().playMusic(KTSound::MAIN_MUSIC);
-    const auto background = addImage(*this, textureOf(assetManager().get(), "fondo"));
-    background->setSize(stageWidth(), stageHeight());
-    background->setBlendMode(BlendMode::None);
-    addBand(LIST_TOP, LIST_MARGIN);
+    // The dressing room stands on the bottom edge, however tall the window.
+    addBackdropPart(*this, textureOf(assetManager().get(), "fondo"),
+                    {0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())}, 1)
+        ->setBlendMode(BlendMode::None);
+    addImage(*this, textureOf(assetManager().get(), "sombra_titulo"), {0, LIST_TOP});
     addList();
 
-    addBand(TITLE_TOP, TITLE_HEIGHT);
+    addImage(*this, textureOf(assetManager().get(), "banda_titulo"), {0, TITLE_TOP});
     addText(*this, KTTextFormatConstants::FORMAT_ID_1,
             {0, TITLE_TOP + 5, static_cast<double>(stageWidth()), TITLE_HEIGHT}, textOf("reserve_players"));
 
     add<KTBottomBar>()->setY(stageHeight() - KTBottomBar::HEIGHT);
     addSellAllButton();
     onComplete();
-}
-
-void KTTeamReserveView::addBand(double top, double height) {
-    const auto band = add<Quad>(stageWidth(), height, Colors::BLACK);
-    band->setY(top);
-    band->setAlpha(BAND_ALPHA);
 }
 
 void KTTeamReserveView::addList() {

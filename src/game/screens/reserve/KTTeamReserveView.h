@@ -23,7 +23,6 @@ private:
     Paths getGeneralAssetsPaths() const override;
     std::string getTextsPath() const override { return "texts/team_reserve"; }
     void initializeUIComponents(Callback<> onComplete) override;
-    void addBand(double top, double height);
     void addList();
     void addSellAllButton();
 
