@@ -1,14 +1,38 @@
 #include "platform/storage/Records.h"
 
+#include "platform/core/Crypto.h"
 #include "platform/core/Disk.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/net/Http.h"
 
+#include <array>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velkaro {
 
 Records::Records(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+std::string Records::placeMark() const {
+    constexpr std::size_t MARK_LENGTH = 32;
+    std::string machine;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (const auto id = disk::read(file); id && machine.empty())
+            machine = text::trimmed(*id);
+    if (machine.empty()) {
+        std::array<char, 256> host{};
+        ::gethostname(host.data(), host.size() - 1);
+        machine = host.data();
+    }
+    // A copy is a folder of its own, with another number on its disk.
+    struct stat folder {};
+    ::stat(_folder.c_str(), &folder);
+    return crypto::sha256Hex(fmt::format("{}\n{}\n{}:{}", machine, ::getuid(), folder.st_dev, folder.st_ino))
+        .substr(0, MARK_LENGTH);
+}
 
 Json Records::read(std::string_view name) const {
     const auto path = pathOf(name);

@@ -24,6 +24,9 @@ public:
     void setAside(std::string_view name, std::string_view reason) const;
 
     std::filesystem::path pathOf(std::string_view name) const;
+    /// A digest of the machine, the user and the folder that keep these records. A copy of the folder, on this machine
+    /// or another, does not share it; the folder moved within its disk keeps it.
+    std::string placeMark() const;
 
 private:
     std::filesystem::path _folder;

@@ -6,13 +6,16 @@
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
 #include "library/nubrix/auth/AuthFacade.h"
+#include "library/utils/ShareObjectStorage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Records.h"
 #include "support/TestPlayer.h"
 
 #include <array>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace velkaro {
 
@@ -284,6 +287,45 @@ TEST_F(ALostReply, TooOldForTheBackendToRememberKeepsItsNoteAndThePlayerIsTold) 
     EXPECT_EQ(player.backend().count("game/consumePacket"), 0);
     EXPECT_FALSE(gameManager().takeUnconfirmedCalls());
     EXPECT_EQ(UnfinishedCalls::of(currentSavegame().id).size(), 1U);
+}
+
+/// The devices whose writes of the client part the backend has seen.
+std::set<std::string> writersOn(TestBackend& backend) {
+    std::set<std::string> writers;
+    const Json savegame = backend.savegame();
+    for (const auto& [device, revision] : json::members(json::member(savegame, "clientWrites")))
+        writers.insert(device);
+    return writers;
+}
+
+TEST(TwoInstalls, AnInstallMadeFromACopyOfTheDataFolderIsADeviceOfItsOwn) {
+    TestRuntime app;
+    TestPlayer player{app, false};
+    const auto playOn = [&](const std::filesystem::path& folder) {
+        app.options().dataFolder = folder;
+        player.restart();
+        currentClientData().totalSpentSoftCoin += 1;
+        player.save();
+    };
+    const std::filesystem::path original = app.options().dataFolder;
+    // An id kept before its place was stays this install's.
+    ShareObjectStorage("devicesavegame.json").updateObject("0123456789abcdef");
+    playOn(original);
+    const std::set<std::string> first = writersOn(player.backend());
+    ASSERT_EQ(first, std::set<std::string>{"0123456789abcdef"});
+    playOn(original);
+    EXPECT_EQ(writersOn(player.backend()), first);
+
+    // Copied as a whole, with the device's record and the login, to start a second install.
+    const TemporaryFolder elsewhere;
+    std::filesystem::copy(original, elsewhere.path(), std::filesystem::copy_options::recursive);
+    playOn(elsewhere.path());
+    const std::set<std::string> both = writersOn(player.backend());
+    EXPECT_EQ(both.size(), 2U);
+    playOn(original);
+    playOn(elsewhere.path());
+    EXPECT_EQ(writersOn(player.backend()), both);
+    app.options().dataFolder = original;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "library/nubrix/services/Savegame.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/Records.h"
 
 #include <algorithm>
 #include <iterator>
@@ -91,12 +93,25 @@ ZNGESavegameStorage::ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& 
       _releasedHeroes("released" + storageKey), _device("device" + storageKey) {}
 
 const std::string& ZNGESavegameStorage::deviceId() {
-    if (_deviceId.empty())
-        _deviceId = json::text(_device.getObject()).value_or("");
-    if (_deviceId.empty()) {
-        _deviceId = crypto::toHex(crypto::randomBytes(DEVICE_ID_BYTES));
-        _device.updateObject(Json(_deviceId));
+    if (!_deviceId.empty())
+        return _deviceId;
+    // A copy of the data folder, which starts another install elsewhere or beside this one, is another device: with
+    // the same id, each would take the other's writes for its own and write over them. The backend never refuses an
+    // id, so a new one costs nothing but the device's own count of writes.
+    const Json kept = _device.getObject();
+    const std::string place = runtime().records().placeMark();
+    if (const auto id = json::text(kept)) {
+        // Kept before the place was: this install's own.
+        _deviceId = *id;
+    } else if (json::text(kept, "place") == place) {
+        _deviceId = json::text(kept, "id").value_or("");
+    } else if (const auto id = json::text(kept, "id")) {
+        log::info("The data folder was copied from elsewhere: this install is a device of its own");
     }
+    if (_deviceId.empty())
+        _deviceId = crypto::toHex(crypto::randomBytes(DEVICE_ID_BYTES));
+    if (json::text(kept, "id") != _deviceId || json::text(kept, "place") != place)
+        _device.updateObject({{"id", _deviceId}, {"place", place}});
     return _deviceId;
 }
 
