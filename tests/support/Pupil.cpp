@@ -4,11 +4,15 @@
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/ZNGEBackBtn.h"
+#include "framework/zngameengine/gui/ZNGEHeader.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/gui/KTTextBalloon.h"
 #include "game/models/tutorial/LHTutorialManager.h"
 #include "game/screens/campaign/KTChapterInfoView.h"
+#include "game/screens/campaign/KTChapterMenuComponent.h"
+#include "game/screens/characters/KTCharacterSheetView.h"
+#include "game/screens/characters/KTSheetPortrait.h"
 #include "game/screens/characters/KTSheetPropertiesPage.h"
 #include "game/screens/common/KTScreenManager.h"
 #include "game/screens/common/popup/KTPopupConfirmation.h"
@@ -18,6 +22,7 @@
 #include "game/screens/common/views/KTHeroListItemAnonymous.h"
 #include "game/screens/common/views/KTHeroListItemBig.h"
 #include "game/screens/common/views/KTHeroListItemSmall.h"
+#include "game/screens/match/pitch/KTScoreBoard.h"
 #include "game/screens/match/powers/KTPowersView.h"
 #include "game/screens/match/tutorial/KTTutorialFirstMove.h"
 #include "game/screens/team/KTTutorialTeamSlots.h"
@@ -27,6 +32,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace velkaro {
 
@@ -141,6 +147,14 @@ void Pupil::checkPlacement(KTTutorial& tutorial) {
     checkSubjectsInSight(tutorial, balloons, coaches);
 }
 
+// The selected chapter's ball, and the counts of the header.
+std::vector<Rectangle> Pupil::wherePlayerStandsOnTheMap() {
+    std::vector<Rectangle> shown = screenManager().header().as<ZNGEHeader>()->countersBounds();
+    if (const auto ball = _game.find<KTChapterMenuComponent>()->selectedBounds())
+        shown.push_back(*ball);
+    return shown;
+}
+
 // A step's hole and hand are on what it shows, and its balloon and coach leave that, the hand and whatever else its
 // text asks the player to look at in sight.
 void Pupil::checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTTextBalloon>>& balloons,
@@ -176,7 +190,22 @@ void Pupil::checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTT
     const std::vector<std::pair<std::string_view, std::function<std::vector<Rectangle>()>>> topics{
         {"BATTLE_PREVIOUS-KTTutorialGoPreviousPlayGame-1",
          [&] { return of(_game.findAll<KTHeroListItemBig>([](auto& item) { return isShowing(&item); })); }},
-        {"CAMPAIGN_MAIN-KTTutorialGoCampaignPlayGame-1", [&] { return _game.find<KTChapterInfoView>()->rivals(); }},
+        {"CAMPAIGN_MAIN-KTTutorialGoCampaignPlayGame-1",
+         [&] {
+             std::vector<Rectangle> shown = _game.find<KTChapterInfoView>()->rivals();
+             std::ranges::copy(wherePlayerStandsOnTheMap(), std::back_inserter(shown));
+             return shown;
+         }},
+        {"CAMPAIGN_MAIN-KTTutorialGoTeam-1", [&] { return wherePlayerStandsOnTheMap(); }},
+        {"CAMPAIGN_MAIN-KTTutorialGoPacks-1", [&] { return wherePlayerStandsOnTheMap(); }},
+        {"CHARACTER_SHEET-KTTutorialEvolve-5",
+         [&] {
+             // What changed: the portrait, and the stars beside the name.
+             const auto sheet = _game.find<KTCharacterSheetView>();
+             return std::vector{_game.find<KTSheetPortrait>()->stageBounds(),
+                                _game.findText(sheet->shownHero()->name())->stageBounds()};
+         }},
+        {"GAME-KTTutorialFirstMove-1", [&] { return std::vector{_game.find<KTScoreBoard>()->stageBounds()}; }},
         {"CHARACTER_SHEET-KTTutorialLevelUp-1", [&] { return _game.find<KTSheetPropertiesPage>()->gemValues(); }},
         {"TEAM-KTTutorialTeamSlots-2",
          [&] {

@@ -35,6 +35,7 @@ private:
     void act(const StepHandler& onStep);
     std::string nameOfStep() const;
     void checkPlacement(KTTutorial& tutorial);
+    std::vector<Rectangle> wherePlayerStandsOnTheMap();
     void checkSubjectsInSight(KTTutorial& tutorial, const std::vector<Ref<KTTextBalloon>>& balloons,
                               const std::vector<Ref<Image>>& coaches);
     void follow(const Ref<KTTutorial>& tutorial);

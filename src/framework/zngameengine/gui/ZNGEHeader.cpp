@@ -61,6 +61,15 @@ void ZNGEHeader::draw() {
     initListeners();
 }
 
+std::vector<Rectangle> ZNGEHeader::countersBounds() const {
+    std::vector<Rectangle> areas;
+    for (const Counter* counter : {&_drinks, &_premiumCoins, &_coins})
+        for (const Ref<DisplayObject>& part : {counter->icon.as<DisplayObject>(), counter->amount.as<DisplayObject>()})
+            if (part && part->stage())
+                areas.push_back(part->stageBounds());
+    return areas;
+}
+
 ZNGEHeader::Counter ZNGEHeader::addCounter(LayoutGroup& row, const char* textureName) const {
     Counter counter{scaledIcon(textureName, ICON_SCALE), ZNGETextManager::getLabel(params().textFormatID)};
     counter.amount->setText("0");

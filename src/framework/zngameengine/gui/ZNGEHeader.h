@@ -2,6 +2,8 @@
 
 #include "framework/zngameengine/gui/ZNGEHeaderFooter.h"
 
+#include <vector>
+
 namespace velkaro {
 
 class Image;
@@ -20,6 +22,8 @@ public:
     bool hasBG() const { return _hasBG; }
     void setHasBG(bool hasBG);
     const Ref<DisplayObject>& shopBtn() const { return _shopBtn; }
+    /// The icons and numbers of the drinks, the premium coins and the coins, on the stage.
+    std::vector<Rectangle> countersBounds() const;
 
 protected:
     struct Amounts {

@@ -3,6 +3,8 @@
 #include "framework/parallex/ParallaxAccelerator.h"
 #include "framework/zngameengine/assets/ZNGEAssetsData.h"
 #include "framework/zngameengine/assets/ZNGECustomAssetManager.h"
+#include "framework/zngameengine/gui/ZNGEHeader.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
 #include "game/globals/KTSound.h"
 #include "game/gui/KTButton.h"
@@ -15,6 +17,9 @@
 #include "library/localization/Locale.h"
 #include "platform/gestures/Gestures.h"
 #include "platform/tween/Tween.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace velkaro {
 
@@ -204,8 +209,14 @@ void KTCampaignView::tutorialPlayGame() {
     showNavigationStep(make<KTTutorialGoCampaignPlayGame>(playButton, KTCampaignEvent::PLAY));
 }
 
+// A step on the map leaves in sight where the player stands in the story and what they have to spend.
 std::vector<Rectangle> KTCampaignView::tutorialTopic() const {
-    return _panel ? _panel->rivals() : std::vector<Rectangle>{};
+    std::vector<Rectangle> topic = _panel ? _panel->rivals() : std::vector<Rectangle>{};
+    if (const auto ball = _strip ? _strip->selectedBounds() : std::nullopt)
+        topic.push_back(*ball);
+    if (const auto header = screenManager().header().as<ZNGEHeader>())
+        std::ranges::copy(header->countersBounds(), std::back_inserter(topic));
+    return topic;
 }
 
 } // namespace velkaro

@@ -27,7 +27,7 @@ public:
     void tutorialPlayGame() override;
 
 private:
-    /// The next rivals, while a chapter's panel is open.
+    /// The next rivals, while a chapter's panel is open, the chapter's ball and the player's coins.
     std::vector<Rectangle> tutorialTopic() const override;
     Paths getGeneralAssetsPaths() const override;
     void initializeUIComponents(Callback<> onComplete) override;

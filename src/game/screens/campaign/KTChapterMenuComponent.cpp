@@ -88,6 +88,12 @@ void KTChapterMenuComponent::setSelectedItem(const KTChapterScreenModel& chapter
         scrollToChapterIndex(chapter.pos, SELECTION_SCROLL_SECONDS);
 }
 
+std::optional<Rectangle> KTChapterMenuComponent::selectedBounds() const {
+    if (!_selected || !_selected->stage())
+        return std::nullopt;
+    return _selected->stageBounds();
+}
+
 bool KTChapterMenuComponent::select(int index) {
     const Ref<KTCampaignChapterItem> ball = _balls.at(index);
     if (ball == _selected)

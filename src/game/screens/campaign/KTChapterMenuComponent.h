@@ -3,6 +3,8 @@
 #include "game/screens/campaign/KTCampaignScreenModel.h"
 #include "platform/ui/ScrollContainer.h"
 
+#include <optional>
+
 namespace velkaro {
 
 class AssetManager;
@@ -21,6 +23,8 @@ public:
     void scrollToChapterIndex(int index, double animationDuration = 0);
     /// Scrolls to the chapter's ball, unless that is selected already.
     void setSelectedItem(const KTChapterScreenModel& chapter);
+    /// The selected chapter's ball on the stage, when one is.
+    std::optional<Rectangle> selectedBounds() const;
 
 private:
     void construct() override;

@@ -6,6 +6,7 @@
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
 #include "framework/zngameengine/sound/ZNGESoundManager.h"
+#include "framework/zngameengine/text/ZNGETextField.h"
 #include "game/globals/KTSound.h"
 #include "game/gui/KTStaminaGauge.h"
 #include "game/gui/Pieces.h"
@@ -21,6 +22,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/ScrollContainer.h"
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -286,14 +289,26 @@ void KTCharacterSheetView::tutorialEvolve() {
     evolutions.y -= EVOLUTIONS_HOLE_RISE;
     evolutions.height += EVOLUTIONS_HOLE_RISE;
     const auto tutorial = make<KTTutorialEvolve>(_actionFooter->evolveButton(), evolutions);
-    // Evolving raises what the hero is worth with each gem, and how far he may train.
-    tutorial->setTopic([properties = Weak(_properties)](int) {
+    // Evolving raises what the hero is worth with each gem, and how far he may train; the last step speaks of the
+    // change itself, in the portrait and in the stars beside the name.
+    tutorial->setTopic([properties = Weak(_properties), nameField = Weak(_name), stars = Weak(_stars)](int step) {
         const Ref<KTSheetPropertiesPage> page = properties.lock();
         if (!page)
             return std::vector<Rectangle>{};
-        std::vector<Rectangle> shown = page->gemValues();
-        shown.push_back(page->levelArea());
-        return shown;
+        if (step != KTTutorialEvolve::STEPS) {
+            std::vector<Rectangle> shown = page->gemValues();
+            shown.push_back(page->levelArea());
+            return shown;
+        }
+        std::vector<Rectangle> changed{page->portrait().stageBounds()};
+        if (const Ref<ZNGETextField> name = nameField.lock()) {
+            Rectangle words = name->stageBounds();
+            words.width = std::min(name->textBounds().width, words.width);
+            changed.push_back(words);
+        }
+        if (const Ref<Sprite> row = stars.lock())
+            changed.push_back(row->stageBounds());
+        return changed;
     });
     showSheetTutorial(LHTutorialKeys::UI_EVOLVE, tutorial, PROPERTIES_PAGE);
 }

@@ -68,14 +68,14 @@ void KTTutorialLevelUp::onStep3() {
 }
 
 KTTutorialEvolve::KTTutorialEvolve(Ref<Button> evolveButton, const Rectangle& evolutionsInfoBounds)
-    : KTSheetTutorial("art_evolve_", 5, std::move(evolveButton)) {
+    : KTSheetTutorial("art_evolve_", STEPS, std::move(evolveButton)) {
     addAction(1, [this] {
         showSideNarrator();
         pointAt(buttonBounds());
     });
     addAction(3, [this, evolutionsInfoBounds] { pointAt(evolutionsInfoBounds); });
     addAction(4, [this] { step4(); });
-    addAction(5, [this] {
+    addAction(STEPS, [this] {
         // The copy is spent, so a player who closed the game now could not be shown this tutorial again, nor those that
         // wait for it.
         lhTutorialManager().markTutorialAsFinished(tutorialKey());

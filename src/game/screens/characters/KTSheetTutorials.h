@@ -36,6 +36,8 @@ private:
 
 class KTTutorialEvolve final : public KTSheetTutorial {
 public:
+    static constexpr int STEPS = 5;
+
     KTTutorialEvolve(Ref<Button> evolveButton, const Rectangle& evolutionsInfoBounds);
 
 private:

@@ -26,8 +26,13 @@ void KTGameView::showTutorialFirstMove() {
     Rectangle move = engine().getBoundsForRandomMove();
     move.x += engine().x();
     move.y += engine().y();
-    lhTutorialManager().showTutorial(*this, LHTutorialKeys::GAMEPLAY_FIRST_MOVE,
-                                     make<KTTutorialFirstMove>(_layout.board.y, _layout.gemBarTop, move));
+    const auto tutorial = make<KTTutorialFirstMove>(_layout.board.y, _layout.gemBarTop, move);
+    // The move is made on the board, and the first step leaves the pitch, where it will be played, and the score in
+    // sight: on a short screen the pitch is a strip that the balloon would cover whole.
+    tutorial->setTopic([pitch = Rectangle{0, 0, static_cast<double>(stageWidth()), _layout.gemBarTop}](int step) {
+        return step == 1 ? std::vector{pitch} : std::vector<Rectangle>{};
+    });
+    lhTutorialManager().showTutorial(*this, LHTutorialKeys::GAMEPLAY_FIRST_MOVE, tutorial);
 }
 
 void KTGameView::showTutorialGems() {
