@@ -105,7 +105,7 @@ const std::string& ZNGESavegameStorage::deviceId() {
         _deviceId = *id;
     } else if (json::text(kept, "place") == place) {
         _deviceId = json::text(kept, "id").value_or("");
-    } else if (const auto id = json::text(kept, "id")) {
+    } else if (json::text(kept, "id")) {
         log::info("The data folder was copied from elsewhere: this install is a device of its own");
     }
     if (_deviceId.empty())
