@@ -1,3 +1,5 @@
+#include "backend/Database.h"
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
@@ -115,6 +117,18 @@ TEST_P(Tour, LostSaves) {
     game.launch();
     game.waitFor("the word that saves fail", [&] { return static_cast<bool>(game.findText("saves_refused_message")); });
     picture("saves_refused");
+}
+
+TEST_P(Tour, UnconfirmedCall) {
+    game.prepare([](TestPlayer& player) {
+        UnfinishedCalls::open("consumePacket p9", currentSavegame().id, UnfinishedCalls::GAME, "consumePacket", {});
+        backend::Database(player.backend().dataFolder())
+            .execute("INSERT INTO reply_books VALUES (1, 0, 100) ON CONFLICT DO UPDATE SET forgotten_up_to = 100");
+    });
+    game.launch();
+    game.waitFor("the word that a call is not confirmed",
+                 [&] { return static_cast<bool>(game.findText("unconfirmed_calls_message")); });
+    picture("unconfirmed_calls");
 }
 
 Ref<ZNGEHeroVO> heroOf(const char* templateId) {
