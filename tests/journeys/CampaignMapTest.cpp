@@ -104,6 +104,22 @@ TEST_F(CampaignMap, AVerticalSwipeTheShadeAndBackEachCloseThePanel) {
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
 }
 
+// The step may come once a popup has gone, after the panel had opened and could be swiped away.
+TEST_F(CampaignMap, TheStepThatPointsAtPlayKeepsItsPanelOpen) {
+    start(1);
+    enterMap();
+    ASSERT_TRUE(game.find<KTChapterInfoView>());
+    game.find<KTCampaignView>()->tutorialPlayGame();
+    game.advance(1);
+    const auto play = game.find<KTChapterInfoView>()->playButton();
+    game.swipe(play, {0, 150});
+    game.advance(1);
+    EXPECT_EQ(selected(), "act_1_chapter_2");
+    ASSERT_TRUE(game.find<KTChapterInfoView>());
+    game.tap(play);
+    game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
+}
+
 TEST_F(CampaignMap, ThePanelFillsTheRoomBetweenTheRaisedStripAndTheFooterWithTheActPictureAway) {
     start(1);
     enterMap();

@@ -204,6 +204,8 @@ void KTCampaignView::closeChapterInfoView(Callback<> onComplete) {
 }
 
 void KTCampaignView::tutorialPlayGame() {
+    // The step may come after the panel has opened, once a popup has gone: a swipe from its Play would close it.
+    disposeAndClear(_swipe);
     const Ref<DisplayObject> playButton = _panel ? _panel->playButton() : nullptr;
     // The step speaks of the next rival.
     showNavigationStep(make<KTTutorialGoCampaignPlayGame>(playButton, KTCampaignEvent::PLAY));
