@@ -176,8 +176,13 @@ TEST_F(Director, APointerScrollsToAHeroFarAlongTheBench) {
         player.givePendingHero("liv");
     });
     ASSERT_EQ(tutorialOn(ZNGEScreensTags::TEAM), Keys::UI_STEP);
-    game.tap(lhTutorialManager().actualTutorialView()->hole().value().center());
+    // A swipe from the hole leaves the bench where it was.
+    const Point hole = lhTutorialManager().actualTutorialView()->hole().value().center();
+    game.swipe(hole, {300, 0});
+    game.advance(1);
+    game.tap(hole);
     game.waitForScreen(KTScreenTags::CHARACTER_SHEET);
+    ASSERT_TRUE(lhTutorialManager().actualTutorialView());
     EXPECT_EQ(lhTutorialManager().actualTutorialView()->tutorialKey(), Keys::UI_EVOLVE);
 }
 

@@ -70,9 +70,12 @@ void KTTeamView::pointAtHero(const HeroTest& wanted) {
     pointAtItem(item ? item : revealReserveItem(wanted));
 }
 
+// The bench is held still meanwhile: a swipe from the hole would carry the hero away from under it.
 void KTTeamView::pointAtItem(const Ref<KTHeroListItem>& item) {
+    _reserveList->setHorizontalScrollPolicy(ScrollPolicy::Off);
     lhTutorialManager().showTutorial(*this, LHTutorialKeys::UI_STEP,
-                                     make<KTTutorialGoCharacter>(item, SELECTED_HERO_EVENT));
+                                     make<KTTutorialGoCharacter>(item, SELECTED_HERO_EVENT),
+                                     guard([this] { _reserveList->setHorizontalScrollPolicy(ScrollPolicy::Auto); }));
 }
 
 Ref<KTHeroListItem> KTTeamView::revealReserveItem(const HeroTest& wanted) {
