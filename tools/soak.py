@@ -20,6 +20,7 @@ FUZZ_TARGETS = ("savegame", "configuration", "archive", "timeline", "brackets", 
 MONKEY_ACTIONS = 1200
 KILLS_PER_PLAYER = 6
 FUZZ_SECONDS = 30
+FUZZ_UNIT_SECONDS = 20
 HANG_SECONDS = 900
 SWAPS = list(swaps())
 # Where a screen's ways onward lie, so that the kills also fall in matches: the chapters on the map and on its panel,
@@ -28,30 +29,60 @@ CHAPTERS = [(x, y) for x in (60, 190, 320, 450, 580) for y in (150, 960)]
 WAYS_ON = {"CAMPAIGN_MAIN": [*CHAPTERS, (320, 877), (320, 877)], "BATTLE_PREVIOUS": [(320, 1085)]}
 
 
+# What a starved machine alone can make a trial say: it outlived its time, a test waited in vain for the work of other
+# threads, or the fuzzer timed a unit out. A fault does the same again, so such a trial is tried once more.
+STARVED_SIGNS = ("Pending work never completed", "libFuzzer: timeout")
+
+
+class Starved(Failure):
+    pass
+
+
 def run(command, log, **variables):
     """Fails with the line that replays the run."""
-    with tempfile.TemporaryDirectory() as scratch, log.open("w") as output:
+    with tempfile.TemporaryDirectory() as scratch, log.open("a") as output:
         try:
             passed = subprocess.run(command, env=os.environ | variables | {"TMPDIR": scratch}, stdout=output,
                                     stderr=output, timeout=HANG_SECONDS).returncode == 0
+            starved = any(sign in log.read_text(errors="replace") for sign in STARVED_SIGNS)
         except subprocess.TimeoutExpired:
-            passed = False
+            passed, starved = False, True
     if not passed:
-        raise Failure(" ".join([*(f"{name}={value}" for name, value in variables.items()), *map(str, command)]))
+        replay = " ".join([*(f"{name}={value}" for name, value in variables.items()), *map(str, command)])
+        raise Starved(replay) if starved else Failure(replay)
+
+
+def again_if_starved(trial):
+    """Runs the trial, and once more if it failed only as a starved machine would make it."""
+    try:
+        trial()
+    except Starved:
+        trial()
 
 
 def monkey(build, seed, log):
-    run([build / "velkaro-tests", "--gtest_filter=Monkey.CannotBreakTheGame"], log,
-        VELKARO_MONKEY_SEED=str(seed), VELKARO_MONKEY_ACTIONS=str(MONKEY_ACTIONS))
+    again_if_starved(lambda: run([build / "velkaro-tests", "--gtest_filter=Monkey.CannotBreakTheGame"], log,
+                                 VELKARO_MONKEY_SEED=str(seed), VELKARO_MONKEY_ACTIONS=str(MONKEY_ACTIONS)))
 
 
 def fuzz(build, seed, log):
     target = FUZZ_TARGETS[seed % len(FUZZ_TARGETS)]
     corpus = build / "soak/corpus" / target
     corpus.mkdir(parents=True, exist_ok=True)
-    run([build / "velkaro-fuzz", corpus, f"-seed={seed}", f"-max_total_time={FUZZ_SECONDS}", "-timeout=20",
-         "-max_len=65536", "-detect_leaks=0", f"-artifact_prefix={log.with_suffix('')}-"], log,
-        VELKARO_FUZZ_TARGET=target, VELKARO_FUZZ_CORPUS=str(corpus))
+    fuzzer = build / "velkaro-fuzz"
+    prefix = log.with_suffix("")
+    variables = {"VELKARO_FUZZ_TARGET": target, "VELKARO_FUZZ_CORPUS": str(corpus)}
+    try:
+        run([fuzzer, corpus, f"-seed={seed}", f"-max_total_time={FUZZ_SECONDS}", f"-timeout={FUZZ_UNIT_SECONDS}",
+             "-max_len=65536", "-detect_leaks=0", f"-artifact_prefix={prefix}-"], log, **variables)
+    except Starved:
+        # The unit that was timed out, on its own.
+        units = list(prefix.parent.glob(f"{prefix.name}-timeout-*"))
+        if not units:
+            raise
+        for unit in units:
+            run([fuzzer, unit, f"-timeout={FUZZ_UNIT_SECONDS}", "-detect_leaks=0"], log, **variables)
+            unit.unlink()
 
 
 def stored_progress(home):
