@@ -102,8 +102,7 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
     if (hashing == Hashing::NewPassword) {
         const actions::Credentials credentials = actions::registrationCredentials(params);
         if (!gate.awaitTurnToRegister(envelope.peer))
-            throw Refusal(code::SERVER_UNAVAILABLE,
-                          "Too many accounts are being registered from here: try again later");
+            throw Refusal(code::TRY_LATER, "Too many accounts are being registered from here: try again later");
         return {gate.hash(credentials.password)};
     }
 
@@ -112,7 +111,7 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
         return {};
     const actions::Credentials credentials = actions::loginCredentials(params);
     if (!gate.awaitTurnToTry(credentials.email, envelope.peer))
-        throw actions::wrongPassword();
+        throw Refusal(code::TRY_LATER, "Too many attempts to log in are waiting: try again in a moment");
     std::optional<std::string> stored = _turns.take([&] { return _world.users.passwordDigest(credentials.email); });
     if (stored && gate.matches(credentials.password, *stored)) {
         gate.succeeded(credentials.email);

@@ -59,6 +59,8 @@ inline constexpr std::string_view INVALID_REQUEST_ID = "609.7";
 inline constexpr std::string_view INVALID_TYPE_ACCOUNT = "609.2";
 inline constexpr std::string_view NO_PROVIDER = "609.3";
 inline constexpr std::string_view SERVER_UNAVAILABLE = "911";
+/// Refused for load, untried: a login, registration or guest that may well succeed a little later.
+inline constexpr std::string_view TRY_LATER = "912";
 } // namespace code
 
 /// Ends a call with an error reply and undoes whatever the call had changed.

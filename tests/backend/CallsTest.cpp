@@ -20,6 +20,7 @@ using testing::UnorderedElementsAre;
 
 constexpr const char* KEY = TestBackend::SIGNING_KEY;
 constexpr const char* RUN = "cup_ranking_0";
+const std::string TRY_LATER(backend::code::TRY_LATER);
 
 Json parsed(const char* text) {
     return Json::parse(text);
@@ -330,13 +331,14 @@ TEST_F(BackendCalls, LoginsAndRegistrationsDoNotHoldUpOtherCalls) {
     const auto newClient = [&] { return server.client(); };
     double quiet = medianOfCalls(player);
     const double besideGuessers = medianBeside(player, newClient, [](BackendClient& client, int) {
-        EXPECT_EQ(client.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}), "304");
+        EXPECT_THAT(client.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}),
+                    AnyOf("304", TRY_LATER));
     });
     const double besideNewcomers = medianBeside(player, newClient, [](BackendClient& client, int number) {
         const std::string name = "New" + std::to_string(number);
         EXPECT_THAT(client.errorOf("accounts/register",
                                    {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}}),
-                    AnyOf("", "911"));
+                    AnyOf("", TRY_LATER));
     });
     quiet = std::max(quiet, medianOfCalls(player));
     EXPECT_LT(besideGuessers, MOST_SLOWING * quiet) << quiet << " s alone";
@@ -375,7 +377,7 @@ TEST_F(BackendCalls, ASignUpFloodDoesNotHoldUpAnotherPlayersLogin) {
                 const std::string name = fmt::format("F{}x{}", index, attempt);
                 const std::string error = flooder.errorOf(
                     "accounts/register", {{"username", name}, {"email", name + "@example.org"}, {"password", "x"}});
-                EXPECT_THAT(error, AnyOf("", "911"));
+                EXPECT_THAT(error, AnyOf("", TRY_LATER));
                 numMade += error.empty() ? 1 : 0;
             }
         });
@@ -398,7 +400,7 @@ TEST_F(BackendCalls, OneNetworkAddressRegistersAFewAccountsAndThenIsRefusedForAW
         });
     devices.clear();
     EXPECT_EQ(std::ranges::count(errors, ""), backend::PasswordGate::FREE_REGISTRATIONS);
-    EXPECT_EQ(std::ranges::count(errors, "911"), backend::PasswordGate::FREE_REGISTRATIONS);
+    EXPECT_EQ(std::ranges::count(errors, TRY_LATER), backend::PasswordGate::FREE_REGISTRATIONS);
     // What is refused from the request alone does not count.
     EXPECT_EQ(server.client().errorOf("accounts/register", {{"username", ""}, {"email", "a@b"}, {"password", "x"}}),
               "301");

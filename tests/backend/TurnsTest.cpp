@@ -1,10 +1,11 @@
 #include "backend/Turns.h"
 
+#include "backend/Refusal.h"
 #include "support/TestBackend.h"
 
 #include <algorithm>
 #include <atomic>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -149,8 +150,9 @@ TEST(BackendTurns, PasswordGuessersLeavePlayersMostOfTheirCalls) {
             BackendClient guesser = server.client();
             while (!isOver) {
                 if (areGuessing)
-                    EXPECT_EQ(guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}),
-                              "304");
+                    EXPECT_THAT(
+                        guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}),
+                        testing::AnyOf("304", std::string(backend::code::TRY_LATER)));
                 else
                     std::this_thread::sleep_for(10ms);
             }

@@ -1,8 +1,11 @@
 #include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
+#include "framework/zngameengine/screens/account/ZNGEAccountFormView.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/screens/modes/KTEmptyModeScreens.h"
 #include "game/text/KTTextFormatConstants.h"
+#include "library/localization/Locale.h"
+#include "library/nubrix/ErrorCode.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
@@ -36,6 +39,31 @@ TEST(SideScreens, AnAccountIsRegisteredAndLogsInOnlyWithItsPassword) {
 
     submit(game, {{"password", "a long secret"}});
     game.waitForScreen(ZNGEScreensTags::MAIN_MENU);
+}
+
+TEST(SideScreens, TheAccountFormsSayToTryAgainLaterWhenTheServerRefusesForLoad) {
+    Journey game;
+    game.prepare();
+    game.enterMainMenu();
+    const auto errorLine = [&] {
+        return game.findAll<TextField>([](TextField& line) { return line.color() == 0xFF0000; }).at(0)->text();
+    };
+    for (const char* call : {"accounts/register", "users/login", "users/newAnonymousUser"}) {
+        SCOPED_TRACE(call);
+        game.backend().fail(call, {.code = ErrorCode::TRY_LATER});
+        game.show(ZNGEScreensTags::LOGIN);
+        if (call == std::string("accounts/register")) {
+            game.tapText("REGISTER");
+            game.waitForScreen(ZNGEScreensTags::REGISTER);
+            submit(game, {{"username", "ana"}, {"email", "ana@example.org"}, {"password", "a long secret"}});
+        } else if (call == std::string("users/login")) {
+            submit(game, {{"username", "ana@example.org"}, {"password", "a long secret"}});
+        } else {
+            game.tapText("GUEST");
+            game.advance(0.1);
+        }
+        EXPECT_EQ(errorLine(), Locale::getInstance().getText(ZNGEAccountFormView::TRY_LATER_KEY));
+    }
 }
 
 TEST(SideScreens, TheAccountFormsAreLetteredInTheGamesFont) {

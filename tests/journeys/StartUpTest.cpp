@@ -21,6 +21,7 @@
 #include "game/screens/preloader/KTPreloader.h"
 #include "game/screens/preloader/KTPreloaderPopupError.h"
 #include "game/screens/splash/KTSplashView.h"
+#include "library/nubrix/ErrorCode.h"
 #include "library/nubrix/auth/AuthFacade.h"
 #include "library/utils/ShareObjectStorage.h"
 #include "library/utils/cache/CacheIndex.h"
@@ -165,6 +166,19 @@ TEST(StartUp, AFailedGuestLoginLeavesNothingOfTheFirstRunBehind) {
     EXPECT_EQ(game.findAll<KTSplashView>().size(), 1U);
     EXPECT_FALSE(firstSplash);
     EXPECT_TRUE(savegameModel().currentSaveGame);
+}
+
+TEST(StartUp, AGuestRefusedForLoadIsAskedToWaitAMomentAndRetry) {
+    Journey game;
+    game.launch();
+    game.backend().fail("users/newAnonymousUser", {.code = ErrorCode::TRY_LATER});
+    playAsGuest(game);
+    game.waitFor<KTPreloaderPopupError>();
+    EXPECT_TRUE(game.findText("server_busy_message"));
+    EXPECT_FALSE(game.findText("initialization_error_message"));
+    game.tapText("retry");
+    playAsGuest(game);
+    game.waitForNoPopup();
 }
 
 TEST(StartUp, ALostLoginIsToldAndAGuestKeepsTheSavegameOfTheLostOneAside) {

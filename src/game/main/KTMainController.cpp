@@ -28,6 +28,7 @@
 #include "game/screens/splash/KTSplashController.h"
 #include "game/text/KTTextFormatConstants.h"
 #include "library/localization/Locale.h"
+#include "library/nubrix/ErrorCode.h"
 #include "library/nubrix/auth/AuthProviders.h"
 #include "library/utils/Utils.h"
 #include "platform/core/Text.h"
@@ -74,6 +75,15 @@ const ErrorBoxText NO_ROOM_MESSAGE{
     "No queda espacio en el disco de este dispositivo para los registros del juego, así que el juego no puede "
     "empezar. Libera espacio y vuelve a abrir el juego."};
 const ErrorBoxText NO_ROOM_BUTTON{"close", "Close", "Cerrar"};
+const ErrorBoxText BUSY_TITLE{"server_busy_title", "Server busy", "Servidor ocupado"};
+const ErrorBoxText BUSY_MESSAGE{"server_busy_message",
+                                "Too many players are starting at once. Wait a moment and press Retry.",
+                                "Hay demasiados jugadores empezando a la vez. Espera un momento y pulsa Reintentar."};
+
+/// Whether the server refused for load, which a moment's wait mends, and not for want of a connection.
+bool isRefusedForLoad(const ErrorText& error) {
+    return error == ErrorCode::TRY_LATER || error.starts_with(std::string(ErrorCode::TRY_LATER) + " ");
+}
 
 int toPercent(double share) {
     return std::clamp(toInt(roundHalfUp(share * 100)), 0, 100);
@@ -127,8 +137,8 @@ void KTMainController::construct() {
     setSkipEventsInitialLoad(true);
     Locale& locale = Locale::getInstance();
     locale.setApplicationSupportedLanguages({"en", "es"}, false, "en");
-    for (const ErrorBoxText* entry :
-         {&ERROR_TITLE, &ERROR_MESSAGE, &ERROR_BUTTON, &NO_ROOM_TITLE, &NO_ROOM_MESSAGE, &NO_ROOM_BUTTON}) {
+    for (const ErrorBoxText* entry : {&ERROR_TITLE, &ERROR_MESSAGE, &ERROR_BUTTON, &NO_ROOM_TITLE, &NO_ROOM_MESSAGE,
+                                      &NO_ROOM_BUTTON, &BUSY_TITLE, &BUSY_MESSAGE}) {
         locale.addText("en", entry->defaultKey(), entry->english);
         locale.addText("es", entry->defaultKey(), entry->spanish);
     }
@@ -164,7 +174,9 @@ void KTMainController::onLoadError(const ErrorText& errorCode) {
         box->addEventListener(KTPreloaderPopupError::RETRY_EVENT, this, [] { runtime().exit(); });
         return PopupLayer::addAboveRoot(box);
     }
-    const auto box = make<KTPreloaderPopupError>(ERROR_TITLE.find(), ERROR_MESSAGE.find(), ERROR_BUTTON.find());
+    const bool isBusy = isRefusedForLoad(errorCode);
+    const auto box = make<KTPreloaderPopupError>((isBusy ? BUSY_TITLE : ERROR_TITLE).find(),
+                                                 (isBusy ? BUSY_MESSAGE : ERROR_MESSAGE).find(), ERROR_BUTTON.find());
     box->addEventListener(KTPreloaderPopupError::RETRY_EVENT, this, [this, box = box.get()] {
         box->dispose();
         init();

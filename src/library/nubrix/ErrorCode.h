@@ -101,6 +101,8 @@ struct ErrorCode {
     static constexpr const char* INVALID_REQUEST_ID = "609.7";
 
     static constexpr const char* SERVER_UNAVAILABLE = "911";
+    /// A login, registration or guest refused for load, untried: it may well succeed a little later.
+    static constexpr const char* TRY_LATER = "912";
 };
 
 } // namespace velkaro

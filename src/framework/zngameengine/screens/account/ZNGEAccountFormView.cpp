@@ -2,6 +2,8 @@
 
 #include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "framework/zngameengine/screens/account/ZNGEAccountFormLook.h"
+#include "library/localization/Locale.h"
+#include "library/nubrix/ErrorCode.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/TextInput.h"
@@ -15,6 +17,10 @@ const ZNGEAccountFormLook& look() {
 }
 
 } // namespace
+
+std::string ZNGEAccountFormView::errorLine(const ErrorText& code, const std::string& message) {
+    return code == ErrorCode::TRY_LATER ? Locale::getInstance().getText(TRY_LATER_KEY) : message;
+}
 
 ZNGEScreenView::Paths ZNGEAccountFormView::getGeneralAssetsPaths() const {
     return look().assetsPaths();

@@ -13,6 +13,12 @@ public:
     static constexpr const char* USERNAME_KEY = "username";
     static constexpr const char* EMAIL_KEY = "email";
     static constexpr const char* PASSWORD_KEY = "password";
+    /// Says that the server refused for load and that the same will do a little later.
+    static constexpr const char* TRY_LATER_KEY = "try_later";
+
+    /// What the error line says of a failed call: the server's own description, or, for a refusal for load, to try
+    /// again later, in the player's language.
+    static std::string errorLine(const ErrorText& code, const std::string& message);
 
 protected:
     /// An `errorEvent` on the view writes its data into the error line.

@@ -39,8 +39,8 @@ void ZNGELoginController::login(const Ref<IAuthProvider>& provider) {
         screenManager().showScreen(
             valueAt(extraParams, MAIN_SCREEN_KEY).find<std::string>().value_or(ZNGEScreensTags::MAIN_MENU));
     };
-    const auto onError = [this](const ErrorText&, const std::string& message) {
-        view().dispatchEventWith(ERROR_EVENT, true, message);
+    const auto onError = [this](const ErrorText& code, const std::string& message) {
+        view().dispatchEventWith(ERROR_EVENT, true, ZNGEAccountFormView::errorLine(code, message));
     };
     authModel().login(provider, guard(onSuccess), guard(onError));
 }

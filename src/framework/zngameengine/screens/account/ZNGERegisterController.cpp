@@ -42,8 +42,8 @@ void ZNGERegisterController::onSubmit(Event& event) {
     account->email = valueAt(form, ZNGERegisterView::EMAIL_KEY).as<std::string>();
     account->password = valueAt(form, ZNGERegisterView::PASSWORD_KEY).as<std::string>();
 
-    const auto onError = [this](const ErrorText&, const std::string& message) {
-        view().dispatchEventWith(ERROR_EVENT, true, message);
+    const auto onError = [this](const ErrorText& code, const std::string& message) {
+        view().dispatchEventWith(ERROR_EVENT, true, ZNGEAccountFormView::errorLine(code, message));
     };
     authModel().registerAccount(account, guard(showLogin), guard(onError));
 }
