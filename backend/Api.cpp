@@ -23,10 +23,12 @@ struct Route {
     /// Whether the call is refused without a token. Those that are not, the logins and the registration, ignore a
     /// request id: they are no player's calls, and what they answer, a token, is never stored.
     bool needsUser = true;
+    /// Whether one network may make only so many a while.
+    bool makesGuest = false;
 };
 
 constexpr auto ROUTES = std::to_array<Route>({
-    {"users/newAnonymousUser", actions::newAnonymousUser, Hashing::None, false},
+    {"users/newAnonymousUser", actions::newAnonymousUser, Hashing::None, false, true},
     {"users/me", actions::me},
     {"users/setDisplayName", actions::setDisplayName},
     {"users/login", actions::login, Hashing::CheckPassword, false},
@@ -72,6 +74,8 @@ Reply Api::apply(const Envelope& envelope) {
         throw Refusal(code::NO_PARAMS, "Unknown call");
     if (route->needsUser && envelope.accessToken.empty())
         throw notLoggedIn();
+    if (route->makesGuest && !_world.passwords.awaitTurnForGuest(envelope.peer))
+        throw Refusal(code::TRY_LATER, "Too many guests are being made from here: try again later");
 
     const Groundwork groundwork = route->hashing == Hashing::None ? Groundwork() : hash(route->hashing, envelope);
     return _turns.take([&] { return applyInTurn(route->action, route->needsUser, envelope, groundwork); });
@@ -110,7 +114,8 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
     if (params.has("provider"))
         return {};
     const actions::Credentials credentials = actions::loginCredentials(params);
-    if (!gate.awaitTurnToTry(credentials.email, envelope.peer))
+    const std::optional<PasswordGate::Attempt> attempt = gate.admit(credentials.email, envelope.peer);
+    if (!attempt)
         throw Refusal(code::TRY_LATER, "Too many attempts to log in are waiting: try again in a moment");
     std::optional<std::string> stored = _turns.take([&] { return _world.users.passwordDigest(credentials.email); });
     if (stored && gate.matches(credentials.password, *stored)) {
@@ -118,6 +123,7 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
         return {std::move(stored)};
     }
     gate.failed(credentials.email, envelope.peer, PasswordGate::Clock::now());
+    attempt->sitOut();
     throw actions::wrongPassword();
 }
 

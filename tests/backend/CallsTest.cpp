@@ -7,6 +7,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -407,6 +409,60 @@ TEST_F(BackendCalls, OneNetworkAddressRegistersAFewAccountsAndThenIsRefusedForAW
     BackendClient elsewhere = server.client();
     elsewhere.comeFrom("127.0.3.1");
     elsewhere.call("accounts/register", {{"username", "Ana"}, {"email", "ana@example.org"}, {"password", "x"}});
+}
+
+TEST_F(BackendCalls, OneNetworkAddressMakesAFewGuestsAtOnceAndThenIsRefusedForAWhile) {
+    std::vector<std::string> errors(2 * backend::PasswordGate::FREE_GUESTS);
+    std::vector<std::jthread> devices;
+    for (std::size_t index = 0; index < errors.size(); ++index)
+        devices.emplace_back([&, index] {
+            BackendClient device = server.client();
+            device.comeFrom("127.0.4.1");
+            errors[index] = device.errorOf("users/newAnonymousUser");
+        });
+    devices.clear();
+    EXPECT_EQ(std::ranges::count(errors, ""), backend::PasswordGate::FREE_GUESTS);
+    EXPECT_EQ(std::ranges::count(errors, TRY_LATER), backend::PasswordGate::FREE_GUESTS);
+    BackendClient elsewhere = server.client();
+    elsewhere.comeFrom("127.0.4.2");
+    elsewhere.signUp();
+}
+
+/// One address that has failed on a player's account keeps more wrong logins on other accounts going at once than may
+/// wait: the player, from elsewhere, still logs in, and what is refused for load says so.
+TEST_F(BackendCalls, AGuesserHoldsNoPlaceThatAnotherAddresssLoginNeeds) {
+    constexpr int NUM_GUESSERS = 24;
+    BackendClient victim = server.client();
+    victim.comeFrom("127.0.5.1");
+    victim.call("accounts/register", {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
+    BackendClient guesser = server.client();
+    guesser.comeFrom("127.0.5.2");
+    for (int failure = 0; failure <= backend::PasswordGate::FREE_FAILURES; ++failure)
+        EXPECT_EQ(guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}}), "304");
+
+    std::atomic<bool> isOver = false;
+    std::mutex mutex;
+    std::map<std::string, int> errors;
+    std::vector<std::jthread> guessers;
+    for (int index = 0; index < NUM_GUESSERS; ++index)
+        guessers.emplace_back([&, index] {
+            BackendClient client = server.client();
+            client.comeFrom("127.0.5.2");
+            const std::string email = "someone" + std::to_string(index) + "@example.org";
+            while (!isOver) {
+                const std::string error = client.errorOf("users/login", {{"email", email}, {"password", "guess"}});
+                const std::scoped_lock lock(mutex);
+                ++errors[error];
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int login = 0; login < 3; ++login)
+        victim.call("users/login", {{"email", "victim@example.org"}, {"password", "right"}});
+    isOver = true;
+    guessers.clear();
+    EXPECT_GT(errors[TRY_LATER], 0);
+    for (const auto& [error, count] : errors)
+        EXPECT_THAT(error, AnyOf("304", TRY_LATER)) << count << " times";
 }
 
 TEST_F(BackendCalls, AnUpdateReplacesTheMembersSentAndEchoesThemExactly) {

@@ -1,8 +1,7 @@
 #include "backend/Passwords.h"
 
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
+#include <vector>
 
 namespace velkaro::backend {
 namespace {
@@ -59,22 +58,62 @@ TEST(PasswordGate, TheOldestAreForgottenFirstWhenTooManyAreRemembered) {
     EXPECT_GT(gate.waitBeforeTrying("bo@example.org", "10.0.0.2", START), milliseconds(0));
 }
 
-TEST(PasswordGate, AnAttemptThatMustWaitIsRefusedAtOnceWhileTheMostWaitAlready) {
+TEST(PasswordGate, AnAttemptThatOwesAWaitIsRefusedAtOnceWhileTheMostOrItsNetworksMostWaitAlready) {
     using Clock = PasswordGate::Clock;
-    PasswordGate gate(1, 1);
-    // Two seconds to wait, far longer than a refusal takes.
+    PasswordGate gate(1, PasswordGate::MAX_WAITING_PER_NETWORK + 1);
+    // The address owes two seconds, far longer than a refusal takes.
     for (int failure = 0; failure < 8; ++failure)
-        gate.failed("ana@example.org", "10.0.0.1", Clock::now());
+        gate.failed("guess@example.org", "10.0.0.1", Clock::now());
 
-    auto waiting = std::async(std::launch::async, [&] { return gate.awaitTurnToTry("ana@example.org", "10.0.0.1"); });
-    std::this_thread::sleep_for(milliseconds(300));
-    const Clock::time_point asked = Clock::now();
-    EXPECT_FALSE(gate.awaitTurnToTry("ana@example.org", "10.0.0.2"));
-    EXPECT_LT(Clock::now() - asked, milliseconds(1000));
-    // One that has nothing to wait for is tried all the same.
-    EXPECT_TRUE(gate.awaitTurnToTry("bo@example.org", "10.0.0.2"));
+    std::vector<PasswordGate::Attempt> waiting;
+    for (int attempt = 0; attempt < PasswordGate::MAX_WAITING_PER_NETWORK; ++attempt)
+        waiting.push_back(gate.admit("other" + std::to_string(attempt), "10.0.0.1").value());
+    EXPECT_EQ(waiting.front().owedWait(), std::chrono::milliseconds(2000));
+    const auto refusedQuickly = [&](const char* email, const char* address) {
+        const Clock::time_point asked = Clock::now();
+        const bool isRefused = !gate.admit(email, address);
+        return isRefused && Clock::now() - asked < milliseconds(1000);
+    };
+    EXPECT_TRUE(refusedQuickly("other", "10.0.0.1"));
 
-    EXPECT_TRUE(waiting.get());
+    // Another network takes the place that is left, and then nobody may wait.
+    for (int failure = 0; failure < 8; ++failure)
+        gate.failed("ana@example.org", "10.0.0.9", Clock::now());
+    std::optional<PasswordGate::Attempt> elsewhere = gate.admit("ana@example.org", "10.0.0.2");
+    ASSERT_TRUE(elsewhere);
+    EXPECT_TRUE(refusedQuickly("ana@example.org", "10.0.0.3"));
+    // One that owes nothing is tried all the same, and a place given back is taken again.
+    EXPECT_TRUE(gate.admit("bo@example.org", "10.0.0.2"));
+    elsewhere.reset();
+    EXPECT_TRUE(gate.admit("ana@example.org", "10.0.0.3"));
+    waiting.pop_back();
+    EXPECT_TRUE(gate.admit("other", "10.0.0.1"));
+}
+
+TEST(PasswordGate, AddressesCountByTheirNetwork) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10.0.0.1", "10.0.0.1"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"fe80::1%eth0", "fe80::/64"},
+        {"::ffff:10.0.0.1", "10.0.0.1"},
+        {"::1", "::/64"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, network] : cases)
+        EXPECT_EQ(networkOf(address), network) << address;
+
+    // So one line's addresses share the bounds of one.
+    PasswordGate gate(1);
+    for (int registration = 0; registration < PasswordGate::FREE_REGISTRATIONS; ++registration)
+        EXPECT_EQ(gate.reserveRegistration("2001:db8:1:2::" + std::to_string(registration + 1), START),
+                  milliseconds(0));
+    EXPECT_EQ(gate.reserveRegistration("2001:db8:1:2:ffff::1", START), std::nullopt);
+    EXPECT_EQ(gate.reserveRegistration("2001:db8:1:3::1", START), milliseconds(0));
+    for (int failure = 0; failure < 6; ++failure)
+        gate.failed("ana@example.org", "2001:db8:1:2::1", START);
+    EXPECT_EQ(gate.waitBeforeTrying("bo@example.org", "2001:db8:1:2::2", START), milliseconds(500));
 }
 
 TEST(PasswordGate, AnAddressRegistersAFewAtOnceThenOneEachIntervalWaitingForOneThatIsDueSoon) {

@@ -243,8 +243,12 @@ std::string fillDataFolder(const std::filesystem::path& folder, bool withLog) {
     BackendClient player(server->baseUrl(), server->signingKey());
     player.signUp();
     const std::string first = player.accessToken;
-    for (int count = 1; count < 24; ++count)
-        player.signUp();
+    for (int count = 1; count < 24; ++count) {
+        // Each from an address of its own, since one address makes only a few guests at once.
+        BackendClient another(server->baseUrl(), server->signingKey());
+        another.comeFrom("127.0.6." + std::to_string(count));
+        another.signUp();
+    }
     if (!withLog)
         server.reset();
     for (const char* name : {"backend.sqlite", "backend.sqlite-wal", "signing.key"})
