@@ -261,6 +261,8 @@ std::vector<BackendClient> signedUpPlayers(const TestBackend& server, std::size_
     players.reserve(numPlayers);
     while (players.size() < numPlayers) {
         players.push_back(server.client());
+        // Each from an address of its own, since one address makes only a few guests at once.
+        players.back().comeFrom(fmt::format("127.1.{}.{}", players.size() / 250, players.size() % 250 + 1));
         players.back().signUp();
     }
     return players;
