@@ -1,5 +1,6 @@
 #include "backend/Database.h"
 #include "backend/Params.h"
+#include "backend/Refusal.h"
 #include "backend/Savegame.h"
 #include "backend/Scoreboard.h"
 #include "support/SlowClients.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -52,6 +54,17 @@ constexpr double LEAST_THROUGHPUT_BESIDE_GUESSERS = 1.0 / 3;
 constexpr std::array NUM_REGISTERING = {0, 256};
 constexpr int NUM_LOGINS = 9;
 constexpr double MOST_LOGIN_SLOWING = 3;
+constexpr int NUM_FAILURES_ON_THE_VICTIM = 6;
+constexpr int NUM_GUESSES_AT_ONCE = 24;
+constexpr int NUM_VICTIMS_LOGINS = 10;
+constexpr std::chrono::milliseconds BETWEEN_VICTIMS_LOGINS{500};
+constexpr double LONGEST_RIGHT_LOGIN_MS = 5000;
+constexpr std::chrono::seconds GROWING_TIME{20};
+constexpr int GROWING_CLIENT_MEMBERS = 250;
+constexpr std::size_t GROWING_MEMBER_SIZE = 4000;
+constexpr int GROWING_RANKINGS = 256;
+constexpr const char* GROWING_EVENT = "lighthouse_cup";
+constexpr double MOST_GROWTH_MB = 24;
 constexpr int NUM_HOARDED_PACKETS = 20'000;
 constexpr std::chrono::seconds HOARDING_TIME{3};
 constexpr int NUM_HOARDING_CONNECTIONS = 4;
@@ -371,6 +384,111 @@ void backendLoginBesideSignUps(benchmark::State& state) {
         state.SkipWithError(("Registrations slowed a login over threefold:" + figures).c_str());
 }
 BENCHMARK(backendLoginBesideSignUps)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A player's logins with the right password, from an address of their own, after another address has failed on their
+/// account and while it keeps more wrong logins on other accounts going at once than may wait: each logs in, and soon.
+void backendLoginBesideAGuesser(benchmark::State& state) {
+    const TestBackend server;
+    BackendClient victim = server.client();
+    victim.comeFrom("127.2.0.1");
+    victim.call("accounts/register", {{"username", "Victim"}, {"email", "victim@example.org"}, {"password", "right"}});
+    BackendClient guesser = server.client();
+    guesser.comeFrom("127.2.0.2");
+    for (int failure = 0; failure < NUM_FAILURES_ON_THE_VICTIM; ++failure)
+        guesser.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "wrong"}});
+
+    std::vector<double> times;
+    int numLoggedIn = 0;
+    std::atomic<int> numGuesses = 0;
+    std::atomic<int> numRefusedForLoad = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> guessers;
+        for (int index = 0; index < NUM_GUESSES_AT_ONCE; ++index)
+            guessers.emplace_back([&, index] {
+                BackendClient client = server.client();
+                client.comeFrom("127.2.0.2");
+                const std::string email = fmt::format("someone{}@example.org", index);
+                for (; !isOver; ++numGuesses)
+                    if (client.errorOf("users/login", {{"email", email}, {"password", "guess"}}) ==
+                        backend::code::TRY_LATER)
+                        ++numRefusedForLoad;
+            });
+        std::this_thread::sleep_for(WARM_UP_TIME);
+        for (int login = 0; login < NUM_VICTIMS_LOGINS; ++login) {
+            std::string error;
+            times.push_back(timed([&] {
+                error = victim.errorOf("users/login", {{"email", "victim@example.org"}, {"password", "right"}});
+            }));
+            numLoggedIn += error.empty() && times.back() <= LONGEST_RIGHT_LOGIN_MS ? 1 : 0;
+            std::this_thread::sleep_for(BETWEEN_VICTIMS_LOGINS);
+        }
+        isOver = true;
+    }
+    state.counters["logged_in"] = numLoggedIn;
+    state.counters["slowest_ms"] = percentile(times, 100);
+    state.counters["guesses"] = numGuesses.load();
+    state.counters["refused_for_load"] = numRefusedForLoad.load();
+    if (numLoggedIn < NUM_VICTIMS_LOGINS)
+        state.SkipWithError(fmt::format("Beside a guesser, {} of {} right logins came within {:.0f} s (slowest {:.0f} "
+                                        "ms)",
+                                        numLoggedIn, NUM_VICTIMS_LOGINS, LONGEST_RIGHT_LOGIN_MS / 1000,
+                                        percentile(times, 100))
+                                .c_str());
+}
+BENCHMARK(backendLoginBesideAGuesser)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What one address adds to the database in 20 s when it makes guests as fast as it may and fills each: a client part
+/// near its bound and rankings asked under request ids.
+void backendGrowthFromOneAddress(benchmark::State& state) {
+    const TestBackend server;
+    const auto size = [&] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(server.dataFolder()))
+            if (file.path().filename().string().starts_with("backend.sqlite"))
+                bytes += file.file_size();
+        return static_cast<double>(bytes) / 1e6;
+    };
+    Json clientData = Json::object();
+    for (int member = 0; member < GROWING_CLIENT_MEMBERS; ++member)
+        clientData[fmt::format("m{}", member)] = std::string(GROWING_MEMBER_SIZE, 'y');
+
+    const double before = size();
+    int numGuests = 0;
+    std::size_t rankingBytes = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        BackendClient client = server.client();
+        client.comeFrom("127.2.1.1");
+        for (const auto end = std::chrono::steady_clock::now() + GROWING_TIME;
+             std::chrono::steady_clock::now() < end;) {
+            client.accessToken.clear();
+            if (!client.errorOf("users/newAnonymousUser").empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                continue;
+            }
+            ++numGuests;
+            client.savegameId = client.call("savegames/createSavegame")["_id"];
+            client.errorOf("savegames/update", {{"savegame", {{"clientData", clientData}}}});
+            for (int ranking = 0; ranking < GROWING_RANKINGS && std::chrono::steady_clock::now() < end; ++ranking)
+                rankingBytes = client
+                                   .call("rankings/rankingWithTarget", {{"eventKey", GROWING_EVENT},
+                                                                        {"numElemsRanking", 100},
+                                                                        {"numElemsTarget", 100},
+                                                                        {"numElemsTop", 100},
+                                                                        {"requestId", fmt::format("r{}", ranking)}})
+                                   .dump()
+                                   .size();
+        }
+    }
+    const double grown = size() - before;
+    state.counters["guests"] = numGuests;
+    state.counters["grown_mb"] = grown;
+    state.counters["ranking_kb"] = static_cast<double>(rankingBytes) / 1e3;
+    if (grown > MOST_GROWTH_MB)
+        state.SkipWithError(
+            fmt::format("One address made {} guests and grew the database by {:.1f} MB", numGuests, grown).c_str());
+}
+BENCHMARK(backendGrowthFromOneAddress)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Another player's savegame while one player who holds 20,000 unopened packets keeps buying more and reading theirs,
 /// on four connections at once.
