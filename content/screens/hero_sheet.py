@@ -1,7 +1,7 @@
 """The hero sheet: its properties page and its powers page."""
 from art import icons
-from art.controls import (GEM_ICONS, bar_fill, dashed_ring, hexagon_frame, hexagon_mask, icon, page_dots, plate, skin,
-                          skins, track)
+from art.controls import (GEM_ICONS, STAGE_WIDTH, band, bar_fill, dashed_ring, hexagon_frame, hexagon_mask, icon,
+                          page_dots, plate, skin, skins, track, trim)
 from art.draw import (CYAN, GOLD, INK, NAVY, NIGHT, ROYAL, WHITE, at, blur, box, fill, inked, label, line, linear, oval, poly,
                       ring)
 from art.props import coin, drink, gem, premium_coin, star
@@ -30,6 +30,9 @@ def backing(name, width, height, heading=0):
 
 def sprites():
     yield from buttons()
+    # The header's own trim lies just above it.
+    yield Sprite("sheet_title_band", STAGE_WIDTH, 62, band(62, NAVY, metal=None) + trim(58))
+    yield Sprite("sheet_footer_band", STAGE_WIDTH, 119, band(119, NIGHT))
     yield backing("sheet_gems_plate", 280, 364, heading=46)
     yield backing("sheet_level_plate", 612, 112)
     yield backing("sheet_evolutions_plate", 612, 96)

@@ -32,7 +32,6 @@ namespace {
 constexpr double VEIL_ALPHA = 0.6;
 constexpr double TITLE_Y = 87;
 constexpr double TITLE_HEIGHT = 62;
-constexpr double TITLE_ALPHA = 0.5;
 constexpr Rectangle NAME_BOX{20, TITLE_Y, 340, TITLE_HEIGHT};
 constexpr double STARS_GAP = 32;
 constexpr double STAR_PITCH = 47;
@@ -44,7 +43,6 @@ constexpr double ROOM_UNDER_PAGES = 40;
 constexpr double PAGE_TURN_SECONDS = 0.5;
 
 constexpr double FOOTER_HEIGHT = 119;
-constexpr double FOOTER_ALPHA = 0.7;
 constexpr double FOOTER_SLIDE_SECONDS = 0.3;
 constexpr double FOOTER_RETURN_DELAY = 0.1;
 constexpr double EVOLUTIONS_HOLE_RISE = 30;
@@ -111,7 +109,7 @@ void KTCharacterSheetView::addBackground() {
     background->setSize(stageWidth(), stageHeight());
     addChild(background);
     addShade(*this, 0, stageHeight(), VEIL_ALPHA);
-    addShade(*this, TITLE_Y, TITLE_HEIGHT, TITLE_ALPHA);
+    addImage(*this, textureOf(assetManager().get(), "sheet_title_band"), {0, TITLE_Y});
 }
 
 void KTCharacterSheetView::addPages() {
@@ -144,7 +142,7 @@ void KTCharacterSheetView::addTitleBar() {
 }
 
 void KTCharacterSheetView::addFooters() {
-    addShade(*this, stageHeight() - FOOTER_HEIGHT, FOOTER_HEIGHT, FOOTER_ALPHA);
+    addImage(*this, textureOf(assetManager().get(), "sheet_footer_band"), {0, stageHeight() - FOOTER_HEIGHT});
     _actionFooter = add<KTSheetActionFooter>(assetManager());
     _actionFooter->setY(stageHeight() - FOOTER_HEIGHT);
     _powerFooter = add<KTSheetPowerFooter>(assetManager());

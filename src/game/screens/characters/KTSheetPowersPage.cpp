@@ -46,6 +46,10 @@ void KTSheetPowersPage::show(const Ref<ZNGEHeroVO>& hero) {
     for (const Ref<ZNGEPowerVO>& power : hero->powers())
         _rows.push_back(_list->content().add<KTCharacterSheetAbilityItem>(_assets, hero, power));
     _noPowersLabel->setVisible(_rows.empty());
+    // Rows that leave room share it out, above, between and below them, as the properties page does its blocks.
+    const double rows = static_cast<double>(_rows.size());
+    const double gap = std::max(0.0, (height() - rows * KTCharacterSheetAbilityItem::ROW_SIZE.height) / (rows + 1));
+    _list->content().setVerticalLayout({.gap = gap, .padding = {.top = gap, .bottom = gap}});
 }
 
 void KTSheetPowersPage::onLevelSelected(Event& event) {
