@@ -40,7 +40,9 @@ ZNGEScreenView::Paths KTBattlePreviousView::getGeneralAssetsPaths() const {
 }
 
 void KTBattlePreviousView::initializeUIComponents(Callback<> onComplete) {
-    addBackground("fondo");
+    // The two sides meet in the picture's middle, and so in the window's.
+    addBackdropPart(*this, findTexture("fondo"),
+                    {0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())});
 
     const double middle = stageHeight() / 2.0;
     addVersusBackdrop(middle);
