@@ -1,9 +1,9 @@
 """The events list, the duel screen, the ranking and the event's rewards."""
 from art import icons, scenery, stadium
 from art.controls import STAGE_WIDTH, band, plate, skins, trim
-from art.draw import (GOLD, INK, NAVY, NIGHT, ROYAL, VIOLET, WHITE, at, box, clip, crescent, dark, fill, inked, linear,
-                      poly, sparkle)
-from art.props import coin
+from art.draw import (GOLD, INK, NAVY, NIGHT, ORANGE, ROYAL, VIOLET, WHITE, at, box, clip, crescent, dark, fill, glow,
+                      inked, label, light, line, linear, poly, rays, sparkle)
+from art.props import coin, trophy
 from art.widgets import GILT, STEEL, TONES
 from baker.assets import Sprite, atlas, centred, picture
 
@@ -19,10 +19,30 @@ def tab(name, art, is_current):
 
 
 def ranking_row(name, colour):
-    d = box(8, 4, STAGE_WIDTH - 16, ROW_HEIGHT - 8, 14)
-    inside = fill(poly([(0, 0), (132, 0), (116, ROW_HEIGHT), (0, ROW_HEIGHT)]), INK, .35) + crescent(d, 0, 2.5, WHITE,
-                                                                                                     .3)
-    return Sprite(name, STAGE_WIDTH, ROW_HEIGHT, inked(d, linear(colour, dark(colour, .3)), 2.5) + clip(d, inside))
+    """A glossy plate lit from the upper left, its position in a darker slanted cell."""
+    d = box(8, 4, STAGE_WIDTH - 16, ROW_HEIGHT - 10, 14)
+    cell = poly([(0, 0), (132, 0), (116, ROW_HEIGHT), (0, ROW_HEIGHT)])
+    inside = (fill(cell, INK, .35) + line(poly([(132, -2), (116, ROW_HEIGHT + 2)])[:-1], WHITE, 2, .25)
+              + fill(box(8, 4, STAGE_WIDTH - 16, 22, 14), WHITE, .12) + crescent(d, 0, 2.5, WHITE, .35)
+              + crescent(d, 0, -4, INK, .3) + fill(box(8, 4, 180, ROW_HEIGHT, 14), linear(WHITE + "30", WHITE + "00", x=1,
+                                                                                         y=0)))
+    shadow = fill(box(10, 8, STAGE_WIDTH - 18, ROW_HEIGHT - 9, 14), INK, .45)
+    return Sprite(name, STAGE_WIDTH, ROW_HEIGHT,
+                  shadow + inked(d, linear(light(colour, .12), colour, dark(colour, .35)), 2.5) + clip(d, inside))
+
+
+def ranking_board(height):
+    """Dark cloth behind the table, a podium at its foot, just above the footer, for a short table to stand over."""
+    def step(x, top, width, colour, place):
+        return (inked(box(x, top, width, 40 - top, 10), linear(colour, dark(colour, .45)), 4)
+                + fill(box(x + 8, top + 6, width - 16, 16, 8), WHITE, .3) + label(x + width / 2, top + 48, place, 56))
+    podium = (step(-240, -150, 160, "#a9c0f5", 2) + step(80, -110, 160, ORANGE, 3) + step(-90, -220, 180, GOLD, 1)
+              + at(0, -300, trophy(), 2.2))
+    foot = height - 112
+    return (fill(box(0, 0, STAGE_WIDTH, height), linear(NAVY, NIGHT, (.8, "#10123a"), NIGHT))
+            + line("".join(f"M{x} 0V{height}" for x in range(20, STAGE_WIDTH, 40)), ROYAL, 2, .12)
+            + glow(320, foot - 90, 260, 180, GOLD, .3) + rays(320, foot - 90, 600, WHITE, .05, 16)
+            + at(320, foot, podium, .45) + fill(box(0, 0, STAGE_WIDTH, height), "#10123a", .4))
 
 
 def assets():
@@ -43,6 +63,8 @@ def assets():
         *skins(("refresh_on", "refresh_off"), 300, 72, "blue",
                at(0, 0, icons.refresh(), .5) + at(222, 0, coin(), .5), 34),
     ])
+    # Shown from its foot up, as far as the window reaches.
+    yield picture("app/assets/ranking/tablero.jpg", STAGE_WIDTH, tallest, ranking_board(tallest))
     yield atlas("app/assets/ranking/ranking_atlas", [
         ranking_row("CELDA1", ROYAL), ranking_row("CELDA2", "#3444a8"), ranking_row("CELDA3", "#e8780f"),
         Sprite("subcabecero", STAGE_WIDTH, 52, band(52, NAVY, STEEL)),

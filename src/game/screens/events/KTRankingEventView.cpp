@@ -12,8 +12,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr Color VEIL_COLOR = 0x10123A;
-constexpr double VEIL_ALPHA = 0.7;
 constexpr double COLUMNS_TOP = EventTabs::BOTTOM + TITLE_BAND_HEIGHT;
 constexpr double COLUMNS_HEIGHT = 52;
 constexpr double LIST_TOP = COLUMNS_TOP + COLUMNS_HEIGHT;
@@ -32,8 +30,9 @@ int ownRowIndex(const std::vector<Value>& entries) {
 
 void KTRankingEventView::initializeUIComponents(Callback<> onComplete) {
     addBackground("fondo_5");
-    // The stadium would glare through the gaps between the rows.
-    add<Quad>(stageWidth(), stageHeight(), VEIL_COLOR)->setAlpha(VEIL_ALPHA);
+    // The stadium would glare through the gaps between the rows: a board hides it, standing on the window's foot.
+    addBackdropPart(*this, findTexture("tablero"),
+                    {0, 0, static_cast<double>(stageWidth()), static_cast<double>(stageHeight())}, 1);
     addEventTabs(*this, {.onRewards = REWARDS_EVENT});
     addTitleBand(*this, EventTabs::BOTTOM, "general_ranking_title");
 
