@@ -1,8 +1,8 @@
 """Popup panels, the speech balloon and the tutorials' hand."""
 from art import icons
-from art.controls import burst, plate, trim
-from art.draw import (CREAM, CYAN, GOLD, INK, NAVY, NIGHT, VIOLET, WHITE, at, box, clip, fill, glow, inked, line,
-                      linear, oval, radial, rays, ring, rounded, sparkle)
+from art.controls import burst, halftone, plate, trim
+from art.draw import (CREAM, CYAN, GOLD, INK, NAVY, NIGHT, VIOLET, WHITE, at, box, clip, crescent, fill, glow, inked,
+                      line, linear, oval, radial, rays, ring, rounded, sparkle)
 from art.props import trophy
 from art.widgets import GILT, popup_panel
 from baker.assets import Sprite, atlas, centred
@@ -23,7 +23,13 @@ def sprites():
     ribbon = box(12, 4, 142, 52)
     yield Sprite("background_title", 166, 60, fill(ribbon, linear(NIGHT, NAVY)) + clip(
         box(12, 0, 142, 60), trim(4, 166, thickness=2) + trim(56, 166, thickness=2)))
-    yield Sprite("text_input_box", 450, 64, inked(box(3, 3, 444, 58, 16), linear("#b8c4ec", (.18, WHITE), WHITE)))
+    # Stretched over the account form's panel, within its frame: light from above, rays and a halftone foot.
+    yield Sprite("background_form_light", 240, 300,
+                 glow(120, 0, 170, 150, CYAN, .4) + rays(120, -20, 340, WHITE, .08, 14)
+                 + glow(40, 30, 90, 70, WHITE, .14) + halftone(240, 300, NIGHT, .3, 6, 8))
+    field = box(3, 3, 444, 58, 16)
+    yield Sprite("text_input_box", 450, 64, inked(field, linear("#b8c4ec", (.18, WHITE), WHITE))
+                 + clip(field, crescent(field, 0, 7, NAVY, .35)))
     yield Sprite("fondoeventosfinalizados", 500, 190, plate(500, 190, VIOLET, GILT,
                                                             inside=burst(500, 190, VIOLET, 1.6)))
     yield from cup()

@@ -12,7 +12,10 @@ namespace {
 
 constexpr const char* BACKGROUND = "fondo_5";
 constexpr const char* PANEL = "background_form";
+constexpr const char* PANEL_LIGHT = "background_form_light";
 constexpr Rectangle PANEL_GRID{44, 44, 78, 110};
+/// Within the panel's frame.
+constexpr double LIGHT_INSET = 16;
 constexpr Padding PANEL_PADDING{.top = 44, .right = 45, .bottom = 40, .left = 45};
 constexpr double GAP = 10;
 
@@ -23,6 +26,28 @@ constexpr Color INK = 0x1B1238;
 constexpr double BUTTON_WIDTH = 300;
 constexpr double ERROR_HEIGHT = 80;
 constexpr Color ERROR_COLOR = 0xFF0000;
+
+/// The form's panel with the light over its middle, both as large as the form makes it.
+class FormPanel final : public Sprite {
+public:
+    FormPanel(const Ref<Texture>& panel, const Ref<Texture>& light)
+        : _panel(add<NineSliceImage>(panel, PANEL_GRID)), _light(addImage(*this, light, {LIGHT_INSET, LIGHT_INSET})) {}
+
+    double width() const override { return _panel->width(); }
+    double height() const override { return _panel->height(); }
+    void setWidth(double width) override {
+        _panel->setWidth(width);
+        _light->setWidth(width - 2 * LIGHT_INSET);
+    }
+    void setHeight(double height) override {
+        _panel->setHeight(height);
+        _light->setHeight(height - 2 * LIGHT_INSET);
+    }
+
+private:
+    Ref<NineSliceImage> _panel;
+    Ref<Image> _light;
+};
 
 } // namespace
 
@@ -44,7 +69,7 @@ LineLayout KTAccountFormLook::columnLayout() const {
 void KTAccountFormLook::styleForm(LayoutGroup& form) const {
     form.setVerticalLayout({.gap = GAP, .hAlign = HAlign::Center, .padding = PANEL_PADDING});
     if (const Ref<Texture> panel = guiTexture(PANEL))
-        form.setBackground(make<NineSliceImage>(panel, PANEL_GRID));
+        form.setBackground(make<FormPanel>(panel, guiTexture(PANEL_LIGHT)));
 }
 
 Ref<DisplayObject> KTAccountFormLook::makeLabel(const std::string& text) const {
