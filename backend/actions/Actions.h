@@ -30,6 +30,23 @@ Reply getSavegame(Call& call);
 Reply updateSavegame(Call& call);
 Reply consumeRewards(Call& call);
 
+// HeroWrites.cpp
+/// A device's id, as the savegame and hero calls carry it.
+inline constexpr std::size_t MAX_DEVICE_ID_BYTES = 64;
+/// What a call does to a hero: what is paid for, its stamina, or its sale.
+enum class HeroChange { Grown, Rested, Sold };
+/// The "device" that makes the call; empty for the unnamed one.
+std::string deviceOf(const Params& params);
+/// The "heroId" of a paid call: the hero's id in the client part. A call without one is checked against nothing.
+std::optional<std::string> paidHeroOf(const Params& params);
+/// Refuses with "405" a call for a hero that has been sold, or, when the call says on which revision "basedOn" its
+/// device saw the hero, that another device has changed since (its stamina too, for a drink).
+void checkHeroUnchanged(Call& call, const std::string& heroId, HeroChange change);
+/// Marks the hero as changed by the calling device in this call.
+void noteHeroWrite(Call& call, const std::string& heroId, HeroChange change);
+/// Marks the heroes that an update of the client part from `before` to `after` adds, changes or removes.
+void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, const std::string& device);
+
 // Heroes.cpp
 Reply levelUpHero(Call& call);
 Reply upgradeHero(Call& call);

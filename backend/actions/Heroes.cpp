@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-// Who owns which hero is known only to the client's part, which may be several saves old: these calls settle the coins.
+// Who owns which hero is known only to the client's part, which may be several saves old: these calls settle the coins,
+// and refuse to when the device that makes them names a hero that has changed elsewhere since it saw it
+// (HeroWrites.cpp).
 namespace velkaro::backend::actions {
 
 namespace {
@@ -19,43 +21,74 @@ int levelParam(const Params& params, std::string_view key, std::string_view miss
     return params.integer(key, params.has(key) ? code::INVALID_LEVEL : missingCode, allowed);
 }
 
-void sell(const Catalog& catalog, Savegame& savegame, const Params& hero) {
-    const Tier& tier = tierOfHero(catalog, hero);
+/// A reserve hero shares its id with the copies won with it, so its sale is a change of the reserve and no mark that
+/// the id is gone.
+std::optional<std::string> soldReserveHeroOf(const Params& hero) {
+    if (!hero.has("pendingHeroId"))
+        return std::nullopt;
+    return hero.text("pendingHeroId", code::NO_PARAMS);
+}
+
+void sell(Call& call, const Params& hero) {
+    const Tier& tier = tierOfHero(call.catalog, hero);
     const int level = levelParam(hero, "heroLevel", code::NO_HERO_LEVEL, {tier.initialLevel, tier.levelLimit});
-    savegame.credit(tier.salePrice.coin, std::int64_t{tier.salePrice.amount} * (level - tier.initialLevel + 1));
+    const auto squadHero = paidHeroOf(hero);
+    const auto reserveHero = soldReserveHeroOf(hero);
+    if (squadHero)
+        checkHeroUnchanged(call, *squadHero, HeroChange::Sold);
+    if (reserveHero)
+        checkHeroUnchanged(call, *reserveHero, HeroChange::Grown);
+    call.savegame().credit(tier.salePrice.coin, std::int64_t{tier.salePrice.amount} * (level - tier.initialLevel + 1));
+    if (squadHero)
+        noteHeroWrite(call, *squadHero, HeroChange::Sold);
+    if (reserveHero)
+        noteHeroWrite(call, *reserveHero, HeroChange::Grown);
+}
+
+/// Charges for a change of the hero that the call names, once it is known to be the one that its device saw.
+void chargeFor(Call& call, const Price& price) {
+    const auto hero = paidHeroOf(call.params);
+    if (hero)
+        checkHeroUnchanged(call, *hero, HeroChange::Grown);
+    call.savegame().charge(price);
+    if (hero)
+        noteHeroWrite(call, *hero, HeroChange::Grown);
 }
 
 } // namespace
 
 Reply levelUpHero(Call& call) {
-    Savegame& savegame = call.savegame();
     const Tier& tier = tierOfHero(call.catalog, call.params);
     const int level =
         levelParam(call.params, "heroNewLevel", code::NO_HERO_NEW_LEVEL, {tier.initialLevel + 1, tier.levelLimit});
-    savegame.charge({BASIC_COINS, tier.experienceAt(level) - tier.experienceAt(level - 1)});
+    // Experience gained on two devices adds up, so a hero may stand part of the way to its next level: a device that
+    // says how far charges what it showed, at most the whole level.
+    const int from = tier.experienceAt(level - 1);
+    const int held = call.params.has("heroXP") ? std::clamp(call.params.integer("heroXP", code::INVALID_LEVEL), from,
+                                                            tier.experienceAt(level))
+                                               : from;
+    chargeFor(call, {BASIC_COINS, tier.experienceAt(level) - held});
     return call.document();
 }
 
 Reply upgradeHero(Call& call) {
-    Savegame& savegame = call.savegame();
     const std::vector<Stretch>& stretches = tierOfHero(call.catalog, call.params).stretches;
     const int maxLevel = call.params.integer("maxLevelStretch", code::NO_MAX_LEVEL_STRETCH);
     const auto stretch = std::ranges::find(stretches.begin() + 1, stretches.end(), maxLevel, &Stretch::maxLevel);
     if (stretch == stretches.end())
         throw Refusal(code::INVALID_MAX_LEVEL_STRETCH, "No evolution leads to this level");
-    savegame.charge(stretch->upgradeCost);
+    chargeFor(call, stretch->upgradeCost);
     return call.document();
 }
 
 Reply sellHero(Call& call) {
-    sell(call.catalog, call.savegame(), call.params);
+    sell(call, call.params);
     return true;
 }
 
 Reply sellHeroes(Call& call) {
-    Savegame& savegame = call.savegame();
     for (const Json& hero : call.params.list("heroesInfo", code::NO_HERO_KEY))
-        sell(call.catalog, savegame, Params(hero));
+        sell(call, Params(hero));
     return true;
 }
 

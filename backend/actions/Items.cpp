@@ -11,9 +11,15 @@ Reply consumeItem(Call& call) {
     const int amount = call.params.integer("amount", code::NO_AMOUNT, {1, MAX_COUNT});
     if (!call.catalog.initialItems.contains(item))
         throw Refusal(code::INVALID_ITEM, "Unknown item");
+    // A drink names the hero that it restores.
+    const auto hero = paidHeroOf(call.params);
+    if (hero)
+        checkHeroUnchanged(call, *hero, HeroChange::Rested);
     if (savegame.itemCount(item) < amount)
         throw Refusal(code::NOT_ITEMS_ENOUGH, "Not enough items");
     savegame.addItems(item, -amount);
+    if (hero)
+        noteHeroWrite(call, *hero, HeroChange::Rested);
     return call.document();
 }
 

@@ -19,7 +19,6 @@ constexpr std::size_t MAX_CLIENT_BYTES = 1U << 20U;
 constexpr const char* CLIENT_WRITES = "clientWrites";
 /// The devices that wrote last; an older one's writes lie before all of theirs.
 constexpr std::size_t MAX_WRITERS = 8;
-constexpr std::size_t MAX_DEVICE_BYTES = 64;
 
 int lastWriteByAnotherThan(const Json& writes, const std::string& device) {
     int last = 0;
@@ -59,14 +58,14 @@ Reply updateSavegame(Call& call) {
     Savegame& savegame = call.savegame();
     const Json& changes =
         Params(call.params.object("savegame", code::NO_SAVEGAME)).object("clientData", code::NO_SAVEGAME);
-    const std::string device =
-        call.params.has("device") ? call.params.text("device", code::NO_PARAMS, MAX_DEVICE_BYTES) : "";
+    const std::string device = deviceOf(call.params);
     // A change made against an older revision would replace what another device has written since, unseen.
     if (call.params.has("basedOn") && lastWriteByAnotherThan(json::member(savegame.document(), CLIENT_WRITES), device) >
                                           call.params.integer("basedOn", code::NO_PARAMS))
         throw Refusal(code::SAVEGAME_OUT_OF_DATE, "The savegame has changed on another device");
 
     const int revision = savegame.revision() + 1;
+    noteHeroWrites(savegame, json::member(savegame.document(), "clientData"), changes, device);
     Json& document = savegame.edit();
     Json& clientData = document["clientData"];
     clientData.update(changes);

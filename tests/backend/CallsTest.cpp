@@ -525,6 +525,76 @@ TEST_F(BackendCalls, HeroesCostAndFetchWhatTheirTierSays) {
     EXPECT_EQ(coins(), 750);
 }
 
+TEST_F(BackendCalls, APaymentForAHeroThatAnotherDeviceChangedOrSoldSinceIsRefusedBeforeAnyCoinMoves) {
+    const auto squad = [](int xp, int stamina) {
+        return Json{{"heroes",
+                     {{{"id", "h1"},
+                       {"templateId", "H1"},
+                       {"numEvolutions", 1},
+                       {"totalXP", xp},
+                       {"currentHP", stamina},
+                       {"powers", Json::array()}}}}};
+    };
+    const auto update = [&](const char* device, const Json& clientData) {
+        return player.errorOf(
+            "savegames/update",
+            {{"savegame", {{"clientData", clientData}}}, {"basedOn", document()["__v"]}, {"device", device}});
+    };
+    const auto pay = [&](const char* call, Json params, const char* device, int basedOn) {
+        params.update({{"heroId", "h1"}, {"device", device}, {"basedOn", basedOn}});
+        return player.errorOf(call, params);
+    };
+    const Json levelUp = {{"heroKey", "H1"}, {"heroNewLevel", 2}};
+    const Json evolve = {{"heroKey", "H1"}, {"maxLevelStretch", 4}};
+    const Json sale = {{"heroKey", "H1"}, {"heroLevel", 1}};
+    const Json drink = {{"itemId", "energy_drink"}, {"amount", 1}};
+
+    ASSERT_EQ(update("a", squad(0, 10)), "");
+    const int seen = document()["__v"];
+    // Another device's rest touches only the drink; its level touches every payment.
+    ASSERT_EQ(update("a", squad(0, 12)), "");
+    EXPECT_EQ(pay("game/consumeItem", drink, "b", seen), "405");
+    ASSERT_EQ(update("a", squad(50, 12)), "");
+    const Json before = document();
+    for (const auto& [call, params] : {std::pair{"game/levelUpHero", levelUp}, std::pair{"game/upgradeHero", evolve},
+                                       std::pair{"game/sellHero", sale}}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(pay(call, params, "b", seen), "405");
+        EXPECT_EQ(pay(call, params, "c", seen), "405");
+    }
+    EXPECT_EQ(document()["coins"], before["coins"]);
+    EXPECT_EQ(document()["items"], before["items"]);
+
+    // The device that changed the hero pays, and so does one that has seen the change.
+    EXPECT_EQ(pay("game/levelUpHero", levelUp, "a", seen), "");
+    const int level2 = before["coins"]["coins"].get<int>() - coins();
+    EXPECT_EQ(pay("game/upgradeHero", evolve, "b", document()["__v"]), "");
+    // A device that stands part of the way to the next level pays the rest of it.
+    EXPECT_EQ(pay("game/levelUpHero", {{"heroKey", "H1"}, {"heroNewLevel", 3}, {"heroXP", level2 + 50}}, "b",
+                  document()["__v"]),
+              "");
+    EXPECT_EQ(coins(), before["coins"]["coins"].get<int>() - level2 - 150);
+
+    // Once sold, a hero is paid for by nobody, whatever they have seen; a reserve hero shares its id with its copies.
+    const int sold = coins();
+    EXPECT_EQ(pay("game/sellHero", sale, "a", document()["__v"]), "");
+    for (const char* device : {"a", "b"}) {
+        EXPECT_EQ(pay("game/sellHero", sale, device, document()["__v"]), "405");
+        EXPECT_EQ(pay("game/levelUpHero", levelUp, device, document()["__v"]), "405");
+    }
+    EXPECT_GT(coins(), sold);
+    const Json copies = parsed(R"({"heroesInfo": [{"heroKey": "bo", "heroLevel": 1, "pendingHeroId": "bo7"},
+                                                 {"heroKey": "bo", "heroLevel": 1, "pendingHeroId": "bo7"}],
+                                  "device": "a", "basedOn": 0})");
+    EXPECT_EQ(player.errorOf("game/sellHeroes", copies), "");
+    EXPECT_EQ(
+        player.errorOf("game/sellHeroes", {{"heroesInfo", copies["heroesInfo"]}, {"device", "b"}, {"basedOn", 0}}),
+        "405");
+
+    // A call that names no hero is the call it always was.
+    EXPECT_EQ(player.errorOf("game/sellHero", sale), "");
+}
+
 TEST_F(BackendCalls, DrinksRefillOnlyUpToTheirLimitButCanBeBoughtBeyondIt) {
     const auto drinksAfter = [&](const char* call, double amount) -> int {
         return player.call(call, {{"itemId", "energy_drink"}, {"amount", amount}})["items"]["energy_drink"];
