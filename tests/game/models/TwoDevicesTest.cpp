@@ -174,13 +174,14 @@ TEST_P(TwoDevicesTest, WhatADeviceDidOfflineJoinsWhatTheOtherDidMeanwhile) {
     const std::vector<int> held = levels({0, 1}, count);
     ASSERT_EQ(powersOnBackend(), held);
 
-    // Back online, the first device keeps its evolution, takes the level and gives way on the powers, whose first
-    // point the backend had already seen spent.
+    // Back online, the first device keeps its evolution and takes the level; both raises stand, since the evolution
+    // brought the points for both.
     restart(offline);
+    const std::vector<int> both = levels({1, 1}, count);
     EXPECT_TRUE(savegameModel().takePlayedElsewhere());
     EXPECT_EQ(hero().numEvolutions(), 2);
     EXPECT_EQ(hero().currentLevel(), level);
-    EXPECT_EQ(powerLevels(), held);
+    EXPECT_EQ(powerLevels(), both);
     EXPECT_FALSE(currentClientData().hasPendingHeroes());
     ASSERT_EQ(player.run([](auto done, auto) { savegameModel().updateSavegame(done); }), OK);
 
@@ -188,8 +189,8 @@ TEST_P(TwoDevicesTest, WhatADeviceDidOfflineJoinsWhatTheOtherDidMeanwhile) {
     EXPECT_FALSE(savegameModel().takePlayedElsewhere());
     EXPECT_EQ(hero().numEvolutions(), 2);
     EXPECT_EQ(hero().currentLevel(), level);
-    EXPECT_EQ(powerLevels(), held);
-    EXPECT_EQ(hero().availablePowerLevels(), hero().maxPowerLevels() - 1);
+    EXPECT_EQ(powerLevels(), both);
+    EXPECT_EQ(hero().availablePowerLevels(), hero().maxPowerLevels() - 2);
     EXPECT_FALSE(currentClientData().hasPendingHeroes());
 }
 

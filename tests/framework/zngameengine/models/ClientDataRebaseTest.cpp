@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace velkaro {
 namespace {
@@ -90,6 +91,53 @@ TEST(ClientDataRebaseTest, BothDevicesGainsStandAndAPowerPointIsSpentOnce) {
     EXPECT_EQ((*heroIn(maybeHeld, "kept"))["totalXP"], 150);
     EXPECT_EQ(maybeHeld["achievements"]["wins"], 5);
     EXPECT_EQ(rebaseClientData(base, base, theirs, false), theirs);
+}
+
+TEST(ClientDataRebaseTest, WhatEachSideChangedInOneHeroStands) {
+    struct Case {
+        const char* what;
+        Json mine;
+        Json theirs;
+        Json expected;
+        std::optional<int> powerPoints = 2;
+    };
+    const Json base = hero("h", 100, 1, {0, 0}, 50);
+    const std::vector<Case> cases = {
+        {"two equal levels", hero("h", 150, 1, {0, 0}, 50), hero("h", 150, 1, {0, 0}, 50),
+         hero("h", 200, 1, {0, 0}, 50)},
+        {"two equal evolutions", hero("h", 100, 2, {0, 0}, 50), hero("h", 100, 2, {0, 0}, 50),
+         hero("h", 100, 3, {0, 0}, 50)},
+        {"a drink here, a match there", hero("h", 100, 1, {0, 0}, 90), hero("h", 100, 1, {0, 0}, 30),
+         hero("h", 100, 1, {0, 0}, 70)},
+        {"a match here, a drink there", hero("h", 100, 1, {0, 0}, 20), hero("h", 100, 1, {0, 0}, 90),
+         hero("h", 100, 1, {0, 0}, 60)},
+        {"a match that cost more than a drink gave", hero("h", 100, 1, {0, 0}, 60), hero("h", 100, 1, {0, 0}, 5),
+         hero("h", 100, 1, {0, 0}, 15)},
+        {"two matches", hero("h", 100, 1, {0, 0}, 40), hero("h", 100, 1, {0, 0}, 30), hero("h", 100, 1, {0, 0}, 30)},
+        {"two rests", hero("h", 100, 1, {0, 0}, 60), hero("h", 100, 1, {0, 0}, 70), hero("h", 100, 1, {0, 0}, 70)},
+        {"two points for two raises", hero("h", 100, 1, {1, 0}, 50), hero("h", 100, 1, {0, 1}, 50),
+         hero("h", 100, 1, {1, 1}, 50)},
+        {"two points for one power raised twice", hero("h", 100, 1, {1, 0}, 50), hero("h", 100, 1, {1, 0}, 50),
+         hero("h", 100, 1, {2, 0}, 50)},
+        {"one point for two raises", hero("h", 100, 1, {1, 0}, 50), hero("h", 100, 1, {0, 1}, 50),
+         hero("h", 100, 1, {0, 1}, 50), 1},
+        {"a hero whose template is unknown", hero("h", 100, 1, {1, 0}, 50), hero("h", 100, 1, {0, 1}, 50),
+         hero("h", 100, 1, {0, 1}, 50), std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto points = [&](const Json&) { return test.powerPoints; };
+        const Json rebased = rebaseClientData(client({base}, {"h"}), client({test.mine}, {"h"}),
+                                              client({test.theirs}, {"h"}), false, points);
+        EXPECT_EQ(rebased["heroes"][0], test.expected);
+    }
+}
+
+TEST(ClientDataRebaseTest, HeroesSoldOnTheBackendLeaveSquadAndLineup) {
+    Json clientData = client({hero("kept", 0, 1, {0}), hero("sold", 0, 1, {0})}, {"sold", "kept"});
+    EXPECT_TRUE(dropHeroes(clientData, {"sold", "unknown"}));
+    EXPECT_EQ(clientData, client({hero("kept", 0, 1, {0})}, {"kept"}));
+    EXPECT_FALSE(dropHeroes(clientData, {"sold"}));
 }
 
 } // namespace

@@ -11,11 +11,12 @@ namespace velkaro {
 
 namespace {
 
-/// The side that changed a value, or null when both changed it, and differently.
+/// The side that changed a value, or null when both changed it: even to the same value, which two gains of one size
+/// give.
 const Json* changedSide(const Json& base, const Json& mine, const Json& theirs) {
     if (json::equivalent(mine, base))
         return &theirs;
-    if (json::equivalent(theirs, base) || json::equivalent(mine, theirs))
+    if (json::equivalent(theirs, base))
         return &mine;
     return nullptr;
 }
@@ -39,6 +40,50 @@ Json lowerOf(const Json& mine, const Json& theirs) {
     return numberJson(std::min(json::number(mine).value_or(0), json::number(theirs).value_or(0)));
 }
 
+/// A drink that one side gave and a match that the other played both stand. Where both sides lowered it, two matches
+/// or one seen twice, it is the lower; where both raised it, by rest or a drink, the higher.
+Json staminaOfBoth(const Json& base, const Json& mine, const Json& theirs) {
+    const double was = json::number(base).value_or(0);
+    const double ours = json::number(mine).value_or(0);
+    const double others = json::number(theirs).value_or(0);
+    if ((ours > was) != (others > was) && ours != was && others != was)
+        return numberJson(std::max(0.0, ours + others - was));
+    return numberJson(ours < was ? std::min(ours, others) : std::max(ours, others));
+}
+
+std::map<std::string, int> powerLevels(const Json& powers) {
+    std::map<std::string, int> levels;
+    for (const Json& power : json::elements(powers))
+        if (const auto id = json::text(power, "templateId"))
+            levels[*id] = json::integer(power, "level").value_or(0);
+    return levels;
+}
+
+/// The powers of `theirs` with what this device raised since `base` added.
+Json powersRaisedOnBoth(const Json& base, const Json& mine, const Json& theirs) {
+    const auto was = powerLevels(base);
+    Json powers = theirs.is_array() ? theirs : Json::array();
+    for (const auto& [id, level] : powerLevels(mine)) {
+        const auto before = was.find(id);
+        const int raised = level - (before == was.end() ? 0 : before->second);
+        if (raised <= 0)
+            continue;
+        const auto entry = std::ranges::find_if(powers, [&](const Json& power) { return power["templateId"] == id; });
+        if (entry == powers.end())
+            powers.push_back({{"templateId", id}, {"level", level}});
+        else
+            (*entry)["level"] = json::integer(*entry, "level").value_or(0) + raised;
+    }
+    return powers;
+}
+
+int powerLevelsSpent(const Json& powers) {
+    int spent = 0;
+    for (const auto& [id, level] : powerLevels(powers))
+        spent += level;
+    return spent;
+}
+
 Json higherOf(const Json& mine, const Json& theirs) {
     return numberJson(std::max(json::number(mine).value_or(0), json::number(theirs).value_or(0)));
 }
@@ -59,20 +104,30 @@ Json membersOfBoth(const Json& base, const Json& mine, const Json& theirs, const
     return result;
 }
 
-Json mergeHero(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+Json mergeHero(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine,
+               const PowerPoints& powerPoints) {
     // A hero that both added under one id is this device's own, which the backend holds from a reply that was lost.
     const bool mayHoldMine = theirsMayHoldMine || base.is_null();
-    return membersOfBoth(base, mine, theirs,
-                         [&](const std::string& key, const Json& was, const Json& ours, const Json& others) -> Json {
-                             if (key == "numEvolutions" || key == "totalXP")
-                                 return gainsOfBoth(was, ours, others, mayHoldMine);
-                             if (key == "currentHP")
-                                 return lowerOf(ours, others);
-                             // Kept for the player's level should the template be lost; it never falls either.
-                             if (key == "level")
-                                 return higherOf(ours, others);
-                             return others;
-                         });
+    Json hero = membersOfBoth(
+        base, mine, theirs, [&](const std::string& key, const Json& was, const Json& ours, const Json& others) -> Json {
+            if (key == "numEvolutions" || key == "totalXP")
+                return gainsOfBoth(was, ours, others, mayHoldMine);
+            if (key == "currentHP")
+                return mayHoldMine ? lowerOf(ours, others) : staminaOfBoth(was, ours, others);
+            // Kept for the player's level should the template be lost; it never falls either.
+            if (key == "level")
+                return higherOf(ours, others);
+            return others;
+        });
+    // Power points raised on both sides stand, as long as the hero, with the evolutions of both, had them all.
+    const Json& was = json::member(base, "powers");
+    if (!mayHoldMine && powerPoints && !json::equivalent(json::member(mine, "powers"), was) &&
+        !json::equivalent(json::member(theirs, "powers"), was)) {
+        Json both = powersRaisedOnBoth(was, json::member(mine, "powers"), json::member(theirs, "powers"));
+        if (const auto points = powerPoints(hero); points && powerLevelsSpent(both) <= *points)
+            hero["powers"] = std::move(both);
+    }
+    return hero;
 }
 
 std::map<std::string, const Json*> heroesById(const Json& heroes) {
@@ -83,7 +138,8 @@ std::map<std::string, const Json*> heroesById(const Json& heroes) {
     return byId;
 }
 
-Json mergeHeroes(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+Json mergeHeroes(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine,
+                 const PowerPoints& powerPoints) {
     const auto was = heroesById(base);
     const auto ours = heroesById(mine);
     const auto others = heroesById(theirs);
@@ -94,7 +150,7 @@ Json mergeHeroes(const Json& base, const Json& mine, const Json& theirs, bool th
         const auto before = id ? was.find(*id) : was.end();
         if (kept != ours.end())
             heroes.push_back(mergeHero(before != was.end() ? *before->second : json::null(), *kept->second, hero,
-                                       theirsMayHoldMine));
+                                       theirsMayHoldMine, powerPoints));
         else if (before == was.end())
             heroes.push_back(hero);
         // Otherwise this device has sold it.
@@ -160,11 +216,26 @@ void keepLineupInSquad(Json& clientData) {
 
 } // namespace
 
-Json rebaseClientData(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine) {
+bool dropHeroes(Json& clientData, const std::set<std::string>& ids) {
+    if (ids.empty() || !json::member(clientData, "heroes").is_array())
+        return false;
+    Json kept = Json::array();
+    for (const Json& hero : json::elements(clientData, "heroes"))
+        if (!ids.contains(json::text(hero, "id").value_or("")))
+            kept.push_back(hero);
+    if (kept.size() == clientData["heroes"].size())
+        return false;
+    clientData["heroes"] = std::move(kept);
+    keepLineupInSquad(clientData);
+    return true;
+}
+
+Json rebaseClientData(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine,
+                      const PowerPoints& powerPoints) {
     Json clientData = membersOfBoth(
         base, mine, theirs, [&](const std::string& key, const Json& was, const Json& ours, const Json& others) -> Json {
             if (key == "heroes")
-                return mergeHeroes(was, ours, others, theirsMayHoldMine);
+                return mergeHeroes(was, ours, others, theirsMayHoldMine, powerPoints);
             if (key == "pendingHeroes")
                 return mergeReserve(was, ours, others);
             if (key == "achievements")

@@ -1,5 +1,6 @@
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
 
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/savegame/ClientDataRebase.h"
 #include "framework/zngameengine/models/savegame/ClientDataShape.h"
 #include "library/nubrix/ErrorCode.h"
@@ -81,6 +82,16 @@ double lastWriteByAnotherThan(const Json& document, const std::string& device) {
     return last;
 }
 
+/// The power points of a hero record with its evolutions, by its template.
+std::optional<int> powerPointsOf(const Json& hero) {
+    const auto heroTemplate = templatesModel().getHeroTemplateByID(json::text(hero, "templateId").value_or(""));
+    const int evolutions = json::integer(hero, "numEvolutions").value_or(1);
+    if (!heroTemplate || !heroTemplate->tier || evolutions < 1 ||
+        static_cast<std::size_t>(evolutions) > heroTemplate->tier->evolutions.size())
+        return std::nullopt;
+    return heroTemplate->tier->evolutions[static_cast<std::size_t>(evolutions) - 1].maxPowerLevel;
+}
+
 Json withClientData(Json document, const Json& clientData) {
     document[CLIENT_DATA] = clientData;
     return document;
@@ -128,7 +139,8 @@ Json ZNGESavegameStorage::rebase(const Json& base, const Json& local, const Json
         _isPlayedElsewhere = true;
     }
     const bool mayHoldOurs = lastWriteBy(remote, deviceId()) > revisionOf(base);
-    return withClientData(remote, rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs));
+    return withClientData(remote,
+                          rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs, powerPointsOf));
 }
 
 bool ZNGESavegameStorage::takePlayedElsewhere() {
