@@ -7,6 +7,20 @@
 
 namespace velkaro {
 
+namespace {
+
+/// With the revision on which this device saw the hero, and the device, by which the backend knows whether another
+/// device has changed the hero since. Without an id, the call is as it always was.
+Json forHero(Json params, const std::string& savedHeroId, const char* key = "heroId") {
+    if (savedHeroId.empty())
+        return params;
+    params[key] = savedHeroId;
+    params.update(savegameModel().callBasis());
+    return params;
+}
+
+} // namespace
+
 ZNGEGameService::ZNGEGameService(Ref<ServiceRequest> serviceRequest, Weak<EventDispatcher> eventDispatcher)
     : ZNGEBaseService(std::move(serviceRequest), "game", std::move(eventDispatcher)) {}
 
@@ -45,25 +59,37 @@ void ZNGEGameService::consumePacket(const ZNGEConsumePacketRequest& request, Cal
 }
 
 void ZNGEGameService::sellHero(const ZNGESellHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
-    makeRequest(
-        "sellHero", passOutcome(onSuccess, onError),
+    Json params = forHero(
         withRequestId({{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroLevel", request.level}},
-                      request.requestId));
+                      request.requestId),
+        request.savedHeroId);
+    makeRequest("sellHero", passOutcome(onSuccess, onError),
+                forHero(std::move(params), request.pendingHeroId, "pendingHeroId"));
 }
 
 void ZNGEGameService::sellHeroes(const ZNGESellHeroesRequest& request, Callback<> onSuccess, ErrorCallback onError) {
     Json heroes = Json::array();
-    for (const SellHeroInfo& hero : request.heroesInfo)
+    bool namesHeroes = false;
+    for (const SellHeroInfo& hero : request.heroesInfo) {
         heroes.push_back({{"heroKey", hero.heroKey}, {"heroLevel", hero.heroLevel}});
-    makeRequest("sellHeroes", passOutcome(onSuccess, onError),
-                withRequestId({{"savegameId", request.savegameId}, {"heroesInfo", heroes}}, request.requestId));
+        if (!hero.pendingHeroId.empty()) {
+            heroes.back()["pendingHeroId"] = hero.pendingHeroId;
+            namesHeroes = true;
+        }
+    }
+    Json params = withRequestId({{"savegameId", request.savegameId}, {"heroesInfo", heroes}}, request.requestId);
+    if (namesHeroes)
+        params.update(savegameModel().callBasis());
+    makeRequest("sellHeroes", passOutcome(onSuccess, onError), params);
 }
 
 void ZNGEGameService::consumeItem(const ZNGEConsumeItemRequest& request, Callback<> onSuccess, ErrorCallback onError) {
     makeRequest(
         "consumeItem", mergeReply(onSuccess, onError),
-        withRequestId({{"savegameId", request.savegameId}, {"itemId", request.itemId}, {"amount", request.amount}},
-                      request.requestId));
+        forHero(
+            withRequestId({{"savegameId", request.savegameId}, {"itemId", request.itemId}, {"amount", request.amount}},
+                          request.requestId),
+            request.savedHeroId));
 }
 
 void ZNGEGameService::refillItem(const ZNGERefillItemRequest& request, Callback<> onSuccess, ErrorCallback onError) {
@@ -72,19 +98,23 @@ void ZNGEGameService::refillItem(const ZNGERefillItemRequest& request, Callback<
 }
 
 void ZNGEGameService::levelUpHero(const ZNGELevelUpHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
-    makeRequest(
-        "levelUpHero", mergeReply(onSuccess, onError),
+    Json params = forHero(
         withRequestId(
             {{"savegameId", request.savegameId}, {"heroKey", request.heroId}, {"heroNewLevel", request.heroNewLevel}},
-            request.requestId));
+            request.requestId),
+        request.savedHeroId);
+    if (request.heroXP)
+        params["heroXP"] = *request.heroXP;
+    makeRequest("levelUpHero", mergeReply(onSuccess, onError), params);
 }
 
 void ZNGEGameService::upgradeHero(const ZNGEUpgradeHeroRequest& request, Callback<> onSuccess, ErrorCallback onError) {
     makeRequest("upgradeHero", mergeReply(onSuccess, onError),
-                withRequestId({{"savegameId", request.savegameId},
-                               {"heroKey", request.heroId},
-                               {"maxLevelStretch", request.heroNewMaxLevelStretch}},
-                              request.requestId));
+                forHero(withRequestId({{"savegameId", request.savegameId},
+                                       {"heroKey", request.heroId},
+                                       {"maxLevelStretch", request.heroNewMaxLevelStretch}},
+                                      request.requestId),
+                        request.savedHeroId));
 }
 
 void ZNGEGameService::getPVPEventRival(const std::string& savegameId, const std::string& eventKey,

@@ -6,7 +6,9 @@
 
 namespace velkaro {
 
-// The backend knows a hero only by its template: every `heroId` here is a template id.
+// The backend knows a hero only by its template: every `heroId` here is a template id. A paid call for one hero also
+// names it by its id in the client part (`savedHeroId`), so that the backend refuses it when another device has changed
+// that hero since this device last saw it.
 
 struct ZNGEConsumeItemRequest {
     std::string savegameId;
@@ -14,6 +16,8 @@ struct ZNGEConsumeItemRequest {
     double amount = 0;
     /// Sent when set, so that the backend answers a repeat of the call without applying it again.
     std::string requestId = {};
+    /// The hero that a drink restores.
+    std::string savedHeroId = {};
 };
 
 struct ZNGEConsumePacketRequest {
@@ -29,6 +33,9 @@ struct ZNGELevelUpHeroRequest {
     int heroNewLevel = 0;
     /// Sent when set, so that the backend answers a repeat of the call without applying it again.
     std::string requestId = {};
+    std::string savedHeroId = {};
+    /// The hero's experience, which may lie part of the way to the new level; the backend charges the rest.
+    std::optional<int> heroXP = std::nullopt;
 };
 
 struct ZNGEPurchaseInAppRequest {
@@ -81,11 +88,16 @@ struct ZNGESellHeroRequest {
     int level = 0;
     /// Sent when set, so that the backend answers a repeat of the call without applying it again.
     std::string requestId = {};
+    /// A squad hero's id, whose sale the backend then remembers.
+    std::string savedHeroId = {};
+    /// A reserve hero's id, which the copies won with it share.
+    std::string pendingHeroId = {};
 };
 
 struct SellHeroInfo {
     std::string heroKey;
     int heroLevel = 0;
+    std::string pendingHeroId = {};
 };
 
 struct ZNGESellHeroesRequest {
@@ -94,7 +106,9 @@ struct ZNGESellHeroesRequest {
     /// Sent when set, so that the backend answers a repeat of the call without applying it again.
     std::string requestId = {};
 
-    void addHeroInfo(std::string heroId, int heroLevel) { heroesInfo.push_back({std::move(heroId), heroLevel}); }
+    void addHeroInfo(std::string heroId, int heroLevel, std::string pendingHeroId = {}) {
+        heroesInfo.push_back({std::move(heroId), heroLevel, std::move(pendingHeroId)});
+    }
 };
 
 struct ZNGEUpgradeHeroRequest {
@@ -104,6 +118,7 @@ struct ZNGEUpgradeHeroRequest {
     int heroNewMaxLevelStretch = 0;
     /// Sent when set, so that the backend answers a repeat of the call without applying it again.
     std::string requestId = {};
+    std::string savedHeroId = {};
 };
 
 } // namespace velkaro

@@ -30,6 +30,10 @@ public:
     /// Whether changes of this device have been put together with another device's, which the player is to be told,
     /// since this was last asked.
     virtual bool takePlayedElsewhere() = 0;
+    /// The revision of the last synchronisation and the device's id, as {"basedOn", "device"}.
+    virtual Json callBasis() = 0;
+    /// Fetches the backend's copy, puts this device's unsent changes over it, and counts as played elsewhere.
+    virtual void catchUp(Callback<const Json&> onSuccess, Callback<> onError) = 0;
 
 protected:
     ~ISavegameStorageStrategy() = default;

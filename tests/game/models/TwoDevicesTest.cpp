@@ -24,10 +24,41 @@ namespace {
 using Rules = ZNGEGameManager;
 
 constexpr const char* OK = TestPlayer::SUCCEEDED;
+constexpr const char* STALE = Rules::PLAYED_ELSEWHERE_ERROR;
 constexpr const char* UPDATE = "savegames/update";
+constexpr const char* UNFINISHED_CALLS = "UnfinishedCalls";
 constexpr int RICH = 100'000'000;
 constexpr const char* DRINK = "energy_drink";
 constexpr const char* PACK = "street_packet_x3";
+
+/// A paid operation on one hero.
+enum class Op { Train, Evolve, Sell };
+
+/// Coins of both kinds, as the backend holds them or as a device shows them.
+struct Purse {
+    int coins = 0;
+    int premium = 0;
+    bool operator==(const Purse&) const = default;
+};
+
+void PrintTo(const Purse& purse, std::ostream* out) {
+    *out << purse.coins << " coins, " << purse.premium << " premium";
+}
+
+/// What the hero is, as far as the operations go.
+struct Progress {
+    bool isOwned = true;
+    int totalXP = 0;
+    int evolutions = 0;
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    if (!progress.isOwned)
+        *out << "sold";
+    else
+        *out << progress.totalXP << " XP, " << progress.evolutions << " evolutions";
+}
 
 /// The savegame of another device: the same account, with copies of its own on that device.
 class OtherDeviceSavegameModel final : public KTSavegameModel {
@@ -60,8 +91,14 @@ protected:
         logIn(B);
     }
 
-    /// Hands the game to the device, as it was when it last played.
+    /// Hands the game to the device, as it was when it last played, with its own record of unfinished calls.
     void use(Device device) {
+        if (device != _inUse) {
+            ShareObjectStorage calls(UNFINISHED_CALLS);
+            _unfinishedCalls[_inUse] = calls.getObject();
+            calls.updateObject(_unfinishedCalls[device]);
+            _inUse = device;
+        }
         ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::SAVEGAME_MODEL, _devices[device]);
     }
 
@@ -86,6 +123,80 @@ protected:
     }
 
     ZNGEHeroVO& hero() { return *currentClientData().getHero(_hero); }
+
+    std::string perform(Op op) {
+        return player.run([&](auto done, auto fail) {
+            switch (op) {
+            case Op::Train:
+                return gameManager().levelUpHero(_hero, done, fail);
+            case Op::Evolve:
+                return gameManager().upgrateHero(
+                    _hero, [done](const auto&) { done(); }, fail);
+            case Op::Sell:
+                return gameManager().sellHero(_hero, done, fail);
+            }
+        });
+    }
+
+    /// What the operation costs on the device in use, as it shows the hero: a sale gains.
+    Purse priceOf(Op op) {
+        switch (op) {
+        case Op::Train:
+            return {hero().pxForNextLevel(), 0};
+        case Op::Evolve: {
+            const ZNGECoinValueVO cost = hero().upgradingCost().value();
+            return cost.coinType == ZNGEGlobalData::PREMIUM_COIN_KEY ? Purse{0, cost.amount} : Purse{cost.amount, 0};
+        }
+        case Op::Sell:
+            return {-hero().sellingValue().amount, 0};
+        }
+        return {};
+    }
+
+    /// What the operation adds to the hero shown.
+    Progress gainOf(Op op) {
+        switch (op) {
+        case Op::Train:
+            return {true, hero().pxForNextLevel(), 0};
+        case Op::Evolve:
+            return {true, 0, 1};
+        case Op::Sell:
+            return {false, 0, 0};
+        }
+        return {};
+    }
+
+    Purse purseOnBackend() {
+        const Json savegame = player.backend().savegame();
+        return {savegame["coins"]["coins"].get<int>(), savegame["coins"]["premium"].get<int>()};
+    }
+
+    Purse purseShown() { return {currentSavegame().basicCoins, currentSavegame().premiumCoins}; }
+
+    Progress progressShown() {
+        const auto shown = currentClientData().getHero(_hero);
+        return shown ? Progress{true, shown->totalXP(), shown->numEvolutions()} : Progress{false};
+    }
+
+    Progress progressOnBackend() {
+        const Json savegame = player.backend().savegame();
+        for (const Json& record : savegame["clientData"]["heroes"])
+            if (record["id"] == _hero)
+                return {true, record["totalXP"].get<int>(), record["numEvolutions"].get<int>()};
+        return {false};
+    }
+
+    /// A new hero, which both devices have seen.
+    void giveBothAHero() {
+        restart(A);
+        // Each start draws the same numbers, which would give the new hero the id of the one given before.
+        for (int draw = 0; draw < _heroesGiven; ++draw)
+            runtime().random();
+        ++_heroesGiven;
+        _hero = player.giveHero("liv");
+        player.setCoins(RICH, RICH);
+        logIn(B);
+    }
 
     std::vector<int> powerLevels() {
         std::vector<int> levels;
@@ -117,7 +228,22 @@ protected:
     TestPlayer player{app};
     std::string _hero;
     std::array<Ref<ZNGESavegameModel>, 2> _devices;
+    Device _inUse = A;
+    int _heroesGiven = 0;
+    std::array<Json, 2> _unfinishedCalls = {Json::array(), Json::array()};
 };
+
+Progress operator+(Progress progress, const Progress& gain) {
+    if (!gain.isOwned)
+        return {false};
+    progress.totalXP += gain.totalXP;
+    progress.evolutions += gain.evolutions;
+    return progress;
+}
+
+Purse operator-(Purse purse, const Purse& price) {
+    return {purse.coins - price.coins, purse.premium - price.premium};
+}
 
 INSTANTIATE_TEST_SUITE_P(WhicheverGoesFirst, TwoDevicesTest, testing::Values(A, B),
                          [](const auto& info) { return nameOf(info.param) + "First"; });
@@ -327,6 +453,204 @@ TEST(TwoInstalls, AnInstallMadeFromACopyOfTheDataFolderIsADeviceOfItsOwn) {
     playOn(elsewhere.path());
     EXPECT_EQ(writersOn(player.backend()), both);
     app.options().dataFolder = original;
+}
+
+// A device that pays for a hero that the other device has changed or sold since it last saw it is refused before any
+// coin moves, then shows the newer hero (or none), and a repeat pays for what it shows. Offline, the first device's
+// save after its paid call never reaches the backend, which then knows the change only by the call.
+TEST_P(TwoDevicesTest, AStaleDevicePaysForNothingAndThenForWhatItShows) {
+    struct Pair {
+        Op first;
+        Op second;
+    };
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    for (const bool payerIsOffline : {false, true})
+        for (const auto& [op1, op2] : {Pair{Op::Train, Op::Train}, Pair{Op::Evolve, Op::Evolve},
+                                       Pair{Op::Sell, Op::Sell}, Pair{Op::Sell, Op::Train}, Pair{Op::Sell, Op::Evolve},
+                                       Pair{Op::Train, Op::Sell}, Pair{Op::Evolve, Op::Train}}) {
+            // A device that never reached the backend after a level and then sees the hero sold loses the level with
+            // the hero: the sale was made on the copy that the other device showed.
+            if (payerIsOffline && op2 == Op::Sell && op1 != Op::Sell)
+                continue;
+            SCOPED_TRACE(testing::Message() << "ops " << static_cast<int>(op1) << ", " << static_cast<int>(op2)
+                                            << (payerIsOffline ? ", the first device offline after paying" : ""));
+            giveBothAHero();
+            const Progress before = progressOnBackend();
+
+            use(first);
+            const Purse price1 = priceOf(op1);
+            const Progress gain1 = gainOf(op1);
+            const Purse purse1 = purseOnBackend() - price1;
+            if (payerIsOffline)
+                player.backend().fail(UPDATE, {.times = TestBackend::ALWAYS});
+            EXPECT_EQ(perform(op1), payerIsOffline ? Rules::SERVICE_ERROR : OK);
+            player.backend().heal();
+            EXPECT_EQ(purseOnBackend(), purse1);
+            EXPECT_EQ(progressShown(), before + gain1);
+
+            // The other device still shows the hero as it was: its call is refused and nothing is paid.
+            use(second);
+            EXPECT_EQ(perform(op2), STALE);
+            EXPECT_EQ(purseOnBackend(), purse1);
+            EXPECT_EQ(purseShown(), purse1);
+            EXPECT_TRUE(savegameModel().takePlayedElsewhere());
+            const Progress known = payerIsOffline && op1 != Op::Sell ? before : before + gain1;
+            EXPECT_EQ(progressShown(), known);
+
+            // What it now shows is what it pays for.
+            Progress after = before + gain1;
+            Purse purse2 = purse1;
+            if (known.isOwned) {
+                const Purse price2 = priceOf(op2);
+                after = after + gainOf(op2);
+                purse2 = purse1 - price2;
+                EXPECT_EQ(perform(op2), OK);
+                EXPECT_EQ(purseOnBackend(), purse2);
+            } else {
+                EXPECT_EQ(perform(op2), Rules::NOT_POSSIBLE_OPERATION_ERROR);
+            }
+
+            // Each device, started again and synchronised as the game does, shows what both paid for.
+            for (const Device device : {first, second}) {
+                SCOPED_TRACE("restarted " + nameOf(device));
+                restart(device);
+                EXPECT_EQ(progressShown(), after);
+                EXPECT_EQ(purseShown(), purse2);
+                player.save();
+            }
+            EXPECT_EQ(progressOnBackend(), after);
+            EXPECT_EQ(purseOnBackend(), purse2);
+        }
+}
+
+TEST_P(TwoDevicesTest, ALevelWhoseReplyWasLostCountsBesideTheOtherDevicesLevel) {
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    giveBothAHero();
+    const Progress before = progressOnBackend();
+
+    use(first);
+    const Purse price = priceOf(Op::Train);
+    const Progress gain = gainOf(Op::Train);
+    player.backend().fail("game/levelUpHero", {.stage = backend::RequestStage::Applied});
+    EXPECT_EQ(perform(Op::Train), Rules::SERVICE_ERROR);
+    const Purse paid = purseOnBackend();
+    EXPECT_EQ(paid, (Purse{RICH, RICH} - price));
+
+    use(second);
+    EXPECT_EQ(perform(Op::Train), STALE);
+    EXPECT_EQ(purseOnBackend(), paid);
+    EXPECT_EQ(progressShown(), before);
+    EXPECT_EQ(perform(Op::Train), OK);
+    EXPECT_EQ(purseOnBackend(), paid - price);
+
+    // At its next start the first device learns that its level was paid for, and adds it to the other's.
+    restart(first);
+    ASSERT_EQ(player.run([](auto done, auto) { gameManager().settleUnfinishedCalls(done); }), OK);
+    EXPECT_EQ(progressShown(), before + gain + gain);
+    restart(second);
+    EXPECT_EQ(progressShown(), before + gain + gain);
+    EXPECT_EQ(progressOnBackend(), before + gain + gain);
+}
+
+TEST_P(TwoDevicesTest, AReserveHeroIsSoldOnce) {
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    use(A);
+    const std::string alone = player.givePendingHero("mio");
+    player.givePendingHero("kofi", 1);
+    player.givePendingHero("bram", 2);
+    logIn(B);
+    const int coins = purseOnBackend().coins;
+    const auto sellAll = [](auto done, auto fail) { gameManager().sellAllPendingHeroesAllowed(done, fail); };
+
+    use(first);
+    const int credit = currentClientData().getPendingHero(alone)->heroTemplate()->getCoinValuePerlevel(1).amount;
+    ASSERT_EQ(player.run([&](auto done, auto fail) { gameManager().sellPendingHero(alone, done, fail); }), OK);
+    EXPECT_EQ(purseOnBackend().coins, coins + credit);
+    use(second);
+    EXPECT_EQ(player.run([&](auto done, auto fail) { gameManager().sellPendingHero(alone, done, fail); }), STALE);
+    EXPECT_EQ(purseOnBackend().coins, coins + credit);
+    EXPECT_FALSE(currentClientData().getPendingHero(alone));
+    EXPECT_EQ(currentClientData().pendingHeroes.size(), 2U);
+
+    use(first);
+    ASSERT_EQ(player.run(sellAll), OK);
+    const int allSold = purseOnBackend().coins;
+    EXPECT_GT(allSold, coins + credit);
+    // The other device offers to sell the two it still shows; the backend refuses, and it shows none.
+    use(second);
+    EXPECT_EQ(player.run(sellAll), STALE);
+    EXPECT_EQ(purseOnBackend().coins, allSold);
+    EXPECT_TRUE(currentClientData().pendingHeroes.empty());
+    EXPECT_EQ(purseShown().coins, allSold);
+}
+
+TEST_P(TwoDevicesTest, RaisesOnBothDevicesStandWhenTheHeroHadThePoints) {
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    const std::size_t count = hero().powers().size();
+    use(A);
+    const std::string copy = player.givePendingHero("liv");
+    ASSERT_EQ(player.run([&](auto done, auto fail) { gameManager().upgradeHeroFromEvolveCard(copy, done, fail); }), OK);
+    ASSERT_GE(hero().availablePowerLevels(), 2);
+    logIn(B);
+
+    use(first);
+    ASSERT_EQ(raise(0), OK);
+    use(second);
+    ASSERT_EQ(raise(1), OK);
+    const std::vector<int> both = levels({1, 1}, count);
+    EXPECT_EQ(powerLevels(), both);
+    EXPECT_EQ(powersOnBackend(), both);
+    restart(first);
+    EXPECT_EQ(powerLevels(), both);
+}
+
+TEST_P(TwoDevicesTest, ADrinkAndAMatchOnTwoDevicesBothCount) {
+    const Device drinker = GetParam();
+    const Device player2 = otherThan(drinker);
+    const auto drink = [&] {
+        return player.run([&](auto done, auto fail) { gameManager().recoverHeroHealth(_hero, done, fail); });
+    };
+    const auto drinksOnBackend = [&] { return player.backend().savegame()["items"][DRINK].get<int>(); };
+    const auto playMatch = [&](int cost) {
+        hero().setCurrentHP(hero().currentHP() - cost);
+        player.save();
+    };
+    for (const bool drinkFirst : {true, false}) {
+        SCOPED_TRACE(drinkFirst ? "the drink first" : "the match first");
+        restart(A);
+        player.setItem(DRINK, 5);
+        player.setStamina(_hero, 40);
+        logIn(B);
+        const int full = hero().maxHP();
+
+        if (drinkFirst) {
+            use(drinker);
+            ASSERT_EQ(drink(), OK);
+            use(player2);
+            playMatch(15);
+            EXPECT_EQ(hero().currentHP(), full - 15);
+        } else {
+            use(player2);
+            playMatch(15);
+            // The drink is asked for on the stamina before the match: it is refused, and then given on what is left.
+            use(drinker);
+            EXPECT_EQ(drink(), STALE);
+            EXPECT_EQ(hero().currentHP(), 25);
+            EXPECT_EQ(drinksOnBackend(), 5);
+            ASSERT_EQ(drink(), OK);
+        }
+        const int stamina = drinkFirst ? full - 15 : full;
+        EXPECT_EQ(drinksOnBackend(), 4);
+        for (const Device device : {drinker, player2}) {
+            SCOPED_TRACE("restarted " + nameOf(device));
+            restart(device);
+            EXPECT_EQ(hero().currentHP(), stamina);
+        }
+    }
 }
 
 } // namespace

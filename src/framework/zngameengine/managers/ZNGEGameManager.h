@@ -34,6 +34,9 @@ public:
     static constexpr const char* SERVICE_ERROR = "serviceError";
     static constexpr const char* NOT_ENOUGH_RESOURCES_ERROR = "notEnoughResources";
     static constexpr const char* NOT_POSSIBLE_OPERATION_ERROR = "notPossibleOperation";
+    /// The backend refused to charge or credit for a hero that another device had changed or sold since this one saw
+    /// it. Nothing was paid; the savegame now shows the newer hero, or no longer holds it, and the player is told.
+    static constexpr const char* PLAYED_ELSEWHERE_ERROR = "playedElsewhere";
 
     void updateSavegame(Callback<> onSuccess = {}, Callback<> onError = {}, bool remoteSync = true);
 
@@ -240,6 +243,9 @@ private:
     void completeCall(const Json& completion);
 
     static Callback<> serviceError(ErrorCallback onError);
+    /// The failure of a paid call for one hero. Refused as made on an older copy, the call is closed, since nothing was
+    /// applied, and the newer savegame fetched before `PLAYED_ELSEWHERE_ERROR`.
+    static ErrorCallback heroCallFailure(const std::string& requestId, ErrorCallback onError);
     /// The last step of most operations.
     void save(Callback<> onSuccess, ErrorCallback onError, bool remoteSync = true);
 

@@ -128,6 +128,14 @@ bool ZNGESavegameModel::takePlayedElsewhere() {
     return std::exchange(_isPlayedElsewhere, false);
 }
 
+Json ZNGESavegameModel::callBasis() {
+    return _storage->callBasis();
+}
+
+void ZNGESavegameModel::catchUp(Callback<> onSuccess, Callback<> onError) {
+    _storage->catchUp(adoptThen(std::move(onSuccess)), reportErrorThen(std::move(onError)));
+}
+
 Ref<ZNGERewardsVO> ZNGESavegameModel::getEventFinishedRewards() const {
     return currentSaveGame
                ? firstWith(currentSaveGame->rewards, &ZNGERewardsVO::type, ZNGERewardsVO::EVENT_FINISHED_TYPE)

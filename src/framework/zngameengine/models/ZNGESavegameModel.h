@@ -59,6 +59,12 @@ public:
     /// Whether this device's changes have been put together with another device's since this was last asked: the
     /// savegame now shows both, and the player is to be told.
     bool takePlayedElsewhere();
+    /// What a paid call for one hero carries, so that the backend refuses it when another device has changed that hero
+    /// since this device last synchronised: the revision of that synchronisation and the device's id.
+    Json callBasis();
+    /// After such a refusal: fetches the backend's newer document, puts this device's unsent changes over it, and tells
+    /// the player that the game was played on another device.
+    void catchUp(Callback<> onSuccess, Callback<> onError);
 
     Ref<ZNGERewardsVO> getEventFinishedRewards() const;
     /// `rivals` is a list of hero records. They come rested.

@@ -110,6 +110,8 @@ void KTCharacterSheetController::onTutorialFinished(Event& event) {
 }
 
 void KTCharacterSheetController::onPurchaseFailed(const ErrorText& code, int failedCalls) {
+    if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
+        return showNewerHero();
     view().unlockScreenView();
     showPurchaseFailure(code, failedCalls);
 }
@@ -125,12 +127,26 @@ void KTCharacterSheetController::leave() {
         screenManager().back();
 }
 
+void KTCharacterSheetController::showNewerHero() {
+    if (!hero())
+        return leave();
+    view().unlockScreenView();
+    updateView();
+}
+
 void KTCharacterSheetController::onRecoverHealth() {
     view().initRecoverHealthAnimation();
-    giveEnergyDrink(heroID(), [this] {
-        view().playRecoverHealthSound();
-        updateView();
-    });
+    const auto onRefused = [this](const ErrorText& code) {
+        if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
+            showNewerHero();
+    };
+    giveEnergyDrink(
+        heroID(),
+        [this] {
+            view().playRecoverHealthSound();
+            updateView();
+        },
+        guard(onRefused));
 }
 
 void KTCharacterSheetController::onLevelUp() {
@@ -198,6 +214,8 @@ void KTCharacterSheetController::onSell() {
     };
     // A hero that may not be sold is refused before any call; a call that failed says why where it can.
     const auto onFailed = [this, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
+        if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
+            return showNewerHero();
         view().unlockScreenView();
         const bool isRefusedHere = code == ZNGEGameManager::NOT_POSSIBLE_OPERATION_ERROR;
         showCallFailure(isRefusedHere ? std::nullopt : KTCallFailure::since(failedCalls),

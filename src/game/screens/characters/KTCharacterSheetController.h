@@ -31,6 +31,9 @@ private:
     void onPurchaseFailed(const ErrorText& code, int failedCalls);
     /// A hero whose sale has been settled has gone: the sheet is left as after the sale.
     void showAgain() override;
+    /// After the backend refused a payment because another device had changed or sold the hero: the sheet shows the
+    /// hero as it now is, or goes back when the hero is gone. The player is told by the game as a whole.
+    void showNewerHero();
     void leave();
 
     void onRecoverHealth();

@@ -78,6 +78,10 @@ void KTTeamReserveController::refresh() {
 ErrorCallback KTTeamReserveController::failure(const char* titleKey, const char* messageKey) {
     // What the rules refuse before any call says so in these texts; a call that failed says why where it can.
     return guard([this, titleKey, messageKey, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
+        // Another device sold or changed the heroes meanwhile: the list shows the reserve as it now is, and the game
+        // tells the player.
+        if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
+            return onSold();
         view().unlockScreenView();
         const bool isRefusedHere = code != ZNGEGameManager::SERVICE_ERROR;
         showCallFailure(isRefusedHere ? std::nullopt : KTCallFailure::since(failedCalls),

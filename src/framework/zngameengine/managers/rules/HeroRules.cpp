@@ -5,6 +5,7 @@
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/factory/ZNGEPowerFactory.h"
 #include "framework/zngameengine/models/stats/ZNGEStatsManager.h"
+#include "library/nubrix/ErrorCode.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,15 @@ bool canPay(const std::optional<ZNGECoinValueVO>& cost) {
 
 } // namespace
 
+ErrorCallback ZNGEGameManager::heroCallFailure(const std::string& requestId, ErrorCallback onError) {
+    return [requestId, onError](const ErrorText& code) {
+        if (code != ErrorCode::SAVEGAME_OUT_OF_DATE)
+            return onError(SERVICE_ERROR);
+        UnfinishedCalls::close(requestId);
+        savegameModel().catchUp([onError] { onError(PLAYED_ELSEWHERE_ERROR); }, [onError] { onError(SERVICE_ERROR); });
+    };
+}
+
 void ZNGEGameManager::levelUpHero(const std::string& heroID, Callback<> onSuccess, ErrorCallback onError,
                                   bool nextLevel) {
     levelUpHeroOrShip(heroID, onSuccess, onError, getHeroById, setHeroWithParams, nextLevel);
@@ -30,22 +40,25 @@ void ZNGEGameManager::levelUpHeroOrShip(const std::string& heroID, Callback<> on
     const auto hero = getHero(heroID);
     if (!hero || !hero->canLevelUp())
         return onError(NOT_POSSIBLE_OPERATION_ERROR);
-    if (currentSavegame().basicCoins < (nextLevel ? hero->pxForNextLevel() : hero->pxForMaxLevel()))
+    const int cost = nextLevel ? hero->pxForNextLevel() : hero->pxForMaxLevel();
+    if (currentSavegame().basicCoins < cost)
         return onError(NOT_ENOUGH_RESOURCES_ERROR);
 
     const int level = nextLevel ? hero->currentLevel() + 1 : hero->maxLevel();
     const int missingStamina = hero->maxHP() - hero->currentHP();
+    const int experience = hero->totalXP();
+    // The note holds what was paid for, not the level reached: another device may level the hero meanwhile.
     const std::string requestId =
         openCall(fmt::format("levelUpHero {} {}", heroID, level), UnfinishedCalls::GAME, "levelUpHero",
-                 {{"hero", heroID}, {"level", level}, {"missingStamina", missingStamina}});
+                 {{"hero", heroID}, {"gainedXP", cost}, {"missingStamina", missingStamina}});
     const auto onPaid = [=, self = Ref(this)] {
         if (!setHero(heroID, {{"currentLevel", level}}))
             return onError(SERVICE_ERROR);
         setHero(heroID, {{"currentHP", getHero(heroID)->maxHP() - missingStamina}});
         self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().levelUpHero({currentSavegame().id, hero->templateID(), level, requestId}, onPaid,
-                                serviceError(onError));
+    nubrix().game().levelUpHero({currentSavegame().id, hero->templateID(), level, requestId, heroID, experience},
+                                onPaid, heroCallFailure(requestId, onError));
 }
 
 void ZNGEGameManager::upgrateHero(const std::string& heroID, HeroCallback onSuccess, ErrorCallback onError) {
@@ -66,7 +79,7 @@ void ZNGEGameManager::upgrateHeroOrShip(const std::string& heroID, HeroCallback 
     const std::string requestId =
         withCard ? std::string()
                  : openCall(fmt::format("upgradeHero {} {}", heroID, numEvolutions), UnfinishedCalls::GAME,
-                            "upgradeHero", {{"hero", heroID}, {"evolutions", numEvolutions}});
+                            "upgradeHero", {{"hero", heroID}, {"addedEvolutions", 1}});
     const auto evolve = [=, self = Ref(this)] {
         if (!setHero(heroID, {{"numEvolutions", numEvolutions}}))
             return onError(SERVICE_ERROR);
@@ -79,8 +92,8 @@ void ZNGEGameManager::upgrateHeroOrShip(const std::string& heroID, HeroCallback 
     if (withCard)
         return evolve();
     const ZNGEUpgradeHeroRequest request{currentSavegame().id, hero->templateID(),
-                                         hero->getMaxLevelByEvolution(numEvolutions), requestId};
-    nubrix().game().upgradeHero(request, evolve, serviceError(onError));
+                                         hero->getMaxLevelByEvolution(numEvolutions), requestId, heroID};
+    nubrix().game().upgradeHero(request, evolve, heroCallFailure(requestId, onError));
 }
 
 void ZNGEGameManager::upgradeHeroFromEvolveCard(const std::string& pendingHeroId, HeroCallback onSuccess,
@@ -159,8 +172,8 @@ void ZNGEGameManager::sellHeroOrShip(const std::string& heroID, Callback<> onSuc
         reportSale(hero->templateID(), hero->sellingValue().amount, hero);
         self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().sellHero({currentSavegame().id, hero->templateID(), hero->currentLevel(), requestId}, onSold,
-                             serviceError(onError));
+    nubrix().game().sellHero({currentSavegame().id, hero->templateID(), hero->currentLevel(), requestId, heroID},
+                             onSold, heroCallFailure(requestId, onError));
 }
 
 } // namespace velkaro

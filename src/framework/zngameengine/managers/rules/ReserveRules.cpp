@@ -100,7 +100,8 @@ void ZNGEGameManager::sellPendingHeroOrShip(const std::string& pendingHeroId, Ca
         reportSale(sold->id, sold->getCoinValuePerlevel(level).amount, sold);
         self->saveCompleted(requestId, onSuccess, onError);
     };
-    nubrix().game().sellHero({currentSavegame().id, sold->id, level, requestId}, onSold, serviceError(onError));
+    nubrix().game().sellHero({currentSavegame().id, sold->id, level, requestId, {}, pendingHeroId}, onSold,
+                             heroCallFailure(requestId, onError));
 }
 
 void ZNGEGameManager::reportSale(const std::string& templateId, int coins, Ref<Object> sold) {
@@ -116,7 +117,7 @@ void ZNGEGameManager::sellAllPendingHeroesAllowed(Callback<> onSuccess, ErrorCal
     ZNGESellHeroesRequest request{currentSavegame().id};
     IdList ids;
     for (const auto& hero : sold) {
-        request.addHeroInfo(hero->heroTemplateID(), hero->heroTemplate()->tier->initialLevel);
+        request.addHeroInfo(hero->heroTemplateID(), hero->heroTemplate()->tier->initialLevel, hero->id());
         ids.push_back(hero->id());
     }
     request.requestId = openCall("sellHeroes " + text::join(ids, " "), UnfinishedCalls::GAME, "sellHeroes",
@@ -125,7 +126,7 @@ void ZNGEGameManager::sellAllPendingHeroesAllowed(Callback<> onSuccess, ErrorCal
         currentClientData().removePendingHeroes(sold);
         self->saveCompleted(request.requestId, onSuccess, onError);
     };
-    nubrix().game().sellHeroes(request, onSold, serviceError(onError));
+    nubrix().game().sellHeroes(request, onSold, heroCallFailure(request.requestId, onError));
 }
 
 void ZNGEGameManager::removeExpiredPendingHeroes(Callback<const PendingHeroList&> onSuccess, ErrorCallback onError) {

@@ -95,7 +95,8 @@ void ZNGEGameManager::recoverHeroHealth(const std::string& heroID, Callback<> on
     const std::string requestId = openCall(fmt::format("consumeItem {} {}", DRINK, heroID), UnfinishedCalls::GAME,
                                            "consumeItem", {{"hero", heroID}, {"restored", true}});
     const auto onConsumed = [=, self = Ref(this)] { self->onDrinkConsumed(heroID, requestId, onSuccess, onError); };
-    nubrix().game().consumeItem({currentSavegame().id, DRINK, 1, requestId}, onConsumed, serviceError(onError));
+    nubrix().game().consumeItem({currentSavegame().id, DRINK, 1, requestId, heroID}, onConsumed,
+                                heroCallFailure(requestId, onError));
 }
 
 void ZNGEGameManager::onDrinkConsumed(const std::string& heroID, const std::string& requestId, Callback<> onSuccess,

@@ -109,12 +109,21 @@ void ZNGEGameManager::completeCall(const Json& completion) {
     const auto hero = getHeroById(heroId);
     if (!hero)
         return;
-    if (const auto level = json::integer(completion, "level")) {
-        setHeroWithParams(heroId, {{"currentLevel", *level}});
+    // What was paid for is added to what the hero holds now, which another device may have raised meanwhile. A note
+    // kept from an earlier version of the game names the level or the evolutions reached instead.
+    const auto gained = json::integer(completion, "gainedXP");
+    const auto level = json::integer(completion, "level");
+    if (gained || level) {
+        if (gained)
+            hero->setTotalXP(hero->totalXP() + *gained);
+        else
+            setHeroWithParams(heroId, {{"currentLevel", *level}});
         const int missingStamina = json::integer(completion, "missingStamina").value_or(0);
         setHeroWithParams(heroId, {{"currentHP", getHeroById(heroId)->maxHP() - missingStamina}});
     }
-    if (const auto evolutions = json::integer(completion, "evolutions"))
+    if (const auto added = json::integer(completion, "addedEvolutions"))
+        hero->setNumEvolutions(hero->numEvolutions() + *added);
+    else if (const auto evolutions = json::integer(completion, "evolutions"))
         setHeroWithParams(heroId, {{"numEvolutions", *evolutions}});
     if (json::boolean(completion, "restored").value_or(false))
         hero->resetHP();

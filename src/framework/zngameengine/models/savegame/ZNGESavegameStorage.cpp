@@ -82,6 +82,16 @@ double lastWriteByAnotherThan(const Json& document, const std::string& device) {
     return last;
 }
 
+/// The heroes that the backend has paid for as sold: another device's sale that this copy may not show yet.
+std::set<std::string> soldHeroesOf(const Json& document, const std::string& byAnotherThan = {}) {
+    std::set<std::string> sold;
+    for (const auto& [id, writes] : json::members(json::member(document, "heroWrites")))
+        if (json::boolean(writes, "sold").value_or(false) &&
+            (byAnotherThan.empty() || json::text(json::member(writes, "changed"), "by") != byAnotherThan))
+            sold.insert(id);
+    return sold;
+}
+
 /// The power points of a hero record with its evolutions, by its template.
 std::optional<int> powerPointsOf(const Json& hero) {
     const auto heroTemplate = templatesModel().getHeroTemplateByID(json::text(hero, "templateId").value_or(""));
@@ -141,6 +151,30 @@ Json ZNGESavegameStorage::rebase(const Json& base, const Json& local, const Json
     const bool mayHoldOurs = lastWriteBy(remote, deviceId()) > revisionOf(base);
     return withClientData(remote,
                           rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs, powerPointsOf));
+}
+
+void ZNGESavegameStorage::dropSoldHeroes(Json& working) {
+    if (!json::member(working, CLIENT_DATA).is_object())
+        return;
+    if (dropHeroes(working[CLIENT_DATA], soldHeroesOf(working, deviceId()))) {
+        log::info("Another device has sold heroes that this device still showed");
+        _isPlayedElsewhere = true;
+    }
+    // A sale of this device's own whose reply was lost.
+    dropHeroes(working[CLIENT_DATA], soldHeroesOf(working));
+}
+
+Json ZNGESavegameStorage::callBasis() {
+    return {{"basedOn", revisionOf(_lastSyncedCopy.getObject())}, {"device", deviceId()}};
+}
+
+void ZNGESavegameStorage::catchUp(JsonCallback onSuccess, Callback<> onError) {
+    const auto onLoaded = [self = Ref(this), onSuccess, onError](const Json& remote) {
+        // The backend refused a call as made on an older copy: the player is told, whatever the copies hold.
+        self->_isPlayedElsewhere = true;
+        self->adopt(remote, true, onSuccess, onError);
+    };
+    _nubrix->savegame().load(_savegameId, onLoaded, [onError] { onError(); });
 }
 
 bool ZNGESavegameStorage::takePlayedElsewhere() {
@@ -204,6 +238,7 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
         const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
         result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
     }
+    dropSoldHeroes(result);
     store(_workingCopy, result);
     store(_lastSyncedCopy, remote);
     forgetReleasedHeroes(remote);
@@ -220,8 +255,10 @@ bool ZNGESavegameStorage::mustGiveWay(const Json& local, const Json& remote) {
         _workingCopy.setAside("belongs to another savegame");
         return true;
     }
+    std::set<std::string> released = releasedHeroes();
+    released.merge(soldHeroesOf(remote));
     if (isCopyOf(local, remote) && !isOvertaken(local, remote) &&
-        holdsLessThan(clientDataOf(local), clientDataOf(remote), releasedHeroes())) {
+        holdsLessThan(clientDataOf(local), clientDataOf(remote), released)) {
         _workingCopy.setAside("holds less than the backend");
         return true;
     }
@@ -312,6 +349,7 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
         working = rebase(lastSynced, local, remote);
     else if ((keepsClientData || isStale) && isCopyOf(local, remote))
         working[CLIENT_DATA] = clientDataOf(local);
+    dropSoldHeroes(working);
     store(_workingCopy, working);
     onSuccess(working);
 }

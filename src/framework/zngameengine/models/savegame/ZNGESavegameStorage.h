@@ -32,6 +32,8 @@ public:
     bool hasLocalCopy() const override;
     bool isRefusedByTheDevice() const override { return _refusedWrites >= REFUSALS_IN_A_ROW; }
     bool takePlayedElsewhere() override;
+    Json callBasis() override;
+    void catchUp(JsonCallback onSuccess, Callback<> onError) override;
 
 private:
     void create(JsonCallback onSuccess, Callback<> onError);
@@ -41,6 +43,8 @@ private:
     /// After an update refused as out of date: fetches the newer document, puts this device's changes over it and
     /// sends them again.
     void catchUp(JsonCallback onSuccess, Callback<> onError, int rebases);
+    /// Drops from the working copy's client part the heroes that the backend knows to be sold.
+    void dropSoldHeroes(Json& working);
     Json changesToSend(const Json& lastSynced, const Json& clientData);
     void adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError);
     bool isOurs(const Json& document) const;
