@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -37,7 +38,18 @@ namespace velkaro {
 
 namespace {
 
-constexpr Size SCREEN{640, 1136};
+/// The window's size, unless VELKARO_WINDOW gives another as WIDTHxHEIGHT.
+Size windowSize() {
+    static const Size size = [] {
+        int width = 640;
+        int height = 1136;
+        if (const char* given = std::getenv("VELKARO_WINDOW");
+            given && std::sscanf(given, "%dx%d", &width, &height) != 2)
+            throw std::runtime_error("VELKARO_WINDOW is WIDTHxHEIGHT");
+        return Size{static_cast<double>(width), static_cast<double>(height)};
+    }();
+    return size;
+}
 /// Real seconds for the entry animations to end, and then for the figures.
 constexpr double SETTLING_SECONDS = 2;
 constexpr double MEASURED_SECONDS = 5;
@@ -74,7 +86,7 @@ public:
             dup2(nowhere, STDOUT_FILENO);
             dup2(nowhere, STDERR_FILENO);
             const std::string fd = std::to_string(pipe[1]);
-            const std::string screen = fmt::format("{}x{}x24", SCREEN.width + 40, SCREEN.height + 40);
+            const std::string screen = fmt::format("{}x{}x24", windowSize().width + 40, windowSize().height + 40);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                    "-noreset", static_cast<char*>(nullptr));
             _exit(127);
@@ -104,7 +116,7 @@ std::shared_ptr<Window> shownWindow() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     // The offscreen windows of the other benchmarks override the driver.
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    return std::make_shared<Window>(WindowOptions{.size = SCREEN});
+    return std::make_shared<Window>(WindowOptions{.size = windowSize()});
 }
 
 struct Figures {
@@ -437,8 +449,9 @@ void scrolling(Table& table, Journey& game) {
     }
 }
 
-/// One row a screen, of all of them or of those that VELKARO_SCREENS names. Each should take under 10% of a core at 640
-/// x 1136, and playing under 40% with its 99th percentile frame under 16.7 ms; a window that another covers, under 1%.
+/// One row a screen, of all of them or of those that VELKARO_SCREENS names, in a window of 640 x 1136 unless
+/// VELKARO_WINDOW names another size. Each should take under 10% of a core at 640 x 1136, and playing under 40% with
+/// its 99th percentile frame under 16.7 ms; a window that another covers, under 1%.
 void waitingScreens(benchmark::State& state) {
     const VirtualDisplay display;
     const std::shared_ptr<Window> window = shownWindow();
@@ -446,7 +459,7 @@ void waitingScreens(benchmark::State& state) {
     log::redirect([](log::Level, std::string_view) {});
     for ([[maybe_unused]] auto once : state)
         for (const auto& visit : {firstStart, veteran, scrolling}) {
-            Journey game({.screenSize = SCREEN});
+            Journey game({.screenSize = windowSize()});
             game.options().window = window;
             visit(rows, game);
         }
