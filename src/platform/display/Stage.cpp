@@ -250,6 +250,10 @@ const std::vector<Rectangle>* Stage::drawnAreas() const {
     return Renderer::current().drawnAreas();
 }
 
+const MovedPixels* Stage::movedAreas() const {
+    return Renderer::current().movedAreas();
+}
+
 void Stage::paint(Painter& painter) {
     {
         const Painter::Scope scope(painter);

@@ -89,6 +89,7 @@ public:
     bool needsUpdate() const override;
     bool draw() override;
     const std::vector<Rectangle>* drawnAreas() const override;
+    const MovedPixels* movedAreas() const override;
     double pixelsPerUnit() const override { return windowMatrix().a; }
 
 private:

@@ -45,6 +45,13 @@ double areaOf(const Rectangle& rectangle) {
     return rectangle.width * rectangle.height;
 }
 
+double areaOf(const std::vector<Rectangle>& apart) {
+    double area = 0;
+    for (const Rectangle& rectangle : apart)
+        area += areaOf(rectangle);
+    return area;
+}
+
 bool meet(const Rectangle& first, const Rectangle& second) {
     return !intersect(first, second).isEmpty();
 }
@@ -123,6 +130,23 @@ void cutOutHidden(std::vector<Rectangle>& changes, const std::vector<Rectangle>&
         }
     }
     changes = std::move(unhidden);
+}
+
+void leaveOut(std::vector<Rectangle>& rectangles, const Rectangle& cut, std::vector<Rectangle>& parts) {
+    parts.clear();
+    for (const Rectangle& rectangle : rectangles)
+        addUnhidden(rectangle, cut, parts);
+    std::swap(rectangles, parts);
+}
+
+void addApart(std::vector<Rectangle>& apart, const Rectangle& rectangle, std::vector<Rectangle>& parts) {
+    if (rectangle.isEmpty())
+        return;
+    std::vector<Rectangle> added{rectangle};
+    for (const Rectangle& there : apart)
+        if (meet(there, rectangle))
+            leaveOut(added, there, parts);
+    apart.insert(apart.end(), added.begin(), added.end());
 }
 
 } // namespace velkaro

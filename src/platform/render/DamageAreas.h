@@ -6,10 +6,19 @@
 
 namespace velkaro {
 
+/// Where a frame shows, in the window's pixels from the top left, what the frame before showed `offset` away: a list's
+/// opaque rows that moved, which a window that still holds the frame before can move where they lie rather than be
+/// given them again. Whole pixels, in rectangles that do not overlap.
+struct MovedPixels {
+    std::vector<Rectangle> areas;
+    Point offset;
+};
+
 /// The rectangles that a frame draws again, and how the changes found are made into few of them: merged where they
 /// meet or lie close, grown over the blurs that they touch, and cut around what hides them.
 
 double areaOf(const Rectangle& rectangle);
+double areaOf(const std::vector<Rectangle>& apart);
 bool meet(const Rectangle& first, const Rectangle& second);
 /// Of rectangles, at least one.
 Rectangle around(const std::vector<Rectangle>& rectangles);
@@ -23,5 +32,9 @@ void settle(std::vector<Rectangle>& rectangles, const std::vector<Rectangle>& la
 /// Leaves out of each change what `hiders` cover all of; what is left of one counts as the rectangle around it beyond
 /// a few parts. `parts` is room to work in.
 void cutOutHidden(std::vector<Rectangle>& changes, const std::vector<Rectangle>& hiders, std::vector<Rectangle>& parts);
+/// Leaves out of `rectangles` all that `cut` covers, and nothing more. `parts` is room to work in.
+void leaveOut(std::vector<Rectangle>& rectangles, const Rectangle& cut, std::vector<Rectangle>& parts);
+/// Adds to `apart`, whose rectangles do not overlap, what `rectangle` covers beyond them, so that they still do not.
+void addApart(std::vector<Rectangle>& apart, const Rectangle& rectangle, std::vector<Rectangle>& parts);
 
 } // namespace velkaro

@@ -66,9 +66,7 @@ std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangl
                 hidden.push_back(there);
         if (hidden.empty() || !isDrawn(hider.quad))
             continue;
-        if (std::ranges::any_of(_layers, [&](const auto& layer) {
-                return layer.first < hider.command && !intersect(layer.second, area).isEmpty();
-            }))
+        if (hasLayerBefore(hider.command, area))
             break;
         beside.assign(1, area);
         double spared = 0;
@@ -82,6 +80,11 @@ std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangl
         }
     }
     return best;
+}
+
+bool Hiders::hasLayerBefore(std::size_t command, const Rectangle& area) const {
+    return std::ranges::any_of(_layers,
+                               [&](const auto& layer) { return layer.first < command && meet(layer.second, area); });
 }
 
 } // namespace velkaro

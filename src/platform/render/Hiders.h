@@ -31,6 +31,9 @@ public:
     std::optional<Hider> within(const DrawList& list, const Rectangle& area,
                                 const std::function<bool(std::size_t quad)>& isDrawn) const;
 
+    /// Whether a layer, or a scroll, that begins before `command` meets `area`.
+    bool hasLayerBefore(std::size_t command, const Rectangle& area) const;
+
 private:
     /// Each with the rectangles that it hides over, large enough to spare something.
     std::vector<Hider> _found;

@@ -174,6 +174,9 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     }
 
     _layers.settle(_state);
+    _moved.areas.clear();
+    if (windowKeepsPicture)
+        _scrolls.findMovedPixels(_isDrawnWhole ? nullptr : &_drawnAreas, _moved);
     if (windowKeepsPicture)
         return _state.drawCalls;
     _state.bindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
@@ -232,11 +235,18 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
 void Renderer::executeAround(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
                              bool isUploaded, Skip skip) {
     const Rectangle within = area.value_or(Rectangle{0, 0, target.size.width, target.size.height});
-    const std::optional<Hiders::Hider> hider =
+    std::optional<Hiders::Hider> hider =
         drawsBesideHiders
             ? _hiders.within(list, within,
                              [&](std::size_t quad) { return skip != Skip::Kept || !_kept.holdsQuad(quad); })
             : std::nullopt;
+    // A scroll's picture is opaque where it shows what the window showed moved, so nothing beneath it is drawn there.
+    const auto isCopied = [&](std::size_t command) {
+        return (skip == Skip::None || !_kept.holdsLayer(command)) && !_hiders.hasLayerBefore(command, within);
+    };
+    if (auto moved = drawsBesideHiders ? _scrolls.movedWithin(within, isCopied) : std::nullopt;
+        moved && (!hider || areaOf(moved->second) > areaOf(hider->areas)))
+        hider = Hiders::Hider{.command = moved->first, .areas = std::move(moved->second)};
     if (!hider)
         return execute(list, target, area, isUploaded, skip);
     std::vector<Rectangle> beside{within};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/DamageAreas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/Hiders.h"
@@ -45,6 +46,9 @@ public:
     double drawnShare() const { return _drawnShare; }
     /// Where the last frame drew again, in the window's pixels from the top left; none when it drew all of it.
     const std::vector<Rectangle>* drawnAreas() const { return _isDrawnWhole ? nullptr : &_drawnAreas; }
+    /// Where the last frame, drawn in the window, shows what the one before showed moved, within what it drew; none
+    /// where it moved nothing so.
+    const MovedPixels* movedAreas() const { return _moved.areas.empty() ? nullptr : &_moved; }
     const Tally& tally() const { return _state.tally; }
     /// How many pixels the layers of effects hold together.
     double layerPixels() const { return _layers.pixels(); }
@@ -120,6 +124,7 @@ private:
     double _drawnShare = 0;
     std::vector<Rectangle> _drawnAreas;
     bool _isDrawnWhole = true;
+    MovedPixels _moved;
     /// Bound in place of the pages' own filtering, for quads that show each texel on a pixel of its own.
     unsigned _nearestSampler = 0;
     bool _samplesNearest = false;

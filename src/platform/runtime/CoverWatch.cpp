@@ -16,6 +16,45 @@ namespace {
 /// frames, and beyond the library's own wait for one.
 constexpr std::uint64_t UNSHOWN_FOR = 500;
 
+/// Whether the window that holds `window` on the screen lies within it, with no window shown over any of it.
+bool isSeenWhole(X11Library& x, Display* display, Window window) {
+    if (!x.queryTree || !x.free)
+        return false;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    // The window that holds it among the screen's own, as a window manager's frame does.
+    for (;; window = parent) {
+        if (x.queryTree(display, window, &root, &parent, &children, &count) == 0)
+            return false;
+        if (children)
+            x.free(children);
+        if (parent == root || parent == 0)
+            break;
+    }
+    XWindowAttributes own{};
+    if (x.getWindowAttributes(display, window, &own) == 0 || own.map_state != IsViewable || !own.screen || own.x < 0 ||
+        own.y < 0 || own.x + own.width + 2 * own.border_width > own.screen->width ||
+        own.y + own.height + 2 * own.border_width > own.screen->height)
+        return false;
+    if (x.queryTree(display, root, &root, &parent, &children, &count) == 0)
+        return false;
+    // From the lowest to the highest: those after it lie over it.
+    bool isOver = false;
+    bool isCovered = false;
+    for (unsigned index = 0; index < count && !isCovered; ++index) {
+        XWindowAttributes other{};
+        if (isOver && x.getWindowAttributes(display, children[index], &other) != 0 && other.map_state == IsViewable)
+            isCovered = other.x < own.x + own.width && own.x < other.x + other.width && other.y < own.y + own.height &&
+                        own.y < other.y + other.height;
+        isOver = isOver || children[index] == window;
+    }
+    if (children)
+        x.free(children);
+    return isOver && !isCovered;
+}
+
 } // namespace
 
 /// The frame callback asked for with the last picture, until the compositor says that it has shown it.
@@ -65,7 +104,10 @@ std::unique_ptr<CoverWatch> CoverWatch::open(SDL_Window* window) {
     // Beside what the library asked for, which asking anew would replace.
     x->selectInput(info.info.x11.display, info.info.x11.window, attributes.your_event_mask | VisibilityChangeMask);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    return std::unique_ptr<CoverWatch>(new CoverWatch(std::move(x), info.info.x11.window));
+    const bool wasSeenWhole = isSeenWhole(*x, info.info.x11.display, info.info.x11.window);
+    auto watch = std::unique_ptr<CoverWatch>(new CoverWatch(std::move(x), info.info.x11.window));
+    watch->_wasSeenWhole = wasSeenWhole;
+    return watch;
 }
 
 CoverWatch::CoverWatch(std::unique_ptr<X11Library> x, unsigned long window) : _x(std::move(x)), _window(window) {}
@@ -81,6 +123,15 @@ std::optional<bool> CoverWatch::coverIn(const SDL_Event& event) const {
     if (notice.type != VisibilityNotify || notice.xvisibility.window != _window)
         return std::nullopt;
     return notice.xvisibility.state == VisibilityFullyObscured;
+}
+
+std::optional<bool> CoverWatch::isSeenWholeIn(const SDL_Event& event) const {
+    if (!_x || event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    const XEvent& notice = event.syswm.msg->msg.x11.event;
+    if (notice.type != VisibilityNotify || notice.xvisibility.window != _window)
+        return std::nullopt;
+    return notice.xvisibility.state == VisibilityUnobscured;
 }
 
 // One callback at a time: the compositor answers it when it shows this picture or any later one.

@@ -26,6 +26,10 @@ public:
 
     /// Whether the window is covered whole, where the event says so; nothing for any other event.
     std::optional<bool> coverIn(const SDL_Event& event) const;
+    /// Whether nothing covers any of the window, nor cuts it off at the screen's edges, where the event says so.
+    std::optional<bool> isSeenWholeIn(const SDL_Event& event) const;
+    /// The same as the watch began, before any notice: the server tells only of changes.
+    bool wasSeenWhole() const { return _wasSeenWhole; }
     /// Before the window shows a new picture: the compositor is asked to tell when it has shown it.
     void willPresent();
     /// Whether the window is covered, where that has changed since last asked: once the compositor has kept the
@@ -40,6 +44,7 @@ private:
 
     std::unique_ptr<X11Library> _x;
     unsigned long _window = 0;
+    bool _wasSeenWhole = false;
     std::unique_ptr<Frames> _frames;
 };
 

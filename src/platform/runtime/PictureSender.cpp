@@ -137,6 +137,9 @@ std::unique_ptr<PictureSender> PictureSender::open(SDL_Window* window) {
 PictureSender::PictureSender(std::unique_ptr<X11Library> x, void* display, unsigned long window, bool readsBgra)
     : _x(std::move(x)), _display(display), _window(window), _readsBgra(readsBgra) {
     _context = _x->createGC(static_cast<Display*>(_display), _window, 0, nullptr);
+    // A copy within the window would otherwise be answered with an event each time.
+    if (_context && _x->canMoveAreas())
+        _x->setGraphicsExposures(static_cast<Display*>(_display), static_cast<GC>(_context), False);
     _shared = SharedRows::offer(*_x, static_cast<Display*>(_display));
 }
 
@@ -146,7 +149,7 @@ PictureSender::~PictureSender() {
         _x->freeGC(static_cast<Display*>(_display), static_cast<GC>(_context));
 }
 
-void PictureSender::send(Size window, const std::vector<Rectangle>* changed) {
+void PictureSender::send(Size window, const std::vector<Rectangle>* changed, const MovedPixels* moved) {
     if (window != _size) {
         _size = window;
         _isSent = false;
@@ -155,7 +158,18 @@ void PictureSender::send(Size window, const std::vector<Rectangle>* changed) {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const Rectangle whole{0, 0, window.width, window.height};
-    if (!changed || !std::exchange(_isSent, true)) {
+    if (const bool wasSent = std::exchange(_isSent, true); wasSent && moved && _x->canMoveAreas()) {
+        // The copies come first, from the picture that the window holds, and what else changed after them.
+        move(*moved);
+        _unmoved.assign(1, whole);
+        if (changed)
+            _unmoved = *changed;
+        for (const Rectangle& area : moved->areas)
+            leaveOut(_unmoved, area, _parts);
+        for (const Rectangle& area : _unmoved)
+            if (const Rectangle part = intersect(area, whole); !part.isEmpty())
+                sendPart(toInt(part.x), toInt(part.y), toInt(part.width), toInt(part.height));
+    } else if (!changed || !wasSent) {
         sendPart(0, 0, toInt(window.width), toInt(window.height));
     } else {
         for (const Rectangle& area : *changed)
@@ -164,6 +178,24 @@ void PictureSender::send(Size window, const std::vector<Rectangle>* changed) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
     _x->flush(static_cast<Display*>(_display));
+}
+
+// One copy of the rectangle around them all, cut to them, so that the server takes every pixel from where it lay
+// before any is written over.
+void PictureSender::move(const MovedPixels& moved) {
+    std::vector<XRectangle> areas;
+    for (const Rectangle& area : moved.areas)
+        areas.push_back({static_cast<short>(toInt(area.x)), static_cast<short>(toInt(area.y)),
+                         static_cast<unsigned short>(toInt(area.width)),
+                         static_cast<unsigned short>(toInt(area.height))});
+    auto* const display = static_cast<Display*>(_display);
+    const auto context = static_cast<GC>(_context);
+    _x->setClipRectangles(display, context, 0, 0, areas.data(), static_cast<int>(areas.size()), Unsorted);
+    const Rectangle all = around(moved.areas);
+    _x->copyArea(display, _window, _window, context, toInt(all.x - moved.offset.x), toInt(all.y - moved.offset.y),
+                 static_cast<unsigned>(toInt(all.width)), static_cast<unsigned>(toInt(all.height)), toInt(all.x),
+                 toInt(all.y));
+    _x->setClipMask(display, context, None);
 }
 
 void PictureSender::sendPart(int left, int top, int width, int height) {

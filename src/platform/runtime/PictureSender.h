@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/render/DamageAreas.h"
 
 #include <memory>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     ~PictureSender();
 
     /// Sends the parts of the back buffer that changed, in its pixels from the top left; all of it for none, and after
-    /// `forget`.
-    void send(Size window, const std::vector<Rectangle>* changed);
+    /// `forget`. Of those, what `moved` says the window shows again elsewhere is moved there by the server instead,
+    /// where the window holds the last picture sent: nothing may cover it, since the server keeps no pixels of a
+    /// window that nobody sees.
+    void send(Size window, const std::vector<Rectangle>* changed, const MovedPixels* moved = nullptr);
     /// The window has lost its picture.
     void forget() { _isSent = false; }
     /// Whether the rows go through memory shared with the X server.
@@ -40,6 +43,8 @@ private:
     static constexpr int BAND_ROWS = 64;
 
     void sendPart(int left, int top, int width, int height);
+    /// Has the server copy what the window shows, within the areas, from where it lay.
+    void move(const MovedPixels& moved);
     void sendBand(int left, int top, int width, int height);
     /// Room for a band of that many pixels, in the shared rows where they fit, else in `_band`.
     std::uint32_t* roomFor(std::size_t pixels);
@@ -54,6 +59,9 @@ private:
     std::unique_ptr<SharedRows> _shared;
     /// The rows of one band as X takes them, where no memory is shared.
     std::vector<std::uint32_t> _band;
+    /// Kept, so that a steady frame allocates little.
+    std::vector<Rectangle> _unmoved;
+    std::vector<Rectangle> _parts;
 };
 
 } // namespace velkaro

@@ -199,7 +199,7 @@ bool Runtime::draw() {
     bool isDrawn = false;
     runProtected([&] {
         if (_active && _visible && _surface && window() && _surface->draw()) {
-            window()->present(_surface->drawnAreas());
+            window()->present(_surface->drawnAreas(), _surface->movedAreas());
             isDrawn = true;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/render/DamageAreas.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     virtual bool draw() = 0;
     /// Where the last drawing changed the window, in its pixels from the top left; none when it may have changed all.
     virtual const std::vector<Rectangle>* drawnAreas() const = 0;
+    /// Of those, where it shows what the drawing before showed elsewhere; none where it does not.
+    virtual const MovedPixels* movedAreas() const = 0;
     /// How many of the window's pixels a unit of what it shows covers.
     virtual double pixelsPerUnit() const = 0;
 

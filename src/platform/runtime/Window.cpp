@@ -193,6 +193,7 @@ Window::Window(const WindowOptions& options) {
     if (!options.offscreen) {
         _sender = PictureSender::open(_window);
         _cover = CoverWatch::open(_window);
+        _isSeenWhole = _cover && _cover->wasSeenWhole();
     }
     // An offscreen window draws into a buffer that no swap replaces, and so does one that is sent its picture.
     _keepsPicture = options.offscreen || _sender || keepPictureAcrossSwaps();
@@ -247,9 +248,9 @@ void Window::setTextInputActive(bool active) {
     active ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Window::present(const std::vector<Rectangle>* changed) {
+void Window::present(const std::vector<Rectangle>* changed, const MovedPixels* moved) {
     if (_sender)
-        return _sender->send(pixelSize(), changed);
+        return _sender->send(pixelSize(), changed, _isSeenWhole ? moved : nullptr);
     if (_cover)
         _cover->willPresent();
     SDL_GL_SwapWindow(_window);
@@ -284,6 +285,8 @@ void Window::deliver(const SDL_Event& event, Runtime& runtime) {
     if (event.type == SDL_WINDOWEVENT)
         return deliverWindowEvent(event.window.event, runtime);
     if (event.type == SDL_SYSWMEVENT) {
+        if (const auto seenWhole = _cover ? _cover->isSeenWholeIn(event) : std::nullopt; seenWhole)
+            _isSeenWhole = *seenWhole;
         if (const auto covered = _cover ? _cover->coverIn(event) : std::nullopt; covered) {
             _isCovered = *covered;
             noteVisibility(runtime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/render/DamageAreas.h"
 
 #include <memory>
 #include <optional>
@@ -44,7 +45,8 @@ public:
     void setTextInputActive(bool active);
     /// Shows the frame drawn. `changed` is where it differs from the one before, in pixels from the top left; none for
     /// anywhere. A window that takes only those parts is sent no more.
-    void present(const std::vector<Rectangle>* changed = nullptr);
+    /// `moved` is where it shows what the one before showed elsewhere.
+    void present(const std::vector<Rectangle>* changed = nullptr, const MovedPixels* moved = nullptr);
     /// Whether the picture stays in the window after `present`, so that the next frame need only draw what changed.
     bool keepsPicture() const { return _keepsPicture; }
 
@@ -76,6 +78,8 @@ private:
     bool _pressed = false;
     bool _isHidden = false;
     bool _isCovered = false;
+    /// Whether nothing covers any of it, as the X server last told: only then does it hold all of its picture.
+    bool _isSeenWhole = false;
     bool _keepsPicture = false;
 };
 

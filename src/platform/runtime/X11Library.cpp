@@ -15,8 +15,14 @@ X11Library::X11Library() : handle(dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)
     find(handle, freeGC, "XFreeGC");
     find(handle, initImage, "XInitImage");
     find(handle, putImage, "XPutImage");
+    find(handle, copyArea, "XCopyArea");
+    find(handle, setClipRectangles, "XSetClipRectangles");
+    find(handle, setClipMask, "XSetClipMask");
+    find(handle, setGraphicsExposures, "XSetGraphicsExposures");
     find(handle, getWindowAttributes, "XGetWindowAttributes");
     find(handle, selectInput, "XSelectInput");
+    find(handle, queryTree, "XQueryTree");
+    find(handle, free, "XFree");
     find(handle, flush, "XFlush");
     find(handle, sync, "XSync");
     find(handle, setErrorHandler, "XSetErrorHandler");

@@ -15,8 +15,14 @@ struct X11Library {
     decltype(&XFreeGC) freeGC = nullptr;
     decltype(&XInitImage) initImage = nullptr;
     decltype(&XPutImage) putImage = nullptr;
+    decltype(&XCopyArea) copyArea = nullptr;
+    decltype(&XSetClipRectangles) setClipRectangles = nullptr;
+    decltype(&XSetClipMask) setClipMask = nullptr;
+    decltype(&XSetGraphicsExposures) setGraphicsExposures = nullptr;
     decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
     decltype(&XSelectInput) selectInput = nullptr;
+    decltype(&XQueryTree) queryTree = nullptr;
+    decltype(&XFree) free = nullptr;
     decltype(&XFlush) flush = nullptr;
     decltype(&XSync) sync = nullptr;
     decltype(&XSetErrorHandler) setErrorHandler = nullptr;
@@ -31,6 +37,7 @@ struct X11Library {
     ~X11Library();
 
     bool canSendImages() const { return createGC && freeGC && initImage && putImage && getWindowAttributes && flush; }
+    bool canMoveAreas() const { return copyArea && setClipRectangles && setClipMask && setGraphicsExposures; }
     bool canShareMemory() const {
         return sync && setErrorHandler && hasSharedMemory && attach && detach && putSharedImage;
     }

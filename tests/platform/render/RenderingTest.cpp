@@ -1,9 +1,11 @@
+#include "platform/core/Numbers.h"
 #include "platform/display/Filters.h"
 #include "platform/display/MaskedSprite.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/display/StatisticsPanel.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/render/DamageAreas.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Resample.h"
@@ -655,6 +657,24 @@ protected:
         return {std::move(drawn), Renderer::current().tally().shaded - shadedBefore};
     }
 
+    /// The window as a server that holds the picture `before` shows it once it is sent the last frame, `drawn`: the
+    /// areas that the renderer says moved are moved there, then the rest of what it drew is given.
+    static Bitmap sentAfter(const Bitmap& before, const Bitmap& drawn) {
+        Bitmap sent = before;
+        const Renderer& renderer = Renderer::current();
+        const std::vector<Rectangle> whole{{0, 0, static_cast<double>(drawn.width), static_cast<double>(drawn.height)}};
+        const auto copy = [&](const std::vector<Rectangle>& areas, const Bitmap& from, Point offset) {
+            for (const Rectangle& area : areas)
+                for (int y = toInt(area.y); y < toInt(area.bottom()); ++y)
+                    for (int x = toInt(area.x); x < toInt(area.right()); ++x)
+                        sent.at(x, y) = from.at(x - toInt(offset.x), y - toInt(offset.y));
+        };
+        copy(renderer.drawnAreas() ? *renderer.drawnAreas() : whole, drawn, {});
+        if (const MovedPixels* moved = renderer.movedAreas())
+            copy(moved->areas, before, moved->offset);
+        return sent;
+    }
+
     /// Of the window, by the last frame.
     static double drawnArea() {
         const std::vector<Rectangle>* areas = Renderer::current().drawnAreas();
@@ -1157,6 +1177,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
         Point axis;
     };
     const std::vector<double> steps{-20, -13.5, -30, -7.25, -41, -1, 25, 9.5, 33, 0.5, -12};
+    double moved = 0;
     for (const auto& [what, from, axis] : {Drag{"column", {190, 850}, {0, 1}}, Drag{"pages", {320, 230}, {1, 0}}}) {
         // Each frame is drawn after those before it, as the player sees it, and then compared.
         for (std::size_t upTo = 0; upTo <= steps.size() + 3; ++upTo) {
@@ -1164,10 +1185,26 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
             column->scrollToPosition({0, 300});
             pages->stopScrolling();
             pages->scrollToPosition({640, 0});
-            wholeFrame();
+            Bitmap sent = wholeFrame();
             app.press(from);
             Point finger = from;
             Bitmap drawn;
+            // A window that keeps its picture is sent each frame as the renderer says, moving what moved.
+            const auto frame = [&] {
+                const double framesBefore = Renderer::current().tally().frames;
+                drawn = app.screenshot();
+                if (Renderer::current().tally().frames == framesBefore || !GetParam())
+                    return;
+                if (const MovedPixels* movedNow = Renderer::current().movedAreas())
+                    for (const Rectangle& area : movedNow->areas)
+                        moved += areaOf(area);
+                sent = sentAfter(sent, drawn);
+                const auto differing =
+                    std::mismatch(sent.pixels.begin(), sent.pixels.end(), drawn.pixels.begin(), drawn.pixels.end());
+                EXPECT_EQ(differing.first, sent.pixels.end())
+                    << what << ", frame " << upTo << " is sent otherwise than drawn at pixel "
+                    << differing.first - sent.pixels.begin();
+            };
             for (std::size_t step = 0; step < std::min(upTo, steps.size()) + 1; ++step) {
                 over->setPosition(100 + 13.0 * static_cast<double>(step), 300 + 29.0 * static_cast<double>(step));
                 for (const Ref<ItemRenderer>& row : column->renderers())
@@ -1175,17 +1212,17 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
                         row.as<CardRow>()->badge->setRotation(0.3 * static_cast<double>(step));
                 if (step == steps.size()) {
                     app.release();
-                    drawn = app.screenshot();
+                    frame();
                     continue;
                 }
                 finger = finger + axis * steps[step];
                 app.moveTo(finger);
-                drawn = app.screenshot();
+                frame();
             }
             // A throw coasts on for a few frames.
             for (std::size_t coast = steps.size(); coast < upTo; ++coast) {
                 app.advance(1.0 / 30);
-                drawn = app.screenshot();
+                frame();
             }
             const Bitmap whole = wholeFrame();
             Renderer::current().keepsScrollPictures = false;
@@ -1207,6 +1244,8 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
             app.release();
         }
     }
+    // The column's opaque cards move by the thousands of pixels in a window that keeps its picture.
+    EXPECT_EQ(moved > 100'000, GetParam()) << moved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
