@@ -30,8 +30,9 @@ WAYS_ON = {"CAMPAIGN_MAIN": [*CHAPTERS, (320, 877), (320, 877)], "BATTLE_PREVIOU
 
 
 # What a starved machine alone can make a trial say: it outlived its time, a test waited in vain for the work of other
-# threads, or the fuzzer timed a unit out. A fault does the same again, so such a trial is tried once more.
-STARVED_SIGNS = ("Pending work never completed", "libFuzzer: timeout")
+# threads or for the backend's reply, or the fuzzer timed a unit out. A fault does the same again, so such a trial is
+# tried once more.
+STARVED_SIGNS = ("Pending work never completed", "libFuzzer: timeout", "No reply from the test backend")
 
 
 class Starved(Failure):

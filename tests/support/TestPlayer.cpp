@@ -33,6 +33,16 @@ backend::ServerOptions onTheClockOf(TestRuntime& app) {
     return options;
 }
 
+// A machine busy with other work may keep a reply beyond the client's patience, so a call that brought nothing back is
+// made again a few times.
+Json hostedFile(BackendClient& client, const std::string& path) {
+    constexpr int ATTEMPTS = 3;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
+        if (const BackendClient::Reply reply = client.get(path); reply.status != 0)
+            return Json::parse(reply.body);
+    throw std::runtime_error("No reply from the test backend to " + path);
+}
+
 Json fetchConfiguration(const TestBackend& backend) {
     using Tags = ZNGEGlobalData;
     Json files;
@@ -43,7 +53,7 @@ Json fetchConfiguration(const TestBackend& backend) {
     BackendClient client = backend.client();
     for (const char* key :
          {Tags::APP_CONFIG_EVENTS_TAG, Tags::APP_CONFIG_RANKINGS_TAG, Tags::APP_CONFIG_DAILY_REWARDS_TAG})
-        files[key] = Json::parse(client.get(std::string("/config/") + key + "_en.json").body);
+        files[key] = hostedFile(client, std::string("/config/") + key + "_en.json");
     return files;
 }
 
