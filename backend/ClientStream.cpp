@@ -84,8 +84,9 @@ bool isBlocked() {
 
 } // namespace
 
-ClientStream::ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiting)> waiting)
-    : _socket(socket), _tls(tls), _waiting(std::move(waiting)) {
+ClientStream::ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiting)> waiting,
+                           std::function<void(std::size_t bytes)> moved)
+    : _socket(socket), _tls(tls), _waiting(std::move(waiting)), _moved(std::move(moved)) {
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
 }
 
@@ -97,6 +98,8 @@ void ClientStream::beginRequest(Clock::time_point deadline, std::function<bool()
     _deadline = deadline;
     _received = std::move(received);
     _isReceived = false;
+    // What the last reply sent belongs to it.
+    _unreported = 0;
     _buffer.erase(0, _start);
     _start = 0;
     if (_buffer.capacity() > KEPT_BUFFER_BYTES)
@@ -160,7 +163,10 @@ void ClientStream::sayGoodbye() {
 }
 
 bool ClientStream::is_readable() const {
-    return hasBuffered() || await(POLLIN, _deadline);
+    if (hasBuffered())
+        return true;
+    report();
+    return await(POLLIN, _deadline);
 }
 
 bool ClientStream::is_writable() const {
@@ -197,15 +203,19 @@ ssize_t ClientStream::write(const char* bytes, std::size_t size) {
         if (_tls != nullptr) {
             ERR_clear_error();
             const int sent = SSL_write(_tls, bytes, count);
-            if (sent > 0)
+            if (sent > 0) {
+                _unreported += static_cast<std::size_t>(sent);
                 return sent;
+            }
             if (!awaitTls(sent, deadline, true))
                 return -1;
             continue;
         }
         const ssize_t sent = ::send(_socket, bytes, static_cast<std::size_t>(count), MSG_NOSIGNAL);
-        if (sent >= 0)
+        if (sent >= 0) {
+            _unreported += static_cast<std::size_t>(sent);
             return sent;
+        }
         if (errno != EINTR && !(isBlocked() && awaitClient(POLLOUT, deadline)))
             return -1;
     }
@@ -221,6 +231,11 @@ void ClientStream::get_local_ip_and_port(std::string& ip, int& port) const {
 
 bool ClientStream::hasBuffered() const {
     return _start < _buffer.size() || (_tls != nullptr && SSL_pending(_tls) > 0);
+}
+
+void ClientStream::report() const {
+    if (_unreported > 0 && _moved)
+        _moved(std::exchange(_unreported, 0));
 }
 
 bool ClientStream::markReceived() {
@@ -241,7 +256,10 @@ bool ClientStream::await(short events, Clock::time_point deadline) const {
 }
 
 bool ClientStream::awaitTls(int result, Clock::time_point deadline, bool isReply) const {
-    switch (SSL_get_error(_tls, result)) {
+    const int error = SSL_get_error(_tls, result);
+    if (!isReply)
+        report();
+    switch (error) {
     case SSL_ERROR_WANT_READ:
         return isReply ? awaitClient(POLLIN, deadline) : await(POLLIN, deadline);
     case SSL_ERROR_WANT_WRITE:
@@ -255,6 +273,7 @@ bool ClientStream::awaitClient(short events, Clock::time_point deadline) const {
     if (await(events, Clock::now()))
         return true;
     // Before the request has arrived whole, a reply is an interim one, and the connection is still receiving.
+    report();
     if (!_isReceived || !_waiting)
         return await(events, deadline);
     return _waiting(true) && await(events, deadline) && _waiting(false);
@@ -266,8 +285,10 @@ ssize_t ClientStream::receive(char* bytes, std::size_t size) {
         if (_tls != nullptr) {
             ERR_clear_error();
             const int received = SSL_read(_tls, bytes, count);
-            if (received > 0)
+            if (received > 0) {
+                _unreported += static_cast<std::size_t>(received);
                 return received;
+            }
             if (SSL_get_error(_tls, received) == SSL_ERROR_ZERO_RETURN)
                 return 0;
             if (!awaitTls(received, _deadline))
@@ -275,9 +296,16 @@ ssize_t ClientStream::receive(char* bytes, std::size_t size) {
             continue;
         }
         const ssize_t received = ::recv(_socket, bytes, static_cast<std::size_t>(count), 0);
-        if (received >= 0)
+        if (received >= 0) {
+            _unreported += static_cast<std::size_t>(received);
             return received;
-        if (errno != EINTR && !(isBlocked() && await(POLLIN, _deadline)))
+        }
+        if (errno == EINTR)
+            continue;
+        if (!isBlocked())
+            return -1;
+        report();
+        if (!await(POLLIN, _deadline))
             return -1;
     }
 }

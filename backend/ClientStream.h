@@ -16,14 +16,17 @@ enum class Head { Whole, TooLarge, Broken };
 /// One client's socket, over TLS when it has a session. A request must arrive whole before its deadline, however
 /// slowly its bytes come, and what arrives beyond it waits for the next one. The head is read here, within its bound,
 /// before the library sees any of it; the request counts as received once the library has read all that the head
-/// announces, or begins the reply. While a reply waits for the client to take more of it, the stream says so.
+/// announces, or begins the reply. While a reply waits for the client to take more of it, the stream says so, and
+/// before it waits for more of a request or for the client to take more of a reply, it tells how many bytes moved since
+/// it last did.
 class ClientStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
     /// `waiting` runs with true when a reply finds the socket full, and with false once it takes more; it tells
-    /// whether to go on with the reply.
-    ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiting)> waiting);
+    /// whether to go on with the reply. `moved` is given the bytes received or sent since it last ran.
+    ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiting)> waiting,
+                 std::function<void(std::size_t bytes)> moved = {});
 
     /// Whether a request begins within `idle`.
     bool awaitRequest(Clock::duration idle) const;
@@ -49,6 +52,8 @@ public:
 
 private:
     [[nodiscard]] bool hasBuffered() const;
+    /// Before the stream waits: the bytes that moved since it last waited.
+    void report() const;
     bool markReceived();
     /// Whether the socket is ready before the deadline; a hang-up counts as ready, and the next read or write tells.
     [[nodiscard]] bool await(short events, Clock::time_point deadline) const;
@@ -62,6 +67,8 @@ private:
     int _socket;
     SSL* _tls;
     std::function<bool(bool)> _waiting;
+    std::function<void(std::size_t)> _moved;
+    mutable std::size_t _unreported = 0;
     Clock::time_point _deadline;
     std::function<bool()> _received;
     bool _isReceived = false;

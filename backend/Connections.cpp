@@ -1,7 +1,10 @@
 #include "backend/Connections.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <arpa/inet.h>
+#include <array>
+#include <fmt/format.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using Seconds = std::chrono::duration<double>;
+
 constexpr std::chrono::milliseconds STOP_GRACE = 100ms;
 // Given up connections whose threads have yet to close them; their sockets come out of the files kept in reserve.
 constexpr std::size_t MAX_CLOSING = Connections::RESERVED_FILES / 2;
@@ -19,6 +24,11 @@ constexpr std::size_t MAX_CLOSING = Connections::RESERVED_FILES / 2;
 // a newcomer's first bytes may still be on their way, a request that comes at the pace of a network has arrived well
 // within it, and a client that reads at that pace has taken more of its reply.
 constexpr std::chrono::milliseconds SETTLE_TIME = 250ms;
+// How far back a pace looks: long enough for a reader whose client takes what the network brings in bursts of a
+// window's worth, short enough that one that was quick once and has stopped soon counts as stopped.
+constexpr std::chrono::seconds PACE_WINDOW = 2s;
+// The part of the places beyond which one network holds more than its share.
+constexpr std::size_t SHARE_DIVISOR = 8;
 
 /// As many as the limit of open files leaves room for.
 std::size_t capacityFor(std::size_t wanted) {
@@ -29,9 +39,65 @@ std::size_t capacityFor(std::size_t wanted) {
                                              Connections::RESERVED_FILES);
 }
 
+bool mayGo(Connections::State state) {
+    return state == Connections::State::Idle || state == Connections::State::Receiving ||
+           state == Connections::State::Stalled;
+}
+
 } // namespace
 
-Connections::Connections(std::size_t wanted) : _capacity(capacityFor(wanted)) {}
+void Connections::Pace::begin(Clock::time_point now) {
+    *this = {.start = now};
+}
+
+void Connections::Pace::add(std::size_t bytes, Clock::time_point now) {
+    if (const auto windows = (now - start) / PACE_WINDOW; windows > 0) {
+        previous = windows == 1 ? current : 0;
+        current = 0;
+        start += windows * PACE_WINDOW;
+        isWhole = true;
+    }
+    current += bytes;
+}
+
+double Connections::Pace::bytesPerSecond(Clock::time_point now) const {
+    const auto windows = (now - start) / PACE_WINDOW;
+    const std::uint64_t last = windows == 0 ? previous : windows == 1 ? current : 0;
+    const std::uint64_t filling = windows == 0 ? current : 0;
+    const Seconds intoWindow = now - (start + windows * PACE_WINDOW);
+    if (!isWhole && windows == 0)
+        return static_cast<double>(filling) / std::max<Seconds>(intoWindow, SETTLE_TIME).count();
+    const double leftOfLast = 1 - intoWindow / Seconds(PACE_WINDOW);
+    return (static_cast<double>(last) * leftOfLast + static_cast<double>(filling)) / Seconds(PACE_WINDOW).count();
+}
+
+Connections::Connections(std::size_t wanted, std::function<Clock::time_point()> clock)
+    : _capacity(capacityFor(wanted)), _share(std::max<std::size_t>(_capacity / SHARE_DIVISOR, 1)),
+      _clock(std::move(clock)) {}
+
+std::string Connections::networkOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return {};
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        return ::inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size()) ? text.data() : "";
+    }
+    if (address.ss_family != AF_INET6)
+        return {};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+    const auto& bytes = ipv6.sin6_addr.s6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr))
+        return fmt::format("{}.{}.{}.{}", bytes[12], bytes[13], bytes[14], bytes[15]);
+    // One subscriber's network holds a /64 of addresses.
+    return fmt::format("{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}::/64", bytes[0], bytes[1], bytes[2],
+                       bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
+}
 
 void Connections::admit() {
     std::unique_lock lock(_mutex);
@@ -40,17 +106,18 @@ void Connections::admit() {
             if (_numClosing <= MAX_CLOSING)
                 break;
             _changed.wait(lock);
-        } else if (!giveUpOne()) {
-            // Every connection is being answered, or has only just become idle, begun its request or found its
-            // client's socket full.
-            const std::optional<Clock::time_point> waitingSince = soonestWaiting();
-            if (waitingSince) {
-                _changed.wait_until(lock, *waitingSince + SETTLE_TIME);
-            } else {
-                _awaitsWaiting = true;
-                _changed.wait(lock);
-                _awaitsWaiting = false;
-            }
+            continue;
+        }
+        std::optional<Clock::time_point> soonest;
+        if (giveUpOne(soonest))
+            continue;
+        if (soonest) {
+            _changed.wait_for(lock, *soonest - _clock());
+        } else {
+            // Every connection is being answered.
+            _awaitsCandidate = true;
+            _changed.wait(lock);
+            _awaitsCandidate = false;
         }
     }
     ++_numOpen;
@@ -62,20 +129,41 @@ void Connections::release() {
     _changed.notify_all();
 }
 
+void Connections::open(int socket, const std::string& network) {
+    const std::scoped_lock lock(_mutex);
+    Entry& entry = _sockets[socket];
+    entry.since = _clock();
+    entry.network = network;
+    entry.places = &++_placesByNetwork[network];
+}
+
 bool Connections::mark(int socket, State state) {
     const std::scoped_lock lock(_mutex);
     Entry& entry = _sockets[socket];
     if (entry.state == State::Closing)
         return false;
-    unlist(socket, entry);
-    entry = {state, Clock::now()};
-    if (Queue* queue = queueOf(state)) {
-        queue->emplace(entry.since, socket);
-        // One that may come to make room matters to a newcomer only while no other may: those before it settle sooner.
-        if (_awaitsWaiting)
-            _changed.notify_all();
+    const Clock::time_point now = _clock();
+    if (state == State::Receiving && entry.state != State::Receiving) {
+        entry.pace.begin(now);
+        entry.isPaceOfReply = false;
     }
+    // What a reply took before it first found the socket full went to fill the buffers on the way, whatever the
+    // client's pace.
+    if (state == State::Stalled && !entry.isPaceOfReply) {
+        entry.pace.begin(now);
+        entry.isPaceOfReply = true;
+    }
+    entry.state = state;
+    entry.since = now;
+    if (mayGo(state) && _awaitsCandidate)
+        _changed.notify_all();
     return !_stopping;
+}
+
+void Connections::moved(int socket, std::size_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    if (const auto found = _sockets.find(socket); found != _sockets.end())
+        found->second.pace.add(bytes, _clock());
 }
 
 void Connections::close(int socket) {
@@ -85,7 +173,9 @@ void Connections::close(int socket) {
         if (entry != _sockets.end()) {
             if (entry->second.state == State::Closing)
                 --_numClosing;
-            unlist(socket, entry->second);
+            if (const auto places = _placesByNetwork.find(entry->second.network);
+                places != _placesByNetwork.end() && --places->second == 0)
+                _placesByNetwork.erase(places);
             _sockets.erase(entry);
         }
         _changed.notify_all();
@@ -108,31 +198,54 @@ void Connections::hangUp() {
         ::shutdown(socket, SHUT_RDWR);
 }
 
-/// Gives up the connection that has been idle longest or else the one that has waited longest for its client, of those
-/// that have been so for longer than the settling time; false when none may go.
-bool Connections::giveUpOne() {
-    const Clock::time_point settled = Clock::now() - SETTLE_TIME;
-    return giveUpFirst(_idle, settled) || giveUpFirst(_waiting, settled);
-}
+bool Connections::giveUpOne(std::optional<Clock::time_point>& soonest) {
+    // Lower goes first: whether it moves bytes at a network's pace, then whether its network holds no more than its
+    // share; then the idle, the slowest and the longest so.
+    struct Rank {
+        int kind = 0;
+        bool isActive = false;
+        double pace = 0;
+        Clock::time_point since;
 
-/// When the connection that has been idle or waiting for its client longest became so; nothing when every one is
-/// answered.
-std::optional<Connections::Clock::time_point> Connections::soonestWaiting() const {
-    std::optional<Clock::time_point> soonest;
-    for (const Queue* queue : {&_idle, &_waiting}) {
-        if (!queue->empty() && (!soonest || queue->begin()->first < *soonest))
-            soonest = queue->begin()->first;
+        auto operator<=>(const Rank&) const = default;
+    };
+    constexpr int NUM_KINDS = 4;
+
+    const Clock::time_point now = _clock();
+    std::optional<Rank> best;
+    int bestSocket = -1;
+    // For each kind, when the first of those that have only just come to be so may go.
+    std::array<std::optional<Clock::time_point>, NUM_KINDS> settling;
+    for (const auto& [socket, entry] : _sockets) {
+        if (!mayGo(entry.state))
+            continue;
+        const bool isActive = entry.state != State::Idle;
+        const double pace = isActive ? entry.pace.bytesPerSecond(now) : 0;
+        const bool isWithinShare = entry.places == nullptr || *entry.places <= _share;
+        const int kind = 2 * static_cast<int>(pace >= NETWORK_PACE) + static_cast<int>(isWithinShare);
+        if (now - entry.since < SETTLE_TIME) {
+            auto& first = settling.at(static_cast<std::size_t>(kind));
+            first = std::min(first.value_or(Clock::time_point::max()), entry.since + SETTLE_TIME);
+            continue;
+        }
+        const Rank rank{kind, isActive, pace, entry.since};
+        if (!best || rank < *best) {
+            best = rank;
+            bestSocket = socket;
+        }
     }
-    return soonest;
+    // One that others need more goes only when none that they need less is about to be free to go instead.
+    const int waitFor = best ? best->kind : NUM_KINDS;
+    for (int kind = 0; kind < waitFor; ++kind)
+        if (const auto& first = settling.at(static_cast<std::size_t>(kind)))
+            soonest = std::min(soonest.value_or(Clock::time_point::max()), *first);
+    if (!best || soonest)
+        return false;
+    giveUp(bestSocket, _sockets.at(bestSocket));
+    return true;
 }
 
-/// Gives up the first of the queue when it has been there since `settled` or longer; false when it has not.
-bool Connections::giveUpFirst(Queue& queue, Clock::time_point settled) {
-    if (queue.empty() || queue.begin()->first > settled)
-        return false;
-    const int socket = queue.begin()->second;
-    queue.erase(queue.begin());
-    Entry& entry = _sockets.at(socket);
+void Connections::giveUp(int socket, Entry& entry) {
     // What a stalled reply's client has not taken is dropped when it closes, rather than kept by the system, which
     // would go on offering it.
     if (entry.state == State::Stalled) {
@@ -143,24 +256,6 @@ bool Connections::giveUpFirst(Queue& queue, Clock::time_point settled) {
     ++_numClosing;
     // Its thread wakes, finds it closing and closes it.
     ::shutdown(socket, SHUT_RDWR);
-    return true;
-}
-
-Connections::Queue* Connections::queueOf(State state) {
-    switch (state) {
-    case State::Idle:
-        return &_idle;
-    case State::Receiving:
-    case State::Stalled:
-        return &_waiting;
-    default:
-        return nullptr;
-    }
-}
-
-void Connections::unlist(int socket, const Entry& entry) {
-    if (Queue* queue = queueOf(entry.state))
-        queue->erase({entry.since, socket});
 }
 
 } // namespace velkaro::backend

@@ -112,10 +112,14 @@ private:
             if (tls)
                 SSL_set_fd(tls.get(), socket);
         }
+        _connections.open(socket, Connections::networkOf(socket));
         if (!IS_TLS || tls) {
-            ClientStream connection(socket, tls.get(), [this, socket](bool isWaiting) {
-                return _connections.mark(socket, isWaiting ? State::Stalled : State::Busy);
-            });
+            ClientStream connection(
+                socket, tls.get(),
+                [this, socket](bool isWaiting) {
+                    return _connections.mark(socket, isWaiting ? State::Stalled : State::Busy);
+                },
+                [this, socket](std::size_t bytes) { _connections.moved(socket, bytes); });
             bool isSecure = !IS_TLS;
             while (_connections.mark(socket, State::Idle) && connection.awaitRequest(KEEP_ALIVE) &&
                    _connections.mark(socket, State::Receiving)) {

@@ -445,7 +445,7 @@ TEST(BackendServer, SlowAndIdleClientsLeaveRoomForOthers) {
     EXPECT_EQ(closed.tricklingBodies, SLOW.tricklingBodies);
 }
 
-TEST(BackendServer, BeyondTheCapacityTheRequestArrivingLongestMakesRoom) {
+TEST(BackendServer, BeyondTheCapacityTheSlowestRequestMakesRoom) {
     constexpr SlowClients::Counts SLOW = {.tricklingHeads = 150, .tricklingBodies = 150};
     ASSERT_TRUE(allowOpenFiles(3 * SLOW.total())) << "the limit of open files is too low for the trial";
     // Far beyond the client's patience, so that players answered only once slow requests run out of time fail.
@@ -467,7 +467,8 @@ TEST(BackendServer, BeyondTheCapacityTheRequestArrivingLongestMakesRoom) {
     server.release();
     EXPECT_EQ(earlyError.get(), "");
     // Slow requests made room for those beyond the capacity and for the first player (the others may find the room
-    // that those before them left), mostly the trickling heads, which began before the bodies.
+    // that those before them left), mostly the trickling heads, which have come slower than the bodies, whose heads
+    // came at once.
     const int numMadeRoom = SLOW.total() + 1 - static_cast<int>(CAPACITY) + 1;
     const auto numClosed = [&] { return slow.closedByServer().tricklingHeads + slow.closedByServer().tricklingBodies; };
     for (const auto end = std::chrono::steady_clock::now() + 2s;
@@ -498,7 +499,7 @@ std::size_t readVideoSteadily(int port, int receiveBuffer, std::size_t bytesAtAT
     return received;
 }
 
-TEST(BackendServer, BeyondTheCapacityTheReplyLeftUnreadLongestMakesRoom) {
+TEST(BackendServer, BeyondTheCapacityTheReplyTakenSlowestMakesRoom) {
     constexpr int CAPACITY = 200;
     // They take 100 bytes a second. bench/BackendBench.cpp measures how soon others are answered when they come back.
     constexpr SlowClients::Counts READERS = {.slowReaders = 240};
