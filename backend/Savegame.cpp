@@ -99,7 +99,7 @@ void Savegame::store(Database& database) {
         return;
     edit()["__v"] = revision() + 1;
     _isChanged = false;
-    std::string text = _document->dump();
+    std::string text = json::write(*_document);
     database.execute("INSERT INTO savegames VALUES (?, ?) ON CONFLICT DO UPDATE SET document = excluded.document",
                      _owner, text);
     // Should the transaction be rolled back, the text kept differs from the stored one, and is not used.

@@ -3,7 +3,11 @@
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -58,6 +62,174 @@ void dropEmptyFractions(Json& value) {
             value = toInt64(number);
     }
 }
+
+/// Writes as the library does in its compact form, whole numbers without a fraction, in one pass without a copy: a
+/// savegame holds up to a MiB of text, most of which needs no escape, and the library looks at each byte alone.
+class Writer {
+public:
+    explicit Writer(std::string& text) : _text(text) {}
+
+    void write(const Json& value) {
+        switch (value.type()) {
+        case Json::value_t::object: {
+            _text += '{';
+            bool isFirst = true;
+            for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+                if (!std::exchange(isFirst, false))
+                    _text += ',';
+                writeText(key);
+                _text += ':';
+                write(member);
+            }
+            _text += '}';
+            break;
+        }
+        case Json::value_t::array: {
+            _text += '[';
+            bool isFirst = true;
+            for (const Json& element : value.get_ref<const Json::array_t&>()) {
+                if (!std::exchange(isFirst, false))
+                    _text += ',';
+                write(element);
+            }
+            _text += ']';
+            break;
+        }
+        case Json::value_t::string:
+            writeText(value.get_ref<const std::string&>());
+            break;
+        case Json::value_t::number_integer:
+            writeInteger(value.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            writeInteger(value.get<std::uint64_t>());
+            break;
+        case Json::value_t::number_float: {
+            const auto number = value.get<double>();
+            if (number == std::trunc(number) && std::abs(number) <= MAX_EXACT_INTEGER)
+                writeInteger(toInt64(number));
+            else
+                _text += value.dump();
+            break;
+        }
+        default:
+            _text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    }
+
+private:
+    template <class Integer> void writeInteger(Integer number) {
+        std::array<char, 24> digits{};
+        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+        _text.append(digits.data(), end);
+    }
+
+    void writeText(const std::string& text) {
+        const std::size_t start = _text.size();
+        _text += '"';
+        if (!appendEscaped(text)) {
+            // Malformed UTF-8, which the library replaces as it always has.
+            _text.resize(start);
+            _text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        _text += '"';
+    }
+
+    /// False for malformed UTF-8.
+    bool appendEscaped(std::string_view text) {
+        std::size_t plain = 0;
+        std::size_t index = 0;
+        while (index < text.size()) {
+            // Eight bytes at a time while none is a quote, a backslash, a control or beyond ASCII.
+            if (index + sizeof(std::uint64_t) <= text.size()) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, text.data() + index, sizeof word);
+                if (!needsLook(word)) {
+                    index += sizeof word;
+                    continue;
+                }
+            }
+            const auto byte = static_cast<unsigned char>(text[index]);
+            if (byte >= 0x80) {
+                const std::size_t length = utf8Length(text.substr(index));
+                if (length == 0)
+                    return false;
+                index += length;
+                continue;
+            }
+            if (byte >= 0x20 && byte != '"' && byte != '\\') {
+                ++index;
+                continue;
+            }
+            _text.append(text.data() + plain, index - plain);
+            appendEscape(byte);
+            plain = ++index;
+        }
+        _text.append(text.data() + plain, text.size() - plain);
+        return true;
+    }
+
+    static bool needsLook(std::uint64_t word) {
+        constexpr std::uint64_t ONES = 0x0101010101010101;
+        constexpr std::uint64_t HIGHS = 0x8080808080808080;
+        const auto hasZero = [](std::uint64_t value) { return (value - ONES) & ~value & HIGHS; };
+        return ((word & HIGHS) | hasZero(word ^ (ONES * '"')) | hasZero(word ^ (ONES * '\\')) |
+                ((word - ONES * 0x20) & ~word & HIGHS)) != 0;
+    }
+
+    /// The bytes of the well-formed character that begins the text; 0 when it is malformed, overlong, a surrogate or
+    /// beyond U+10FFFF.
+    static std::size_t utf8Length(std::string_view text) {
+        const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+        const unsigned char first = byte(0);
+        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+        if (length == 0 || first > 0xF4 || text.size() < length)
+            return 0;
+        for (std::size_t index = 1; index < length; ++index)
+            if ((byte(index) & 0xC0) != 0x80)
+                return 0;
+        const unsigned char second = byte(1);
+        if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0) || (first == 0xF0 && second < 0x90) ||
+            (first == 0xF4 && second >= 0x90))
+            return 0;
+        return length;
+    }
+
+    void appendEscape(unsigned char byte) {
+        switch (byte) {
+        case '"':
+            _text += "\\\"";
+            break;
+        case '\\':
+            _text += "\\\\";
+            break;
+        case '\b':
+            _text += "\\b";
+            break;
+        case '\f':
+            _text += "\\f";
+            break;
+        case '\n':
+            _text += "\\n";
+            break;
+        case '\r':
+            _text += "\\r";
+            break;
+        case '\t':
+            _text += "\\t";
+            break;
+        default: {
+            constexpr std::string_view HEX = "0123456789abcdef";
+            _text += "\\u00";
+            _text += HEX[byte >> 4U];
+            _text += HEX[byte & 0xFU];
+        }
+        }
+    }
+
+    std::string& _text;
+};
 
 const Json* find(const Json& object, std::string_view key) {
     if (object.is_object())
@@ -120,9 +292,9 @@ std::optional<Json> parse(std::string_view text, Keys keys) {
 }
 
 std::string write(const Json& value) {
-    Json tidy = value;
-    dropEmptyFractions(tidy);
-    return tidy.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    Writer(text).write(value);
+    return text;
 }
 
 const Json& null() {

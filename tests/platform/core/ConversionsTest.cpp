@@ -98,5 +98,23 @@ TEST(JsonText, KeepsOrderAndDoublesAndRefusesWhatIsUnsafe) {
     EXPECT_FALSE(json::equivalent(*json::parse(R"({"a":null})"), *json::parse(R"({"b":null})")));
 }
 
+TEST(JsonText, IsWrittenAsTheLibraryWritesItWithWholeNumbersWithoutAFraction) {
+    const std::string controls = {'\0', '\x01', '\x1f', '\b', '\f', '\n', '\r', '\t', '\x7f'};
+    const std::vector<std::string> texts = {
+        "",
+        "plain words longer than eight bytes",
+        "quote \" backslash \\ solidus / " + controls + " at every place in a word: 1234567\"",
+        "ñandú, 漢字 and 🎉 among ASCII",
+        "\xC3\x28 malformed \xE2\x82 cut \xF0\x9F\x98",
+        "\xC0\xAF overlong, \xED\xA0\x80 a surrogate, \xF4\x90\x80\x80 beyond, \xFF",
+        std::string(100, 'x') + "\"" + std::string(3, '\n'),
+    };
+    for (const std::string& text : texts) {
+        const Json value = {{text, {text, 1.5, -0.0, 3.0, 1e300, -7, 18446744073709551615U, true, nullptr}}};
+        const Json tidy = {{text, {text, 1.5, 0, 3, 1e300, -7, 18446744073709551615U, true, nullptr}}};
+        EXPECT_EQ(json::write(value), tidy.dump(-1, ' ', false, Json::error_handler_t::replace)) << text;
+    }
+}
+
 } // namespace
 } // namespace velkaro
