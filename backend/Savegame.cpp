@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 namespace velkaro::backend {
@@ -35,6 +36,11 @@ void SavegameCache::forget(UserId owner) {
         _textBytes -= found->second.text.size();
         _kept.erase(found);
     }
+}
+
+void SavegameCache::forget(UserId owner, const std::shared_ptr<const Json>& document) {
+    if (const auto found = _kept.find(owner); found != _kept.end() && found->second.document == document)
+        forget(owner);
 }
 
 void SavegameCache::keep(UserId owner, std::string text, std::shared_ptr<const Json> document) {
@@ -118,11 +124,22 @@ std::shared_ptr<const Json> Savegame::snapshot() {
 
 Json& Savegame::edit() {
     _isChanged = true;
-    if (!_ownDocument) {
-        auto copy = std::make_shared<Json>(*_document);
-        _ownDocument = copy.get();
-        _document = std::move(copy);
+    if (_ownDocument)
+        return *_ownDocument;
+    // A document that only the cache shares is taken from it rather than copied: nobody else can see it change, and
+    // should the call be undone, it is read again.
+    if (_cache)
+        _cache->forget(_owner, _document);
+    if (_document.use_count() == 1) {
+        // What a thread that held it last did with it comes before what this one does now.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        // Every document is made changeable and only shared as unchangeable.
+        _ownDocument = const_cast<Json*>(_document.get()); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        return *_ownDocument;
     }
+    auto copy = std::make_shared<Json>(*_document);
+    _ownDocument = copy.get();
+    _document = std::move(copy);
     return *_ownDocument;
 }
 

@@ -31,6 +31,8 @@ public:
     /// longest ago make room.
     void keep(UserId owner, std::string text, std::shared_ptr<const Json> document);
     void forget(UserId owner);
+    /// Only while that is the document kept for the owner.
+    void forget(UserId owner, const std::shared_ptr<const Json>& document);
 
 private:
     struct Kept {
@@ -63,7 +65,8 @@ public:
     void store(Database& database);
 
     const Json& document() const { return *_document; }
-    /// The document as it is now, which nothing changes any more: what `edit` changes next is a copy.
+    /// The document as it is now, which nothing changes any more: what `edit` changes next is a copy, unless nothing
+    /// else holds it by then.
     std::shared_ptr<const Json> snapshot();
     /// The document, for a change that no operation below makes.
     Json& edit();
