@@ -15,6 +15,8 @@ namespace {
 
 // A quiet server's log would otherwise hold everything until it reached SQLite's own threshold of 4 MB.
 constexpr std::chrono::minutes CHECKPOINT_INTERVAL{1};
+// The tokens whose accounts are known without a turn to look them up.
+constexpr std::size_t MAX_KNOWN_TOKENS = 1U << 16U;
 
 struct Route {
     std::string_view name;
@@ -78,7 +80,29 @@ Reply Api::apply(const Envelope& envelope) {
         throw Refusal(code::TRY_LATER, "Too many guests are being made from here: try again later");
 
     const Groundwork groundwork = route->hashing == Hashing::None ? Groundwork() : hash(route->hashing, envelope);
-    return _turns.take([&] { return applyInTurn(route->action, route->needsUser, envelope, groundwork); });
+    return _turns.take(lineOf(envelope),
+                       [&] { return applyInTurn(route->action, route->needsUser, envelope, groundwork); });
+}
+
+std::string Api::lineOf(const Envelope& envelope) {
+    std::string ofAddress = "@" + envelope.peer;
+    if (envelope.accessToken.empty())
+        return ofAddress;
+    const std::size_t token = std::hash<std::string>()(envelope.accessToken);
+    {
+        const std::scoped_lock lock(_linesMutex);
+        if (const auto known = _lineOfToken.find(token); known != _lineOfToken.end())
+            return known->second.empty() ? ofAddress : known->second;
+    }
+    // A token names the same account for ever, and one that names none never comes to name one.
+    const std::optional<UserId> user =
+        _turns.take(ofAddress, [&] { return _world.users.findByToken(envelope.accessToken); });
+    std::string ofAccount = user ? "u" + std::to_string(*user) : "";
+    const std::scoped_lock lock(_linesMutex);
+    if (_lineOfToken.size() >= MAX_KNOWN_TOKENS)
+        _lineOfToken.clear();
+    _lineOfToken.emplace(token, ofAccount);
+    return ofAccount.empty() ? ofAddress : ofAccount;
 }
 
 Reply Api::applyInTurn(Reply (*action)(Call&), bool isPlayersCall, const Envelope& envelope,
@@ -117,7 +141,8 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
     const std::optional<PasswordGate::Attempt> attempt = gate.admit(credentials.email, envelope.peer);
     if (!attempt)
         throw Refusal(code::TRY_LATER, "Too many attempts to log in are waiting: try again in a moment");
-    std::optional<std::string> stored = _turns.take([&] { return _world.users.passwordDigest(credentials.email); });
+    std::optional<std::string> stored =
+        _turns.take("@" + envelope.peer, [&] { return _world.users.passwordDigest(credentials.email); });
     if (stored && gate.matches(credentials.password, *stored)) {
         gate.succeeded(credentials.email);
         return {std::move(stored)};

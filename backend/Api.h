@@ -5,15 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace velkaro::backend {
 
 /// The part of a call that is worked out before its turn: the digest of a password.
 enum class Hashing { None, CheckPassword, NewPassword };
 
-/// Applies calls one at a time, in the order of their arrival and each in a transaction. What the request alone refuses
-/// is refused at once, without a turn. Safe on any thread.
+/// Applies calls one at a time, each in a transaction: those of one account in the order of their arrival, in the line
+/// of that account, and those of nobody yet in the line of their address (`Turns`). What the request alone refuses is
+/// refused at once, without a turn. Safe on any thread.
 class Api {
 public:
     /// The catalog and the database must outlive it, and nothing else may use the database meanwhile.
@@ -33,12 +36,18 @@ private:
     /// A player's call is applied once for each request id that it carries.
     Reply applyInTurn(Reply (*action)(Call&), bool isPlayersCall, const Envelope& envelope,
                       const Groundwork& groundwork);
+    /// The line of turns in which the call waits: its account's, or its address's when it names none.
+    std::string lineOf(const Envelope& envelope);
 
     void checkpointNowAndThen(Time now);
 
     World _world;
     std::function<double()> _clock;
     Time _lastCheckpoint;
+    // The lines of the tokens used lately, by a hash of each, so that the tokens themselves are not kept; empty for a
+    // token of nobody.
+    std::mutex _linesMutex;
+    std::unordered_map<std::size_t, std::string> _lineOfToken;
     // Last, so that its thread ends before what it uses.
     Turns _turns;
 };

@@ -52,6 +52,33 @@ TEST(Turns, RunOneAtATimeInTheOrderAskedForAndGiveWhatTheWorkGivesOrThrows) {
     EXPECT_EQ(done, 1);
 }
 
+TEST(Turns, OneLinesWorkWaitsBehindItselfAndNotInFrontOfOthers) {
+    backend::Turns turns;
+    std::atomic<int> numLong = 0;
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> crowd;
+    for (int caller = 0; caller < 8; ++caller)
+        crowd.emplace_back([&] {
+            while (!isOver)
+                turns.take("crowded", [&] {
+                    std::this_thread::sleep_for(5ms);
+                    ++numLong;
+                });
+        });
+    while (numLong < 8)
+        std::this_thread::yield();
+    int mostBefore = 0;
+    for (int call = 0; call < 20; ++call) {
+        const int asked = numLong;
+        const int before = turns.take("other", [&] { return numLong - asked; });
+        mostBefore = std::max(mostBefore, before);
+    }
+    isOver = true;
+    crowd.clear();
+    // The one that had the turn when it asked.
+    EXPECT_LE(mostBefore, 1);
+}
+
 /// Players that each wait for the reply to one call before they make the next: their savegame, or with `isSignedUp`
 /// false, that of a stranger, which a short turn refuses and so shows what handing turns on costs.
 class Crowd {
