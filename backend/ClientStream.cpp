@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <poll.h>
 #include <string_view>
@@ -29,6 +31,9 @@ constexpr std::size_t MAX_HEAD_BYTES = 64U << 10U;
 constexpr std::size_t KEPT_BUFFER_BYTES = 2 * READ_BUFFER_BYTES;
 // How long a refused client may go on sending before the connection is closed under it.
 constexpr std::chrono::milliseconds REFUSAL_LINGER = 500ms;
+// What a reply queues beyond what the client's window takes: so what the socket has taken tells how fast the client
+// reads, and a slow reader holds little of the system's memory.
+constexpr int UNSENT_BYTES = 16 << 10;
 
 using AddressGetter = int (*)(int, sockaddr*, socklen_t*);
 
@@ -88,6 +93,7 @@ ClientStream::ClientStream(int socket, SSL* tls, std::function<bool(bool isWaiti
                            std::function<void(std::size_t bytes)> moved)
     : _socket(socket), _tls(tls), _waiting(std::move(waiting)), _moved(std::move(moved)) {
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
 }
 
 bool ClientStream::awaitRequest(Clock::duration idle) const {

@@ -24,9 +24,10 @@ constexpr std::size_t MAX_CLOSING = Connections::RESERVED_FILES / 2;
 // a newcomer's first bytes may still be on their way, a request that comes at the pace of a network has arrived well
 // within it, and a client that reads at that pace has taken more of its reply.
 constexpr std::chrono::milliseconds SETTLE_TIME = 250ms;
-// How far back a pace looks: long enough for a reader whose client takes what the network brings in bursts of a
-// window's worth, short enough that one that was quick once and has stopped soon counts as stopped.
-constexpr std::chrono::seconds PACE_WINDOW = 2s;
+// A pace is that of what moved since the window before the last began: long enough for a reader whose client lets
+// more come in bursts of a window's worth, short enough that one that was quick once and has stopped soon counts as
+// stopped.
+constexpr std::chrono::seconds PACE_WINDOW = 4s;
 // The part of the places beyond which one network holds more than its share.
 constexpr std::size_t SHARE_DIVISOR = 8;
 
@@ -65,10 +66,9 @@ double Connections::Pace::bytesPerSecond(Clock::time_point now) const {
     const std::uint64_t last = windows == 0 ? previous : windows == 1 ? current : 0;
     const std::uint64_t filling = windows == 0 ? current : 0;
     const Seconds intoWindow = now - (start + windows * PACE_WINDOW);
-    if (!isWhole && windows == 0)
-        return static_cast<double>(filling) / std::max<Seconds>(intoWindow, SETTLE_TIME).count();
-    const double leftOfLast = 1 - intoWindow / Seconds(PACE_WINDOW);
-    return (static_cast<double>(last) * leftOfLast + static_cast<double>(filling)) / Seconds(PACE_WINDOW).count();
+    // Since the last window began, or since the first.
+    const Seconds span = intoWindow + (isWhole || windows > 0 ? PACE_WINDOW : Clock::duration());
+    return static_cast<double>(last + filling) / std::max<Seconds>(span, SETTLE_TIME).count();
 }
 
 Connections::Connections(std::size_t wanted, std::function<Clock::time_point()> clock)
@@ -143,16 +143,14 @@ bool Connections::mark(int socket, State state) {
     if (entry.state == State::Closing)
         return false;
     const Clock::time_point now = _clock();
-    if (state == State::Receiving && entry.state != State::Receiving) {
+    // A request's pace counts from its first byte, its reply's from its arrival.
+    if ((state == State::Receiving) != (entry.state == State::Receiving)) {
         entry.pace.begin(now);
-        entry.isPaceOfReply = false;
+        entry.steadyPace.begin(now);
+        entry.hasWaited = false;
     }
-    // What a reply took before it first found the socket full went to fill the buffers on the way, whatever the
-    // client's pace.
-    if (state == State::Stalled && !entry.isPaceOfReply) {
-        entry.pace.begin(now);
-        entry.isPaceOfReply = true;
-    }
+    if (state == State::Stalled && !std::exchange(entry.hasWaited, true))
+        entry.steadyPace.begin(now);
     entry.state = state;
     entry.since = now;
     if (mayGo(state) && _awaitsCandidate)
@@ -162,8 +160,10 @@ bool Connections::mark(int socket, State state) {
 
 void Connections::moved(int socket, std::size_t bytes) {
     const std::scoped_lock lock(_mutex);
-    if (const auto found = _sockets.find(socket); found != _sockets.end())
+    if (const auto found = _sockets.find(socket); found != _sockets.end()) {
         found->second.pace.add(bytes, _clock());
+        found->second.steadyPace.add(bytes, _clock());
+    }
 }
 
 void Connections::close(int socket) {
@@ -220,9 +220,12 @@ bool Connections::giveUpOne(std::optional<Clock::time_point>& soonest) {
         if (!mayGo(entry.state))
             continue;
         const bool isActive = entry.state != State::Idle;
-        const double pace = isActive ? entry.pace.bytesPerSecond(now) : 0;
+        const bool isMoving = isActive && entry.steadyPace.bytesPerSecond(now) >= NETWORK_PACE;
         const bool isWithinShare = entry.places == nullptr || *entry.places <= _share;
-        const int kind = 2 * static_cast<int>(pace >= NETWORK_PACE) + static_cast<int>(isWithinShare);
+        const int kind = 2 * static_cast<int>(isMoving) + static_cast<int>(isWithinShare);
+        // Of those alike, a reply that filled the buffers on the way and has taken nothing since goes before one that
+        // takes more now and then, whose client's window lets more come only in bursts.
+        const double pace = isActive ? entry.pace.bytesPerSecond(now) : 0;
         if (now - entry.since < SETTLE_TIME) {
             auto& first = settling.at(static_cast<std::size_t>(kind));
             first = std::min(first.value_or(Clock::time_point::max()), entry.since + SETTLE_TIME);

@@ -16,8 +16,9 @@ namespace velkaro::backend {
 /// The places of the open connections, and who gives one up when every place is taken. A connection that is idle, or
 /// whose request is arriving or whose reply waits for its client, may go once it has been so for a moment, and the one
 /// that goes is the one that others need least:
-/// - one that does not move bytes at a network's pace (idle, or slower than `NETWORK_PACE` of late) before one that
-///   does, which goes only when no other may ever come to go in its stead;
+/// - one that does not move bytes at a network's pace (idle, or slower than `NETWORK_PACE` of late, a reply since it
+///   first waited for its client) before one that does, which goes only when none that does not is about to be free
+///   to go in its stead;
 /// - then one of an address that holds more than its share of the places, so that one address cannot take the places
 ///   that others need, while players behind one router keep theirs;
 /// - then the idle before the others, the slowest of those of late, and the one that has been so longest.
@@ -73,9 +74,11 @@ private:
     struct Entry {
         State state = State::Busy;
         Clock::time_point since;
+        // Of all its bytes, and of those since it first waited for its client: what a reply sent before went to fill
+        // the buffers on the way, whatever the client's pace.
         Pace pace;
-        // Whether the pace is that of the reply, which counts from when it first waited for its client.
-        bool isPaceOfReply = false;
+        Pace steadyPace;
+        bool hasWaited = false;
         std::string network;
         // The places that its network holds, counted in `_placesByNetwork`.
         const std::size_t* places = nullptr;

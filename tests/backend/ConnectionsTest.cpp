@@ -114,7 +114,7 @@ TEST(Connections, ANewcomerTakesThePlaceThatOthersNeedLeast) {
             if (peer.state == State::Idle)
                 places.connections.mark(sockets.back(), State::Idle);
         }
-        for (int step = 0; step < 30; ++step) {
+        for (int step = 0; step < 90; ++step) {
             places.advance(100ms);
             for (std::size_t index = 0; index < sockets.size(); ++index) {
                 const std::size_t perSecond = trial.peers[index].bytesPerSecond;
