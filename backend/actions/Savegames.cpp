@@ -69,7 +69,7 @@ Reply updateSavegame(Call& call) {
     Json& document = savegame.edit();
     Json& clientData = document["clientData"];
     clientData.update(changes);
-    if (clientData.size() > MAX_CLIENT_MEMBERS || json::write(clientData).size() > MAX_CLIENT_BYTES)
+    if (clientData.size() > MAX_CLIENT_MEMBERS || json::writtenSize(clientData) > MAX_CLIENT_BYTES)
         throw Refusal(code::NO_SAVEGAME, "The savegame is too large");
     noteWrite(document[CLIENT_WRITES], device, revision);
     publishLineup(call, savegame);

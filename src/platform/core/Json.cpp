@@ -63,11 +63,31 @@ void dropEmptyFractions(Json& value) {
     }
 }
 
+/// Only counts what would be written.
+class Counted {
+public:
+    [[nodiscard]] std::size_t size() const { return _size; }
+    void resize(std::size_t size) { _size = size; }
+    void append(const char* /*bytes*/, std::size_t count) { _size += count; }
+    void append(const char* begin, const char* end) { _size += static_cast<std::size_t>(end - begin); }
+    Counted& operator+=(char /*character*/) {
+        ++_size;
+        return *this;
+    }
+    Counted& operator+=(std::string_view text) {
+        _size += text.size();
+        return *this;
+    }
+
+private:
+    std::size_t _size = 0;
+};
+
 /// Writes as the library does in its compact form, whole numbers without a fraction, in one pass without a copy: a
 /// savegame holds up to a MiB of text, most of which needs no escape, and the library looks at each byte alone.
-class Writer {
+template <class Text> class Writer {
 public:
-    explicit Writer(std::string& text) : _text(text) {}
+    explicit Writer(Text& text) : _text(text) {}
 
     void write(const Json& value) {
         switch (value.type()) {
@@ -228,7 +248,7 @@ private:
         }
     }
 
-    std::string& _text;
+    Text& _text;
 };
 
 const Json* find(const Json& object, std::string_view key) {
@@ -295,6 +315,12 @@ std::string write(const Json& value) {
     std::string text;
     Writer(text).write(value);
     return text;
+}
+
+std::size_t writtenSize(const Json& value) {
+    Counted counted;
+    Writer(counted).write(value);
+    return counted.size();
 }
 
 const Json& null() {

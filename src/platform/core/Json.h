@@ -44,6 +44,8 @@ enum class Keys { LastCounts, Unique };
 std::optional<Json> parse(std::string_view text, Keys keys = Keys::LastCounts);
 /// Compact, with whole numbers written without a fraction, not-a-number as null and malformed UTF-8 replaced.
 std::string write(const Json& value);
+/// The bytes of what `write` gives, without writing it.
+std::size_t writtenSize(const Json& value);
 
 const Json& null();
 /// Null when absent; `has` tells a null member from an absent one.

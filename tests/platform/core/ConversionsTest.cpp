@@ -113,6 +113,7 @@ TEST(JsonText, IsWrittenAsTheLibraryWritesItWithWholeNumbersWithoutAFraction) {
         const Json value = {{text, {text, 1.5, -0.0, 3.0, 1e300, -7, 18446744073709551615U, true, nullptr}}};
         const Json tidy = {{text, {text, 1.5, 0, 3, 1e300, -7, 18446744073709551615U, true, nullptr}}};
         EXPECT_EQ(json::write(value), tidy.dump(-1, ' ', false, Json::error_handler_t::replace)) << text;
+        EXPECT_EQ(json::writtenSize(value), json::write(value).size()) << text;
     }
 }
 
