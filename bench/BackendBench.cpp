@@ -7,14 +7,20 @@
 #include "support/TestBackend.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <poll.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velkaro {
 namespace {
@@ -68,6 +74,23 @@ constexpr double MOST_GROWTH_MB = 24;
 constexpr int NUM_HOARDED_PACKETS = 20'000;
 constexpr std::chrono::seconds HOARDING_TIME{3};
 constexpr int NUM_HOARDING_CONNECTIONS = 4;
+// A player on a slow network beside a flood from other addresses: a savegame of 300 KB sent at 100 KB/s, and the intro
+// video read at 200 KB/s and 50 KB/s.
+constexpr std::size_t SLOW_UPDATE_BYTES = 300'000;
+constexpr std::size_t SLOW_UPDATE_PACE = 100'000;
+constexpr int NUM_SLOW_UPDATES = 4;
+constexpr std::array STEADY_READING_PACES = {std::size_t{200'000}, std::size_t{50'000}};
+constexpr std::chrono::seconds STEADY_READING_TIME{8};
+constexpr std::chrono::seconds FLOOD_ARRIVAL_TIME{3};
+constexpr std::chrono::seconds READERS_RETURN_AFTER{1};
+// One account that changes one member of a client part near its bound from so many connections at once, beside
+// players who refill an item.
+constexpr int NUM_LARGE_SAVEGAME_CONNECTIONS = 8;
+constexpr int NUM_REFILLING_PLAYERS = 8;
+constexpr int LARGE_CLIENT_MEMBERS = 250;
+constexpr std::size_t LARGE_CLIENT_MEMBER_BYTES = 3500;
+constexpr std::chrono::seconds REFILLING_TIME{3};
+constexpr double LEAST_THROUGHPUT_BESIDE_A_LARGE_SAVEGAME = 1.0 / 3;
 
 template <class Work> double timed(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -622,6 +645,201 @@ void backendBesideSlowReaders(benchmark::State& state) {
         state.SkipWithError(("Beside slow readers a call took over a second, the slowest:" + figures).c_str());
 }
 BENCHMARK(backendBesideSlowReaders)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A socket from the loopback address `from`, connected to the port; -1 when it cannot be.
+int connectFrom(int port, const char* from) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes them so
+    if (socket < 0 || ::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+        if (socket >= 0)
+            ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Sends the request at so many bytes a second, in twentieths of a second, and gives whether the call succeeded.
+bool sendAtPace(int port, const char* from, const std::string& request, std::size_t bytesPerSecond) {
+    constexpr std::chrono::milliseconds STEP{50};
+    const int socket = connectFrom(port, from);
+    if (socket < 0)
+        return false;
+    const std::size_t bytesAtATime = bytesPerSecond * STEP.count() / 1000;
+    auto next = std::chrono::steady_clock::now();
+    bool isSent = true;
+    for (std::size_t sent = 0; sent < request.size() && isSent; sent += bytesAtATime) {
+        const std::string_view piece = std::string_view(request).substr(sent, bytesAtATime);
+        isSent = ::send(socket, piece.data(), piece.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(piece.size());
+        std::this_thread::sleep_until(next += STEP);
+    }
+    std::string reply;
+    std::array<char, 4096> bytes{};
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    while (isSent && reply.find("\"success\"") == std::string::npos && ::poll(&watched, 1, 10'000) > 0) {
+        const ssize_t received = ::recv(socket, bytes.data(), bytes.size(), 0);
+        if (received <= 0)
+            break;
+        reply.append(bytes.data(), static_cast<std::size_t>(received));
+    }
+    ::close(socket);
+    return reply.find("\"success\"") != std::string::npos;
+}
+
+/// Reads the intro video at so many bytes a second, in twentieths of a second, for so long; gives the bytes read, and
+/// whether the server closed the connection before the video had come whole.
+std::pair<std::size_t, bool> readAtPace(int port, const char* from, std::size_t bytesPerSecond,
+                                        std::chrono::seconds duration) {
+    constexpr std::chrono::milliseconds STEP{50};
+    const std::size_t whole = std::filesystem::file_size(contentFolder() / "host/videos/Intro.mp4");
+    const int socket = connectFrom(port, from);
+    const std::string request = "GET /nubrix/videos/Intro.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (socket < 0 || ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) < 0)
+        return {0, true};
+    std::vector<char> bytes(bytesPerSecond * STEP.count() / 1000);
+    std::size_t received = 0;
+    bool isCut = false;
+    auto next = std::chrono::steady_clock::now();
+    for (const auto end = next + duration; next < end && received < whole;) {
+        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+        if (::poll(&watched, 1, 1000) > 0) {
+            const ssize_t count = ::recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (count <= 0 && !(count < 0 && errno == EAGAIN)) {
+                isCut = true;
+                break;
+            }
+            received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        std::this_thread::sleep_until(next += STEP);
+    }
+    ::close(socket);
+    return {received, isCut};
+}
+
+/// A player on a slow network, from an address of its own, sends a large savegame and reads the intro video steadily
+/// while more trickling heads than the server holds come from another address, each coming back as soon as it is
+/// closed; then reads the video at two paces while more slow readers than the server holds, from its own address, come
+/// again every second.
+void backendSlowPlayerBesideAFlood(benchmark::State& state) {
+    if (!allowOpenFiles(3 * (RETURNING_HEADS.total() + SLOW_READERS.total()))) {
+        state.SkipWithError("The limit of open files is too low");
+        return;
+    }
+    const TestBackend server;
+    BackendClient player = server.client();
+    player.signUp();
+    Json heroes = Json::array();
+    for (std::size_t index = 0; heroes.dump().size() < SLOW_UPDATE_BYTES; ++index)
+        heroes.push_back({{"id", fmt::format("h{}", index)}, {"templateId", "H1"}, {"note", std::string(300, 'x')}});
+    const std::string form = player.formOf("savegames/update", {{"savegame", {{"clientData", {{"heroes", heroes}}}}}});
+    const std::string update = fmt::format("POST /api/zerbalu/v1/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                           "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                                           form.size(), form);
+    int numAnswered = 0;
+    std::map<std::size_t, std::pair<std::size_t, bool>> readers;
+    std::pair<std::size_t, bool> besideHeads;
+    for ([[maybe_unused]] auto iteration : state) {
+        {
+            const SlowClients heads(server.port(), RETURNING_HEADS, RETURNING_INTERVAL, SlowClients::Return::AtOnce, {},
+                                    "127.0.0.2");
+            std::this_thread::sleep_for(FLOOD_ARRIVAL_TIME);
+            for (int attempt = 0; attempt < NUM_SLOW_UPDATES; ++attempt)
+                numAnswered += static_cast<int>(sendAtPace(server.port(), "127.0.0.3", update, SLOW_UPDATE_PACE));
+            besideHeads = readAtPace(server.port(), "127.0.0.3", STEADY_READING_PACES[0], STEADY_READING_TIME);
+        }
+        const SlowClients returning(server.port(), SLOW_READERS, READING_INTERVAL, SlowClients::Return::AtOnce,
+                                    READERS_RETURN_AFTER);
+        std::this_thread::sleep_for(FLOOD_ARRIVAL_TIME);
+        std::vector<std::future<std::pair<std::size_t, bool>>> reading;
+        for (const std::size_t pace : STEADY_READING_PACES)
+            reading.push_back(std::async(std::launch::async, [&server, pace] {
+                return readAtPace(server.port(), "127.0.0.1", pace, STEADY_READING_TIME);
+            }));
+        for (std::size_t index = 0; index < reading.size(); ++index)
+            readers[STEADY_READING_PACES.at(index)] = reading[index].get();
+    }
+    state.counters["slow_updates_answered"] = numAnswered;
+    state.counters["reader_kb_beside_heads"] = static_cast<double>(besideHeads.first) / 1000;
+    std::string figures = fmt::format("{} of {} slow updates answered; a reader at {} KB/s {} after {} KB;",
+                                      numAnswered, NUM_SLOW_UPDATES, STEADY_READING_PACES[0] / 1000,
+                                      besideHeads.second ? "cut" : "not cut", besideHeads.first / 1000);
+    bool isAnyCut = besideHeads.second;
+    for (const auto& [pace, read] : readers) {
+        state.counters[fmt::format("reader_kb_at_{}_kb_per_s", pace / 1000)] = static_cast<double>(read.first) / 1000;
+        figures += fmt::format(" beside returning readers, one at {} KB/s {} after {} KB;", pace / 1000,
+                               read.second ? "cut" : "not cut", read.first / 1000);
+        isAnyCut = isAnyCut || read.second;
+    }
+    if (numAnswered < NUM_SLOW_UPDATES || isAnyCut)
+        state.SkipWithError(("A slow player was given up for a flood: " + figures).c_str());
+}
+BENCHMARK(backendSlowPlayerBesideAFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The calls of players who refill an item, each waiting for its reply before the next, alone and while one account
+/// changes one member of a client part near its bound from many connections at once.
+void backendBesideALargeSavegame(benchmark::State& state) {
+    const TestBackend server;
+    std::vector<BackendClient> players = signedUpPlayers(server, NUM_REFILLING_PLAYERS);
+    BackendClient large = server.client();
+    large.signUp();
+    Json clientData = Json::object();
+    for (int index = 0; index < LARGE_CLIENT_MEMBERS; ++index)
+        clientData[fmt::format("m{}", index)] = std::string(LARGE_CLIENT_MEMBER_BYTES, 'y');
+    large.call("savegames/update", {{"savegame", {{"clientData", clientData}}}});
+
+    const auto refillsPerSecond = [&] {
+        std::atomic<int> numCalls = 0;
+        std::vector<std::jthread> threads;
+        const auto end = std::chrono::steady_clock::now() + REFILLING_TIME;
+        for (BackendClient& player : players)
+            threads.emplace_back([&] {
+                for (; std::chrono::steady_clock::now() < end; ++numCalls)
+                    player.call("game/refillItem", {{"itemId", "energy_drink"}, {"amount", 1}});
+            });
+        threads.clear();
+        return numCalls / std::chrono::duration<double>(REFILLING_TIME).count();
+    };
+    double alone = 0;
+    double beside = 0;
+    std::atomic<int> numChanges = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        refillsPerSecond();
+        alone = refillsPerSecond();
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> changing;
+        for (int connection = 0; connection < NUM_LARGE_SAVEGAME_CONNECTIONS; ++connection)
+            changing.emplace_back([&] {
+                BackendClient device = server.client();
+                device.accessToken = large.accessToken;
+                device.savegameId = large.savegameId;
+                // Its replies are taken as they come, unread, so that only the server's work shows.
+                std::vector<std::string> forms;
+                for (int value = 0; value < 10; ++value)
+                    forms.push_back(device.formOf("savegames/update",
+                                                  {{"savegame", {{"clientData", {{"m0", std::to_string(value)}}}}}}));
+                for (std::size_t change = 0; !isOver; ++change, ++numChanges)
+                    device.post("/api/zerbalu/v1/", forms[change % forms.size()]);
+            });
+        std::this_thread::sleep_for(WARM_UP_TIME);
+        numChanges = 0;
+        beside = refillsPerSecond();
+        isOver = true;
+    }
+    state.counters["calls_per_s_alone"] = alone;
+    state.counters["calls_per_s_beside"] = beside;
+    state.counters["changes_per_s"] = numChanges / std::chrono::duration<double>(REFILLING_TIME).count();
+    if (beside < LEAST_THROUGHPUT_BESIDE_A_LARGE_SAVEGAME * alone)
+        state.SkipWithError(fmt::format("Beside one account's large savegame, the others made {:.0f} calls/s of "
+                                        "{:.0f} alone",
+                                        beside, alone)
+                                .c_str());
+}
+BENCHMARK(backendBesideALargeSavegame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velkaro

@@ -73,7 +73,7 @@ BackendClient::Reply BackendClient::get(const std::string& path,
     return toReply(_http->Get(path, httplib::Headers(headers.begin(), headers.end())));
 }
 
-Json BackendClient::exchange(const std::string& name, const Json& params) {
+std::string BackendClient::formOf(const std::string& name, const Json& params) const {
     const std::vector<std::string> parts = text::split(name, "/");
     Json data = {{"controller", parts.at(0)}, {"action", parts.at(1)}, {"params", params}};
     data["params"]["version"] = nullptr;
@@ -83,10 +83,12 @@ Json BackendClient::exchange(const std::string& name, const Json& params) {
     if (!accessToken.empty())
         data["accessToken"] = accessToken;
 
-    const std::string form = "access_token=" + formEncoded(providerToken) +
-                             "&data=" + formEncoded(crypto::toBase64(data.dump())) +
-                             "&hash=" + crypto::hmacSha256Hex(_signingKey, parts[0] + parts[1] + accessToken);
-    Json reply = json::parse(post("/api/zerbalu/v1/", form).body).value_or(Json());
+    return "access_token=" + formEncoded(providerToken) + "&data=" + formEncoded(crypto::toBase64(data.dump())) +
+           "&hash=" + crypto::hmacSha256Hex(_signingKey, parts[0] + parts[1] + accessToken);
+}
+
+Json BackendClient::exchange(const std::string& name, const Json& params) {
+    Json reply = json::parse(post("/api/zerbalu/v1/", formOf(name, params)).body).value_or(Json());
     accessToken = json::text(json::member(reply, "success"), "accessToken").value_or(accessToken);
     return reply;
 }

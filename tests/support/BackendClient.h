@@ -44,6 +44,9 @@ public:
     /// Becomes a new guest with a savegame, and gives its document.
     Json signUp();
 
+    /// The form that a call sends, for a client that sends it its own way.
+    std::string formOf(const std::string& name, const Json& params = json::null()) const;
+
     Reply post(const std::string& path, const std::string& form);
     Reply get(const std::string& path, const std::multimap<std::string, std::string>& headers = {});
 

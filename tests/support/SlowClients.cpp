@@ -26,12 +26,22 @@ constexpr const char* VIDEO_REQUEST = "GET /nubrix/videos/Intro.mp4 HTTP/1.1\r\n
 // A slow reader's window, as small as the system allows, so that the server soon finds it full.
 constexpr int READER_BUFFER_BYTES = 4096;
 
-/// A socket connected to the port, or only connecting when `wait` is false; -1 when that fails without `wait`. A slow
-/// reader's takes little at a time.
-int connectTo(int port, bool wait, bool readsSlowly) {
+/// A socket from the loopback address `from` connected to the port, or only connecting when `wait` is false; -1 when
+/// that fails without `wait`. A slow reader's takes little at a time.
+int connectTo(int port, const std::string& from, bool wait, bool readsSlowly) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
     if (socket >= 0 && readsSlowly)
         ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &READER_BUFFER_BYTES, sizeof READER_BUFFER_BYTES);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
+    if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        ::close(socket);
+        if (!wait)
+            return -1;
+        throw std::runtime_error("cannot send from " + from);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -51,8 +61,8 @@ int connectTo(int port, bool wait, bool readsSlowly) {
 } // namespace
 
 SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack,
-                         std::chrono::milliseconds hangUpAfter)
-    : _port(port), _comingBack(comingBack), _hangUpAfter(hangUpAfter) {
+                         std::chrono::milliseconds hangUpAfter, std::string from)
+    : _port(port), _from(std::move(from)), _comingBack(comingBack), _hangUpAfter(hangUpAfter) {
     try {
         open(port, Kind::TricklingHead, counts.tricklingHeads);
         open(port, Kind::TricklingBody, counts.tricklingBodies);
@@ -119,7 +129,7 @@ void SlowClients::open(int port, Kind kind, int count) {
             connection->bytes = kind == Kind::KeptAlive ? FILE_REQUEST : VIDEO_REQUEST;
             connection->atOnce = connection->bytes.size();
         }
-        connection->socket = connectTo(port, true, kind == Kind::SlowReader);
+        connection->socket = connectTo(port, _from, true, kind == Kind::SlowReader);
         begin(*connection, false);
     }
 }
@@ -129,7 +139,7 @@ void SlowClients::begin(Connection& connection, bool isBack) const {
     connection.hasEnded = false;
     connection.connectedAt = std::chrono::steady_clock::now();
     if (isBack)
-        connection.socket = connectTo(_port, false, connection.kind == Kind::SlowReader);
+        connection.socket = connectTo(_port, _from, false, connection.kind == Kind::SlowReader);
     if (connection.socket < 0 || connection.atOnce == 0)
         return;
     const ssize_t sent = ::send(connection.socket, connection.bytes.data(), connection.atOnce,

@@ -34,9 +34,10 @@ public:
 
     /// Connects them all to the port before it returns, and then trickles a byte on each every `interval`, or reads
     /// `READ_BYTES` of the reply. Each uses a file descriptor here, and one in the server. With `hangUpAfter`, each
-    /// hangs up so long after it connected, and connects again as the same kind.
+    /// hangs up so long after it connected, and connects again as the same kind. All come from the loopback address
+    /// `from`.
     SlowClients(int port, Counts counts, std::chrono::milliseconds interval, Return comingBack = Return::Never,
-                std::chrono::milliseconds hangUpAfter = {});
+                std::chrono::milliseconds hangUpAfter = {}, std::string from = "127.0.0.1");
     ~SlowClients();
 
     SlowClients(const SlowClients&) = delete;
@@ -70,6 +71,7 @@ private:
     static bool readSome(const Connection& connection, bool isTime);
 
     int _port;
+    std::string _from;
     Return _comingBack;
     std::chrono::milliseconds _hangUpAfter;
     std::vector<std::unique_ptr<Connection>> _connections;
