@@ -85,7 +85,7 @@ Reply Api::apply(const Envelope& envelope) {
 }
 
 std::string Api::lineOf(const Envelope& envelope) {
-    std::string ofAddress = "@" + envelope.peer;
+    std::string ofAddress = "@" + networkOf(envelope.peer);
     if (envelope.accessToken.empty())
         return ofAddress;
     const std::size_t token = std::hash<std::string>()(envelope.accessToken);
@@ -142,7 +142,7 @@ Groundwork Api::hash(Hashing hashing, const Envelope& envelope) {
     if (!attempt)
         throw Refusal(code::TRY_LATER, "Too many attempts to log in are waiting: try again in a moment");
     std::optional<std::string> stored =
-        _turns.take("@" + envelope.peer, [&] { return _world.users.passwordDigest(credentials.email); });
+        _turns.take("@" + networkOf(envelope.peer), [&] { return _world.users.passwordDigest(credentials.email); });
     if (stored && gate.matches(credentials.password, *stored)) {
         gate.succeeded(credentials.email);
         return {std::move(stored)};

@@ -1,10 +1,10 @@
 #include "backend/Connections.h"
 
+#include "backend/Passwords.h"
+
 #include <algorithm>
-#include <arpa/inet.h>
 #include <array>
-#include <fmt/format.h>
-#include <netinet/in.h>
+#include <netdb.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -79,24 +79,12 @@ std::string Connections::networkOf(int socket) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
-    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    std::array<char, NI_MAXHOST> host{};
+    if (::getpeername(socket, generic, &length) != 0 ||
+        ::getnameinfo(generic, length, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST) != 0)
         return {};
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (address.ss_family == AF_INET) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
-        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
-        return ::inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size()) ? text.data() : "";
-    }
-    if (address.ss_family != AF_INET6)
-        return {};
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface takes it so
-    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
-    const auto& bytes = ipv6.sin6_addr.s6_addr;
-    if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr))
-        return fmt::format("{}.{}.{}.{}", bytes[12], bytes[13], bytes[14], bytes[15]);
-    // One subscriber's network holds a /64 of addresses.
-    return fmt::format("{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}::/64", bytes[0], bytes[1], bytes[2],
-                       bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
+    return backend::networkOf(host.data());
 }
 
 void Connections::admit() {

@@ -41,7 +41,7 @@ public:
     /// At most `wanted` places, fewer when the limit of open files leaves less room.
     explicit Connections(std::size_t wanted, std::function<Clock::time_point()> clock = Clock::now);
 
-    /// The network of a connected socket, as places are counted: its IPv4 address, or the /64 of an IPv6 one.
+    /// The network of a connected socket's peer, as places are counted (`networkOf`).
     static std::string networkOf(int socket);
 
     /// On the accepting thread, before a new connection is served.
