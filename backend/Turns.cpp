@@ -10,6 +10,8 @@ namespace {
 
 // Lines kept before the empty ones that owe nothing are forgotten.
 constexpr std::size_t FEW_LINES = 1024;
+// A turn that takes this long writes a large savegame; most take a few hundredths of it.
+constexpr std::chrono::milliseconds LONG_TURN{1};
 
 } // namespace
 
@@ -71,9 +73,11 @@ void Turns::runTurn(Waiter& waiter) {
 void Turns::ended(const std::string& name, Clock::time_point began) {
     const Clock::time_point now = Clock::now();
     Line& line = _lines[name];
-    // Only while others wait does a long turn cost anyone anything.
+    // Only while others wait does a long turn cost anyone anything; a short one owes nothing, however a busy machine
+    // stretched it.
+    const Clock::duration taken = now - began;
     const bool othersWait = _numWaiting > line.waiting.size();
-    line.notBefore = othersWait ? now + (now - began) : now;
+    line.notBefore = othersWait && taken >= LONG_TURN ? now + taken : now;
     if (_lines.size() > _forgetBeyond)
         forgetIdleLines(now);
 }
