@@ -424,17 +424,17 @@ void KTMainController::showSavesRefused() {
 }
 
 void KTMainController::showPlayedElsewhere() {
-    const auto popup = make<KTPopupInfo>();
-    popup->setTitle(textOf("played_elsewhere_title"));
-    popup->setMessage(textOf("played_elsewhere_message"));
-    popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
-    ZNGEPopupManager::addPopUp(popup);
+    showInfo("played_elsewhere_title", "played_elsewhere_message");
 }
 
 void KTMainController::showUnconfirmedCalls() {
+    showInfo("unconfirmed_calls_title", "unconfirmed_calls_message");
+}
+
+void KTMainController::showInfo(const char* titleKey, const char* messageKey) {
     const auto popup = make<KTPopupInfo>();
-    popup->setTitle(textOf("unconfirmed_calls_title"));
-    popup->setMessage(textOf("unconfirmed_calls_message"));
+    popup->setTitle(textOf(titleKey));
+    popup->setMessage(textOf(messageKey));
     popup->addEventListener(ZNGEPopupBase::REMOVED_EVENT, this, [popup = popup.get()] { popup->dispose(); });
     ZNGEPopupManager::addPopUp(popup);
 }

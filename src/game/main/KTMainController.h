@@ -49,6 +49,8 @@ protected:
 
 private:
     void showLoadingTip();
+    /// A popup of information with these texts, which goes once read.
+    void showInfo(const char* titleKey, const char* messageKey);
     /// Empties the progress line, then goes on.
     Callback<> afterProgress(Callback<> onSuccess);
     void onEventAssetsProgress(const LCLProgress& progress);

@@ -116,22 +116,23 @@ CoverWatch::CoverWatch(std::unique_ptr<Frames> frames) : _frames(std::move(frame
 
 CoverWatch::~CoverWatch() = default;
 
-std::optional<bool> CoverWatch::coverIn(const SDL_Event& event) const {
+std::optional<int> CoverWatch::visibilityIn(const SDL_Event& event) const {
     if (!_x || event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
         return std::nullopt;
     const XEvent& notice = event.syswm.msg->msg.x11.event;
     if (notice.type != VisibilityNotify || notice.xvisibility.window != _window)
         return std::nullopt;
-    return notice.xvisibility.state == VisibilityFullyObscured;
+    return notice.xvisibility.state;
+}
+
+std::optional<bool> CoverWatch::coverIn(const SDL_Event& event) const {
+    const std::optional<int> state = visibilityIn(event);
+    return state ? std::optional(*state == VisibilityFullyObscured) : std::nullopt;
 }
 
 std::optional<bool> CoverWatch::isSeenWholeIn(const SDL_Event& event) const {
-    if (!_x || event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
-        return std::nullopt;
-    const XEvent& notice = event.syswm.msg->msg.x11.event;
-    if (notice.type != VisibilityNotify || notice.xvisibility.window != _window)
-        return std::nullopt;
-    return notice.xvisibility.state == VisibilityUnobscured;
+    const std::optional<int> state = visibilityIn(event);
+    return state ? std::optional(*state == VisibilityUnobscured) : std::nullopt;
 }
 
 // One callback at a time: the compositor answers it when it shows this picture or any later one.

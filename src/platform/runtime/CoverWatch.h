@@ -41,6 +41,8 @@ private:
 
     CoverWatch(std::unique_ptr<X11Library> x, unsigned long window);
     explicit CoverWatch(std::unique_ptr<Frames> frames);
+    /// The state of the window's visibility that the event tells of; nothing for any other event.
+    std::optional<int> visibilityIn(const SDL_Event& event) const;
 
     std::unique_ptr<X11Library> _x;
     unsigned long _window = 0;
