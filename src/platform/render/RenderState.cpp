@@ -1,10 +1,12 @@
 #include "platform/render/RenderState.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Matrix.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace velkaro {
@@ -60,34 +62,37 @@ void endBlendMode(BlendMode mode) {
         glBlendEquation(GL_FUNC_ADD);
 }
 
+void describeVertices() {
+    const auto describe = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+    };
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describe(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 std::array<float, 4> faded(Color color, double alpha) {
     const auto [red, green, blue] = channelsOf(color);
     const auto opacity = static_cast<float>(alpha);
     return {red * opacity, green * opacity, blue * opacity, opacity};
 }
 
-// This driver keeps the textures that a batch of drawing read from until it takes the batch's place for another, and
-// it takes the first place that is free. Going from framebuffer to framebuffer starts batches faster than they are
-// drawn, so that more places come into use, and the later ones may hold textures deleted long before.
-void RenderState::noteDriver(const char* name, bool allowed) {
-    _drawsOutEachBatch = name && std::string_view(name).find("llvmpipe") != std::string_view::npos;
-    _drawsSpans = allowed && _drawsOutEachBatch && hasExtension("GL_EXT_texture_format_BGRA8888");
-}
-
 void RenderState::fillTexture(unsigned texture, int width, int height, const void* pixels, int level) const {
     glBindTexture(GL_TEXTURE_2D, texture);
-    const GLenum format = _drawsSpans ? BLUE_FIRST : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, level, _drawsSpans ? BLUE_FIRST : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
+    const GLenum format = _needs.isBlueFirst ? BLUE_FIRST : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, level, _needs.isBlueFirst ? BLUE_FIRST : GL_RGBA8, width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
 }
 
 void RenderState::patchTexture(int left, int top, int width, int height, const void* pixels) const {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, _drawsSpans ? BLUE_FIRST : GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, _needs.isBlueFirst ? BLUE_FIRST : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
 }
 
 void RenderState::readAsKept() const {
-    if (_drawsSpans)
+    if (_needs.isBlueFirst)
         return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
@@ -98,7 +103,7 @@ void RenderState::bindFramebuffer(unsigned binding, unsigned framebuffer) {
     const bool draws = binding != GL_READ_FRAMEBUFFER;
     const bool reads = binding != GL_DRAW_FRAMEBUFFER;
     const bool isBound = (!draws || _bound.drawn == framebuffer) && (!reads || _bound.read == framebuffer);
-    if (_drawsOutEachBatch && !isBound) {
+    if (_needs.waitsBetweenFramebuffers && !isBound) {
         glFinish();
         ++tally.waits;
     }

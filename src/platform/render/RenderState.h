@@ -33,6 +33,8 @@ void deleteTarget(const RenderTarget& target);
 void applyBlendMode(BlendMode mode);
 /// Once drawing in `mode` is done: the darker one takes the smaller of the two, where every other pass adds.
 void endBlendMode(BlendMode mode);
+/// The corners of quads, as `Vertex`es, as the array buffer bound holds them, for the vertex array bound.
+void describeVertices();
 /// Premultiplied, as the shaders take it.
 std::array<float, 4> faded(Color color, double alpha);
 
@@ -45,13 +47,14 @@ public:
     RenderState(const RenderState&) = delete;
     RenderState& operator=(const RenderState&) = delete;
 
-    /// Whether this driver keeps the textures that a batch read from until another batch takes its place, and whether
-    /// it draws in spans, where that is `allowed`.
-    void noteDriver(const char* name, bool allowed = true);
-    /// Whether the driver is one that draws upright quads in spans of eight bits to a channel, where a tile of its own
-    /// holds nothing else, which costs it half as much a pixel as its general way. It does that only from and into
-    /// textures whose bytes go blue, green, red, alpha, as the game keeps its pixels, so pages and targets are made so.
-    bool drawsSpans() const { return _drawsSpans; }
+    /// How the driver is drawn for, which a software one's seam sets and any other leaves as it is: whether the frame
+    /// waits for it where drawing goes from one framebuffer to another, and whether pages and targets hold their bytes
+    /// blue, green, red, alpha, as the game keeps its pixels, rather than red first.
+    struct DriverNeeds {
+        bool waitsBetweenFramebuffers = false;
+        bool isBlueFirst = false;
+    };
+    void setDriverNeeds(DriverNeeds needs) { _needs = needs; }
     /// Gives `texture`, bound, `width` by `height` pixels at mipmap `level`, from `pixels` as the game keeps them, or
     /// left unset.
     void fillTexture(unsigned texture, int width, int height, const void* pixels, int level = 0) const;
@@ -97,14 +100,15 @@ public:
     const Rectangle& scissorArea() const { return _scissorArea; }
 
     Shaders shaders;
+    /// What draws the list's quads, as bound between commands.
     unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
     RenderTally tally;
     /// Of the frame being drawn.
     int drawCalls = 0;
 
 private:
-    bool _drawsOutEachBatch = false;
-    bool _drawsSpans = false;
+    DriverNeeds _needs;
     /// The framebuffers that the renderer bound to draw into and to read from, while it knows them.
     struct Bound {
         std::optional<unsigned> drawn;

@@ -35,19 +35,6 @@ std::size_t endOfLayer(std::span<const DrawCommand> commands, std::size_t begin)
     return begin;
 }
 
-void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
-}
-
-/// The corners of quads as the array buffer bound holds them, for the vertex array bound.
-void describeVertices() {
-    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-}
-
 } // namespace
 
 TexturePage::~TexturePage() {
@@ -67,12 +54,11 @@ Renderer::~Renderer() {
     _pages.release();
     for (const RenderTarget& target : {_canvas, _kept.picture()})
         deleteTarget(target);
-    glDeleteBuffers(1, &_vertexBuffer);
+    if (_software)
+        _software->release();
+    glDeleteBuffers(1, &_state.vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
-    glDeleteBuffers(1, &_pictureBuffer);
     glDeleteVertexArrays(1, &_state.vertexArray);
-    glDeleteVertexArrays(1, &_pictureArray);
-    glDeleteSamplers(1, &_nearestSampler);
     _state.shaders.release();
 }
 
@@ -87,7 +73,7 @@ void Renderer::forgetContext() {
     _damage.forgetKept();
     _damage.forget();
     _indexedQuads = 0;
-    _samplesNearest = false;
+    _software.reset();
 }
 
 void Renderer::setUp() {
@@ -96,29 +82,17 @@ void Renderer::setUp() {
     _state.shaders = Shaders::compile();
     _pages.setUp();
     glGenVertexArrays(1, &_state.vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_state.vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_state.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _state.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     describeVertices();
-    glGenVertexArrays(1, &_pictureArray);
-    glGenBuffers(1, &_pictureBuffer);
-    glBindVertexArray(_pictureArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-    describeVertices();
-    glBindVertexArray(_state.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glGenSamplers(1, &_nearestSampler);
-    glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // As `_samplesNearest` says, also where a context that was given up still holds the last binding.
-    glBindSampler(0, 0);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
-    _state.noteDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), drawsInSpans);
+    _state.setDriverNeeds({});
+    if (drawsForSoftware && SoftwareDriver::isSoftware(reinterpret_cast<const char*>(glGetString(GL_RENDERER))))
+        _software.emplace(_state, drawsInSpans);
     _context = std::make_shared<char>();
 }
 
@@ -359,7 +333,7 @@ void Renderer::uploadVertices(const DrawList& list) {
     const std::vector<Vertex>& parts = _splits.parts();
     const std::size_t sent = list.vertices.size() / 4 + parts.size() / 4;
     glBindVertexArray(_state.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _state.vertexBuffer);
     const GLsizeiptr listSize = std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)};
     glBufferData(GL_ARRAY_BUFFER, listSize + std::ssize(parts) * GLsizeiptr{sizeof(Vertex)}, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, listSize, list.vertices.data());
@@ -389,7 +363,8 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
                              : !command.page          ? _state.shaders.plain
                              : command.tinted         ? _state.shaders.textured
                                                       : _state.shaders.untinted;
-    const bool spans = _state.drawsSpans() && command.page && !command.page->mipmapped && command.colorMatrix < 0;
+    const bool spans =
+        _software && _software->drawsSpans() && command.page && !command.page->mipmapped && command.colorMatrix < 0;
     const Program& spanning = command.tinted ? _state.shaders.spanTextured : _state.shaders.spanUntinted;
     program.use();
     if (command.colorMatrix >= 0)
@@ -420,8 +395,8 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     const auto useSampler = [&](bool showsTexels) {
         if (const Program* wanted = spans && showsTexels ? &spanning : &program; std::exchange(used, wanted) != wanted)
             wanted->use();
-        if (command.page && std::exchange(_samplesNearest, showsTexels) != showsTexels)
-            glBindSampler(0, showsTexels ? _nearestSampler : 0);
+        if (command.page && _software)
+            _software->sampleNearest(showsTexels);
     };
     const std::size_t end = command.firstQuad + command.quadCount;
     for (std::size_t next = command.firstQuad; next < end;) {
@@ -495,39 +470,12 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     endBlendMode(command.blendMode);
 }
 
-// As a quad that takes the nearest texel, which the driver draws faster than a triangle over the box that fetches each
-// pixel's texel itself: a pixel's centre lies at the centre of its texel, so each shows the very texel that it would.
-// A fan of four corners, which a driver that draws in spans takes as one rectangle.
+// A software driver copies it from the nearest texel; any other, as a layer is brought down.
 void Renderer::showPicture(const RenderTarget& picture) {
-    const Rectangle& area = _state.scissorArea();
-    if (area.isEmpty())
-        return;
-    const RenderTarget& target = _state.target();
-    const auto u = [&](double x) { return static_cast<float>((x - picture.origin[0]) / picture.size.width); };
-    const auto v = [&](double y) {
-        const double row = target.isUpward ? target.size.height - y : y;
-        return static_cast<float>((row - picture.origin[1]) / picture.size.height);
-    };
-    const auto corner = [&](double x, double y) {
-        return Vertex{static_cast<float>(x), static_cast<float>(y), u(x), v(y), 0xFFFFFFFF};
-    };
-    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y), corner(area.right(), area.bottom()),
-                             corner(area.x, area.bottom())};
-    const Program& program = _state.shaders.spanUntinted;
-    program.use();
-    glUniform1f(program.uniform("rowScale"), 1);
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
-    glBindSampler(0, _nearestSampler);
-    glBindVertexArray(_pictureArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-    // Given new storage, so that the driver need not wait for a copy that still reads the corners before.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glBindVertexArray(_state.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindSampler(0, _samplesNearest ? _nearestSampler : 0);
-    _state.tally.addCovered(area.width * area.height);
-    ++_state.drawCalls;
+    if (_software)
+        _software->showPicture(picture);
+    else
+        _layers.copy(_state, picture, 1);
 }
 
 // A pixel falls to the box of the part that holds its centre. Along the quad's own edges the box reaches a pixel

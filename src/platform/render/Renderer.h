@@ -10,6 +10,7 @@
 #include "platform/render/QuadSplits.h"
 #include "platform/render/RenderState.h"
 #include "platform/render/ScrollPictures.h"
+#include "platform/render/SoftwareDriver.h"
 #include "platform/render/TexturePage.h"
 
 #include <array>
@@ -68,6 +69,8 @@ public:
     /// Off, from the next context on, a driver that can draw in spans is given pages and targets whose bytes go red,
     /// green, blue, alpha, and no program that it draws in spans, as a driver that cannot is: to compare the two.
     bool drawsInSpans = true;
+    /// Off, from the next context on, a software driver is drawn for as any other driver is: to compare the two.
+    bool drawsForSoftware = true;
 
 private:
     void setUp();
@@ -109,11 +112,7 @@ private:
     ScrollPictures _scrolls;
     /// Of the scroll whose content is drawn in its place, which shows nothing beyond it.
     std::optional<Rectangle> _scrollArea;
-    unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
-    /// The corners of a picture that `showPicture` draws.
-    unsigned _pictureArray = 0;
-    unsigned _pictureBuffer = 0;
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};
 
@@ -125,9 +124,8 @@ private:
     std::vector<Rectangle> _drawnAreas;
     bool _isDrawnWhole = true;
     MovedPixels _moved;
-    /// Bound in place of the pages' own filtering, for quads that show each texel on a pixel of its own.
-    unsigned _nearestSampler = 0;
-    bool _samplesNearest = false;
+    /// Where the driver is a software one, what is done only for it.
+    std::optional<SoftwareDriver> _software;
 };
 
 } // namespace velkaro

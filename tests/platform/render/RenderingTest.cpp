@@ -424,7 +424,8 @@ TEST_F(Rendering, APictureLeavesOutWhereItsTexelsAreEmptyAndShowsTheSame) {
 
 // Where the driver draws in spans, pages and targets hold their bytes blue first, and the runs that show their texels
 // as they are take a program that it draws so: the window shows what it shows without, to within a level where quads
-// blend, with pictures opaque and faded, turned, drawn small from mipmaps, glowing and in a render texture.
+// blend, with pictures opaque and faded, turned, drawn small from mipmaps, glowing and in a render texture. Drawn as
+// for a driver that is not a software one, it shows what it shows without spans.
 TEST_F(Rendering, WhatIsDrawnInSpansShowsWhatItShowsWithout) {
     addQuad({0, 0, 640, 960}, 0x203040);
     app.add<Image>(framedTexture())->setPosition(10, 10);
@@ -451,14 +452,17 @@ TEST_F(Rendering, WhatIsDrawnInSpansShowsWhatItShowsWithout) {
     app.add<Image>(canvas)->setPosition(300, 120);
 
     Renderer& renderer = Renderer::current();
-    const auto drawn = [&](bool inSpans) {
+    const auto drawn = [&](bool inSpans, bool forSoftware = true) {
         renderer.drawsInSpans = inSpans;
+        renderer.drawsForSoftware = forSoftware;
         app.stage().handleContextLoss();
         return app.screenshot();
     };
+    const Bitmap general = drawn(true, false);
     const Bitmap without = drawn(false);
     const Bitmap with = drawn(true);
     EXPECT_LE(channelsApart(with, without).first, 1);
+    EXPECT_TRUE(general.pixels == without.pixels);
     expect({{{15, 15}, RED},
             {{25, 25}, GREEN},
             {{104, 14}, RED},
