@@ -195,6 +195,58 @@ TEST_F(HeroSheetJourneyTest, ALevelUpOrAnEvolutionThatIsRefusedSaysSo) {
     EXPECT_EQ(hero()->currentLevel() + hero()->numEvolutions(), 2);
 }
 
+// A drink is a call of its own, with a request id; a power raise is a save. Either says why it failed where the call
+// layer knows.
+TEST_F(HeroSheetJourneyTest, ADrinkOrAPowerRaiseThatFailsSaysWhy) {
+    open("liv", [&](TestPlayer& player) {
+        player.setStamina(heroId, 0);
+        const auto& power = hero()->powers().back();
+        power->setLevel(power->level() - 1);
+        player.save();
+    });
+    const int drinks = currentSavegame().getItemAmount("energy_drink");
+    ASSERT_GT(drinks, 0);
+    ASSERT_EQ(hero()->availablePowerLevels(), 1);
+    const auto ask = [&](const char* event, Value data = {}) {
+        game.find<KTCharacterSheetView>()->dispatchEventWith(event, false, std::move(data));
+    };
+
+    game.backend().fail("game/consumeItem", {.code = "607.3", .status = 200});
+    ask(KTCharacterSheetView::RECOVER_HERO_HEALTH_EVENT);
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("call_refused_message"));
+    EXPECT_FALSE(game.findText("default_error_message"));
+    dismissPopup();
+    EXPECT_EQ(hero()->currentHP(), 0);
+    EXPECT_EQ(currentSavegame().getItemAmount("energy_drink"), drinks);
+
+    // A drink whose reply was lost shows once the player has read why.
+    game.backend().hold("game/consumeItem");
+    ask(KTCharacterSheetView::RECOVER_HERO_HEALTH_EVENT);
+    game.advanceWithoutWaiting(ServiceRequest::IDLE_TIMEOUT / 1000 + 1);
+    game.waitForPopup<KTPopupError>();
+    game.backend().release();
+    EXPECT_TRUE(game.findText("call_unanswered_title"));
+    game.waitFor("the drink on the backend",
+                 [&] { return game.backend().savegame()["items"]["energy_drink"] == drinks - 1; });
+    dismissPopup();
+    game.waitFor("the drink", [&] { return hero()->currentHP() == hero()->maxHP(); });
+    EXPECT_EQ(currentSavegame().getItemAmount("energy_drink"), drinks - 1);
+
+    // The raise whose save failed stands on this device, which sends it with its next save; the sheet shows it.
+    const std::size_t row = hero()->powers().size() - 1;
+    ASSERT_EQ(icon(row, 1)->state(), IconState::Available);
+    game.backend().fail("savegames/update", {.times = TestBackend::ALWAYS});
+    ask(KTCharacterSheetView::UPGRATE_POWER_EVENT, hero()->powers().back());
+    game.waitForPopup<KTPopupError>();
+    EXPECT_TRUE(game.findText("call_failed_message"));
+    EXPECT_FALSE(game.findText("default_error_message"));
+    dismissPopup();
+    EXPECT_EQ(icon(row, 1)->state(), IconState::Unlocked);
+    EXPECT_EQ(hero()->availablePowerLevels(), 0);
+    game.backend().heal();
+}
+
 TEST_F(HeroSheetJourneyTest, ALevelUpWhoseReplyWasLostShowsOnceThePlayerHasReadWhy) {
     open("liv");
     const int price = hero()->pxForNextLevel();

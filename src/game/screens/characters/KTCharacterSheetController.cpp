@@ -235,9 +235,11 @@ void KTCharacterSheetController::onUpgradePower(Event& event) {
         const Ref<ZNGEHeroVO> taught = currentClientData().getHero(id);
         reportPowerUpgrade(*taught, *taught->getPowerById(powerId));
     };
-    const auto onFailed = [this] {
+    // A raise is a save: one whose synchronisation failed stands on this device and travels with the next one.
+    const auto onFailed = [this, failedCalls = KTCallFailure::mark()] {
         view().unlockScreenView();
-        view().showErrorPopup();
+        updateView();
+        showCallFailure(KTCallFailure::since(failedCalls));
     };
     view().lockScreenView();
     gameManager().increasePowerLevel(heroID(), powerId, onRaised, guard(onFailed));

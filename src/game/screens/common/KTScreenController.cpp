@@ -88,13 +88,14 @@ void KTScreenController::drink(const std::string& heroID, Callback<> onSuccess, 
         screenView().unlockScreenView();
         onSuccess();
     };
-    const auto onFailed = [=, this](const ErrorText& code) {
+    const auto onFailed = [=, this, failedCalls = KTCallFailure::mark()](const ErrorText& code) {
         screenView().unlockScreenView();
         // The game tells the player that another device played; the screen shows the hero as it now is.
         if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
             return onError(code);
-        code == ZNGEGameManager::NOT_ENOUGH_RESOURCES_ERROR ? offerDrinks(heroID, onSuccess, onError)
-                                                            : screenView().showErrorPopup();
+        if (code == ZNGEGameManager::NOT_ENOUGH_RESOURCES_ERROR)
+            return offerDrinks(heroID, onSuccess, onError);
+        showCallFailure(KTCallFailure::since(failedCalls));
     };
     screenView().lockScreenView();
     gameManager().recoverHeroHealth(
