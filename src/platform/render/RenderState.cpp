@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace velkaro {
@@ -186,6 +187,18 @@ void RenderState::cover(const RenderTarget& source) {
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     glBindVertexArray(vertexArray);
     ++drawCalls;
+}
+
+void RenderState::drawQuads(std::size_t first, std::size_t end) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
+                   reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));
+    ++drawCalls;
+    tally.quads += static_cast<double>(end - first);
+}
+
+bool RenderState::isInSight(const DrawList& list, std::size_t quad) const {
+    return !intersect(uprightExtent(std::span(list.vertices).subspan(quad * 4, 4)), _scissorArea).isEmpty();
 }
 
 } // namespace velkaro

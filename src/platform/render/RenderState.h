@@ -6,10 +6,16 @@
 #include "platform/render/Shaders.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace velkaro {
+
+struct DrawList;
+
+/// The corners of each quad's two triangles, as the index buffer holds them.
+inline constexpr std::array<unsigned, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
 
 /// A framebuffer that a draw list is drawn into, with the texture that holds its pixels where the renderer made one.
 struct RenderTarget {
@@ -87,6 +93,10 @@ public:
     std::array<int, 2> offsetTo(const RenderTarget& source) const;
     /// Fills the scissor box from `source` with the program in use, which reads it at the offset given.
     void cover(const RenderTarget& source);
+    /// Draws the quads from `first` to `end` of those sent, with the program in use, and counts them.
+    void drawQuads(std::size_t first, std::size_t end);
+    /// Whether the quad of `list` meets the scissor box.
+    bool isInSight(const DrawList& list, std::size_t quad) const;
 
     const RenderTarget& target() const { return _target; }
     /// What is being drawn of the target, in the list's coordinates.

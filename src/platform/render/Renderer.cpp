@@ -19,7 +19,6 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 constexpr GLuint WINDOW_FRAMEBUFFER = 0;
-constexpr std::array<GLuint, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
 
 static_assert(std::endian::native == std::endian::little, "0xAARRGGBB is handed over as the bytes B, G, R, A");
 
@@ -329,8 +328,8 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
 }
 
 void Renderer::uploadVertices(const DrawList& list) {
-    _splits.split(list, leavesOutEmptyCells);
-    const std::vector<Vertex>& parts = _splits.parts();
+    static const std::vector<Vertex> NO_PARTS;
+    const std::vector<Vertex>& parts = _software ? _software->split(list, leavesOutEmptyCells) : NO_PARTS;
     const std::size_t sent = list.vertices.size() / 4 + parts.size() / 4;
     glBindVertexArray(_state.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _state.vertexBuffer);
@@ -350,122 +349,54 @@ void Renderer::uploadVertices(const DrawList& list) {
                  GL_STATIC_DRAW);
 }
 
-void Renderer::drawRange(std::size_t first, std::size_t end) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * QUAD_CORNERS.size()), GL_UNSIGNED_INT,
-                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer
-                   reinterpret_cast<const void*>(first * sizeof(QUAD_CORNERS)));
-    ++_state.drawCalls;
-    _state.tally.quads += static_cast<double>(end - first);
-}
-
+// A command's quads are drawn in runs, each in one call. The quads at either end of a run that lie outside what is
+// drawn are left out, since the driver would carry each of them through its vertices and the set-up of its triangles
+// for nothing. A software driver parts the runs further, and draws some quads in parts of their own.
 void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     const Program& program = command.colorMatrix >= 0 ? _state.shaders.recolored
                              : !command.page          ? _state.shaders.plain
                              : command.tinted         ? _state.shaders.textured
                                                       : _state.shaders.untinted;
-    const bool spans =
-        _software && _software->drawsSpans() && command.page && !command.page->mipmapped && command.colorMatrix < 0;
-    const Program& spanning = command.tinted ? _state.shaders.spanTextured : _state.shaders.spanUntinted;
     program.use();
     if (command.colorMatrix >= 0)
         glUniformMatrix3x4fv(program.uniform("rows"), 1, GL_FALSE, list.colorMatrices[command.colorMatrix].rows.data());
+    float rowScale = 1;
     if (const TexturePage* page = command.page.get()) {
         glBindTexture(GL_TEXTURE_2D, page->_name);
-        const float rowScale = static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard);
+        rowScale = static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard);
         glUniform1f(program.uniform("rowScale"), rowScale);
-        if (spans) {
-            spanning.use();
-            glUniform1f(spanning.uniform("rowScale"), rowScale);
-        }
     }
-    // Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it
-    // even drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels
-    // as they are take the nearest texel, which draws the same and spares the driver filtering four, and a program that
-    // a driver which draws in spans can draw them with.
-    // A quad with an opaque middle is drawn in its parts at its place in the run. The quads at either end of a run that
-    // lie outside what is drawn are left out, since the driver would carry each of them through its vertices and the
-    // set-up of its triangles for nothing.
-    const auto isInSight = [&](std::size_t quad) {
-        return !intersect(uprightExtent(std::span(list.vertices).subspan(quad * 4, 4)), _state.scissorArea()).isEmpty();
-    };
+    if (_software)
+        _software->startQuads(command, program, rowScale);
     const auto isSkipped = [&](std::size_t quad) {
         return _skip != Skip::None && _kept.holdsQuad(quad) == (_skip == Skip::Kept);
     };
-    const Program* used = spans ? &spanning : &program;
-    const auto useSampler = [&](bool showsTexels) {
-        if (const Program* wanted = spans && showsTexels ? &spanning : &program; std::exchange(used, wanted) != wanted)
-            wanted->use();
-        if (command.page && _software)
-            _software->sampleNearest(showsTexels);
-    };
     const std::size_t end = command.firstQuad + command.quadCount;
     for (std::size_t next = command.firstQuad; next < end;) {
-        const bool isOpaqueRun = _splits.isOpaque(next);
-        const bool showsTexels = _splits.showsTexels(next);
+        if (_software && _software->drawsApart(next)) {
+            next = _software->drawApart(list, command, next, end, isSkipped);
+            continue;
+        }
         const bool isSkippedRun = isSkipped(next);
-        if (const QuadSplits::Parts& parts = _splits.partsOf(next); parts.hasOpaqueMiddle) {
-            if (!isSkippedRun && isInSight(next)) {
-                _state.tally.addShaded(list, next, next + 1, _state.scissorArea());
-                useSampler(showsTexels);
-                applyBlendMode(command.blendMode);
-                drawRange(parts.first, parts.first + QuadSplits::RIM_PARTS);
-                applyBlendMode(BlendMode::None);
-                drawRange(parts.first + QuadSplits::RIM_PARTS, parts.first + QuadSplits::RIM_PARTS + 1);
-            }
-            ++next;
-            continue;
-        }
-        if (const QuadSplits::Parts& parts = _splits.partsOf(next); parts.isDrawnInBoxes) {
-            if (!isSkippedRun && isInSight(next)) {
-                _state.tally.addShadedParts(_splits.cornersOf(parts.first, parts.first + parts.count),
-                                            _state.scissorArea());
-                useSampler(showsTexels);
-                applyBlendMode(command.blendMode);
-                drawInBoxes(list, next, parts);
-            }
-            ++next;
-            continue;
-        }
-        if (const QuadSplits::Parts& parts = _splits.partsOf(next); parts.isSplit) {
-            // The parts of quads that follow one another lie one after another too, and are drawn in one go.
-            std::size_t partsEnd = parts.first;
-            bool isAnyInSight = false;
-            for (; next < end && _splits.partsOf(next).isSplit && !_splits.partsOf(next).hasOpaqueMiddle &&
-                   !_splits.partsOf(next).isDrawnInBoxes && _splits.partsOf(next).first == partsEnd &&
-                   _splits.showsTexels(next) == showsTexels && isSkipped(next) == isSkippedRun;
-                 ++next) {
-                const QuadSplits::Parts& nextParts = _splits.partsOf(next);
-                if (!isSkippedRun)
-                    _state.tally.addShadedParts(_splits.cornersOf(nextParts.first, nextParts.first + nextParts.count),
-                                                _state.scissorArea());
-                partsEnd += nextParts.count;
-                isAnyInSight = isAnyInSight || isInSight(next);
-            }
-            if (!isSkippedRun && isAnyInSight && partsEnd > parts.first) {
-                useSampler(showsTexels);
-                applyBlendMode(command.blendMode);
-                drawRange(parts.first, partsEnd);
-            }
-            continue;
-        }
         std::size_t first = next;
         std::size_t last = first + 1;
-        while (last < end && _splits.isOpaque(last) == isOpaqueRun && _splits.showsTexels(last) == showsTexels &&
-               !_splits.partsOf(last).isSplit && isSkipped(last) == isSkippedRun)
+        while (last < end && isSkipped(last) == isSkippedRun && (!_software || _software->joins(first, last)))
             ++last;
         next = last;
         if (isSkippedRun)
             continue;
-        while (first < last && !isInSight(first))
+        while (first < last && !_state.isInSight(list, first))
             ++first;
-        while (last > first && !isInSight(last - 1))
+        while (last > first && !_state.isInSight(list, last - 1))
             --last;
         if (first == last)
             continue;
-        useSampler(showsTexels);
-        applyBlendMode(isOpaqueRun ? BlendMode::None : command.blendMode);
+        if (_software)
+            _software->startRun(command, first);
+        else
+            applyBlendMode(command.blendMode);
         _state.tally.addShaded(list, first, last, _state.scissorArea());
-        drawRange(first, last);
+        _state.drawQuads(first, last);
     }
     endBlendMode(command.blendMode);
 }
@@ -476,31 +407,6 @@ void Renderer::showPicture(const RenderTarget& picture) {
         _software->showPicture(picture);
     else
         _layers.copy(_state, picture, 1);
-}
-
-// A pixel falls to the box of the part that holds its centre. Along the quad's own edges the box reaches a pixel
-// further, and the quad's triangles decide, since the driver rounds their corners to its own grid first.
-void Renderer::drawInBoxes(const DrawList& list, std::size_t quad, const QuadSplits::Parts& parts) {
-    const Rectangle whole = uprightExtent(std::span(list.vertices).subspan(quad * 4, 4));
-    for (std::size_t part = parts.first; part < parts.first + parts.count; ++part) {
-        const Rectangle extent = uprightExtent(_splits.cornersOf(part, part + 1));
-        const auto edge = [](double place, double quadEdge, double outward) {
-            return place == quadEdge ? std::floor(place) + outward : std::ceil(place - 0.5);
-        };
-        const double left = edge(extent.x, whole.x, -1);
-        const double top = edge(extent.y, whole.y, -1);
-        const double right = edge(extent.right(), whole.right(), 1);
-        const double bottom = edge(extent.bottom(), whole.bottom(), 1);
-        const Rectangle box = intersect({left, top, right - left, bottom - top}, _state.scissorArea());
-        if (box.isEmpty())
-            continue;
-        const RenderTarget& target = _state.target();
-        const double y = target.isUpward ? target.size.height - box.bottom() : box.y;
-        const std::array<int, 2>& origin = _state.drawn().origin;
-        glScissor(toInt(box.x) - origin[0], toInt(y) - origin[1], toInt(box.width), toInt(box.height));
-        drawRange(quad, quad + 1);
-    }
-    _state.applyScissor();
 }
 
 } // namespace velkaro

@@ -7,7 +7,6 @@
 #include "platform/render/KeptPicture.h"
 #include "platform/render/Layers.h"
 #include "platform/render/PageCopies.h"
-#include "platform/render/QuadSplits.h"
 #include "platform/render/RenderState.h"
 #include "platform/render/ScrollPictures.h"
 #include "platform/render/SoftwareDriver.h"
@@ -23,10 +22,10 @@ struct Bitmap;
 
 /// Carries out draw lists in the current OpenGL ES 3 context, which it first touches when asked to draw or upload. It
 /// walks a list's commands and draws each run of quads within the rectangles that the frame's damage gives, leaving to
-/// its parts what each decides: `PageCopies` how pages reach the card, `QuadSplits` how a quad is best drawn, `Layers`
-/// how effects are drawn offscreen and brought down, `KeptPicture` when what stands still is kept in a picture,
-/// `ScrollPictures` how a scroll's content is moved rather than drawn again, and `RenderState` what drawing costs and
-/// when the frame waits for the driver.
+/// its parts what each decides: `PageCopies` how pages reach the card, `Layers` how effects are drawn offscreen and
+/// brought down, `KeptPicture` when what stands still is kept in a picture, `ScrollPictures` how a scroll's content is
+/// moved rather than drawn again, and `RenderState` what drawing costs. Where the driver is a software one, it asks
+/// `SoftwareDriver` too, and only then, for what is done for such a driver alone.
 class Renderer {
 public:
     using Tally = RenderTally;
@@ -90,9 +89,7 @@ private:
     void releaseCanvas();
     /// Sends the list's vertices to the card, and after them the parts that its quads are drawn as.
     void uploadVertices(const DrawList& list);
-    void drawRange(std::size_t first, std::size_t end);
     void drawQuads(const DrawList& list, const DrawCommand& command);
-    void drawInBoxes(const DrawList& list, std::size_t quad, const QuadSplits::Parts& parts);
     /// Fills the scissor box from `picture`, a pixel from the texel that it holds there as its origin says, blending as
     /// set.
     void showPicture(const RenderTarget& picture);
@@ -106,7 +103,6 @@ private:
                           execute(list, target, area);
                       }};
     Layers _layers;
-    QuadSplits _splits;
     Hiders _hiders;
     KeptPicture _kept;
     ScrollPictures _scrolls;

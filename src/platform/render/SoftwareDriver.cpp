@@ -1,9 +1,14 @@
 #include "platform/render/SoftwareDriver.h"
 
-#include "platform/render/DrawList.h"
+#include "platform/core/Numbers.h"
+#include "platform/render/Matrix.h"
+#include "platform/render/ShadedPixels.h"
+#include "platform/render/TexturePage.h"
 
 #include <GLES3/gl3.h>
 #include <array>
+#include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -40,6 +45,118 @@ void SoftwareDriver::release() const {
     glDeleteBuffers(1, &_pictureBuffer);
     glDeleteVertexArrays(1, &_pictureArray);
     glDeleteSamplers(1, &_nearestSampler);
+}
+
+const std::vector<Vertex>& SoftwareDriver::split(const DrawList& list, bool leavesOutEmptyCells) {
+    _splits.split(list, leavesOutEmptyCells);
+    return _splits.parts();
+}
+
+void SoftwareDriver::startQuads(const DrawCommand& command, const Program& program, float rowScale) {
+    _program = &program;
+    _spanning = command.tinted ? &_state.shaders.spanTextured : &_state.shaders.spanUntinted;
+    _hasPage = command.page != nullptr;
+    _spans = _drawsSpans && command.page && !command.page->mipmapped && command.colorMatrix < 0;
+    if (_spans) {
+        _spanning->use();
+        glUniform1f(_spanning->uniform("rowScale"), rowScale);
+    }
+    _used = _spans ? _spanning : _program;
+}
+
+// Runs of opaque quads go unblended, which draws the same and spares the driver reading what lies beneath: it even
+// drops what was drawn before under a whole tile that such a quad covers. Runs of quads that show their texels as they
+// are take the nearest texel, which draws the same and spares the driver filtering four, and a program that a driver
+// which draws in spans can draw them with.
+bool SoftwareDriver::joins(std::size_t first, std::size_t quad) const {
+    return _splits.isOpaque(quad) == _splits.isOpaque(first) &&
+           _splits.showsTexels(quad) == _splits.showsTexels(first) && !_splits.partsOf(quad).isSplit;
+}
+
+void SoftwareDriver::startRun(const DrawCommand& command, std::size_t first) {
+    useSampler(_splits.showsTexels(first));
+    applyBlendMode(_splits.isOpaque(first) ? BlendMode::None : command.blendMode);
+}
+
+void SoftwareDriver::useSampler(bool showsTexels) {
+    if (const Program* wanted = _spans && showsTexels ? _spanning : _program; std::exchange(_used, wanted) != wanted)
+        wanted->use();
+    if (_hasPage)
+        sampleNearest(showsTexels);
+}
+
+// A quad with an opaque middle is drawn in its parts at its place in the run, and so is one that leaves out its empty
+// cells; the parts of such quads that follow one another lie one after another too, and are drawn in one go.
+std::size_t SoftwareDriver::drawApart(const DrawList& list, const DrawCommand& command, std::size_t next,
+                                      std::size_t end, const std::function<bool(std::size_t quad)>& isSkipped) {
+    const bool showsTexels = _splits.showsTexels(next);
+    const bool isSkippedRun = isSkipped(next);
+    const QuadSplits::Parts& parts = _splits.partsOf(next);
+    if (parts.hasOpaqueMiddle) {
+        if (!isSkippedRun && _state.isInSight(list, next)) {
+            _state.tally.addShaded(list, next, next + 1, _state.scissorArea());
+            useSampler(showsTexels);
+            applyBlendMode(command.blendMode);
+            _state.drawQuads(parts.first, parts.first + QuadSplits::RIM_PARTS);
+            applyBlendMode(BlendMode::None);
+            _state.drawQuads(parts.first + QuadSplits::RIM_PARTS, parts.first + QuadSplits::RIM_PARTS + 1);
+        }
+        return next + 1;
+    }
+    if (parts.isDrawnInBoxes) {
+        if (!isSkippedRun && _state.isInSight(list, next)) {
+            _state.tally.addShadedParts(_splits.cornersOf(parts.first, parts.first + parts.count),
+                                        _state.scissorArea());
+            useSampler(showsTexels);
+            applyBlendMode(command.blendMode);
+            drawInBoxes(list, next, parts);
+        }
+        return next + 1;
+    }
+    std::size_t partsEnd = parts.first;
+    bool isAnyInSight = false;
+    for (; next < end && _splits.partsOf(next).isSplit && !_splits.partsOf(next).hasOpaqueMiddle &&
+           !_splits.partsOf(next).isDrawnInBoxes && _splits.partsOf(next).first == partsEnd &&
+           _splits.showsTexels(next) == showsTexels && isSkipped(next) == isSkippedRun;
+         ++next) {
+        const QuadSplits::Parts& nextParts = _splits.partsOf(next);
+        if (!isSkippedRun)
+            _state.tally.addShadedParts(_splits.cornersOf(nextParts.first, nextParts.first + nextParts.count),
+                                        _state.scissorArea());
+        partsEnd += nextParts.count;
+        isAnyInSight = isAnyInSight || _state.isInSight(list, next);
+    }
+    if (!isSkippedRun && isAnyInSight && partsEnd > parts.first) {
+        useSampler(showsTexels);
+        applyBlendMode(command.blendMode);
+        _state.drawQuads(parts.first, partsEnd);
+    }
+    return next;
+}
+
+// A pixel falls to the box of the part that holds its centre. Along the quad's own edges the box reaches a pixel
+// further, and the quad's triangles decide, since the driver rounds their corners to its own grid first.
+void SoftwareDriver::drawInBoxes(const DrawList& list, std::size_t quad, const QuadSplits::Parts& parts) {
+    const Rectangle whole = uprightExtent(std::span(list.vertices).subspan(quad * 4, 4));
+    for (std::size_t part = parts.first; part < parts.first + parts.count; ++part) {
+        const Rectangle extent = uprightExtent(_splits.cornersOf(part, part + 1));
+        const auto edge = [](double place, double quadEdge, double outward) {
+            return place == quadEdge ? std::floor(place) + outward : std::ceil(place - 0.5);
+        };
+        const double left = edge(extent.x, whole.x, -1);
+        const double top = edge(extent.y, whole.y, -1);
+        const double right = edge(extent.right(), whole.right(), 1);
+        const double bottom = edge(extent.bottom(), whole.bottom(), 1);
+        const Rectangle box = intersect({left, top, right - left, bottom - top}, _state.scissorArea());
+        if (box.isEmpty())
+            continue;
+        const RenderTarget& target = _state.target();
+        const double y = target.isUpward ? target.size.height - box.bottom() : box.y;
+        const std::array<int, 2>& origin = _state.drawn().origin;
+        glScissor(toInt(box.x) - origin[0], toInt(y) - origin[1], toInt(box.width), toInt(box.height));
+        _state.drawQuads(quad, quad + 1);
+    }
+    _state.applyScissor();
 }
 
 void SoftwareDriver::sampleNearest(bool nearest) {

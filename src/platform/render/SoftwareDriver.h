@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/render/DrawList.h"
+#include "platform/render/QuadSplits.h"
 #include "platform/render/RenderState.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace velkaro {
 
@@ -27,6 +33,22 @@ public:
     /// whose bytes go blue, green, red, alpha, as the game keeps its pixels, so pages and targets are made so.
     bool drawsSpans() const { return _drawsSpans; }
 
+    /// Reckons how each quad of `list` is best drawn, as its vertices are sent, and gives the parts that are sent after
+    /// them. Without `leavesOutEmptyCells`, a quad is drawn whole also where its texels are all empty.
+    const std::vector<Vertex>& split(const DrawList& list, bool leavesOutEmptyCells);
+    /// The runs of the command's quads follow, which `program` draws otherwise, in use, with the page's rows so
+    /// scaled.
+    void startQuads(const DrawCommand& command, const Program& program, float rowScale);
+    /// Whether the run that begins at `first` goes on to `quad`.
+    bool joins(std::size_t first, std::size_t quad) const;
+    /// Before the run that begins at `first` is drawn: how it blends and samples, and the program that draws it.
+    void startRun(const DrawCommand& command, std::size_t first);
+    /// Whether the quad is drawn in parts of its own, and draws it so, with those after it that join it, unless
+    /// `isSkipped`; gives the quad after them.
+    bool drawsApart(std::size_t quad) const { return _splits.partsOf(quad).isSplit; }
+    std::size_t drawApart(const DrawList& list, const DrawCommand& command, std::size_t quad, std::size_t end,
+                          const std::function<bool(std::size_t quad)>& isSkipped);
+
     /// Samples the bound page from its nearest texel, or else as the page filters, from now on.
     void sampleNearest(bool nearest);
     /// Fills the scissor box from `picture`, a pixel from the texel that it holds there as its origin says, blending as
@@ -34,8 +56,20 @@ public:
     void showPicture(const RenderTarget& picture);
 
 private:
+    /// Draws the quad in the scissor box of each of its parts.
+    void drawInBoxes(const DrawList& list, std::size_t quad, const QuadSplits::Parts& parts);
+    void useSampler(bool showsTexels);
+
     RenderState& _state;
     bool _drawsSpans = false;
+    QuadSplits _splits;
+    /// For the command whose quads are drawn: the program that draws them in general and the one in spans, whether
+    /// they are drawn from a page and may be drawn in spans, and the program in use.
+    const Program* _program = nullptr;
+    const Program* _spanning = nullptr;
+    bool _hasPage = false;
+    bool _spans = false;
+    const Program* _used = nullptr;
     /// Bound in place of the pages' own filtering, for quads that show each texel on a pixel of its own.
     unsigned _nearestSampler = 0;
     bool _samplesNearest = false;
