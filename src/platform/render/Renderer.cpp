@@ -101,7 +101,8 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     _state.drawCalls = 0;
     _layers.startFrame();
     _pages.prepareAll(list, _context);
-    _hiders.find(list);
+    if (_software)
+        _software->findHiders(list);
     if (std::exchange(_drawsInWindow, windowKeepsPicture) != windowKeepsPicture)
         _damage.forget();
     if (windowKeepsPicture)
@@ -203,36 +204,24 @@ void Renderer::prepare(TexturePage& page, const DrawList* list) {
     _pages.prepare(page, list, _context);
 }
 
-// Where a quad hides part of the area, the commands before it are drawn in the rest, and from it on over all of the
-// area: what it hides shows what it draws there and what is drawn after it, as when all is drawn there.
+// On a software driver, where a quad hides part of the area, the commands before it are drawn only beside it.
 void Renderer::executeAround(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
                              bool isUploaded, Skip skip) {
     const Rectangle within = area.value_or(Rectangle{0, 0, target.size.width, target.size.height});
-    std::optional<Hiders::Hider> hider =
-        drawsBesideHiders
-            ? _hiders.within(list, within,
-                             [&](std::size_t quad) { return skip != Skip::Kept || !_kept.holdsQuad(quad); })
-            : std::nullopt;
-    // A scroll's picture is opaque where it shows what the window showed moved, so nothing beneath it is drawn there.
-    const auto isCopied = [&](std::size_t command) {
-        return (skip == Skip::None || !_kept.holdsLayer(command)) && !_hiders.hasLayerBefore(command, within);
-    };
-    if (auto moved = drawsBesideHiders ? _scrolls.movedWithin(within, isCopied) : std::nullopt;
-        moved && (!hider || areaOf(moved->second) > areaOf(hider->areas)))
-        hider = Hiders::Hider{.command = moved->first, .areas = std::move(moved->second)};
-    if (!hider)
-        return execute(list, target, area, isUploaded, skip);
-    std::vector<Rectangle> beside{within};
-    std::vector<Rectangle> parts;
-    for (const Rectangle& hidden : hider->areas) {
-        cutOutHidden(beside, {hidden}, parts);
-        _state.tally.pixels += hidden.width * hidden.height;
+    if (const std::optional<Hiders::Hider> hider =
+            _software && drawsBesideHiders
+                ? _software->hiderWithin(
+                      list, within, _scrolls,
+                      [&](std::size_t quad) { return skip != Skip::Kept || !_kept.holdsQuad(quad); },
+                      [&](std::size_t command) { return skip == Skip::None || !_kept.holdsLayer(command); })
+                : std::nullopt) {
+        for (const Rectangle& part : _software->besideHider(*hider, within)) {
+            execute(list, target, part, isUploaded, skip, 0, hider->command);
+            isUploaded = true;
+        }
+        return execute(list, target, within, isUploaded, skip, hider->command, SIZE_MAX, true);
     }
-    for (const Rectangle& part : beside) {
-        execute(list, target, part, isUploaded, skip, 0, hider->command);
-        isUploaded = true;
-    }
-    execute(list, target, within, isUploaded, skip, hider->command, SIZE_MAX, true);
+    execute(list, target, area, isUploaded, skip);
 }
 
 void Renderer::execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,

@@ -81,7 +81,7 @@ private:
                  bool isUploaded = false, Skip skip = Skip::None, std::size_t first = 0, std::size_t end = SIZE_MAX,
                  bool isContinued = false);
     /// The same for the whole list within `area`, or else the whole target, drawing what lies before a quad that hides
-    /// some of it only beside that quad.
+    /// some of it only beside that quad, where the driver is a software one.
     void executeAround(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
                        bool isUploaded, Skip skip);
     /// Gives the window's copy of the picture, made anew when the window's size has changed.
@@ -103,7 +103,6 @@ private:
                           execute(list, target, area);
                       }};
     Layers _layers;
-    Hiders _hiders;
     KeptPicture _kept;
     ScrollPictures _scrolls;
     /// Of the scroll whose content is drawn in its place, which shows nothing beyond it.

@@ -1,6 +1,7 @@
 #include "platform/render/SoftwareDriver.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/render/DamageAreas.h"
 #include "platform/render/Matrix.h"
 #include "platform/render/ShadedPixels.h"
 #include "platform/render/TexturePage.h"
@@ -157,6 +158,32 @@ void SoftwareDriver::drawInBoxes(const DrawList& list, std::size_t quad, const Q
         _state.drawQuads(quad, quad + 1);
     }
     _state.applyScissor();
+}
+
+// A scroll's picture is opaque where it shows what the window showed moved, so nothing beneath it is drawn there.
+std::optional<Hiders::Hider>
+SoftwareDriver::hiderWithin(const DrawList& list, const Rectangle& area, const ScrollPictures& scrolls,
+                            const std::function<bool(std::size_t quad)>& isDrawn,
+                            const std::function<bool(std::size_t command)>& isShown) const {
+    std::optional<Hiders::Hider> hider = _hiders.within(list, area, isDrawn);
+    const auto isCopied = [&](std::size_t command) {
+        return isShown(command) && !_hiders.hasLayerBefore(command, area);
+    };
+    if (auto moved = scrolls.movedWithin(area, isCopied);
+        moved && (!hider || areaOf(moved->second) > areaOf(hider->areas)))
+        hider = Hiders::Hider{.command = moved->first, .areas = std::move(moved->second)};
+    return hider;
+}
+
+// What it hides shows what it draws there and what is drawn after it, as when all is drawn there.
+std::vector<Rectangle> SoftwareDriver::besideHider(const Hiders::Hider& hider, const Rectangle& area) {
+    std::vector<Rectangle> beside{area};
+    std::vector<Rectangle> parts;
+    for (const Rectangle& hidden : hider.areas) {
+        cutOutHidden(beside, {hidden}, parts);
+        _state.tally.pixels += hidden.width * hidden.height;
+    }
+    return beside;
 }
 
 void SoftwareDriver::sampleNearest(bool nearest) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Hiders.h"
 #include "platform/render/QuadSplits.h"
 #include "platform/render/RenderState.h"
+#include "platform/render/ScrollPictures.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -49,6 +52,17 @@ public:
     std::size_t drawApart(const DrawList& list, const DrawCommand& command, std::size_t quad, std::size_t end,
                           const std::function<bool(std::size_t quad)>& isSkipped);
 
+    /// Reckons the quads of `list` that hide what lies beneath them anew, once its pages are on the card.
+    void findHiders(const DrawList& list) { _hiders.find(list); }
+    /// Within `area`, the quad that spares the most of what lies beneath it, of those that `isDrawn` there; or where a
+    /// scroll's picture, of those that `isShown` there, shows more of what the window showed the frame before, moved,
+    /// that picture, as it hides all beneath it there: the commands before are then drawn only beside it.
+    std::optional<Hiders::Hider> hiderWithin(const DrawList& list, const Rectangle& area, const ScrollPictures& scrolls,
+                                             const std::function<bool(std::size_t quad)>& isDrawn,
+                                             const std::function<bool(std::size_t command)>& isShown) const;
+    /// The parts of `area` beside what `hider` hides, which count as drawn.
+    std::vector<Rectangle> besideHider(const Hiders::Hider& hider, const Rectangle& area);
+
     /// Samples the bound page from its nearest texel, or else as the page filters, from now on.
     void sampleNearest(bool nearest);
     /// Fills the scissor box from `picture`, a pixel from the texel that it holds there as its origin says, blending as
@@ -63,6 +77,7 @@ private:
     RenderState& _state;
     bool _drawsSpans = false;
     QuadSplits _splits;
+    Hiders _hiders;
     /// For the command whose quads are drawn: the program that draws them in general and the one in spans, whether
     /// they are drawn from a page and may be drawn in spans, and the program in use.
     const Program* _program = nullptr;
