@@ -20,6 +20,9 @@
 #include "game/screens/reserve/KTTeamReserveModel.h"
 #include "game/screens/team/LineupDrag.h"
 #include "library/localization/Locale.h"
+#include "library/nubrix/auth/AuthFacade.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/Records.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "support/Journey.h"
@@ -33,6 +36,8 @@ namespace velkaro {
 namespace {
 
 using Arrange = std::function<void(TestPlayer&)>;
+
+constexpr const char* ANOTHER_DEVICE = "another device";
 
 class Team : public testing::Test {
 protected:
@@ -70,6 +75,29 @@ protected:
             for (const auto& [id, level] : heroes)
                 player.giveHero(id, level);
         };
+    }
+
+    /// Another device of the account gives the hero a drink and saves its stamina, as the game does.
+    void drinkOnAnotherDevice(const std::string& heroId, int stamina) {
+        BackendClient other = game.backend().client();
+        other.accessToken =
+            json::text(runtime().records().read(AuthFacade::SESSION_RECORD), "access_token").value_or("");
+        other.savegameId = currentSavegame().id;
+        const Json document = game.backend().savegame();
+        const int revision = document["__v"];
+        other.call("game/consumeItem", {{"itemId", ZNGEGlobalData::ENERGY_DRINK_KEY},
+                                        {"amount", 1},
+                                        {"requestId", "another drink " + toText(revision)},
+                                        {"heroId", heroId},
+                                        {"basedOn", revision},
+                                        {"device", ANOTHER_DEVICE}});
+        Json heroes = document["clientData"]["heroes"];
+        for (Json& hero : heroes)
+            if (hero["id"] == heroId)
+                hero["currentHP"] = stamina;
+        other.call("savegames/update", {{"savegame", {{"clientData", {{"heroes", heroes}}}}},
+                                        {"basedOn", revision + 1},
+                                        {"device", ANOTHER_DEVICE}});
     }
 
     template <class Tile = KTHeroListItemSmall> Ref<Tile> tile(const std::string& templateId) {
@@ -195,6 +223,38 @@ TEST_F(Team, ADrinkRestoresAHeroOfTheLineupOrOfTheBench) {
     for (const auto& hero : currentClientData().heroes)
         EXPECT_EQ(hero->currentHP(), hero->maxHP()) << hero->templateID();
     EXPECT_EQ(currentSavegame().getItemAmount(ZNGEGlobalData::ENERGY_DRINK_KEY), 0);
+}
+
+// Another device gave the hero a drink since: the backend refuses this one, and the screen shows the hero as it now
+// is at once, the team before a match too.
+TEST_F(Team, ADrinkRefusedForAnotherDevicesDrinkShowsTheHeroAsItNowIs) {
+    for (const char* screen : {KTScreenTags::BATTLE_PREVIOUS, ZNGEScreensTags::TEAM}) {
+        SCOPED_TRACE(screen);
+        std::string liv;
+        game.prepare([&](TestPlayer& player) {
+            liv = player.giveHero("liv");
+            player.setStamina(liv, 5);
+            player.setItem(ZNGEGlobalData::ENERGY_DRINK_KEY, 2);
+        });
+        game.enterMainMenu();
+        if (screen == KTScreenTags::BATTLE_PREVIOUS) {
+            game.show(KTScreenTags::CAMPAIGN_MAIN);
+            game.advance(1);
+            game.tapText("play_game");
+            game.waitForScreen(KTScreenTags::BATTLE_PREVIOUS);
+        } else {
+            game.show(screen);
+        }
+        game.advance(1);
+        const int full = currentClientData().getHero(liv)->maxHP();
+        drinkOnAnotherDevice(liv, full);
+
+        game.tap(tile<KTHeroListItemBig>("liv")->getEnergyDrinkIcon());
+        game.waitFor("the newer hero", [&] { return currentClientData().getHero(liv)->currentHP() == full; });
+        game.advanceWithoutWaiting(0.1);
+        EXPECT_FALSE(isShowing(tile<KTHeroListItemBig>("liv")->getEnergyDrinkIcon()));
+        EXPECT_EQ(currentSavegame().getItemAmount(ZNGEGlobalData::ENERGY_DRINK_KEY), 1);
+    }
 }
 
 TEST_F(Team, APlaceIsBoughtOnlyWithEnoughCoins) {

@@ -89,7 +89,12 @@ void KTBattlePreviousController::onConfirmStart(bool accepted) {
 void KTBattlePreviousController::onConsumeEnergyDrink(const Event& event) {
     const std::string heroId = event.data().as<Ref<ZNGEHeroVO>>()->id();
     view().animationEnergy(heroId);
-    giveEnergyDrink(heroId, guard(&KTBattlePreviousController::updateModel));
+    // A drink refused for what another device did shows the heroes as they now are.
+    const Callback<> show = guard(&KTBattlePreviousController::updateModel);
+    giveEnergyDrink(heroId, show, [show](const ErrorText& code) {
+        if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
+            show();
+    });
 }
 
 } // namespace velkaro

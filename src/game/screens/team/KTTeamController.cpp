@@ -179,17 +179,24 @@ void KTTeamController::onDrop(Event& event) {
 
 void KTTeamController::onEnergyDrink(Event& event) {
     const std::string heroId = event.data().as<Ref<ZNGEHeroVO>>()->id();
-    const Callback<> onAnimated = guard([this] {
+    const Callback<> showHeroes = guard([this] {
         view().unlockScreenView();
         reloadLists();
         view().refreshMainHeroes();
         view().updateReserveHeroesDataProvider();
     });
-    const auto onDrunk = [this, heroId, onAnimated] {
+    const auto onDrunk = [this, heroId, showHeroes] {
         view().lockScreenView();
-        view().animateEnergyBtn(heroId, onAnimated);
+        view().animateEnergyBtn(heroId, showHeroes);
     };
-    giveEnergyDrink(heroId, onDrunk, KTTeamView::unlockScreenView);
+    // A drink refused for what another device did shows the heroes as they now are.
+    const auto onRefused = [showHeroes](const ErrorText& code) {
+        if (code == ZNGEGameManager::PLAYED_ELSEWHERE_ERROR)
+            showHeroes();
+        else
+            KTTeamView::unlockScreenView();
+    };
+    giveEnergyDrink(heroId, onDrunk, onRefused);
 }
 
 void KTTeamController::onBuySpace() {
