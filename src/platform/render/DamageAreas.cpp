@@ -63,6 +63,10 @@ Rectangle around(const std::vector<Rectangle>& rectangles) {
     return all;
 }
 
+Rectangle shifted(const Rectangle& rectangle, Point offset) {
+    return {rectangle.x + offset.x, rectangle.y + offset.y, rectangle.width, rectangle.height};
+}
+
 Rectangle outward(const Rectangle& rectangle) {
     const double left = std::floor(rectangle.x - MARGIN);
     const double top = std::floor(rectangle.y - MARGIN);

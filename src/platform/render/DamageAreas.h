@@ -20,6 +20,8 @@ struct MovedPixels {
 double areaOf(const Rectangle& rectangle);
 double areaOf(const std::vector<Rectangle>& apart);
 bool meet(const Rectangle& first, const Rectangle& second);
+/// Moved by `offset`.
+Rectangle shifted(const Rectangle& rectangle, Point offset);
 /// Of rectangles, at least one.
 Rectangle around(const std::vector<Rectangle>& rectangles);
 /// Out to whole pixels, with a margin for the pixels that a quad's edge reaches and the texels that filtering mixes in.

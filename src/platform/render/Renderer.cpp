@@ -120,6 +120,8 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
                             execute(list, target, area, isUploaded, Skip::None, first, end);
                             isUploaded = true;
                         });
+    if (_software)
+        _software->findMoves(list, _scrolls);
     const std::vector<Rectangle>* changes = _damage.compare(list, window);
     const bool usesKept = _kept.isUsed(list, window, changes, _damage, _state, [&](const RenderTarget& kept) {
         execute(list, kept, {}, false, Skip::Unkept);
@@ -149,8 +151,8 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
 
     _layers.settle(_state);
     _moved.areas.clear();
-    if (windowKeepsPicture)
-        _scrolls.findMovedPixels(_isDrawnWhole ? nullptr : &_drawnAreas, _moved);
+    if (windowKeepsPicture && _software)
+        _software->findMovedPixels(_isDrawnWhole ? nullptr : &_drawnAreas, _moved);
     if (windowKeepsPicture)
         return _state.drawCalls;
     _state.bindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
@@ -211,8 +213,7 @@ void Renderer::executeAround(const DrawList& list, const RenderTarget& target, c
     if (const std::optional<Hiders::Hider> hider =
             _software && drawsBesideHiders
                 ? _software->hiderWithin(
-                      list, within, _scrolls,
-                      [&](std::size_t quad) { return skip != Skip::Kept || !_kept.holdsQuad(quad); },
+                      list, within, [&](std::size_t quad) { return skip != Skip::Kept || !_kept.holdsQuad(quad); },
                       [&](std::size_t command) { return skip == Skip::None || !_kept.holdsLayer(command); })
                 : std::nullopt) {
         for (const Rectangle& part : _software->besideHider(*hider, within)) {

@@ -18,10 +18,6 @@ namespace {
 
 using Kind = DrawCommand::Kind;
 
-Rectangle shifted(const Rectangle& rectangle, Point offset) {
-    return {rectangle.x + offset.x, rectangle.y + offset.y, rectangle.width, rectangle.height};
-}
-
 // A picture is copied over what lies beneath it as normal blending mixes it in, which shows the same only where all
 // that it holds blends so too.
 bool blendsNormally(const DrawList& list, std::size_t begin, std::size_t end) {
@@ -40,10 +36,6 @@ bool blendsNormally(const DrawList& list, std::size_t begin, std::size_t end) {
 constexpr double LEAST_CONTENT_DEPTH = 1.5;
 /// A blur clears its layer, blurs it along each axis and brings it down.
 constexpr double BLUR_PASSES = 4;
-/// Of what is drawn over a scroll, a command of more quads counts as the rectangle around them.
-constexpr std::size_t MOST_OVERLAID_QUADS = 16;
-/// A moved rectangle smaller than this is drawn and sent as the rest: each costs a pass beside it and a copy.
-constexpr double LEAST_MOVED = 32.0 * 32.0;
 
 // Of the quads as they lie, and of each blur over its area.
 double contentDepth(const DrawList& list, std::size_t begin, std::size_t end) {
@@ -137,8 +129,7 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
         Kept& kept = **found;
         kept.owner = command.owner;
         kept.isSeen = true;
-        bringUpToDate(kept, list, index, end, isNew, damage, state, draw);
-        _pictures.emplace_back(index, Picture{&kept.pictures[kept.shown], kept.shift, &kept.moved, kept.offset});
+        _pictures.emplace_back(index, bringUpToDate(kept, list, index, end, isNew, damage, state, draw));
         index = end;
     }
     // A scroll that is not drawn as one may change in any way before it is again, so its picture is given up.
@@ -158,41 +149,6 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
 const ScrollPictures::Picture* ScrollPictures::pictureAt(std::size_t command) const {
     const auto found = std::ranges::find(_pictures, command, &std::pair<std::size_t, Picture>::first);
     return found == _pictures.end() ? nullptr : &found->second;
-}
-
-std::optional<std::pair<std::size_t, std::vector<Rectangle>>>
-ScrollPictures::movedWithin(const Rectangle& area, const std::function<bool(std::size_t command)>& isCopied) const {
-    std::optional<std::pair<std::size_t, std::vector<Rectangle>>> most;
-    for (const auto& [command, picture] : _pictures) {
-        if (picture.moved->empty() || !meet(around(*picture.moved), area) || !isCopied(command))
-            continue;
-        std::pair<std::size_t, std::vector<Rectangle>> moved{command, {}};
-        for (const Rectangle& there : *picture.moved)
-            if (const Rectangle inside = intersect(there, area); !inside.isEmpty())
-                moved.second.push_back(inside);
-        if (!moved.second.empty() && (!most || areaOf(moved.second) > areaOf(most->second)))
-            most = std::move(moved);
-    }
-    return most;
-}
-
-void ScrollPictures::findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const {
-    moved.areas.clear();
-    const Picture* most = nullptr;
-    for (const auto& [command, picture] : _pictures)
-        if (!most || areaOf(*picture.moved) > areaOf(*most->moved))
-            most = &picture;
-    if (!most)
-        return;
-    moved.offset = most->offset;
-    std::vector<Rectangle> parts;
-    for (const Rectangle& area : *most->moved) {
-        if (!drawn)
-            moved.areas.push_back(area);
-        else
-            for (const Rectangle& there : *drawn)
-                addApart(moved.areas, intersect(area, there), parts);
-    }
 }
 
 void ScrollPictures::takeContent(const DrawList& list, std::size_t begin, std::size_t end, DrawList& content) {
@@ -233,8 +189,9 @@ void ScrollPictures::moveContent(const DrawList& content, Point offset, Size win
     }
 }
 
-void ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
-                                   const FrameDamage& damage, RenderState& state, const Draw& draw) {
+ScrollPictures::Picture ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin,
+                                                      std::size_t end, bool isNew, const FrameDamage& damage,
+                                                      RenderState& state, const Draw& draw) {
     const DrawCommand& scroll = list.commands[begin];
     const Rectangle& area = scroll.area;
     const Point offset = scroll.origin - kept.origin;
@@ -300,79 +257,19 @@ void ScrollPictures::bringUpToDate(Kept& kept, const DrawList& list, std::size_t
             part.origin = origin;
             draw(part, inPart, begin + 1, end);
         });
-    findOverlays(list, end, area, _overlays);
-    kept.moved.clear();
-    kept.offset = offset;
-    if (!isWhole)
-        findMoved(kept, retained, offset);
-    std::swap(kept.overlays, _overlays);
     std::swap(kept.content, _content);
+    kept.drawn = _areas;
     kept.area = area;
     kept.origin = scroll.origin;
-}
-
-void ScrollPictures::findOverlays(const DrawList& list, std::size_t end, const Rectangle& area,
-                                  std::vector<Rectangle>& overlays) {
-    overlays.clear();
-    for (std::size_t index = end + 1; index < list.commands.size(); ++index) {
-        const DrawCommand& command = list.commands[index];
-        if (command.kind != Kind::Quads) {
-            // A layer shows nothing beyond its area, and neither does another scroll.
-            if (command.depthChange() <= 0)
-                continue;
-            if (const Rectangle over = intersect(outward(command.area), area); !over.isEmpty())
-                overlays.push_back(over);
-            for (int depth = 0; index < list.commands.size(); ++index)
-                if ((depth += list.commands[index].depthChange()) <= 0)
-                    break;
-            continue;
-        }
-        const Rectangle within = intersect(command.area, area);
-        if (!meet(command.extent, within))
-            continue;
-        if (command.quadCount > MOST_OVERLAID_QUADS) {
-            overlays.push_back(intersect(outward(command.extent), within));
-            continue;
-        }
-        for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad)
-            if (const Rectangle over =
-                    intersect(outward(uprightExtent(std::span(list.vertices).subspan(quad * 4, 4))), within);
-                !over.isEmpty())
-                overlays.push_back(over);
-    }
-}
-
-// A pixel of an opaque quad of the content shows that quad and what the content draws over it, whatever lies beneath,
-// so where the content did not change it shows what it showed the frame before, where the content then lay.
-void ScrollPictures::findMoved(Kept& kept, const Rectangle& retained, Point offset) {
-    int depth = 0;
-    for (const DrawCommand& command : _content.commands) {
-        if (command.kind != Kind::Quads) {
-            depth += command.depthChange();
-            continue;
-        }
-        if (depth > 0 || (command.blendMode != BlendMode::Normal && command.blendMode != BlendMode::None))
-            continue;
-        const Rectangle within = intersect(command.area, retained);
-        if (!meet(command.extent, within))
-            continue;
-        for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
-            const auto corners = std::span(std::as_const(_content.vertices)).subspan(quad * 4, 4);
-            if (!isUpright(corners) || !meet(uprightExtent(corners), within))
-                continue;
-            for (const Rectangle& inside : isOpaqueQuad(command.page.get(), corners)
-                                               ? std::vector{uprightExtent(corners)}
-                                               : opaqueInsidesOfQuad(command.page.get(), corners))
-                addApart(kept.moved, inward(intersect(inside, within)), _parts);
-        }
-    }
-    for (const Rectangle& drawn : _areas)
-        leaveOut(kept.moved, drawn, _parts);
-    for (const Rectangle& over : _overlays)
-        leaveOut(kept.moved, over, _parts);
-    for (const Rectangle& over : kept.overlays)
-        leaveOut(kept.moved, shifted(over, offset), _parts);
-    std::erase_if(kept.moved, [](const Rectangle& moved) { return areaOf(moved) < LEAST_MOVED; });
+    return {.target = &kept.pictures[kept.shown],
+            .shift = kept.shift,
+            .owner = kept.owner,
+            .end = end,
+            .content = &kept.content,
+            .hasMoved = !isWhole,
+            .offset = offset,
+            .retained = retained,
+            .drawn = &kept.drawn};
 }
 
 void ScrollPictures::moveHome(Kept& kept, const Rectangle& retained, Point offset, RenderState& state) const {

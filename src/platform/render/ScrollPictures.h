@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -20,10 +19,8 @@ namespace velkaro {
 /// by the whole pixels that the content moved and draws only the band that comes into view and where the content
 /// changed, found by lining its commands up with those of the frame before, moved as far. The picture is a ring: the
 /// pixel shown at a point lies at that point less the picture's shift, wrapped around its edges, so that moving the
-/// content moves only the shift, and what stays in view is not copied. Over the content's opaque quads that stayed in
-/// view as they were, with nothing drawn over them, the window shows what it showed the frame before, moved: nothing
-/// beneath the copy need be drawn there, and a window that holds its last picture can move those pixels itself. A
-/// picture is given up as soon as its scroll is no longer drawn as one.
+/// content moves only the shift, and what stays in view is not copied. A picture is given up as soon as its scroll is
+/// no longer drawn as one.
 class ScrollPictures {
 public:
     /// The picture of a scroll as the frame copies it.
@@ -31,10 +28,16 @@ public:
         const RenderTarget* target = nullptr;
         /// Where the picture holds what it shows, less where it shows it: whole pixels, within its size.
         Point shift;
-        /// Where the window shows what it showed in the frame before, moved as the content moved: the content's opaque
-        /// parts that stayed in view as they were, with nothing drawn over them, then or now.
-        const std::vector<Rectangle>* moved = nullptr;
+        /// Whose scroll it is, the command that ends the scroll, and the content as the picture now shows it.
+        std::uintptr_t owner = 0;
+        std::size_t end = 0;
+        const DrawList* content = nullptr;
+        /// Whether the content only moved, by `offset`, since the frame before: then what stayed in view of its area
+        /// is `retained`, and the picture drew again only `drawn`.
+        bool hasMoved = false;
         Point offset;
+        Rectangle retained;
+        const std::vector<Rectangle>* drawn = nullptr;
     };
     /// The parts of `area`, in the list's coordinates, that lie within one wrap of a picture shifted so, each with the
     /// picture's origin there, so that a pixel drawn or read at a point of the part lands where the picture holds it.
@@ -55,14 +58,8 @@ public:
     /// The picture of the scroll that begins at the command of the list last updated; none where its content is
     /// drawn in its place.
     const Picture* pictureAt(std::size_t command) const;
-    /// Of the scrolls of the list last updated that `isCopied` says the frame copies the pictures of, the one whose
-    /// picture shows most, within `area`, of what the window showed the frame before, moved: the command that begins
-    /// it and where. The window holds nothing there that the copy needs, as it is opaque.
-    std::optional<std::pair<std::size_t, std::vector<Rectangle>>>
-    movedWithin(const Rectangle& area, const std::function<bool(std::size_t command)>& isCopied) const;
-    /// Where the frame that drew `drawn` of the window, or else all of it, shows what the one before showed moved: of
-    /// the scroll that moved most.
-    void findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const;
+    /// For the list last updated, the picture of each scroll kept, in order, by the command that begins it.
+    const std::vector<std::pair<std::size_t, Picture>>& pictures() const { return _pictures; }
     void release(RenderState& state);
     /// The context has gone, and the pictures with it.
     void forget();
@@ -76,14 +73,9 @@ private:
         Point shift;
         Rectangle area;
         Point origin;
-        /// The content as the picture shows it.
+        /// The content as the picture shows it, and where the picture drew it again in the frame last drawn.
         DrawList content;
-        /// How far the content moved in the frame last drawn, and what the window shows there as it did the frame
-        /// before.
-        Point offset;
-        std::vector<Rectangle> moved;
-        /// What the window's list drew over the scroll's area, after it, in the frame last drawn.
-        std::vector<Rectangle> overlays;
+        std::vector<Rectangle> drawn;
         bool isSeen = false;
     };
 
@@ -91,14 +83,9 @@ private:
     static void takeContent(const DrawList& list, std::size_t begin, std::size_t end, DrawList& content);
     /// The same moved by `offset`; a vertex that cannot move exactly so goes where nothing is drawn alike.
     static void moveContent(const DrawList& content, Point offset, Size window, DrawList& moved);
-    void bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
-                       const FrameDamage& damage, RenderState& state, const Draw& draw);
-    /// What the commands after the scroll that ends at `end` draw over `area`, as rectangles that hold it.
-    static void findOverlays(const DrawList& list, std::size_t end, const Rectangle& area,
-                             std::vector<Rectangle>& overlays);
-    /// Where the window shows what it did moved by `offset`: within `retained`, over the content's opaque quads,
-    /// less what the picture drew again and what lies over the scroll now and lay over it before.
-    void findMoved(Kept& kept, const Rectangle& retained, Point offset);
+    /// Gives the picture as the frame copies it.
+    Picture bringUpToDate(Kept& kept, const DrawList& list, std::size_t begin, std::size_t end, bool isNew,
+                          const FrameDamage& damage, RenderState& state, const Draw& draw);
     /// Copies what stays in view into the other picture, unshifted, moved by `offset`.
     void moveHome(Kept& kept, const Rectangle& retained, Point offset, RenderState& state) const;
 
@@ -112,8 +99,6 @@ private:
     DrawList _moved;
     std::vector<Rectangle> _areas;
     std::vector<Rectangle> _blurs;
-    std::vector<Rectangle> _overlays;
-    std::vector<Rectangle> _parts;
 };
 
 } // namespace velkaro

@@ -162,14 +162,14 @@ void SoftwareDriver::drawInBoxes(const DrawList& list, std::size_t quad, const Q
 
 // A scroll's picture is opaque where it shows what the window showed moved, so nothing beneath it is drawn there.
 std::optional<Hiders::Hider>
-SoftwareDriver::hiderWithin(const DrawList& list, const Rectangle& area, const ScrollPictures& scrolls,
+SoftwareDriver::hiderWithin(const DrawList& list, const Rectangle& area,
                             const std::function<bool(std::size_t quad)>& isDrawn,
                             const std::function<bool(std::size_t command)>& isShown) const {
     std::optional<Hiders::Hider> hider = _hiders.within(list, area, isDrawn);
     const auto isCopied = [&](std::size_t command) {
         return isShown(command) && !_hiders.hasLayerBefore(command, area);
     };
-    if (auto moved = scrolls.movedWithin(area, isCopied);
+    if (auto moved = _moves.movedWithin(area, isCopied);
         moved && (!hider || areaOf(moved->second) > areaOf(hider->areas)))
         hider = Hiders::Hider{.command = moved->first, .areas = std::move(moved->second)};
     return hider;

@@ -4,6 +4,7 @@
 #include "platform/render/Hiders.h"
 #include "platform/render/QuadSplits.h"
 #include "platform/render/RenderState.h"
+#include "platform/render/ScrollMoves.h"
 #include "platform/render/ScrollPictures.h"
 
 #include <cstddef>
@@ -54,10 +55,17 @@ public:
 
     /// Reckons the quads of `list` that hide what lies beneath them anew, once its pages are on the card.
     void findHiders(const DrawList& list) { _hiders.find(list); }
+    /// Reckons where the pictures that `scrolls` keeps of the scrolls of `list` show what the window showed the frame
+    /// before, moved, once they are up to date.
+    void findMoves(const DrawList& list, const ScrollPictures& scrolls) { _moves.find(list, scrolls); }
+    /// Where the frame that drew `drawn` of the window, or else all of it, shows what the one before showed moved.
+    void findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const {
+        _moves.findMovedPixels(drawn, moved);
+    }
     /// Within `area`, the quad that spares the most of what lies beneath it, of those that `isDrawn` there; or where a
     /// scroll's picture, of those that `isShown` there, shows more of what the window showed the frame before, moved,
     /// that picture, as it hides all beneath it there: the commands before are then drawn only beside it.
-    std::optional<Hiders::Hider> hiderWithin(const DrawList& list, const Rectangle& area, const ScrollPictures& scrolls,
+    std::optional<Hiders::Hider> hiderWithin(const DrawList& list, const Rectangle& area,
                                              const std::function<bool(std::size_t quad)>& isDrawn,
                                              const std::function<bool(std::size_t command)>& isShown) const;
     /// The parts of `area` beside what `hider` hides, which count as drawn.
@@ -78,6 +86,7 @@ private:
     bool _drawsSpans = false;
     QuadSplits _splits;
     Hiders _hiders;
+    ScrollMoves _moves;
     /// For the command whose quads are drawn: the program that draws them in general and the one in spans, whether
     /// they are drawn from a page and may be drawn in spans, and the program in use.
     const Program* _program = nullptr;
