@@ -1,15 +1,13 @@
 #include "platform/render/FrameDamage.h"
 
 #include "platform/render/DamageAreas.h"
+#include "platform/render/DrawnAlike.h"
 #include "platform/render/Matrix.h"
 #include "platform/render/ShadedPixels.h"
 #include "platform/render/TexturePage.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace velkaro {
@@ -29,7 +27,6 @@ constexpr int MOST_EDITS = 256;
 constexpr std::size_t NO_QUAD = SIZE_MAX;
 /// How long a piece that lies beyond one that moves stands still, at the least, before a picture may keep it apart.
 constexpr int FRAMES_BEYOND_MOTION = 60;
-constexpr std::uint64_t HASH_START = 0xCBF29CE484222325;
 
 const Vertex* quadAt(const std::vector<Vertex>& vertices, std::size_t quad) {
     return &vertices[quad * 4];
@@ -60,54 +57,8 @@ Rectangle texelsOf(const Vertex* corners, const TexturePage& page) {
     });
 }
 
-bool sameQuad(const Vertex* first, const Vertex* second) {
-    // Bit for bit, since the same bits draw the same pixels: a vertex has no padding, and a zero of another sign or a
-    // NaN counting as changed only draws again.
-    static_assert(sizeof(Vertex) == 5 * sizeof(std::uint32_t));
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
-    return std::memcmp(first, second, 4 * sizeof(Vertex)) == 0;
-}
-
 bool samePage(const std::weak_ptr<TexturePage>& kept, const std::shared_ptr<TexturePage>& page) {
     return !kept.owner_before(page) && !page.owner_before(kept);
-}
-
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-    return (hash ^ value) * 0x100000001B3;
-}
-
-std::uint64_t bitsOf(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
-
-std::uint64_t hashOf(const Rectangle& rectangle, std::uint64_t hash) {
-    for (const double side : {rectangle.x, rectangle.y, rectangle.width, rectangle.height})
-        hash = mix(hash, bitsOf(side));
-    return hash;
-}
-
-/// Of what all the quads of a command share but the colour matrix, which two lists hold at their own places.
-std::uint64_t hashOfQuadsCommand(const DrawCommand& command) {
-    return hashOf(command.area, mix(mix(HASH_START, static_cast<std::uint64_t>(command.blendMode)),
-                                    std::bit_cast<std::uintptr_t>(command.page.get())));
-}
-
-std::uint64_t hashOfQuad(std::uint64_t hash, const Vertex* corners) {
-    std::array<std::uint32_t, 4 * sizeof(Vertex) / sizeof(std::uint32_t)> words{};
-    std::memcpy(words.data(), corners, sizeof(words));
-    for (const std::uint32_t word : words)
-        hash = mix(hash, word);
-    return hash;
-}
-
-std::uint64_t hashOfLayerStep(const DrawCommand& command) {
-    return hashOf(command.area, mix(mix(HASH_START, static_cast<std::uint64_t>(command.kind)), bitsOf(command.alpha)));
-}
-
-bool sameLayerEnd(const DrawCommand& first, const DrawCommand& second) {
-    return first.blendMode == second.blendMode && first.area == second.area && first.alpha == second.alpha &&
-           first.spread == second.spread && first.glowColor == second.glowColor &&
-           first.glowAlpha == second.glowAlpha && first.owner == second.owner && first.origin == second.origin;
 }
 
 } // namespace
@@ -201,7 +152,7 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
             outline.sights.push_back(sight);
             if (command.kind == Kind::EndScroll)
                 sight = everywhere;
-            layerHash = mix(layerHash, hashOfLayerStep(command));
+            layerHash = mixHash(layerHash, hashOfLayerStep(command));
             depth = std::max(0, depth + command.depthChange());
             if (depth == 0)
                 outline.pieces.push_back({layerHash, firstStep, outline.steps.size()});
@@ -224,7 +175,7 @@ void FrameDamage::outline(const DrawList& list, Outline& outline) const {
             if (depth == 0)
                 outline.pieces.push_back({hash, outline.steps.size() - 1, outline.steps.size()});
             else
-                layerHash = mix(layerHash, hash);
+                layerHash = mixHash(layerHash, hash);
         }
     }
     // A layer left open still counts as one piece.
@@ -271,56 +222,6 @@ bool FrameDamage::samePiece(const Piece& before, const DrawList& list, const Pie
     return true;
 }
 
-// The fewest pieces left out of both, so that the rest is drawn in the same order, found along the diagonals of the
-// grid of the two: each step to the right leaves out one of the list before, each step down one of the new.
-bool FrameDamage::match(const DrawList& list, std::size_t start, std::size_t endBefore, std::size_t endNow) {
-    const int before = static_cast<int>(endBefore - start);
-    const int now = static_cast<int>(endNow - start);
-    const int mostEdits = std::min(before + now, MOST_EDITS);
-    const int middle = mostEdits + 1;
-    const std::size_t width = 2 * static_cast<std::size_t>(mostEdits) + 3;
-    std::vector<int>& furthest = _furthest;
-    furthest.assign(width, 0);
-    _trace.clear();
-    const auto same = [&](int x, int y) { return samePiece(_before.pieces[start + x], list, _now.pieces[start + y]); };
-    const auto fromRight = [](const int* row, int diagonal, int edits) {
-        return diagonal == -edits || (diagonal != edits && row[diagonal - 1] < row[diagonal + 1]);
-    };
-    for (int edits = 0; edits <= mostEdits; ++edits) {
-        int* row = furthest.data() + middle;
-        for (int diagonal = -edits; diagonal <= edits; diagonal += 2) {
-            int x = fromRight(row, diagonal, edits) ? row[diagonal + 1] : row[diagonal - 1] + 1;
-            int y = x - diagonal;
-            while (x < before && y < now && same(x, y))
-                ++x, ++y;
-            row[diagonal] = x;
-            if (x < before || y < now)
-                continue;
-            // Back along the path, with the rows of the rounds before.
-            for (int round = edits; round > 0; --round) {
-                const int* earlier = _trace.data() + static_cast<std::size_t>(round - 1) * width + middle;
-                const int along = x - y;
-                const int from = fromRight(earlier, along, round) ? along + 1 : along - 1;
-                const int fromX = earlier[from];
-                const int fromY = fromX - from;
-                for (; x > fromX && y > fromY; --x, --y) {
-                    _isMatchedBefore[start + x - 1] = true;
-                    _isMatchedNow[start + y - 1] = true;
-                }
-                x = fromX;
-                y = fromY;
-            }
-            for (; x > 0 && y > 0; --x, --y) {
-                _isMatchedBefore[start + x - 1] = true;
-                _isMatchedNow[start + y - 1] = true;
-            }
-            return true;
-        }
-        _trace.insert(_trace.end(), furthest.begin(), furthest.end());
-    }
-    return false;
-}
-
 bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes) {
     const std::vector<Piece>& before = _before.pieces;
     const std::vector<Piece>& now = _now.pieces;
@@ -341,7 +242,10 @@ bool FrameDamage::findChanges(const DrawList& list, Size target, std::vector<Rec
     std::fill(_isMatchedNow.begin() + static_cast<std::ptrdiff_t>(start),
               _isMatchedNow.begin() + static_cast<std::ptrdiff_t>(endNow), false);
     // When there are too many to line up, all that lies between differs.
-    match(list, start, endBefore, endNow);
+    _lineUp.match(
+        static_cast<int>(endBefore - start), static_cast<int>(endNow - start), MOST_EDITS,
+        [&](int x, int y) { return samePiece(before[start + x], list, now[start + y]); }, start, _isMatchedBefore,
+        _isMatchedNow);
 
     // Once the changes are scattered over most of the target, looking further is of no use.
     const Rectangle whole{0, 0, target.width, target.height};

@@ -2,6 +2,7 @@
 
 #include "platform/render/ChangeTiles.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/LineUp.h"
 
 #include <array>
 #include <cstdint>
@@ -88,9 +89,6 @@ private:
     /// It draws as the step before did.
     bool sameStep(const Step& before, const DrawList& list, const Step& now) const;
     bool samePiece(const Piece& before, const DrawList& list, const Piece& now) const;
-    /// Marks the pieces of the list before and of `list`, between the common start and end, that the other has too in
-    /// the same order; false when they differ in too many to tell which.
-    bool match(const DrawList& list, std::size_t start, std::size_t endBefore, std::size_t endNow);
     /// False when they differ over so much of the target that drawing it all costs no more.
     bool findChanges(const DrawList& list, Size target, std::vector<Rectangle>& changes);
     /// Carries the ages of the pieces and what the kept picture holds from the list before to the pieces that draw
@@ -123,8 +121,8 @@ private:
     /// Kept, so that a steady frame allocates nothing.
     std::vector<bool> _isMatchedBefore;
     std::vector<bool> _isMatchedNow;
-    std::vector<int> _furthest;
-    std::vector<int> _trace;
+    /// Of the pieces of the list before and of the new one, between their common start and end.
+    LineUp _lineUp;
     std::vector<Rectangle> _changes;
     std::vector<Rectangle> _layers;
     std::vector<Rectangle> _hiders;
