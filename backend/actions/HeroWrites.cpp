@@ -9,7 +9,8 @@
 // coin moves when that hero has changed on another device since, or has been sold: the device then fetches the newer
 // document and shows what it holds. The server's mark "heroWrites" keeps, for each hero by its id in the client part,
 // who last changed what the calls pay for ("changed": experience, evolutions, powers, the hero itself), who last
-// changed its stamina ("rested"), and whether it has been sold ("sold").
+// changed its stamina in a way that a drink must learn of ("rested": a drink, or a fall such as a match's), and whether
+// it has been sold ("sold").
 namespace velkaro::backend::actions {
 
 namespace {
@@ -66,6 +67,16 @@ bool differsIn(const Json& before, const Json& after, const char* member) {
     return !json::equivalent(json::member(before, member), json::member(after, member));
 }
 
+/// Whether the stamina that the record holds fell, as a match makes it, or changed in a way that cannot be read. A rise
+/// is rest, which every device counts from the same moment by itself, or a drink, which its own call marks.
+bool hasLostStamina(const Json& before, const Json& after) {
+    const auto was = json::number(before, "currentHP");
+    const auto now = json::number(after, "currentHP");
+    if (was && now)
+        return *now < *was;
+    return differsIn(before, after, "currentHP");
+}
+
 } // namespace
 
 std::string deviceOf(const Params& params) {
@@ -115,7 +126,7 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
         if (old == was.end() ||
             std::ranges::any_of(GROWTH, [&](const char* member) { return differsIn(*old->second, *hero, member); }))
             changes.emplace_back(id, CHANGED);
-        if (old != was.end() && differsIn(*old->second, *hero, "currentHP"))
+        if (old != was.end() && hasLostStamina(*old->second, *hero))
             changes.emplace_back(id, RESTED);
     }
     for (const auto& [id, hero] : was)

@@ -550,9 +550,16 @@ TEST_F(BackendCalls, APaymentForAHeroThatAnotherDeviceChangedOrSoldSinceIsRefuse
     const Json drink = {{"itemId", "energy_drink"}, {"amount", 1}};
 
     ASSERT_EQ(update("a", squad(0, 10)), "");
-    const int seen = document()["__v"];
-    // Another device's rest touches only the drink; its level touches every payment.
+    int seen = document()["__v"];
+    // Another device's rest, which every device counts by itself, touches nothing; its drink and a fall of stamina
+    // (a match) touch only the drink; its level touches every payment.
     ASSERT_EQ(update("a", squad(0, 12)), "");
+    EXPECT_EQ(pay("game/consumeItem", drink, "b", seen), "");
+    seen = document()["__v"];
+    ASSERT_EQ(pay("game/consumeItem", drink, "a", seen), "");
+    EXPECT_EQ(pay("game/consumeItem", drink, "b", seen), "405");
+    seen = document()["__v"];
+    ASSERT_EQ(update("a", squad(0, 8)), "");
     EXPECT_EQ(pay("game/consumeItem", drink, "b", seen), "405");
     ASSERT_EQ(update("a", squad(50, 12)), "");
     const Json before = document();

@@ -171,6 +171,14 @@ protected:
         return {savegame["coins"]["coins"].get<int>(), savegame["coins"]["premium"].get<int>()};
     }
 
+    int staminaOnBackend() {
+        const Json savegame = player.backend().savegame();
+        for (const Json& record : savegame["clientData"]["heroes"])
+            if (record["id"] == _hero)
+                return record["currentHP"].get<int>();
+        return -1;
+    }
+
     Purse purseShown() { return {currentSavegame().basicCoins, currentSavegame().premiumCoins}; }
 
     Progress progressShown() {
@@ -650,6 +658,35 @@ TEST_P(TwoDevicesTest, ADrinkAndAMatchOnTwoDevicesBothCount) {
             restart(device);
             EXPECT_EQ(hero().currentHP(), stamina);
         }
+    }
+}
+
+// Rest is the clock's: a device that did not see the other's rest counts the same rest itself, so its drink is given
+// at once.
+TEST_P(TwoDevicesTest, RestOnTheOtherDeviceLetsADrinkThrough) {
+    const Device rester = GetParam();
+    const Device drinker = otherThan(rester);
+    restart(A);
+    player.setItem(DRINK, 5);
+    player.setStamina(_hero, 40);
+    logIn(B);
+    const int full = hero().maxHP();
+
+    app.leap(gameManager().getHeroTimeToRecover(_hero) / 2);
+    use(rester);
+    ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
+    player.save();
+    ASSERT_GT(staminaOnBackend(), 40);
+
+    use(drinker);
+    EXPECT_EQ(player.run([&](auto done, auto fail) { gameManager().recoverHeroHealth(_hero, done, fail); }), OK);
+    EXPECT_EQ(player.backend().savegame()["items"][DRINK].get<int>(), 4);
+    EXPECT_EQ(hero().currentHP(), full);
+    for (const Device device : {rester, drinker}) {
+        SCOPED_TRACE("restarted " + nameOf(device));
+        restart(device);
+        EXPECT_EQ(hero().currentHP(), full);
+        EXPECT_EQ(currentSavegame().getItemAmount(DRINK), 4);
     }
 }
 
