@@ -87,6 +87,8 @@ void Renderer::setUp() {
     glBindBuffer(GL_ARRAY_BUFFER, _state.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     describeVertices();
+    // Pages filter as they say, also where a context that was given up still holds another sampler.
+    glBindSampler(0, 0);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, _largestViewport.data());
     _state.setDriverNeeds({});

@@ -31,8 +31,6 @@ SoftwareDriver::SoftwareDriver(RenderState& state, bool allowsSpans)
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // As `_samplesNearest` says, also where a context that was given up still holds the last binding.
-    glBindSampler(0, 0);
     glGenVertexArrays(1, &_pictureArray);
     glGenBuffers(1, &_pictureBuffer);
     glBindVertexArray(_pictureArray);

@@ -1252,6 +1252,70 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     EXPECT_EQ(moved > 100'000, GetParam()) << moved;
 }
 
+// Drawn as for a driver that is not a software one, every frame shows what it shows for the software driver, which
+// draws some quads in parts, draws beside what hides, and copies the kept and the scrolls' pictures from the nearest
+// texel: a list dragged over a still backdrop beneath a swaying picture with an opaque middle and a glow with empty
+// cells, then a panel over it all. Such a driver is never waited for and is told of no moved pixels.
+TEST_P(PartialFrames, ShowForAnyDriverWhatTheyShowForTheSoftwareOne) {
+    addPattern();
+    const auto column = app.add<List>([] { return make<CardRow>(); });
+    column->setPosition(40, 500);
+    column->setSize(300, 400);
+    column->setVerticalLayout({.gap = 10});
+    std::vector<int> rows(40);
+    std::iota(rows.begin(), rows.end(), 0);
+    column->setItems(rows);
+    Bitmap rimmed(160, 160, premultiplied(GREEN, 1));
+    Bitmap glow(256, 256, 0);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (std::min({x, y, 159 - x, 159 - y}) < 20)
+                rimmed.at(x, y) = premultiplied(BLUE, 0.5);
+    for (int y = 96; y < 160; ++y)
+        for (int x = 96; x < 160; ++x)
+            glow.at(x, y) = premultiplied(0x40C0FF, 0.6);
+    const auto swaying = app.add<Image>(Texture::fromBitmap(rimmed, 1));
+    const auto lit = app.add<Image>(Texture::fromBitmap(glow, 1));
+    lit->setBlendMode(BlendMode::Add);
+    const auto panel = addQuad({100, 450, 440, 300}, 0x302010);
+
+    Renderer& renderer = Renderer::current();
+    std::array<std::vector<Bitmap>, 2> frames;
+    for (const bool forSoftware : {true, false}) {
+        renderer.drawsForSoftware = forSoftware;
+        renderer.drawsInSpans = false;
+        panel->setVisible(false);
+        column->stopScrolling();
+        column->scrollToPosition({0, 300});
+        wholeFrame();
+        const int waitsBefore = renderer.tally().waits;
+        bool isMoved = false;
+        app.press({190, 800});
+        for (int frame = 0; frame < 30; ++frame) {
+            swaying->setPosition(380 + frame % 7 * 3, 100 + frame % 5 * 2);
+            lit->setPosition(300, 40 + frame % 4);
+            panel->setVisible(frame >= 24);
+            if (frame < 20)
+                app.moveTo({190, 800 - 12.0 * frame});
+            else if (frame == 20)
+                app.release();
+            frames[forSoftware ? 0 : 1].push_back(app.screenshot());
+            isMoved = isMoved || renderer.movedAreas();
+        }
+        EXPECT_EQ(renderer.tally().waits > waitsBefore, forSoftware);
+        EXPECT_EQ(isMoved, forSoftware && GetParam());
+    }
+    renderer.drawsForSoftware = true;
+    renderer.drawsInSpans = true;
+    for (std::size_t frame = 0; frame < frames[0].size(); ++frame) {
+        const auto differing = std::mismatch(frames[0][frame].pixels.begin(), frames[0][frame].pixels.end(),
+                                             frames[1][frame].pixels.begin(), frames[1][frame].pixels.end());
+        EXPECT_EQ(differing.first, frames[0][frame].pixels.end())
+            << "frame " << frame << " differs at pixel " << differing.first - frames[0][frame].pixels.begin()
+            << fmt::format(" {:08X} {:08X}", *differing.first, *differing.second);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, PartialFrames, testing::Bool(),
                          [](const auto& info) { return info.param ? "ThatKeepsItsPicture" : "ThatDoesNot"; });
 
