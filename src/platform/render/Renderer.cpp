@@ -236,11 +236,9 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
     _state.begin(target, area, _largestViewport);
     const float downward = target.isUpward ? -1 : 1;
     const std::array<int, 2>& enlarged = _state.enlarged();
-    const Shaders& shaders = _state.shaders;
-    for (const Program& program : {shaders.textured, shaders.untinted, shaders.spanTextured, shaders.spanUntinted,
-                                   shaders.plain, shaders.recolored}) {
-        program.use();
-        glUniform4f(program.uniform("projection"), static_cast<float>(2 / size.width) / enlarged[0],
+    for (const Program* program : _state.shaders.quadPrograms()) {
+        program->use();
+        glUniform4f(program->uniform("projection"), static_cast<float>(2 / size.width) / enlarged[0],
                     static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
                     -downward / enlarged[1]);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace velkaro {
 
 /// A linked program of the current context. Every one samples texture unit 0.
@@ -33,6 +35,11 @@ struct Shaders {
     Program plain;
     /// Also `rows`, a `ColorMatrix`.
     Program recolored;
+
+    /// Those above, which take `Vertex`es.
+    std::array<const Program*, 6> quadPrograms() const {
+        return {&textured, &untinted, &spanTextured, &spanUntinted, &plain, &recolored};
+    }
 
     /// These fill the scissor box from a layer, with four vertices as a fan and no attributes. They read the layer
     /// `offset` from the pixel that they fill, and multiply by `color`.
