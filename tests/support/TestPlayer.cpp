@@ -27,9 +27,9 @@ namespace {
 
 using Keys = ZNGEModelContainerKeys;
 
-backend::ServerOptions onTheClockOf(TestRuntime& app) {
+backend::ServerOptions onTheClockOf(TestRuntime& app, std::function<double()> time) {
     backend::ServerOptions options;
-    options.clock = [&clock = app.clock()] { return clock.utc(); };
+    options.clock = time ? std::move(time) : [&clock = app.clock()] { return clock.utc(); };
     return options;
 }
 
@@ -59,8 +59,8 @@ Json fetchConfiguration(const TestBackend& backend) {
 
 } // namespace
 
-TestPlayer::TestPlayer(TestRuntime& app, bool logsIn)
-    : _app(app), _backend(onTheClockOf(app)), _configuration(fetchConfiguration(_backend)) {
+TestPlayer::TestPlayer(TestRuntime& app, bool logsIn, std::function<double()> backendTime)
+    : _app(app), _backend(onTheClockOf(app, std::move(backendTime))), _configuration(fetchConfiguration(_backend)) {
     start(logsIn);
 }
 

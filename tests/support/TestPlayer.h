@@ -23,7 +23,8 @@ public:
     static constexpr const char* UNANSWERED = "unanswered";
     using Operation = std::function<void(Callback<> onSuccess, ErrorCallback onError)>;
 
-    explicit TestPlayer(TestRuntime& app, bool logsIn = true);
+    /// The backend reads `backendTime` where one is given, and otherwise the runtime's clock.
+    explicit TestPlayer(TestRuntime& app, bool logsIn = true, std::function<double()> backendTime = {});
 
     TestBackend& backend() { return _backend; }
 

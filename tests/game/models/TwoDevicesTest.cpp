@@ -5,6 +5,7 @@
 #include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
+#include "framework/zngameengine/services/ZNGETimingService.h"
 #include "library/nubrix/auth/AuthFacade.h"
 #include "library/utils/ShareObjectStorage.h"
 #include "platform/runtime/Runtime.h"
@@ -12,6 +13,7 @@
 #include "support/TestPlayer.h"
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -91,7 +93,8 @@ protected:
         logIn(B);
     }
 
-    /// Hands the game to the device, as it was when it last played, with its own record of unfinished calls.
+    /// Hands the game to the device, as it was when it last played, with its own record of unfinished calls and
+    /// the time that its clock shows.
     void use(Device device) {
         if (device != _inUse) {
             ShareObjectStorage calls(UNFINISHED_CALLS);
@@ -99,7 +102,25 @@ protected:
             calls.updateObject(_unfinishedCalls[device]);
             _inUse = device;
         }
+        showClockOf(device);
         ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::SAVEGAME_MODEL, _devices[device]);
+    }
+
+    /// Sets the device's clock so far ahead of the backend's, or behind it when negative, as its player may have.
+    void setClockAhead(Device device, double milliseconds) {
+        _clockAhead[device] = milliseconds;
+        if (device == _inUse)
+            showClockOf(device);
+    }
+
+    /// The backend's time, which no device's clock moves.
+    double backendTime() { return app.clock().utc() - _clockAheadInUse; }
+
+    void showClockOf(Device device) {
+        const double now = backendTime();
+        _clockAheadInUse = _clockAhead[device];
+        app.clock().setUtc(now + _clockAhead[device]);
+        timingService().update([] {}, [] {});
     }
 
     /// Starts the device anew, as its player opens the game again; the other is then closed.
@@ -233,12 +254,15 @@ protected:
     }
 
     TestRuntime app;
-    TestPlayer player{app};
+    /// How far the clock of the device in use is ahead of the backend's.
+    std::atomic<double> _clockAheadInUse = 0;
+    TestPlayer player{app, true, [this] { return backendTime(); }};
     std::string _hero;
     std::array<Ref<ZNGESavegameModel>, 2> _devices;
     Device _inUse = A;
     int _heroesGiven = 0;
     std::array<Json, 2> _unfinishedCalls = {Json::array(), Json::array()};
+    std::array<double, 2> _clockAhead = {0, 0};
 };
 
 Progress operator+(Progress progress, const Progress& gain) {
@@ -687,6 +711,100 @@ TEST_P(TwoDevicesTest, RestOnTheOtherDeviceLetsADrinkThrough) {
         restart(device);
         EXPECT_EQ(hero().currentHP(), full);
         EXPECT_EQ(currentSavegame().getItemAmount(DRINK), 4);
+    }
+}
+
+// A device whose clock is a day or a week off the backend's, ahead or behind, beside one whose clock is right: each
+// pays once for what it shows, a hero is sold once, the backend's day is rewarded once, and stamina recovers at its
+// rate.
+TEST_P(TwoDevicesTest, AClockADayOrAWeekOffPaysAndIsCreditedOnce) {
+    const Device moved = GetParam();
+    const Device right = otherThan(moved);
+    // A win counts on the chapter's wins as the backend holds them, which a synchronisation brings.
+    const auto wins = [&] {
+        player.save();
+        return player.run([](auto done, auto fail) {
+            gameManager().resolveGameCampaign({}, "main", "a1", "act_1_chapter_1", true, done, fail, false);
+        });
+    };
+    const auto rewardsOnBackend = [&] {
+        return json::elements(json::member(player.backend().savegame(), "dailyReward"), "history").size();
+    };
+    for (const double ahead : {date::DAY, 7 * date::DAY, -date::DAY, -7 * date::DAY}) {
+        SCOPED_TRACE(testing::Message() << "clock ahead by " << ahead / date::DAY << " days");
+        setClockAhead(moved, 0);
+        giveBothAHero();
+        setClockAhead(moved, ahead);
+        const Purse start = purseOnBackend();
+        const Progress before = progressOnBackend();
+
+        // Each pays for the level that it shows.
+        use(moved);
+        const Purse price1 = priceOf(Op::Train);
+        const Progress gain1 = gainOf(Op::Train);
+        ASSERT_EQ(perform(Op::Train), OK);
+        use(right);
+        EXPECT_EQ(perform(Op::Train), STALE);
+        EXPECT_EQ(purseOnBackend(), start - price1);
+        const Purse price2 = priceOf(Op::Train);
+        const Progress gain2 = gainOf(Op::Train);
+        ASSERT_EQ(perform(Op::Train), OK);
+        EXPECT_EQ(purseOnBackend(), start - price1 - price2);
+        EXPECT_EQ(progressOnBackend(), before + gain1 + gain2);
+
+        // A reserve hero won on the moved device is sold once. Where it was won a week ago by the clock behind, the
+        // other device sees it expired and cannot sell it.
+        use(moved);
+        player.givePendingHero("mio");
+        const int credit = currentClientData().pendingHeroes.back()->heroTemplate()->getCoinValuePerlevel(1).amount;
+        restart(A);
+        logIn(B);
+        const auto sellMio = [&] {
+            for (const auto& hero : currentClientData().pendingHeroes)
+                if (hero->heroTemplateID() == "mio")
+                    return player.run(
+                        [&](auto done, auto fail) { gameManager().sellPendingHero(hero->id(), done, fail); });
+            return std::string("none");
+        };
+        const int beforeSale = purseOnBackend().coins;
+        use(right);
+        const bool soldOnTheRightClock = sellMio() == OK;
+        use(moved);
+        const bool soldOnTheMovedClock = sellMio() == OK;
+        EXPECT_NE(soldOnTheRightClock, soldOnTheMovedClock);
+        EXPECT_EQ(soldOnTheRightClock, ahead > -7 * date::DAY);
+        EXPECT_EQ(purseOnBackend().coins, beforeSale + credit);
+
+        // A match on the moved device takes its stamina; the other device then shows it and counts rest at its rate
+        // from then. A moment that a clock behind wrote cannot be told from one written that much earlier, so there
+        // the other device counts rest from it.
+        use(moved);
+        ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
+        player.setStamina(_hero, 40);
+        restart(right);
+        ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
+        if (ahead > 0) {
+            EXPECT_EQ(hero().currentHP(), 40);
+            app.leap(gameManager().getHeroTimeToRecover(_hero) / 2);
+            ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
+            EXPECT_NEAR(hero().currentHP(), 40 + (hero().maxHP() - 40) / 2.0, 2);
+        }
+
+        // The backend's day is rewarded once, whichever device wins, and the next day once again.
+        (right == B ? logIn(A) : logIn(B));
+        std::size_t rewards = rewardsOnBackend();
+        for (const Device device : {moved, right, moved}) {
+            use(device);
+            ASSERT_EQ(wins(), OK);
+        }
+        EXPECT_LE(rewardsOnBackend(), rewards + 1);
+        app.leap(date::DAY / date::SECOND);
+        rewards = rewardsOnBackend();
+        for (const Device device : {right, moved}) {
+            use(device);
+            ASSERT_EQ(wins(), OK);
+            EXPECT_EQ(rewardsOnBackend(), rewards + 1);
+        }
     }
 }
 
