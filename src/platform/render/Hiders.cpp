@@ -24,25 +24,37 @@ void Hiders::find(const DrawList& list) {
     _found.clear();
     _layers.clear();
     int depth = 0;
+    // The scroll that the commands lie directly within, drawn in its place, with its area.
+    std::optional<std::pair<std::size_t, Rectangle>> scroll;
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         const DrawCommand& command = list.commands[index];
         if (command.kind != DrawCommand::Kind::Quads) {
             if (depth == 0 && command.depthChange() > 0)
                 _layers.emplace_back(index, command.area);
+            else if (depth == 1 && scroll && command.depthChange() > 0)
+                _layers.emplace_back(index, intersect(command.area, scroll->second));
+            if (depth == 0 && command.kind == DrawCommand::Kind::BeginScroll)
+                scroll.emplace(index, command.area);
             depth = std::max(0, depth + command.depthChange());
+            if (depth == 0)
+                scroll.reset();
             continue;
         }
-        if (depth > 0 || (command.blendMode != BlendMode::Normal && command.blendMode != BlendMode::None))
+        const bool isInScroll = depth == 1 && scroll;
+        if ((depth > 0 && !isInScroll) ||
+            (command.blendMode != BlendMode::Normal && command.blendMode != BlendMode::None))
             continue;
+        const Rectangle shown = isInScroll ? intersect(command.area, scroll->second) : command.area;
         for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad) {
             const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
             if (!isUpright(corners))
                 continue;
             const bool hidesAll = command.blendMode == BlendMode::None || isOpaqueQuad(command.page.get(), corners);
-            Hider hider{.command = index, .quad = quad};
+            Hider hider{
+                .command = index, .quad = quad, .scroll = isInScroll ? std::optional{scroll->first} : std::nullopt};
             for (const Rectangle& inside :
                  hidesAll ? std::vector{uprightExtent(corners)} : opaqueInsidesOfQuad(command.page.get(), corners))
-                if (const Rectangle hidden = inward(intersect(inside, command.area)); areaOf(hidden) >= LEAST_HIDDEN)
+                if (const Rectangle hidden = inward(intersect(inside, shown)); areaOf(hidden) >= LEAST_HIDDEN)
                     hider.areas.push_back(hidden);
             if (!hider.areas.empty())
                 _found.push_back(std::move(hider));
@@ -53,7 +65,8 @@ void Hiders::find(const DrawList& list) {
 // What a hider spares is what the quads of the commands before it shade where it lies; what it costs, a pass for each
 // rectangle beside it.
 std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangle& area,
-                                            const std::function<bool(std::size_t quad)>& isDrawn) const {
+                                            const std::function<bool(std::size_t quad)>& isDrawn,
+                                            const std::function<bool(std::size_t scroll)>& isDrawnInPlace) const {
     std::optional<Hider> best;
     double mostSpared = 0;
     std::vector<Rectangle> hidden;
@@ -64,9 +77,9 @@ std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangl
         for (const Rectangle& inside : hider.areas)
             if (const Rectangle there = intersect(inside, area); !there.isEmpty())
                 hidden.push_back(there);
-        if (hidden.empty() || !isDrawn(hider.quad))
+        if (hidden.empty() || !isDrawn(hider.quad) || (hider.scroll && !isDrawnInPlace(*hider.scroll)))
             continue;
-        if (hasLayerBefore(hider.command, area))
+        if (hasLayerBefore(hider.command, area, hider.scroll))
             break;
         beside.assign(1, area);
         double spared = 0;
@@ -76,15 +89,16 @@ std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangl
         }
         if (spared -= PASS_COST * static_cast<double>(beside.size()); spared > mostSpared) {
             mostSpared = spared;
-            best = Hider{hider.command, hider.quad, hidden};
+            best = Hider{hider.command, hider.quad, hider.scroll, hidden};
         }
     }
     return best;
 }
 
-bool Hiders::hasLayerBefore(std::size_t command, const Rectangle& area) const {
-    return std::ranges::any_of(_layers,
-                               [&](const auto& layer) { return layer.first < command && meet(layer.second, area); });
+bool Hiders::hasLayerBefore(std::size_t command, const Rectangle& area, std::optional<std::size_t> except) const {
+    return std::ranges::any_of(_layers, [&](const auto& layer) {
+        return layer.first < command && layer.first != except && meet(layer.second, area);
+    });
 }
 
 } // namespace velkaro

@@ -222,6 +222,9 @@ void Renderer::executeAround(const DrawList& list, const RenderTarget& target, c
             execute(list, target, part, isUploaded, skip, 0, hider->command);
             isUploaded = true;
         }
+        // A hider within a scroll drawn in its place goes on within the scroll's area, as the scroll began before it.
+        if (hider->scroll)
+            _startsWithin = list.commands[*hider->scroll].area;
         return execute(list, target, within, isUploaded, skip, hider->command, SIZE_MAX, true);
     }
     execute(list, target, area, isUploaded, skip);
@@ -230,7 +233,7 @@ void Renderer::executeAround(const DrawList& list, const RenderTarget& target, c
 void Renderer::execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
                        bool isUploaded, Skip skip, std::size_t first, std::size_t end, bool isContinued) {
     _skip = skip;
-    _scrollArea.reset();
+    _scrollArea = std::exchange(_startsWithin, std::nullopt);
     const Size size = target.size;
     _layers.restart();
     _state.begin(target, area, _largestViewport);

@@ -107,6 +107,8 @@ private:
     ScrollPictures _scrolls;
     /// Of the scroll whose content is drawn in its place, which shows nothing beyond it.
     std::optional<Rectangle> _scrollArea;
+    /// The same for the next `execute`, which begins within such a scroll.
+    std::optional<Rectangle> _startsWithin;
     unsigned _indexBuffer = 0;
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};

@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/ScrollPictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,10 @@ class ScrollMoves {
 public:
     /// Reckons it anew for the pictures that `scrolls` keeps of the scrolls of `list`, once they are up to date.
     void find(const DrawList& list, const ScrollPictures& scrolls);
+    /// Whether the scroll that begins at the command is copied from a picture, rather than drawn in its place.
+    bool hasPicture(std::size_t command) const {
+        return std::ranges::find(_scrolls, command, &Scroll::command) != _scrolls.end();
+    }
     /// Of the scrolls that `isCopied` says the frame copies the pictures of, the one whose picture shows most, within
     /// `area`, of what the window showed the frame before, moved: the command that begins it and where. The window
     /// holds nothing there that the copy needs, as it is opaque.

@@ -163,7 +163,8 @@ std::optional<Hiders::Hider>
 SoftwareDriver::hiderWithin(const DrawList& list, const Rectangle& area,
                             const std::function<bool(std::size_t quad)>& isDrawn,
                             const std::function<bool(std::size_t command)>& isShown) const {
-    std::optional<Hiders::Hider> hider = _hiders.within(list, area, isDrawn);
+    std::optional<Hiders::Hider> hider = _hiders.within(
+        list, area, isDrawn, [&](std::size_t scroll) { return isShown(scroll) && !_moves.hasPicture(scroll); });
     const auto isCopied = [&](std::size_t command) {
         return isShown(command) && !_hiders.hasLayerBefore(command, area);
     };

@@ -62,9 +62,10 @@ public:
     void findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const {
         _moves.findMovedPixels(drawn, moved);
     }
-    /// Within `area`, the quad that spares the most of what lies beneath it, of those that `isDrawn` there; or where a
-    /// scroll's picture, of those that `isShown` there, shows more of what the window showed the frame before, moved,
-    /// that picture, as it hides all beneath it there: the commands before are then drawn only beside it.
+    /// Within `area`, the quad that spares the most of what lies beneath it, of those that `isDrawn` there and, within
+    /// a scroll, of those whose scroll `isShown` there and is drawn in its place; or where a scroll's picture, of those
+    /// that `isShown` there, shows more of what the window showed the frame before, moved, that picture, as it hides
+    /// all beneath it there: the commands before are then drawn only beside it.
     std::optional<Hiders::Hider> hiderWithin(const DrawList& list, const Rectangle& area,
                                              const std::function<bool(std::size_t quad)>& isDrawn,
                                              const std::function<bool(std::size_t command)>& isShown) const;

@@ -985,6 +985,47 @@ TEST_P(PartialFrames, DrawWhatLiesBeneathAnOpaqueInsideOnlyBesideIt) {
         << "the pattern and three lights, beneath an inside of some 190 pixels square";
 }
 
+// A page of a pager that is drawn in its place, as a sheet that hides most of the view, spares what lies beneath the
+// sheet while the pages are dragged, and what lies over it is still cut at the view's edges: every frame shows what it
+// shows with what lies beneath drawn too, and shades less.
+TEST_P(PartialFrames, DrawWhatLiesBeneathAPageDrawnInItsPlaceOnlyBesideItsSheet) {
+    addPattern();
+    const auto light = addQuad({0, 250, 640, 400}, 0x404040);
+    light->setBlendMode(BlendMode::Add);
+    const auto pages = app.add<ScrollContainer>();
+    pages->setPosition(0, 300);
+    pages->setSize(640, 300);
+    pages->content().setHorizontalLayout();
+    for (int page = 0; page < 3; ++page) {
+        const auto sheet = pages->content().add<Sprite>();
+        sheet->add<Image>(Texture::fromColor(560, 280, 0x204060 + page * 0x200000))->setPosition(40, 10);
+        const auto band = sheet->add<Quad>(100, 500, 0xC08020);
+        band->setAlpha(0.5);
+        band->setPosition(270, -100);
+    }
+    wholeFrame();
+    app.press({320, 450});
+    double fewer = 0;
+    double more = 0;
+    Point finger{320, 450};
+    for (const double step : {-20.0, -13.5, -41.25, -7.0, 30.5}) {
+        finger.x += step;
+        app.moveTo(finger);
+        const auto [drawn, shaded] = shadedFrame();
+        Renderer::current().drawsBesideHiders = false;
+        app.stage().handleContextLoss();
+        const auto [beneathToo, shadedBeneath] = shadedFrame();
+        Renderer::current().drawsBesideHiders = true;
+        EXPECT_EQ(drawn.pixels, beneathToo.pixels) << "at " << finger.x;
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "at " << finger.x;
+        app.stage().handleContextLoss();
+        fewer += shadedFrame().second;
+        more += shadedBeneath;
+    }
+    app.release();
+    EXPECT_LE(fewer, more - 5 * 2 * 450 * 180) << "the pattern and the light beneath most of a sheet";
+}
+
 // As a piece comes or goes, the runs around it may join or part, and a layer brings commands of its own: the lists are
 // lined up by what they draw, so that only where the piece lies is drawn again.
 TEST_P(PartialFrames, DrawOnlyWhereAPieceComesOrGoesThoughTheRunsChange) {
