@@ -2,6 +2,8 @@
 
 #include "backend/Call.h"
 
+#include <unordered_map>
+
 /// One function for each call of the protocol. It gives the payload of the reply or throws a `Refusal`.
 namespace velkaro::backend::actions {
 
@@ -44,8 +46,28 @@ std::optional<std::string> paidHeroOf(const Params& params);
 void checkHeroUnchanged(Call& call, const std::string& heroId, HeroChange change);
 /// Marks the hero as changed by the calling device in this call.
 void noteHeroWrite(Call& call, const std::string& heroId, HeroChange change);
-/// Marks the heroes that an update of the client part from `before` to `after` adds, changes or removes.
-void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, const std::string& device);
+/// How many copies of each reserve hero a client part holds, by the id that devices know it by.
+using ReserveCopies = std::unordered_map<std::string, int>;
+ReserveCopies reserveCopiesOf(const Json& clientData);
+/// The copies that the savegame's client part holds, counted once for all the sales of a call.
+class ReserveCount {
+public:
+    int copiesHeld(Call& call, const std::string& reserveId);
+
+private:
+    const ReserveCopies& held(Call& call);
+    std::optional<ReserveCopies> _held;
+};
+/// Refuses with "405" the sale of a reserve hero when the backend has paid for every copy that its client part holds.
+void checkCopyLeft(Call& call, const std::string& reserveId, ReserveCount& count);
+/// Marks the reserve hero as changed by the calling device, and counts the sale against the copies that the client
+/// part holds.
+void noteReserveSale(Call& call, const std::string& reserveId, ReserveCount& count);
+/// Marks the heroes that an update of the client part from `before` to `after`, by `device` on the revision `basedOn`,
+/// adds, changes or removes, and the reserve heroes that it takes from the reserve; forgets the reserve's sales that it
+/// shows.
+void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, const std::string& device,
+                    std::optional<int> basedOn);
 
 // Heroes.cpp
 Reply levelUpHero(Call& call);

@@ -1,8 +1,10 @@
 #include "backend/actions/Actions.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 // The client part says which heroes a player owns, and each device holds a copy of it that may be several saves old. A
 // paid call that names the hero it is made for, with the revision of the copy that showed it, is refused before any
@@ -11,6 +13,12 @@
 // who last changed what the calls pay for ("changed": experience, evolutions, powers, the hero itself), who last
 // changed its stamina in a way that a drink must learn of ("rested": a drink, or a fall such as a match's), and whether
 // it has been sold ("sold").
+//
+// A reserve hero shares its id with the copies won with it, which are all made at once on the device that won them, so
+// its id is never marked sold. The backend counts its copies instead: those that its client part holds, less the sales
+// that it has paid for and that its client part does not show yet ("sales", each by whom and at which revision), since
+// the seller's save may never have come. A device leaves out of its reserve the copies that the backend lists as paid
+// for. A copy that the client part has never held was made on the seller's device, which alone can sell it.
 namespace velkaro::backend::actions {
 
 namespace {
@@ -19,6 +27,8 @@ constexpr const char* HERO_WRITES = "heroWrites";
 constexpr const char* CHANGED = "changed";
 constexpr const char* RESTED = "rested";
 constexpr const char* SOLD = "sold";
+constexpr const char* SALES = "sales";
+constexpr const char* RESERVE = "pendingHeroes";
 /// Heroes are few, but ids of sold ones gather: those written longest ago are forgotten beyond this.
 constexpr std::size_t MAX_HEROES = 512;
 constexpr std::size_t MAX_ID_BYTES = 64;
@@ -38,14 +48,23 @@ bool isWrittenByAnother(const Json& write, const std::string& device, int basedO
     return json::text(write, "by").value_or("") != device && revisionOf(write) > basedOn;
 }
 
+/// Of the sales that a reserve hero's entry counts there are no more than the copies that the client part holds, so
+/// these entries are kept beside the others for as long as they count any.
 void keepBounded(Json& writes) {
-    while (writes.size() > MAX_HEROES) {
-        auto oldest = writes.begin();
-        for (auto entry = writes.begin(); entry != writes.end(); ++entry)
-            if (lastWriteOf(*entry) < lastWriteOf(*oldest))
-                oldest = entry;
-        writes.erase(oldest);
-    }
+    if (writes.size() <= MAX_HEROES)
+        return;
+    // One update may take thousands of heroes from the reserve at once, and one sale sell as many.
+    std::vector<std::pair<int, std::string>> byAge;
+    byAge.reserve(writes.size());
+    for (auto entry = writes.begin(); entry != writes.end(); ++entry)
+        if (!json::has(*entry, SALES))
+            byAge.emplace_back(lastWriteOf(*entry), entry.key());
+    if (byAge.size() <= MAX_HEROES)
+        return;
+    const auto excess = byAge.begin() + static_cast<std::ptrdiff_t>(byAge.size() - MAX_HEROES);
+    std::ranges::nth_element(byAge, excess, {}, &std::pair<int, std::string>::first);
+    for (auto oldest = byAge.begin(); oldest != excess; ++oldest)
+        writes.erase(oldest->second);
 }
 
 Json& writesOf(Savegame& savegame) {
@@ -75,6 +94,63 @@ bool hasLostStamina(const Json& before, const Json& after) {
     if (was && now)
         return *now < *was;
     return differsIn(before, after, "currentHP");
+}
+
+/// A reserve hero's record holds its template and the moment it was won, which make the id that the device knows it by.
+std::optional<std::string> reserveIdOf(const Json& hero) {
+    const auto templateId = json::text(hero, "id");
+    const auto created = json::number(hero, "creationDate");
+    if (!templateId || !created)
+        return std::nullopt;
+    std::string id = *templateId + toText(*created);
+    return id.size() <= MAX_ID_BYTES ? std::optional(std::move(id)) : std::nullopt;
+}
+
+int salesUnshown(Call& call, const std::string& reserveId) {
+    const Json& entry = json::member(json::member(call.savegame().document(), HERO_WRITES), reserveId);
+    return static_cast<int>(json::elements(entry, SALES).size());
+}
+
+/// Forgets the sales that an update of the reserve shows, by `device` on the revision `basedOn`, which took `taken`
+/// copies of each hero from the reserve: another device's sales that the document on which it was made listed, and then
+/// its own, as far as it took as many copies. A device that sold a copy and never heard of it still shows it.
+void forgetSalesShown(Json& writes, const std::string& device, std::optional<int> basedOn, const ReserveCopies& taken) {
+    for (auto& item : writes.items()) {
+        Json& entry = item.value();
+        if (!json::has(entry, SALES))
+            continue;
+        const auto found = taken.find(item.key());
+        int shown = found == taken.end() ? 0 : found->second;
+        Json unshown = Json::array();
+        for (const bool own : {false, true})
+            for (const Json& sale : json::elements(entry, SALES)) {
+                const bool isOwn = json::text(sale, "by").value_or("") == device;
+                if (isOwn != own)
+                    continue;
+                if (shown > 0 && (isOwn || (basedOn && revisionOf(sale) <= *basedOn)))
+                    --shown;
+                else
+                    unshown.push_back(sale);
+            }
+        if (unshown.empty())
+            entry.erase(SALES);
+        else
+            entry[SALES] = std::move(unshown);
+    }
+}
+
+void noteChanges(Savegame& savegame, const std::vector<std::pair<std::string, const char*>>& changes,
+                 const Json& write) {
+    if (changes.empty())
+        return;
+    Json& writes = writesOf(savegame);
+    for (const auto& [id, mark] : changes) {
+        Json& entry = writes[id];
+        if (!entry.is_object())
+            entry = Json::object();
+        entry[mark] = write;
+    }
+    keepBounded(writes);
 }
 
 } // namespace
@@ -114,13 +190,63 @@ void noteHeroWrite(Call& call, const std::string& heroId, HeroChange change) {
     keepBounded(writesOf(savegame));
 }
 
-void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, const std::string& device) {
-    if (!json::has(after, "heroes"))
-        return;
-    const auto was = heroesById(before);
-    const auto now = heroesById(after);
+ReserveCopies reserveCopiesOf(const Json& clientData) {
+    ReserveCopies copies;
+    for (const Json& hero : json::elements(clientData, RESERVE))
+        if (auto id = reserveIdOf(hero))
+            ++copies[std::move(*id)];
+    return copies;
+}
+
+const ReserveCopies& ReserveCount::held(Call& call) {
+    if (!_held)
+        _held = reserveCopiesOf(json::member(call.savegame().document(), "clientData"));
+    return *_held;
+}
+
+int ReserveCount::copiesHeld(Call& call, const std::string& reserveId) {
+    const auto found = held(call).find(reserveId);
+    return found == held(call).end() ? 0 : found->second;
+}
+
+void checkCopyLeft(Call& call, const std::string& reserveId, ReserveCount& count) {
+    const int held = count.copiesHeld(call, reserveId);
+    const int sold = salesUnshown(call, reserveId);
+    if ((held > 0 || sold > 0) && held <= sold)
+        throw Refusal(code::SAVEGAME_OUT_OF_DATE, "Every copy of the reserve hero has been sold");
+}
+
+void noteReserveSale(Call& call, const std::string& reserveId, ReserveCount& count) {
+    if (count.copiesHeld(call, reserveId) > 0) {
+        Savegame& savegame = call.savegame();
+        writesOf(savegame)[reserveId][SALES].push_back(
+            {{"by", deviceOf(call.params)}, {"at", savegame.revision() + 1}});
+    }
+    noteHeroWrite(call, reserveId, HeroChange::Grown);
+}
+
+void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, const std::string& device,
+                    std::optional<int> basedOn) {
     const Json write = {{"by", device}, {"at", savegame.revision() + 1}};
     std::vector<std::pair<std::string, const char*>> changes;
+    if (json::has(after, RESERVE)) {
+        // A copy taken from the reserve, into the squad or by a sale, is gone for every device that saw it.
+        ReserveCopies taken = reserveCopiesOf(before);
+        for (const Json& hero : json::elements(after, RESERVE))
+            if (const auto id = reserveIdOf(hero))
+                if (const auto found = taken.find(*id); found != taken.end())
+                    --found->second;
+        // Beyond the heroes that the mark keeps, the oldest would be forgotten at once.
+        for (const auto& [id, copies] : taken)
+            if (copies > 0 && changes.size() < MAX_HEROES)
+                changes.emplace_back(id, CHANGED);
+        if (savegame.document().contains(HERO_WRITES))
+            forgetSalesShown(writesOf(savegame), device, basedOn, taken);
+    }
+    if (!json::has(after, "heroes"))
+        return noteChanges(savegame, changes, write);
+    const auto was = heroesById(before);
+    const auto now = heroesById(after);
     for (const auto& [id, hero] : now) {
         const auto old = was.find(id);
         if (old == was.end() ||
@@ -132,16 +258,7 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
     for (const auto& [id, hero] : was)
         if (!now.contains(id))
             changes.emplace_back(id, CHANGED);
-    if (changes.empty())
-        return;
-    Json& writes = writesOf(savegame);
-    for (const auto& [id, mark] : changes) {
-        Json& entry = writes[id];
-        if (!entry.is_object())
-            entry = Json::object();
-        entry[mark] = write;
-    }
-    keepBounded(writes);
+    noteChanges(savegame, changes, write);
 }
 
 } // namespace velkaro::backend::actions

@@ -21,28 +21,30 @@ int levelParam(const Params& params, std::string_view key, std::string_view miss
     return params.integer(key, params.has(key) ? code::INVALID_LEVEL : missingCode, allowed);
 }
 
-/// A reserve hero shares its id with the copies won with it, so its sale is a change of the reserve and no mark that
-/// the id is gone.
+/// A reserve hero shares its id with the copies won with it, so its sale is a change of the reserve and a copy fewer,
+/// and no mark that the id is gone.
 std::optional<std::string> soldReserveHeroOf(const Params& hero) {
     if (!hero.has("pendingHeroId"))
         return std::nullopt;
     return hero.text("pendingHeroId", code::NO_PARAMS);
 }
 
-void sell(Call& call, const Params& hero) {
+void sell(Call& call, const Params& hero, ReserveCount& reserve) {
     const Tier& tier = tierOfHero(call.catalog, hero);
     const int level = levelParam(hero, "heroLevel", code::NO_HERO_LEVEL, {tier.initialLevel, tier.levelLimit});
     const auto squadHero = paidHeroOf(hero);
     const auto reserveHero = soldReserveHeroOf(hero);
     if (squadHero)
         checkHeroUnchanged(call, *squadHero, HeroChange::Sold);
-    if (reserveHero)
+    if (reserveHero) {
         checkHeroUnchanged(call, *reserveHero, HeroChange::Grown);
+        checkCopyLeft(call, *reserveHero, reserve);
+    }
     call.savegame().credit(tier.salePrice.coin, std::int64_t{tier.salePrice.amount} * (level - tier.initialLevel + 1));
     if (squadHero)
         noteHeroWrite(call, *squadHero, HeroChange::Sold);
     if (reserveHero)
-        noteHeroWrite(call, *reserveHero, HeroChange::Grown);
+        noteReserveSale(call, *reserveHero, reserve);
 }
 
 /// Charges for a change of the hero that the call names, once it is known to be the one that its device saw.
@@ -82,13 +84,15 @@ Reply upgradeHero(Call& call) {
 }
 
 Reply sellHero(Call& call) {
-    sell(call, call.params);
+    ReserveCount reserve;
+    sell(call, call.params, reserve);
     return true;
 }
 
 Reply sellHeroes(Call& call) {
+    ReserveCount reserve;
     for (const Json& hero : call.params.list("heroesInfo", code::NO_HERO_KEY))
-        sell(call, Params(hero));
+        sell(call, Params(hero), reserve);
     return true;
 }
 

@@ -59,13 +59,14 @@ Reply updateSavegame(Call& call) {
     const Json& changes =
         Params(call.params.object("savegame", code::NO_SAVEGAME)).object("clientData", code::NO_SAVEGAME);
     const std::string device = deviceOf(call.params);
+    const std::optional<int> basedOn =
+        call.params.has("basedOn") ? std::optional(call.params.integer("basedOn", code::NO_PARAMS)) : std::nullopt;
     // A change made against an older revision would replace what another device has written since, unseen.
-    if (call.params.has("basedOn") && lastWriteByAnotherThan(json::member(savegame.document(), CLIENT_WRITES), device) >
-                                          call.params.integer("basedOn", code::NO_PARAMS))
+    if (basedOn && lastWriteByAnotherThan(json::member(savegame.document(), CLIENT_WRITES), device) > *basedOn)
         throw Refusal(code::SAVEGAME_OUT_OF_DATE, "The savegame has changed on another device");
 
     const int revision = savegame.revision() + 1;
-    noteHeroWrites(savegame, json::member(savegame.document(), "clientData"), changes, device);
+    noteHeroWrites(savegame, json::member(savegame.document(), "clientData"), changes, device, basedOn);
     Json& document = savegame.edit();
     Json& clientData = document["clientData"];
     clientData.update(changes);

@@ -602,6 +602,81 @@ TEST_F(BackendCalls, APaymentForAHeroThatAnotherDeviceChangedOrSoldSinceIsRefuse
     EXPECT_EQ(player.errorOf("game/sellHero", sale), "");
 }
 
+// Two copies of a reserve hero won together share its id "bo7"; the seller's save after a sale may never come.
+TEST_F(BackendCalls, EachCopyOfAReserveHeroThatTheClientPartHoldsIsPaidForOnce) {
+    const auto reserve = [](int copies, bool withAna) {
+        Json heroes = Json::array();
+        for (int copy = 0; copy < copies; ++copy)
+            heroes.push_back({{"id", "bo"}, {"creationDate", 7}});
+        if (withAna)
+            heroes.push_back({{"id", "ana"}, {"creationDate", 3}});
+        return Json{{"pendingHeroes", heroes}};
+    };
+    const auto update = [&](const char* device, const Json& clientData, int basedOn) {
+        return player.errorOf("savegames/update",
+                              {{"savegame", {{"clientData", clientData}}}, {"basedOn", basedOn}, {"device", device}});
+    };
+    using Copies = std::vector<std::pair<const char*, const char*>>;
+    const auto sell = [&](const char* device, int basedOn, const Copies& copies = {{"bo", "bo7"}}) {
+        Json heroes = Json::array();
+        for (const auto& [key, id] : copies)
+            heroes.push_back({{"heroKey", key}, {"heroLevel", 1}, {"pendingHeroId", id}});
+        return player.errorOf("game/sellHeroes", {{"heroesInfo", heroes}, {"device", device}, {"basedOn", basedOn}});
+    };
+    ASSERT_EQ(update("a", reserve(2, true), document()["__v"]), "");
+    const int seen = document()["__v"];
+    const int start = coins();
+
+    EXPECT_EQ(sell("a", seen), "");
+    const int credit = coins() - start;
+    ASSERT_GT(credit, 0);
+    // The other device is refused once; then it may sell the copy that is left, and only that one.
+    EXPECT_EQ(sell("b", seen), "405");
+    EXPECT_EQ(sell("b", document()["__v"], {{"bo", "bo7"}, {"bo", "bo7"}}), "405");
+    EXPECT_EQ(coins(), start + credit);
+    EXPECT_EQ(sell("b", document()["__v"]), "");
+    for (const char* device : {"a", "b", "c"})
+        EXPECT_EQ(sell(device, document()["__v"]), "405");
+    EXPECT_EQ(coins(), start + 2 * credit);
+
+    // A device that had not seen the sales sends both copies back; they stay paid for.
+    ASSERT_EQ(update("c", reserve(2, true), seen), "");
+    EXPECT_EQ(sell("c", document()["__v"]), "405");
+    EXPECT_EQ(coins(), start + 2 * credit);
+
+    // A copy that one device takes into the squad is not sold by one that saw it in the reserve.
+    const int before = document()["__v"];
+    ASSERT_EQ(update("a", reserve(0, false), before), "");
+    EXPECT_EQ(sell("b", before, {{"ana", "ana3"}}), "405");
+    EXPECT_EQ(coins(), start + 2 * credit);
+}
+
+TEST_F(BackendCalls, TheMarkOfHeroWritesKeepsTheHeroesWrittenLastAndEveryReserveSaleThatItCounts) {
+    const auto update = [&](const Json& clientData) {
+        return player.errorOf(
+            "savegames/update",
+            {{"savegame", {{"clientData", clientData}}}, {"basedOn", document()["__v"]}, {"device", "a"}});
+    };
+    ASSERT_EQ(update({{"pendingHeroes", {{{"id", "bo"}, {"creationDate", 7}}}}}), "");
+    ASSERT_EQ(player.errorOf("game/sellHero", {{"heroKey", "bo"},
+                                               {"heroLevel", 1},
+                                               {"pendingHeroId", "bo7"},
+                                               {"device", "a"},
+                                               {"basedOn", document()["__v"]}}),
+              "");
+    Json squad = Json::array();
+    for (int hero = 0; hero < 600; ++hero)
+        squad.push_back({{"id", "h" + std::to_string(hero)}, {"templateId", "H1"}, {"totalXP", 0}});
+    ASSERT_EQ(update({{"heroes", squad}}), "");
+    squad[599]["totalXP"] = 10;
+    ASSERT_EQ(update({{"heroes", squad}}), "");
+
+    const Json writes = document()["heroWrites"];
+    EXPECT_EQ(writes.size(), 513U);
+    EXPECT_TRUE(writes.contains("h599"));
+    EXPECT_TRUE(json::has(writes["bo7"], "sales"));
+}
+
 TEST_F(BackendCalls, DrinksRefillOnlyUpToTheirLimitButCanBeBoughtBeyondIt) {
     const auto drinksAfter = [&](const char* call, double amount) -> int {
         return player.call(call, {{"itemId", "energy_drink"}, {"amount", amount}})["items"]["energy_drink"];
