@@ -247,6 +247,24 @@ protected:
         return {};
     }
 
+    /// The templates of the reserve heroes shown, sorted.
+    static IdList reserve() {
+        IdList heroes;
+        for (const auto& hero : currentClientData().pendingHeroes)
+            heroes.push_back(hero->heroTemplateID());
+        std::ranges::sort(heroes);
+        return heroes;
+    }
+
+    IdList reserveOnBackend() {
+        IdList heroes;
+        const Json savegame = player.backend().savegame();
+        for (const Json& hero : savegame["clientData"]["pendingHeroes"])
+            heroes.push_back(hero["id"]);
+        std::ranges::sort(heroes);
+        return heroes;
+    }
+
     static std::vector<int> levels(std::initializer_list<int> raised, std::size_t count) {
         std::vector<int> all(raised);
         all.resize(count, 0);
@@ -378,23 +396,6 @@ protected:
 
     std::string settle() {
         return player.run([](auto done, auto) { gameManager().settleUnfinishedCalls(done); });
-    }
-
-    static IdList reserve() {
-        IdList heroes;
-        for (const auto& hero : currentClientData().pendingHeroes)
-            heroes.push_back(hero->heroTemplateID());
-        std::ranges::sort(heroes);
-        return heroes;
-    }
-
-    IdList reserveOnBackend() {
-        IdList heroes;
-        const Json savegame = player.backend().savegame();
-        for (const Json& hero : savegame["clientData"]["pendingHeroes"])
-            heroes.push_back(hero["id"]);
-        std::ranges::sort(heroes);
-        return heroes;
     }
 };
 
@@ -617,6 +618,130 @@ TEST_P(TwoDevicesTest, AReserveHeroIsSoldOnce) {
     EXPECT_EQ(purseOnBackend().coins, allSold);
     EXPECT_TRUE(currentClientData().pendingHeroes.empty());
     EXPECT_EQ(purseShown().coins, allSold);
+}
+
+// Two copies of a reserve hero, won together, share its id. The device that sells one may never send its save after the
+// sale: the other device, refused once, then shows the copy that is left and sells it, once, and never the one that was
+// paid for, by itself or through SELL ALL.
+TEST_P(TwoDevicesTest, EachCopyOfAReserveHeroIsPaidForOnceWhetherOrNotTheSellersSaveCame) {
+    enum class Sale { One, All };
+    struct Pair {
+        Sale first;
+        Sale second;
+    };
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    const auto sell = [&](Sale sale, const std::string& id) {
+        return player.run([&](auto done, auto fail) {
+            if (sale == Sale::One)
+                gameManager().sellPendingHero(id, done, fail);
+            else
+                gameManager().sellAllPendingHeroesAllowed(done, fail);
+        });
+    };
+    for (const bool sellerIsOffline : {false, true})
+        for (const auto& [sale1, sale2] :
+             {Pair{Sale::One, Sale::One}, Pair{Sale::One, Sale::All}, Pair{Sale::All, Sale::All}}) {
+            SCOPED_TRACE(testing::Message() << "sales " << static_cast<int>(sale1) << ", " << static_cast<int>(sale2)
+                                            << (sellerIsOffline ? ", the seller offline after the sale" : ""));
+            restart(A);
+            // Heroes won at another moment have other ids.
+            app.clock().advance(date::MINUTE);
+            currentClientData().pendingHeroes.clear();
+            const std::string twin = player.givePendingHero("mio");
+            const auto& won = *currentClientData().getPendingHero(twin);
+            currentClientData().pendingHeroes.push_back(
+                make<ZNGEPendingHeroVO>(won.heroTemplate(), won.creationTime()));
+            player.givePendingHero("kofi", 1);
+            player.givePendingHero("bram", 2);
+            logIn(B);
+            int credits = 0;
+            for (const auto& hero : currentClientData().pendingHeroes)
+                credits += hero->heroTemplate()->getCoinValuePerlevel(1).amount;
+            const int credit = currentClientData().getPendingHero(twin)->heroTemplate()->getCoinValuePerlevel(1).amount;
+            const int coins = purseOnBackend().coins;
+
+            use(first);
+            if (sellerIsOffline)
+                player.backend().fail(UPDATE, {.times = TestBackend::ALWAYS});
+            EXPECT_EQ(sell(sale1, twin), sellerIsOffline ? Rules::SERVICE_ERROR : OK);
+            player.backend().heal();
+            const int sold = coins + (sale1 == Sale::One ? credit : credits);
+            EXPECT_EQ(purseOnBackend().coins, sold);
+
+            use(second);
+            EXPECT_EQ(sell(sale2, twin), STALE);
+            EXPECT_EQ(purseOnBackend().coins, sold);
+            EXPECT_TRUE(savegameModel().takePlayedElsewhere());
+            const IdList left = sale1 == Sale::One ? IdList{"bram", "kofi", "mio"} : IdList{};
+            EXPECT_EQ(reserve(), left);
+            const int all = sale2 == Sale::One ? coins + 2 * credit : coins + credits;
+            EXPECT_EQ(sell(sale2, twin), OK);
+            EXPECT_EQ(purseOnBackend().coins, all);
+            const IdList end = sale2 == Sale::One ? IdList{"bram", "kofi"} : IdList{};
+            EXPECT_EQ(reserve(), end);
+            EXPECT_EQ(sell(Sale::One, twin), Rules::NOT_POSSIBLE_OPERATION_ERROR);
+
+            for (const Device device : {first, second}) {
+                SCOPED_TRACE("restarted " + nameOf(device));
+                restart(device);
+                EXPECT_EQ(reserve(), end);
+                EXPECT_EQ(purseShown().coins, all);
+                EXPECT_EQ(sell(Sale::One, twin), Rules::NOT_POSSIBLE_OPERATION_ERROR);
+                player.save();
+            }
+            EXPECT_EQ(reserveOnBackend(), end);
+            EXPECT_EQ(purseOnBackend().coins, all);
+        }
+}
+
+// The seller of one copy never hears that its sale was paid for, and saves its reserve meanwhile with both copies in
+// it.
+TEST_P(TwoDevicesTest, AReserveSaleWhoseReplyWasLostCountsThoughItsSellerStillShowsTheCopy) {
+    const Device seller = GetParam();
+    const Device other = otherThan(seller);
+    use(A);
+    const std::string twin = player.givePendingHero("mio");
+    const auto& won = *currentClientData().getPendingHero(twin);
+    currentClientData().pendingHeroes.push_back(make<ZNGEPendingHeroVO>(won.heroTemplate(), won.creationTime()));
+    const std::string kofi = player.givePendingHero("kofi", 1);
+    logIn(B);
+    const int coins = purseOnBackend().coins;
+    const auto creditOf = [](const std::string& id) {
+        return currentClientData().getPendingHero(id)->heroTemplate()->getCoinValuePerlevel(1).amount;
+    };
+    const int credit = creditOf(twin);
+    const int both = credit + creditOf(kofi);
+    const auto sell = [&](const std::string& id) {
+        return player.run([&](auto done, auto fail) { gameManager().sellPendingHero(id, done, fail); });
+    };
+
+    use(seller);
+    player.backend().fail("game/sellHero", {.stage = backend::RequestStage::Applied});
+    EXPECT_EQ(sell(twin), Rules::SERVICE_ERROR);
+    ASSERT_EQ(sell(kofi), OK);
+    EXPECT_EQ(reserve(), (IdList{"mio", "mio"}));
+    const int paid = purseOnBackend().coins;
+    EXPECT_EQ(paid, coins + both);
+
+    // The other device sells what is left of the two copies, once.
+    use(other);
+    EXPECT_EQ(sell(twin), STALE);
+    EXPECT_EQ(reserve(), IdList{"mio"});
+    EXPECT_EQ(sell(twin), OK);
+    EXPECT_EQ(reserve(), IdList{});
+    EXPECT_EQ(sell(twin), Rules::NOT_POSSIBLE_OPERATION_ERROR);
+    EXPECT_EQ(purseOnBackend().coins, paid + credit);
+
+    // The seller learns at its next start that its sale was paid for, and shows no copy either.
+    for (const Device device : {seller, other}) {
+        SCOPED_TRACE("restarted " + nameOf(device));
+        restart(device);
+        ASSERT_EQ(player.run([](auto done, auto) { gameManager().settleUnfinishedCalls(done); }), OK);
+        EXPECT_EQ(reserve(), IdList{});
+        EXPECT_EQ(purseShown().coins, paid + credit);
+    }
+    EXPECT_EQ(reserveOnBackend(), IdList{});
 }
 
 TEST_P(TwoDevicesTest, RaisesOnBothDevicesStandWhenTheHeroHadThePoints) {

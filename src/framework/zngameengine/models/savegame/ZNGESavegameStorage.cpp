@@ -9,12 +9,14 @@
 #include "library/nubrix/services/Savegame.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Records.h"
 
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
 namespace velkaro {
@@ -92,6 +94,44 @@ std::set<std::string> soldHeroesOf(const Json& document, const std::string& byAn
     return sold;
 }
 
+/// A sale of a reserve hero that the backend has paid for while its client part still holds the copy.
+struct ReserveSale {
+    std::string id;
+    std::string by;
+    double at = 0;
+    auto operator<=>(const ReserveSale&) const = default;
+};
+
+std::multiset<ReserveSale> reserveSalesOf(const Json& document) {
+    std::multiset<ReserveSale> sales;
+    for (const auto& [id, writes] : json::members(json::member(document, "heroWrites")))
+        for (const Json& sale : json::elements(writes, "sales"))
+            sales.insert({id, json::text(sale, "by").value_or(""), json::number(sale, "at").value_or(0)});
+    return sales;
+}
+
+/// A reserve hero's record holds its template and the moment it was won, which make the id of the hero.
+std::string reserveIdOf(const Json& hero) {
+    return json::text(hero, "id").value_or("") + toText(json::number(hero, "creationDate").value_or(0));
+}
+
+/// Takes one copy of each of these reserve heroes, the last first. How many it took.
+int dropReserveCopies(Json& clientData, std::multiset<std::string> ids) {
+    if (ids.empty() || !json::member(clientData, "pendingHeroes").is_array())
+        return 0;
+    Json& reserve = clientData["pendingHeroes"];
+    int dropped = 0;
+    for (auto hero = reserve.end(); hero != reserve.begin();) {
+        --hero;
+        if (const auto found = ids.find(reserveIdOf(*hero)); found != ids.end()) {
+            ids.erase(found);
+            hero = reserve.erase(hero);
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
 /// The power points of a hero record with its evolutions, by its template.
 std::optional<int> powerPointsOf(const Json& hero) {
     const auto heroTemplate = templatesModel().getHeroTemplateByID(json::text(hero, "templateId").value_or(""));
@@ -153,7 +193,7 @@ Json ZNGESavegameStorage::rebase(const Json& base, const Json& local, const Json
                           rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs, powerPointsOf));
 }
 
-void ZNGESavegameStorage::dropSoldHeroes(Json& working) {
+void ZNGESavegameStorage::dropSoldHeroes(Json& working, const Json* known, bool showsOwnSales) {
     if (!json::member(working, CLIENT_DATA).is_object())
         return;
     if (dropHeroes(working[CLIENT_DATA], soldHeroesOf(working, deviceId()))) {
@@ -162,6 +202,22 @@ void ZNGESavegameStorage::dropSoldHeroes(Json& working) {
     }
     // A sale of this device's own whose reply was lost.
     dropHeroes(working[CLIENT_DATA], soldHeroesOf(working));
+
+    // A client part made on an earlier document has left out the copies that it listed.
+    const auto listed = known ? reserveSalesOf(*known) : std::multiset<ReserveSale>();
+    std::multiset<std::string> ours;
+    std::multiset<std::string> others;
+    for (const ReserveSale& sale : reserveSalesOf(working)) {
+        if (sale.by != deviceId() && !listed.contains(sale))
+            others.insert(sale.id);
+        else if (sale.by == deviceId() && !showsOwnSales)
+            ours.insert(sale.id);
+    }
+    dropReserveCopies(working[CLIENT_DATA], std::move(ours));
+    if (dropReserveCopies(working[CLIENT_DATA], std::move(others)) > 0) {
+        log::info("Another device has sold reserve heroes that this device still showed");
+        _isPlayedElsewhere = true;
+    }
 }
 
 Json ZNGESavegameStorage::callBasis() {
@@ -230,15 +286,16 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
     const bool isRebased = !isDamagedCopyOf(local, remote) && isCopyOf(local, remote) && isCopyOf(base, remote) &&
                            isPlayedElsewhere(base, remote);
     Json result;
+    bool isLocal = true;
     if (isRebased) {
         result = rebase(base, local, remote);
     } else {
         if (mustGiveWay(local, remote))
             local = nullptr;
-        const bool localWins = isCopyOf(local, remote) && !isOvertaken(local, remote);
-        result = localWins ? withClientData(remote, clientDataOf(local)) : remote;
+        isLocal = isCopyOf(local, remote) && !isOvertaken(local, remote);
+        result = isLocal ? withClientData(remote, clientDataOf(local)) : remote;
     }
-    dropSoldHeroes(result);
+    dropSoldHeroes(result, isLocal ? &base : nullptr, isLocal);
     store(_workingCopy, result);
     store(_lastSyncedCopy, remote);
     forgetReleasedHeroes(remote);
@@ -344,12 +401,16 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
     }
 
     Json working = isStale ? lastSynced : remote;
+    bool isLocal = true;
     if (const Json local = _workingCopy.getObject();
         !isStale && isCopyOf(local, remote) && isPlayedElsewhere(lastSynced, remote))
         working = rebase(lastSynced, local, remote);
     else if ((keepsClientData || isStale) && isCopyOf(local, remote))
         working[CLIENT_DATA] = clientDataOf(local);
-    dropSoldHeroes(working);
+    else
+        isLocal = false;
+    // This device's own sales are in its copy, or in the notes of the calls whose replies it lost.
+    dropSoldHeroes(working, isLocal ? &lastSynced : nullptr, true);
     store(_workingCopy, working);
     onSuccess(working);
 }

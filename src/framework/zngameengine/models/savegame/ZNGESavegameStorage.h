@@ -43,8 +43,11 @@ private:
     /// After an update refused as out of date: fetches the newer document, puts this device's changes over it and
     /// sends them again.
     void catchUp(JsonCallback onSuccess, Callback<> onError, int rebases);
-    /// Drops from the working copy's client part the heroes that the backend knows to be sold.
-    void dropSoldHeroes(Json& working);
+    /// Drops from the working copy's client part the heroes that the backend knows to be sold, and the copies of
+    /// reserve heroes that it has paid for while its client part still holds them: another device's sales that `known`,
+    /// the document on which the working client part was made (none when it is the backend's), did not list, and this
+    /// device's own unless the client part `showsOwnSales`.
+    void dropSoldHeroes(Json& working, const Json* known, bool showsOwnSales);
     Json changesToSend(const Json& lastSynced, const Json& clientData);
     void adopt(const Json& remote, bool keepsClientData, JsonCallback onSuccess, Callback<> onError);
     bool isOurs(const Json& document) const;
