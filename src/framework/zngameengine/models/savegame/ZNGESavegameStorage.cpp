@@ -99,7 +99,7 @@ struct ReserveSale {
     std::string id;
     std::string by;
     double at = 0;
-    auto operator<=>(const ReserveSale&) const = default;
+    auto operator<=>(const ReserveSale&) const = default; // NOLINT(modernize-use-nullptr): no pointer here
 };
 
 std::multiset<ReserveSale> reserveSalesOf(const Json& document) {
