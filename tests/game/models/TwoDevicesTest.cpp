@@ -900,20 +900,20 @@ TEST_P(TwoDevicesTest, AClockADayOrAWeekOffPaysAndIsCreditedOnce) {
         EXPECT_EQ(soldOnTheRightClock, ahead > -7 * date::DAY);
         EXPECT_EQ(purseOnBackend().coins, beforeSale + credit);
 
-        // A match on the moved device takes its stamina; the other device then shows it and counts rest at its rate
-        // from then. A moment that a clock behind wrote cannot be told from one written that much earlier, so there
-        // the other device counts rest from it.
+        // A match on the moved device takes its stamina, and it spends its drinks; the other device then shows both
+        // and counts rest and drinks at their rate from then, not from the moments that the clock behind wrote.
         use(moved);
         ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
+        ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateDrinksAmount(done, fail); }), OK);
+        player.setItem(DRINK, 0);
         player.setStamina(_hero, 40);
         restart(right);
         ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
-        if (ahead > 0) {
-            EXPECT_EQ(hero().currentHP(), 40);
-            app.leap(gameManager().getHeroTimeToRecover(_hero) / 2);
-            ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
-            EXPECT_NEAR(hero().currentHP(), 40 + (hero().maxHP() - 40) / 2.0, 2);
-        }
+        EXPECT_EQ(hero().currentHP(), 40);
+        EXPECT_EQ(gameManager().getDrinksIncrease(), 0);
+        app.leap(gameManager().getHeroTimeToRecover(_hero) / 2);
+        ASSERT_EQ(player.run([](auto done, auto fail) { gameManager().updateAllHeroesHealth(done, fail); }), OK);
+        EXPECT_NEAR(hero().currentHP(), 40 + (hero().maxHP() - 40) / 2.0, 2);
 
         // The backend's day is rewarded once, whichever device wins, and the next day once again.
         (right == B ? logIn(A) : logIn(B));

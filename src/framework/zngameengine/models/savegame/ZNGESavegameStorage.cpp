@@ -14,6 +14,7 @@
 #include "platform/storage/Records.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -147,11 +148,30 @@ Json withClientData(Json document, const Json& clientData) {
     return document;
 }
 
+/// The moments from which rest and drinks are counted.
+constexpr std::array COUNTED_MOMENTS = {"lastHealthUpdateTimestamp", "lastDrinksUpdateTimestamp"};
+
+/// Another device's write of `remote` came after this device took `base`, at `takenAt` by its clock. A moment that
+/// the write changed to one before then was written by a clock behind, from which the time since would be counted a
+/// second time: it counts from `takenAt` instead. Where this device's clock has since been set back, it knows nothing.
+void countFromTheTaking(Json& working, const Json& base, const Json& local, const Json& remote, double takenAt) {
+    if (!(takenAt <= runtime().utcNow()) || !clientDataOf(working).is_object())
+        return;
+    for (const char* key : COUNTED_MOMENTS) {
+        const Json& written = json::member(clientDataOf(remote), key);
+        const auto moment = json::number(written);
+        if (moment && *moment < takenAt && written != json::member(clientDataOf(base), key) &&
+            written != json::member(clientDataOf(local), key) && json::member(clientDataOf(working), key) == written)
+            working[CLIENT_DATA][key] = takenAt;
+    }
+}
+
 } // namespace
 
 ZNGESavegameStorage::ZNGESavegameStorage(Ref<Nubrix> nubrix, const std::string& storageKey)
     : _nubrix(std::move(nubrix)), _workingCopy(storageKey), _lastSyncedCopy("lastSync" + storageKey),
-      _releasedHeroes("released" + storageKey), _device("device" + storageKey) {}
+      _takenAt("lastSyncTaken" + storageKey), _releasedHeroes("released" + storageKey), _device("device" + storageKey) {
+}
 
 const std::string& ZNGESavegameStorage::deviceId() {
     if (!_deviceId.empty())
@@ -281,6 +301,7 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
     if (!isOurs(remote))
         return onError();
     Json local = _workingCopy.getObject();
+    const Json held = local;
     const Json base = _lastSyncedCopy.getObject();
     // Another device's writes since this one's last synchronisation are put together with what this one holds.
     const bool isRebased = !isDamagedCopyOf(local, remote) && isCopyOf(local, remote) && isCopyOf(base, remote) &&
@@ -295,10 +316,11 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
         isLocal = isCopyOf(local, remote) && !isOvertaken(local, remote);
         result = isLocal ? withClientData(remote, clientDataOf(local)) : remote;
     }
+    if (isCopyOf(base, remote) && isPlayedElsewhere(base, remote))
+        countFromTheTaking(result, base, held, remote, takenAt());
     dropSoldHeroes(result, isLocal ? &base : nullptr, isLocal);
     store(_workingCopy, result);
-    store(_lastSyncedCopy, remote);
-    forgetReleasedHeroes(remote);
+    takeSynced(remote);
     onSuccess(result);
 }
 
@@ -395,20 +417,22 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
     if (!isOurs(remote) || !isOurs(lastSynced))
         return onError();
     const bool isStale = revisionOf(remote) < revisionOf(lastSynced);
-    if (!isStale) {
-        store(_lastSyncedCopy, remote);
-        forgetReleasedHeroes(remote);
-    }
+    const double lastTaken = takenAt();
+    if (!isStale)
+        takeSynced(remote);
 
     Json working = isStale ? lastSynced : remote;
     bool isLocal = true;
-    if (const Json local = _workingCopy.getObject();
-        !isStale && isCopyOf(local, remote) && isPlayedElsewhere(lastSynced, remote))
+    const Json local = _workingCopy.getObject();
+    const bool isPlayedOnAnother = !isStale && isPlayedElsewhere(lastSynced, remote);
+    if (isPlayedOnAnother && isCopyOf(local, remote))
         working = rebase(lastSynced, local, remote);
     else if ((keepsClientData || isStale) && isCopyOf(local, remote))
         working[CLIENT_DATA] = clientDataOf(local);
     else
         isLocal = false;
+    if (isPlayedOnAnother)
+        countFromTheTaking(working, lastSynced, local, remote, lastTaken);
     // This device's own sales are in its copy, or in the notes of the calls whose replies it lost.
     dropSoldHeroes(working, isLocal ? &lastSynced : nullptr, true);
     store(_workingCopy, working);
@@ -418,7 +442,18 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
 void ZNGESavegameStorage::clear() {
     _workingCopy.clear();
     _lastSyncedCopy.clear();
+    _takenAt.clear();
     _releasedHeroes.clear();
+}
+
+void ZNGESavegameStorage::takeSynced(const Json& remote) {
+    store(_lastSyncedCopy, remote);
+    _takenAt.updateObject(runtime().utcNow());
+    forgetReleasedHeroes(remote);
+}
+
+double ZNGESavegameStorage::takenAt() const {
+    return json::number(_takenAt.getObject()).value_or(NOT_A_NUMBER);
 }
 
 bool ZNGESavegameStorage::hasLocalCopy() const {

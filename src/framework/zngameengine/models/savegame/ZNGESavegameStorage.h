@@ -66,11 +66,16 @@ private:
     void noteReleasedHeroes(const Json& lastSynced, const Json& clientData);
     /// Forgets those that the backend no longer holds.
     void forgetReleasedHeroes(const Json& remote);
+    /// Keeps the backend's document as the last synchronised copy, and when this device took it.
+    void takeSynced(const Json& remote);
+    /// By this device's clock; not a number before the first.
+    double takenAt() const;
 
     Ref<Nubrix> _nubrix;
     ZNGEObjectComparator _comparator;
     ShareObjectStorage _workingCopy;
     ShareObjectStorage _lastSyncedCopy;
+    ShareObjectStorage _takenAt;
     /// The ids of heroes sold since the backend last took this device's client part. A stored client part that lacks
     /// any other hero of the backend's has lost it.
     ShareObjectStorage _releasedHeroes;
