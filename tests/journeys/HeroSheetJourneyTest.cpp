@@ -17,6 +17,7 @@
 #include "support/Journey.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 
