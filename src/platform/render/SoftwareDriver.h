@@ -15,10 +15,13 @@
 namespace velkaro {
 
 /// What the renderer does only for a software driver, which shades every pixel on the processor and so pays for each
-/// pixel, each texel filtered and each byte turned round far more than for a command: drawing in spans, with pages and
-/// targets that hold their bytes as the game keeps them, waiting for it between framebuffers, and copying pictures from
-/// the nearest texel. The renderer makes one only where the driver is such, and asks it only then: a frame on any other
-/// driver is drawn without all of this.
+/// pixel shaded, texel filtered and byte turned round far more than for a command. It waits for the driver between
+/// framebuffers; has pages and targets hold their bytes as the game keeps them, and draws in spans; parts the runs of
+/// quads into those that go unblended and those that take the nearest texel, and draws some quads in parts of them
+/// (`QuadSplits`); draws what lies before a quad that hides part of a rectangle only beside it (`Hiders`), or beside
+/// what a scroll's picture shows moved (`ScrollMoves`), which it also tells a window that keeps its picture; and copies
+/// pictures from the nearest texel. The renderer makes one only where the driver is such, and asks it only then: a
+/// frame on any other driver is drawn without all of this.
 class SoftwareDriver {
 public:
     /// Whether the driver that the context names is one.
