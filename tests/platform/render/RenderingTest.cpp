@@ -1184,6 +1184,18 @@ private:
     Ref<TextField> label;
 };
 
+/// A list of forty cards, one under another, over `area`.
+Ref<List> addCardColumn(TestStage& app, const Rectangle& area) {
+    const auto column = app.add<List>([] { return make<CardRow>(); });
+    column->setPosition(area.x, area.y);
+    column->setSize(area.width, area.height);
+    column->setVerticalLayout({.gap = 10});
+    std::vector<int> rows(40);
+    std::iota(rows.begin(), rows.end(), 0);
+    column->setItems(rows);
+    return column;
+}
+
 // While a list moves, its content is kept in a picture of its own, which each frame moves by whole pixels, drawing only
 // the band that comes into view and what changes in it; the field beneath shows between its rows, and what moves over
 // it is drawn over the copy. Every frame of a column and of a row of pages, dragged both ways by whole and by
@@ -1194,13 +1206,7 @@ private:
 // whose labels glow.
 TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     addPattern();
-    const auto column = app.add<List>([] { return make<CardRow>(); });
-    column->setPosition(40, 600);
-    column->setSize(300, 500);
-    column->setVerticalLayout({.gap = 10});
-    std::vector<int> rows(40);
-    std::iota(rows.begin(), rows.end(), 0);
-    column->setItems(rows);
+    const auto column = addCardColumn(app, {40, 600, 300, 500});
     const auto pages = app.add<ScrollContainer>();
     pages->setPosition(0, 100);
     pages->setSize(640, 260);
@@ -1299,13 +1305,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
 // cells, then a panel over it all. Such a driver is never waited for and is told of no moved pixels.
 TEST_P(PartialFrames, ShowForAnyDriverWhatTheyShowForTheSoftwareOne) {
     addPattern();
-    const auto column = app.add<List>([] { return make<CardRow>(); });
-    column->setPosition(40, 500);
-    column->setSize(300, 400);
-    column->setVerticalLayout({.gap = 10});
-    std::vector<int> rows(40);
-    std::iota(rows.begin(), rows.end(), 0);
-    column->setItems(rows);
+    const auto column = addCardColumn(app, {40, 500, 300, 400});
     Bitmap rimmed(160, 160, premultiplied(GREEN, 1));
     Bitmap glow(256, 256, 0);
     for (int y = 0; y < 160; ++y)
