@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Window.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/text/Fonts.h"
 
@@ -20,7 +21,9 @@ void play(const LaunchOptions& launch) {
     if (launch.server)
         Deployment::chooseServer(settings, *launch.server);
 
-    // The fonts are found while the window and its graphics driver come up.
+    // The fonts are found while the window and its graphics driver come up, on a thread that reads the environment,
+    // which is therefore settled before.
+    Window::prepareEnvironment();
     prepareFonts();
     // Whatever can refuse the start does so before the data folder is touched.
     const auto applicationFolder = installedContentFolder() / "app";

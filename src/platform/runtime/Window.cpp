@@ -110,8 +110,8 @@ bool keepPictureAcrossSwaps() {
     return isKept;
 }
 
-// Before the driver starts, and only once, since other threads may read the environment later; a setting that the
-// environment holds stays.
+// Before the driver starts and before any other thread, and only once, since other threads may read the environment
+// later; a setting that the environment holds stays.
 void limitRasterisingThreads() {
     static const bool isLimited = [] {
         if (std::thread::hardware_concurrency() <= MOST_RASTERISING_THREADS)
@@ -136,6 +136,10 @@ void keepLoadedLibraries() {
 
 } // namespace
 
+void Window::prepareEnvironment() {
+    limitRasterisingThreads();
+}
+
 Window::Window(const WindowOptions& options) {
     returnLargeBlocksToTheSystem();
     // Naming the drivers keeps the library from falling back to one that shows nothing. The environment still holds.
@@ -145,7 +149,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    limitRasterisingThreads();
+    prepareEnvironment();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
     if (!options.offscreen)

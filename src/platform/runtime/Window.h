@@ -58,6 +58,10 @@ public:
     void waitForInput(double milliseconds);
     /// Safe on any thread.
     static void wake();
+    /// Sets what the graphics driver reads from the environment when it starts. Changing the environment while another
+    /// thread reads it can crash that thread, so a program that starts threads before its window calls this first;
+    /// the constructor calls it too, and it changes the environment only once.
+    static void prepareEnvironment();
 
 private:
     void deliver(const SDL_Event& event, Runtime& runtime);
