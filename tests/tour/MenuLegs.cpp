@@ -10,6 +10,7 @@
 #include "game/globals/KTConstants.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
+#include "game/gui/Pieces.h"
 #include "game/screens/characters/KTCharacterSheetAbilityIcon.h"
 #include "game/screens/characters/KTCharacterSheetAbilityItem.h"
 #include "game/screens/characters/KTCharacterSheetView.h"
@@ -72,6 +73,14 @@ TEST_P(Tour, Start) {
     picture("loading", 0);
 }
 
+/// The notice that the main screen shows when the account was played on another device since this one saved.
+void showPlayedElsewhere() {
+    const auto popup = make<KTPopupInfo>();
+    popup->setTitle(textOf("played_elsewhere_title"));
+    popup->setMessage(textOf("played_elsewhere_message"));
+    ZNGEPopupManager::addPopUp(popup);
+}
+
 TEST_P(Tour, Popups) {
     startAsVeteran();
     KTScreenView& view = *game.find<KTScreenView>();
@@ -91,6 +100,7 @@ TEST_P(Tour, Popups) {
         {"social_login", [&] { view.showFacebookPopup(); }},
         {"set_name", [&] { view.showSetNamePopup(); }},
         {"event_ended", [&] { view.showEventEndedPopup(templatesModel().getEvents().front(), {}); }},
+        {"played_elsewhere", showPlayedElsewhere},
     };
     for (const auto& [name, open] : popups) {
         open();
