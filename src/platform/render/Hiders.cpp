@@ -50,6 +50,10 @@ void Hiders::find(const DrawList& list) {
             if (!isUpright(corners))
                 continue;
             const bool hidesAll = command.blendMode == BlendMode::None || isOpaqueQuad(command.page.get(), corners);
+            // Within a moving scroll, the few opaque cells of a figure spare less than drawing the backdrop in the
+            // many parts around them costs, frame after frame; a page's sheet hides all of it.
+            if (isInScroll && !hidesAll)
+                continue;
             Hider hider{
                 .command = index, .quad = quad, .scroll = isInScroll ? std::optional{scroll->first} : std::nullopt};
             for (const Rectangle& inside :

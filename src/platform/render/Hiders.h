@@ -10,8 +10,9 @@
 
 namespace velkaro {
 
-/// The quads of a draw list that hide what lies beneath them over upright rectangles: upright, outside every layer or
-/// directly within a scroll, and then only within its area, with an opaque colour over opaque texels there. Decides,
+/// The quads of a draw list that hide what lies beneath them over upright rectangles: upright, outside every layer,
+/// with an opaque colour over opaque texels there, or directly within a scroll, wholly opaque, and then only within its
+/// area. Decides,
 /// for a rectangle that the frame draws, which of them spares the most of what is drawn before it there, so that the
 /// commands before it are drawn only beside it: each pixel that it hides shows what it and the commands after it draw,
 /// whatever lay beneath.
