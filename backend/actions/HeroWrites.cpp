@@ -1,3 +1,4 @@
+#include "backend/Replies.h"
 #include "backend/actions/Actions.h"
 #include "platform/core/Numbers.h"
 
@@ -16,9 +17,10 @@
 //
 // A reserve hero shares its id with the copies won with it, which are all made at once on the device that won them, so
 // its id is never marked sold. The backend counts its copies instead: those that its client part holds, less the sales
-// that it has paid for and that its client part does not show yet ("sales", each by whom and at which revision), since
-// the seller's save may never have come. A device leaves out of its reserve the copies that the backend lists as paid
-// for. A copy that the client part has never held was made on the seller's device, which alone can sell it.
+// that it has paid for and that its client part does not show yet ("sales", each by whom, at which revision and in
+// which call, by its request id), since the seller's save may never have come. A device leaves out of its reserve the
+// copies that the backend lists as paid for. A copy that the client part has never held was made on the seller's
+// device, which alone can sell it.
 namespace velkaro::backend::actions {
 
 namespace {
@@ -219,8 +221,11 @@ void checkCopyLeft(Call& call, const std::string& reserveId, ReserveCount& count
 void noteReserveSale(Call& call, const std::string& reserveId, ReserveCount& count) {
     if (count.copiesHeld(call, reserveId) > 0) {
         Savegame& savegame = call.savegame();
-        writesOf(savegame)[reserveId][SALES].push_back(
-            {{"by", deviceOf(call.params)}, {"at", savegame.revision() + 1}});
+        Json sale = {{"by", deviceOf(call.params)}, {"at", savegame.revision() + 1}};
+        // The seller whose reply was lost completes the sale by the note of this call.
+        if (call.params.has("requestId"))
+            sale["call"] = call.params.text("requestId", code::INVALID_REQUEST_ID, MAX_REQUEST_ID_BYTES);
+        writesOf(savegame)[reserveId][SALES].push_back(std::move(sale));
     }
     noteHeroWrite(call, reserveId, HeroChange::Grown);
 }

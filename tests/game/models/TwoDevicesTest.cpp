@@ -449,6 +449,37 @@ TEST_F(ALostReply, TooOldForTheBackendToRememberKeepsItsNoteAndThePlayerIsTold) 
     EXPECT_EQ(UnfinishedCalls::of(currentSavegame().id).size(), 1U);
 }
 
+// The seller learns that its sale was paid for at a start that sets its copy of the savegame aside, which showed both
+// copies: one leaves its reserve, once.
+TEST_F(ALostReply, OfAReserveSaleTakesOneCopyThoughTheDevicesCopyOfTheSavegameIsSetAside) {
+    use(A);
+    const std::string twin = player.givePendingHero("mio");
+    const auto& won = *currentClientData().getPendingHero(twin);
+    const int paid = purseOnBackend().coins + won.heroTemplate()->getCoinValuePerlevel(1).amount;
+    currentClientData().pendingHeroes.push_back(make<ZNGEPendingHeroVO>(won.heroTemplate(), won.creationTime()));
+    player.save();
+    player.backend().fail("game/sellHero", {.stage = backend::RequestStage::Applied});
+    EXPECT_EQ(player.run([&](auto done, auto fail) { gameManager().sellPendingHero(twin, done, fail); }),
+              Rules::SERVICE_ERROR);
+    EXPECT_EQ(reserve(), (IdList{"mio", "mio"}));
+    EXPECT_EQ(purseOnBackend().coins, paid);
+
+    // The copy on the device names no savegame.
+    ShareObjectStorage working(ZNGEGlobalData::SAVE_GAME_LOCAL_URL);
+    Json damaged = working.getObject();
+    damaged.erase("_id");
+    working.updateObject(damaged);
+
+    restart(A);
+    ASSERT_EQ(settle(), OK);
+    EXPECT_EQ(reserve(), IdList{"mio"});
+    EXPECT_EQ(purseShown().coins, paid);
+    EXPECT_TRUE(UnfinishedCalls::of(currentSavegame().id).empty());
+    EXPECT_EQ(reserveOnBackend(), IdList{"mio"});
+    restart(B);
+    EXPECT_EQ(reserve(), IdList{"mio"});
+}
+
 /// The devices whose writes of the client part the backend has seen.
 std::set<std::string> writersOn(TestBackend& backend) {
     std::set<std::string> writers;

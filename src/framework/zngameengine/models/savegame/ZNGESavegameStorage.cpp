@@ -1,5 +1,6 @@
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
 
+#include "framework/server/UnfinishedCalls.h"
 #include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/savegame/ClientDataRebase.h"
 #include "framework/zngameengine/models/savegame/ClientDataShape.h"
@@ -100,6 +101,8 @@ struct ReserveSale {
     std::string id;
     std::string by;
     double at = 0;
+    /// The request id of the call that sold it, where the backend knows it.
+    std::string call;
     auto operator<=>(const ReserveSale&) const = default; // NOLINT(modernize-use-nullptr): no pointer here
 };
 
@@ -107,8 +110,40 @@ std::multiset<ReserveSale> reserveSalesOf(const Json& document) {
     std::multiset<ReserveSale> sales;
     for (const auto& [id, writes] : json::members(json::member(document, "heroWrites")))
         for (const Json& sale : json::elements(writes, "sales"))
-            sales.insert({id, json::text(sale, "by").value_or(""), json::number(sale, "at").value_or(0)});
+            sales.insert({id, json::text(sale, "by").value_or(""), json::number(sale, "at").value_or(0),
+                          json::text(sale, "call").value_or("")});
     return sales;
+}
+
+/// Of this device's own sales of reserve heroes that the backend has paid for, those that the notes of calls whose
+/// replies were lost leave to be completed: each such note takes its copies from the reserve once the backend has said
+/// that it applied the call. A sale that names no call is matched with a note of its copy that no sale names.
+std::multiset<ReserveSale> salesLeftToNotes(const std::vector<ReserveSale>& own, const std::string& savegameId) {
+    std::vector<UnfinishedCalls::Call> notes = UnfinishedCalls::of(savegameId);
+    // A note that the backend can no longer answer for is never completed by itself.
+    std::erase_if(notes, &UnfinishedCalls::Call::isUnconfirmed);
+    std::set<std::string> named;
+    for (const ReserveSale& sale : own)
+        named.insert(sale.call);
+    std::multiset<std::string> unnamed;
+    for (const UnfinishedCalls::Call& note : notes)
+        if (!named.contains(note.requestId))
+            for (const std::string& id : json::texts(json::member(*note.completion, "soldPendingHeroes")))
+                unnamed.insert(id);
+
+    std::multiset<ReserveSale> left;
+    for (const ReserveSale& sale : own) {
+        const bool isNoted = sale.call.empty() ? unnamed.contains(sale.id)
+                                               : std::ranges::any_of(notes, [&](const UnfinishedCalls::Call& note) {
+                                                     return note.requestId == sale.call;
+                                                 });
+        if (!isNoted)
+            continue;
+        if (sale.call.empty())
+            unnamed.erase(unnamed.find(sale.id));
+        left.insert(sale);
+    }
+    return left;
 }
 
 /// A reserve hero's record holds its template and the moment it was won, which make the id of the hero.
@@ -225,14 +260,20 @@ void ZNGESavegameStorage::dropSoldHeroes(Json& working, const Json* known, bool 
 
     // A client part made on an earlier document has left out the copies that it listed.
     const auto listed = known ? reserveSalesOf(*known) : std::multiset<ReserveSale>();
-    std::multiset<std::string> ours;
+    std::vector<ReserveSale> own;
     std::multiset<std::string> others;
     for (const ReserveSale& sale : reserveSalesOf(working)) {
         if (sale.by != deviceId() && !listed.contains(sale))
             others.insert(sale.id);
         else if (sale.by == deviceId() && !showsOwnSales)
-            ours.insert(sale.id);
+            own.push_back(sale);
     }
+    // A copy leaves the reserve once for each sale: those whose notes are still open leave as they are completed.
+    const std::multiset<ReserveSale> noted = salesLeftToNotes(own, _savegameId);
+    std::multiset<std::string> ours;
+    for (const ReserveSale& sale : own)
+        if (!noted.contains(sale))
+            ours.insert(sale.id);
     dropReserveCopies(working[CLIENT_DATA], std::move(ours));
     if (dropReserveCopies(working[CLIENT_DATA], std::move(others)) > 0) {
         log::info("Another device has sold reserve heroes that this device still showed");
