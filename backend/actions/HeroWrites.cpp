@@ -21,6 +21,14 @@
 // which call, by its request id), since the seller's save may never have come. A device leaves out of its reserve the
 // copies that the backend lists as paid for. A copy that the client part has never held was made on the seller's
 // device, which alone can sell it.
+//
+// A copy is used once: sold, or taken into the squad, where it becomes a hero of its template under an id of its own.
+// A device that never heard of a sale, whose seller's save never came, may still take the paid copy into its squad:
+// the hero that its update adds so is then marked sold, by the seller, and leaves the squad on every device as a sold
+// hero does. The entry also keeps every sale that it has paid for of a copy that its client part held ("paid", each by
+// whom and at which revision), after its client part shows it: a device that took the copy into its squad unaware,
+// and whose update another device's has overtaken since, leaves the hero out as it puts its changes over the newer
+// document.
 namespace velkaro::backend::actions {
 
 namespace {
@@ -30,6 +38,7 @@ constexpr const char* CHANGED = "changed";
 constexpr const char* RESTED = "rested";
 constexpr const char* SOLD = "sold";
 constexpr const char* SALES = "sales";
+constexpr const char* PAID = "paid";
 constexpr const char* RESERVE = "pendingHeroes";
 /// Heroes are few, but ids of sold ones gather: those written longest ago are forgotten beyond this.
 constexpr std::size_t MAX_HEROES = 512;
@@ -141,6 +150,56 @@ void forgetSalesShown(Json& writes, const std::string& device, std::optional<int
     }
 }
 
+/// The heroes that an update adds to the squad from reserve copies that the backend has paid for, each with the sale
+/// that paid for it, which leaves the list: the hero shows it from now on. Template by template, the copies that the
+/// update takes count first as those that were left unsold, and a new hero counts as made of one of those before
+/// anything else that takes a copy does (a drop of one listed as sold, an evolution, an expiry): a hero made of a copy
+/// that was there to take is never marked.
+std::vector<std::pair<std::string, Json>> heroesOfPaidCopies(Json& writes, const Json& before, const Json& after,
+                                                             ReserveCopies& taken) {
+    struct Template {
+        int taken = 0;
+        int unsold = 0;
+        std::vector<std::string> copies;
+        std::vector<std::string> newHeroes;
+    };
+    std::map<std::string, Template> templates;
+    ReserveCopies held;
+    for (const Json& hero : json::elements(before, RESERVE))
+        if (const auto id = reserveIdOf(hero); id && held[*id]++ == 0)
+            templates[*json::text(hero, "id")].copies.push_back(*id);
+    for (auto& [templateId, copies] : templates)
+        for (const std::string& id : copies.copies) {
+            const int sold = static_cast<int>(json::elements(json::member(writes, id), SALES).size());
+            copies.unsold += std::max(0, held[id] - sold);
+            copies.taken += std::max(0, taken[id]);
+        }
+    const auto was = heroesById(before);
+    for (const auto& [id, hero] : heroesById(after))
+        if (!was.contains(id))
+            if (const auto found = templates.find(json::text(*hero, "templateId").value_or(""));
+                found != templates.end())
+                found->second.newHeroes.push_back(id);
+
+    std::vector<std::pair<std::string, Json>> marked;
+    for (auto& [templateId, copies] : templates) {
+        const int made = std::min(static_cast<int>(copies.newHeroes.size()), copies.taken);
+        for (int paid = made - copies.unsold; paid > 0; --paid)
+            for (const std::string& id : copies.copies) {
+                if (taken[id] <= 0 || json::elements(json::member(writes, id), SALES).empty())
+                    continue;
+                Json& entry = writes[id];
+                marked.emplace_back(copies.newHeroes[static_cast<std::size_t>(paid - 1)], entry[SALES].front());
+                entry[SALES].erase(0);
+                if (entry[SALES].empty())
+                    entry.erase(SALES);
+                --taken[id];
+                break;
+            }
+    }
+    return marked;
+}
+
 void noteChanges(Savegame& savegame, const std::vector<std::pair<std::string, const char*>>& changes,
                  const Json& write) {
     if (changes.empty())
@@ -222,10 +281,12 @@ void noteReserveSale(Call& call, const std::string& reserveId, ReserveCount& cou
     if (count.copiesHeld(call, reserveId) > 0) {
         Savegame& savegame = call.savegame();
         Json sale = {{"by", deviceOf(call.params)}, {"at", savegame.revision() + 1}};
+        Json& entry = writesOf(savegame)[reserveId];
+        entry[PAID].push_back(sale);
         // The seller whose reply was lost completes the sale by the note of this call.
         if (call.params.has("requestId"))
             sale["call"] = call.params.text("requestId", code::INVALID_REQUEST_ID, MAX_REQUEST_ID_BYTES);
-        writesOf(savegame)[reserveId][SALES].push_back(std::move(sale));
+        entry[SALES].push_back(std::move(sale));
     }
     noteHeroWrite(call, reserveId, HeroChange::Grown);
 }
@@ -234,6 +295,7 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
                     std::optional<int> basedOn) {
     const Json write = {{"by", device}, {"at", savegame.revision() + 1}};
     std::vector<std::pair<std::string, const char*>> changes;
+    std::vector<std::pair<std::string, Json>> paidFor;
     if (json::has(after, RESERVE)) {
         // A copy taken from the reserve, into the squad or by a sale, is gone for every device that saw it.
         ReserveCopies taken = reserveCopiesOf(before);
@@ -245,8 +307,10 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
         for (const auto& [id, copies] : taken)
             if (copies > 0 && changes.size() < MAX_HEROES)
                 changes.emplace_back(id, CHANGED);
-        if (savegame.document().contains(HERO_WRITES))
+        if (savegame.document().contains(HERO_WRITES)) {
+            paidFor = heroesOfPaidCopies(writesOf(savegame), before, after, taken);
             forgetSalesShown(writesOf(savegame), device, basedOn, taken);
+        }
     }
     if (!json::has(after, "heroes"))
         return noteChanges(savegame, changes, write);
@@ -264,6 +328,11 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
         if (!now.contains(id))
             changes.emplace_back(id, CHANGED);
     noteChanges(savegame, changes, write);
+    for (const auto& [id, sale] : paidFor) {
+        Json& entry = writesOf(savegame)[id];
+        entry[CHANGED] = {{"by", json::member(sale, "by")}, {"at", savegame.revision() + 1}};
+        entry[SOLD] = true;
+    }
 }
 
 } // namespace velkaro::backend::actions

@@ -651,6 +651,53 @@ TEST_F(BackendCalls, EachCopyOfAReserveHeroThatTheClientPartHoldsIsPaidForOnce) 
     EXPECT_EQ(coins(), start + 2 * credit);
 }
 
+// A device that never heard of a sale takes the copy into its squad, as a hero of its template under an id of its own.
+TEST_F(BackendCalls, AHeroMadeOfAReserveCopyThatWasPaidForIsMarkedSoldByItsSeller) {
+    struct Case {
+        int copies;
+        bool dropsOne;
+        bool isMarked;
+    };
+    int won = 0;
+    for (const auto& [copies, dropsOne, isMarked] :
+         {Case{1, false, true}, Case{2, false, false}, Case{2, true, false}}) {
+        SCOPED_TRACE(testing::Message() << copies << " copies" << (dropsOne ? ", the sold one dropped" : ""));
+        // Each case's copies were won at a moment of their own.
+        const std::string copy = "bo" + std::to_string(++won);
+        const std::string hero = "hero" + copy;
+        const Json reserve = Json::array({{{"id", "bo"}, {"creationDate", won}}, {{"id", "ana"}, {"creationDate", 0}}});
+        Json clientData = {{"pendingHeroes", reserve}, {"heroes", Json::array()}};
+        for (int copy = 1; copy < copies; ++copy)
+            clientData["pendingHeroes"].push_back(reserve[0]);
+        const auto update = [&](const Json& changes, const char* device, int basedOn) {
+            return player.errorOf("savegames/update",
+                                  {{"savegame", {{"clientData", changes}}}, {"basedOn", basedOn}, {"device", device}});
+        };
+        ASSERT_EQ(update(clientData, "a", document()["__v"]), "");
+        const int seen = document()["__v"];
+        ASSERT_EQ(player.errorOf("game/sellHero", {{"heroKey", "bo"},
+                                                   {"heroLevel", 1},
+                                                   {"pendingHeroId", copy},
+                                                   {"device", "a"},
+                                                   {"basedOn", seen},
+                                                   {"requestId", "sale " + hero}}),
+                  "");
+
+        // The other device takes a copy into its squad, and keeps the other copy, or drops it once it knows of the
+        // sale.
+        Json changes = {{"pendingHeroes", {reserve[1]}}, {"heroes", {{{"id", hero}, {"templateId", "bo"}}}}};
+        if (copies == 2 && !dropsOne)
+            changes["pendingHeroes"].push_back(reserve[0]);
+        ASSERT_EQ(update(changes, "b", dropsOne ? document()["__v"].get<int>() : seen), "");
+        const Json writes = document()["heroWrites"];
+        EXPECT_EQ(json::boolean(writes[hero], "sold").value_or(false), isMarked);
+        EXPECT_EQ(writes[hero]["changed"]["by"], isMarked ? "a" : "b");
+        EXPECT_EQ(json::has(writes[copy], "sales"), copies == 2 && !dropsOne);
+        EXPECT_EQ(writes[copy]["paid"].size(), 1U);
+        EXPECT_EQ(writes[copy]["paid"][0]["by"], "a");
+    }
+}
+
 TEST_F(BackendCalls, TheMarkOfHeroWritesKeepsTheHeroesWrittenLastAndEveryReserveSaleThatItCounts) {
     const auto update = [&](const Json& clientData) {
         return player.errorOf(

@@ -775,6 +775,88 @@ TEST_P(TwoDevicesTest, AReserveSaleWhoseReplyWasLostCountsThoughItsSellerStillSh
     EXPECT_EQ(reserveOnBackend(), IdList{});
 }
 
+// A copy of a reserve hero is used once: sold, or taken into the squad. The seller may never send its save after the
+// sale, and the other device, which still shows the copy, takes it into its squad before it hears of the sale: the hero
+// then leaves that squad as a sold one does. A hero that the backend has seen taken into the squad before the sale
+// stays, and so does one taken from the copy that is left beside the one sold.
+TEST_P(TwoDevicesTest, AReserveCopyThatWasSoldNeverAlsoStandsInTheSquad) {
+    struct Case {
+        const char* hero;
+        int copies;
+        bool isSoldFirst;
+        bool isSellerOffline = true;
+    };
+    const Device seller = GetParam();
+    const Device other = otherThan(seller);
+    for (const auto& [templateId, copies, isSoldFirst, isSellerOffline] :
+         {Case{"mio", 1, true}, Case{"kofi", 2, true}, Case{"bram", 1, false}, Case{"wren", 2, false},
+          Case{"pip", 1, true, false}, Case{"sol", 2, true, false}}) {
+        SCOPED_TRACE(testing::Message() << templateId << ", " << copies << " copies"
+                                        << (isSoldFirst ? ", sold first" : ", taken into the squad first"));
+        restart(A);
+        app.clock().advance(date::MINUTE);
+        const std::string copy = player.givePendingHero(templateId);
+        const auto& won = *currentClientData().getPendingHero(copy);
+        if (copies == 2)
+            currentClientData().pendingHeroes.push_back(
+                make<ZNGEPendingHeroVO>(won.heroTemplate(), won.creationTime()));
+        player.setItem(ZNGEGlobalData::SLOT_KEY, countOf(currentClientData().heroes) + 1);
+        logIn(B);
+        const int credit = currentClientData().getPendingHero(copy)->heroTemplate()->getCoinValuePerlevel(1).amount;
+        const int coins = purseOnBackend().coins;
+        const auto sell = [&] {
+            return player.run([&](auto done, auto fail) { gameManager().sellPendingHero(copy, done, fail); });
+        };
+        const auto takeIntoSquad = [&] {
+            return player.run([&](auto done, auto fail) {
+                gameManager().addHeroToTemplate(
+                    copy, [done](const auto&) { done(); }, fail);
+            });
+        };
+        const auto inSquad = [&] { return currentClientData().getHeroByTemplateId(templateId) != nullptr; };
+
+        int paid = coins;
+        if (isSoldFirst) {
+            use(seller);
+            if (isSellerOffline)
+                player.backend().fail(UPDATE, {.times = TestBackend::ALWAYS});
+            EXPECT_EQ(sell(), isSellerOffline ? Rules::SERVICE_ERROR : OK);
+            player.backend().heal();
+            paid += credit;
+            use(other);
+            EXPECT_EQ(takeIntoSquad(), OK);
+        } else {
+            use(other);
+            EXPECT_EQ(takeIntoSquad(), OK);
+            use(seller);
+            EXPECT_EQ(sell(), STALE);
+            if (copies == 2) {
+                EXPECT_EQ(sell(), OK);
+                paid += credit;
+            }
+        }
+        const bool stays = !isSoldFirst || copies == 2;
+        EXPECT_EQ(inSquad(), stays);
+        EXPECT_EQ(reserve(), IdList{});
+        EXPECT_TRUE(savegameModel().takePlayedElsewhere());
+        EXPECT_EQ(purseOnBackend().coins, paid);
+
+        for (const Device device : {seller, other, seller}) {
+            SCOPED_TRACE("restarted " + nameOf(device));
+            restart(device);
+            EXPECT_EQ(inSquad(), stays);
+            EXPECT_EQ(reserve(), IdList{});
+            EXPECT_EQ(purseShown().coins, paid);
+            player.save();
+        }
+        const Json held = player.backend().savegame()["clientData"];
+        EXPECT_EQ(std::ranges::count(held["heroes"], templateId, [](const Json& hero) { return hero["templateId"]; }),
+                  stays ? 1 : 0);
+        EXPECT_EQ(reserveOnBackend(), IdList{});
+        EXPECT_EQ(purseOnBackend().coins, paid);
+    }
+}
+
 TEST_P(TwoDevicesTest, RaisesOnBothDevicesStandWhenTheHeroHadThePoints) {
     const Device first = GetParam();
     const Device second = otherThan(first);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -168,6 +169,67 @@ int dropReserveCopies(Json& clientData, std::multiset<std::string> ids) {
     return dropped;
 }
 
+std::map<std::string, int> reserveCopiesOf(const Json& document) {
+    std::map<std::string, int> copies;
+    for (const Json& hero : json::elements(clientDataOf(document), "pendingHeroes"))
+        ++copies[reserveIdOf(hero)];
+    return copies;
+}
+
+int copiesOf(const std::map<std::string, int>& copies, const std::string& id) {
+    const auto found = copies.find(id);
+    return found == copies.end() ? 0 : found->second;
+}
+
+/// The heroes that this device took into its squad since `base` from reserve copies that another device has sold
+/// meanwhile, as the backend's mark of the sales that it paid for ("paid") tells, and that the other device's save took
+/// from the reserve too: a copy is used once. Template by template, the copies that this device took count first as
+/// those that were left to take, and a new hero as made of one of those before anything else that took one (a drop, an
+/// evolution, an expiry).
+std::set<std::string> heroesOfCopiesSoldElsewhere(const Json& base, const Json& local, const Json& remote,
+                                                  const std::string& device) {
+    struct Template {
+        int taken = 0;
+        int takenTwice = 0;
+        std::vector<std::string> newHeroes;
+    };
+    std::map<std::string, std::string> templateOf;
+    for (const Json& hero : json::elements(clientDataOf(base), "pendingHeroes"))
+        templateOf.try_emplace(reserveIdOf(hero), json::text(hero, "id").value_or(""));
+    const auto held = reserveCopiesOf(base);
+    const auto kept = reserveCopiesOf(local);
+    const auto left = reserveCopiesOf(remote);
+    const Json& writes = json::member(remote, "heroWrites");
+    std::map<std::string, Template> templates;
+    for (const auto& [id, templateId] : templateOf) {
+        const int copies = copiesOf(held, id);
+        int soldElsewhere = 0;
+        for (const Json& sale : json::elements(json::member(writes, id), "paid"))
+            if (json::text(sale, "by") != device && json::number(sale, "at").value_or(0) > revisionOf(base))
+                ++soldElsewhere;
+        Template& copiesOfTemplate = templates[templateId];
+        copiesOfTemplate.taken += std::max(0, copies - copiesOf(kept, id));
+        copiesOfTemplate.takenTwice +=
+            std::min(soldElsewhere, std::max(0, copies - copiesOf(kept, id) - copiesOf(left, id)));
+    }
+    const std::set<std::string> was = heroIdsOf(base);
+    const std::set<std::string> others = heroIdsOf(remote);
+    for (const Json& hero : json::elements(clientDataOf(local), "heroes")) {
+        const std::string id = json::text(hero, "id").value_or("");
+        if (was.contains(id) || others.contains(id))
+            continue;
+        if (const auto found = templates.find(json::text(hero, "templateId").value_or("")); found != templates.end())
+            found->second.newHeroes.push_back(id);
+    }
+    std::set<std::string> heroes;
+    for (const auto& [templateId, copies] : templates) {
+        const int made = std::min(static_cast<int>(copies.newHeroes.size()), copies.taken);
+        for (int paid = made - (copies.taken - copies.takenTwice); paid > 0; --paid)
+            heroes.insert(copies.newHeroes[static_cast<std::size_t>(paid - 1)]);
+    }
+    return heroes;
+}
+
 /// The power points of a hero record with its evolutions, by its template.
 std::optional<int> powerPointsOf(const Json& hero) {
     const auto heroTemplate = templatesModel().getHeroTemplateByID(json::text(hero, "templateId").value_or(""));
@@ -244,8 +306,10 @@ Json ZNGESavegameStorage::rebase(const Json& base, const Json& local, const Json
         _isPlayedElsewhere = true;
     }
     const bool mayHoldOurs = lastWriteBy(remote, deviceId()) > revisionOf(base);
-    return withClientData(remote,
-                          rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs, powerPointsOf));
+    Json clientData = rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs, powerPointsOf);
+    if (dropHeroes(clientData, heroesOfCopiesSoldElsewhere(base, local, remote, deviceId())))
+        log::info("Another device has sold reserve heroes that this device took into its squad");
+    return withClientData(remote, clientData);
 }
 
 void ZNGESavegameStorage::dropSoldHeroes(Json& working, const Json* known, bool showsOwnSales) {
