@@ -84,19 +84,27 @@ void remember(Call& call, UserId user, const std::string& requestId, const Reply
                      user, book.kept, book.forgottenUpTo);
 }
 
-/// The refusal of a question about a call that is not remembered. Had the call been applied, it would have raised the
-/// savegame beyond the revision that the asking device held: so when no call forgotten so far had raised it beyond
-/// that, none was this one.
-Refusal notRemembered(Call& call, UserId user) {
+/// Whether a call that is not remembered may have been applied and forgotten since. Had it been applied, it would have
+/// raised the savegame beyond the revision that the device held when it made the call: so when no call forgotten so
+/// far had raised it beyond that, none was this one.
+bool mayBeForgotten(Call& call, UserId user) {
     const std::int64_t forgottenUpTo = bookOf(call.world.database, user).forgottenUpTo;
-    const bool mayBeForgotten = forgottenUpTo >= 0 && (!call.params.has(BASED_ON) ||
-                                                       call.params.integer(BASED_ON, code::NO_PARAMS) < forgottenUpTo);
-    if (mayBeForgotten)
+    return forgottenUpTo >= 0 &&
+           (!call.params.has(BASED_ON) || call.params.integer(BASED_ON, code::NO_PARAMS) < forgottenUpTo);
+}
+
+/// The refusal of a question about a call that is not remembered.
+Refusal notRemembered(Call& call, UserId user) {
+    if (mayBeForgotten(call, user))
         return {code::FORGOTTEN_REQUEST_ID, "This call may have been applied too long ago to be remembered"};
     return {code::NO_ID, "No such call was applied"};
 }
 
 } // namespace
+
+bool isFirstOfItsId(Call& call) {
+    return call.params.has(REQUEST_ID) && !mayBeForgotten(call, call.user());
+}
 
 Reply applyOnce(Call& call, Reply (*action)(Call&)) {
     const bool repeatOnly = call.params.has(REPEAT_ONLY) && call.params.flag(REPEAT_ONLY, code::NO_PARAMS);

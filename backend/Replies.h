@@ -14,6 +14,11 @@ namespace velkaro::backend {
 /// remembered still. An id that is not a text of 1 to `MAX_REQUEST_ID_BYTES` is refused with "609.7".
 Reply applyOnce(Call& call, Reply (*action)(Call&));
 
+/// Whether the call being applied carries a request id that no call applied before can have carried. A call whose id
+/// is remembered is answered before it is applied, so this is false only for a call without an id and for one whose
+/// like may have been forgotten: an action may then take the call for what it is, and not for a repeat.
+bool isFirstOfItsId(Call& call);
+
 /// A device asks about a call whose reply it lost at its next start, which may be weeks away.
 inline constexpr std::chrono::days REMEMBERED_FOR{30};
 /// However many calls an account makes within that time, so many are remembered at most, the oldest forgotten first.

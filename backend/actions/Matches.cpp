@@ -1,3 +1,4 @@
+#include "backend/Replies.h"
 #include "backend/Rewards.h"
 #include "backend/Rivals.h"
 #include "backend/actions/Actions.h"
@@ -34,19 +35,22 @@ const Chapter* openChapter(const Call& call, const Savegame& savegame, const std
     return nullptr;
 }
 
-/// Whether the match counted, like the next.
+/// Whether the match counted, like the next. A repeat of a resolution that counted sends fewer wins than are held here,
+/// and so does a device that has not seen the wins of another since its match began. A call under a request id that
+/// was never applied is no repeat: its match counts on the wins held here.
 bool resolveChapter(Call& call, Savegame& savegame, bool isWinner) {
     const std::string campaign = call.params.text("campaignKey", code::NO_STAGE_KEY);
     const int claimedWins = call.params.integer("numCompleted", code::NO_PARAMS);
     const Chapter* chapter = openChapter(call, savegame, campaign);
     if (!chapter)
         return false;
-    if (claimedWins != savegame.timesCompleted(campaign, *chapter))
+    const int heldWins = savegame.timesCompleted(campaign, *chapter);
+    if (claimedWins != heldWins && !isFirstOfItsId(call))
         throw Refusal(code::INVALID_NUM_COMPLETED_CAMPAIGN, "This match was already resolved");
     if (!isWinner)
         return true;
 
-    const int wins = clampedCount(std::int64_t{claimedWins} + 1);
+    const int wins = clampedCount(std::int64_t{heldWins} + 1);
     savegame.setTimesCompleted(campaign, *chapter, wins);
     if (const Prizes* prizes = lookUp(chapter->rewards, wins))
         savegame.addReward(

@@ -1056,6 +1056,50 @@ TEST_F(BackendCalls, ChaptersAreWonInOrderAndARepeatedResultCountsOnce) {
     EXPECT_EQ(won["rewards"], Json::array());
 }
 
+// A device that has not seen another's win of the chapter claims fewer wins than are held, as a repeat does. Under a
+// request id that was never applied its win counts on the wins held, with the reward of that number.
+TEST_F(BackendCalls, AWinUnderARequestIdNeverAppliedCountsOnTheWinsHeld) {
+    const auto under = [](const char* requestId, int numCompleted, std::optional<int> basedOn = std::nullopt) {
+        Json params = chapterResult("a1", "c1", numCompleted);
+        params["requestId"] = requestId;
+        if (basedOn)
+            params["basedOn"] = *basedOn;
+        return params;
+    };
+    const auto wins = [&] { return document()["campaign"]["main"]["a1"]["c1"]["numCompleted"].get<int>(); };
+    const auto rewardedAt = [&] {
+        std::vector<int> counts;
+        const Json savegame = document();
+        for (const Json& reward : savegame["rewards"])
+            if (reward["type"] == "campaign")
+                counts.push_back(reward["info"]["numCompleted"]);
+        return counts;
+    };
+
+    // Three devices win the chapter, each having seen none or one of the others' wins.
+    const int start = document()["__v"];
+    player.call("game/resolveGame", under("first", 0, start));
+    player.call("game/resolveGame", under("second", 0, start));
+    player.call("game/resolveGame", under("third", 1, start + 1));
+    EXPECT_EQ(wins(), 3);
+    EXPECT_EQ(rewardedAt(), (std::vector<int>{1, 3}));
+
+    // A repeat counts nothing, and neither does a call without an id that claims fewer wins than are held.
+    const Json won = document();
+    EXPECT_EQ(player.call("game/resolveGame", under("second", 0, start)), true);
+    EXPECT_EQ(player.errorOf("game/resolveGame", chapterResult("a1", "c1", 1)), "606.13");
+    EXPECT_EQ(document(), won);
+
+    // Once those calls are forgotten, a call made before then may be one of them; one made since is not.
+    server.clock().advance(date::DAY * (backend::REMEMBERED_FOR.count() + 1));
+    player.call("savegames/update", {{"requestId", "later"}, {"savegame", {{"clientData", {{"counter", 1}}}}}});
+    const int now = document()["__v"];
+    EXPECT_EQ(player.errorOf("game/resolveGame", under("second", 0, start)), "606.13");
+    EXPECT_EQ(player.errorOf("game/resolveGame", under("fourth", 1)), "606.13");
+    player.call("game/resolveGame", under("fourth", 1, now));
+    EXPECT_EQ(wins(), 4);
+}
+
 TEST_F(BackendCalls, ADailyRewardComesOnceForEachUtcDayPlayed) {
     const auto loseAfter = [&](double hours) {
         server.clock().advance(hours * date::HOUR);

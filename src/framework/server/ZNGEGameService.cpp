@@ -32,7 +32,7 @@ void ZNGEGameService::resolveGameCampaign(const ZNGEResolveGameCampaignRequest& 
         {"chapterKey", request.chapterId},      {"isWinner", request.isWinner ? 1 : 0},
         {"numCompleted", request.numCompleted}, {"noDailyReward", request.noDailyReward},
     };
-    resolveGame(params, request.dailyRewardType, onSuccess, onError);
+    resolveGame(params, request.dailyRewardType, {request.requestId, request.basedOn}, onSuccess, onError);
 }
 
 void ZNGEGameService::resolveEventPVP(const ZNGEResolveGamePVPEventRequest& request, Callback<> onSuccess,
@@ -42,14 +42,16 @@ void ZNGEGameService::resolveEventPVP(const ZNGEResolveGamePVPEventRequest& requ
         {"isWinner", request.isWinner ? 1 : 0}, {"giveUp", request.giveUp ? 1 : 0},       {"userRes", request.userRes},
         {"rivalRes", request.rivalRes},         {"noDailyReward", request.noDailyReward},
     };
-    resolveGame(params, request.dailyRewardType, onSuccess, onError);
+    resolveGame(params, request.dailyRewardType, {request.requestId, request.basedOn}, onSuccess, onError);
 }
 
-void ZNGEGameService::resolveGame(Json params, const std::optional<std::string>& dailyRewardType, Callback<> onSuccess,
-                                  ErrorCallback onError) {
+void ZNGEGameService::resolveGame(Json params, const std::optional<std::string>& dailyRewardType, const Once& once,
+                                  Callback<> onSuccess, ErrorCallback onError) {
     if (dailyRewardType)
         params["dailyRewardType"] = *dailyRewardType;
-    makeRequest("resolveGame", passOutcome(onSuccess, onError), params);
+    if (once.basedOn && !once.requestId.empty())
+        params["basedOn"] = *once.basedOn;
+    makeRequest("resolveGame", passOutcome(onSuccess, onError), withRequestId(std::move(params), once.requestId));
 }
 
 void ZNGEGameService::consumePacket(const ZNGEConsumePacketRequest& request, Callback<> onSuccess,

@@ -36,9 +36,15 @@ public:
                       JsonCallback onSuccess, ErrorCallback onError);
 
 private:
+    /// What makes a resolution count once: its request id, and the revision that its match began on.
+    struct Once {
+        const std::string& requestId;
+        std::optional<int> basedOn;
+    };
+
     static ResponseCallback mergeReply(Callback<> onSuccess, ErrorCallback onError);
-    void resolveGame(Json params, const std::optional<std::string>& dailyRewardType, Callback<> onSuccess,
-                     ErrorCallback onError);
+    void resolveGame(Json params, const std::optional<std::string>& dailyRewardType, const Once& once,
+                     Callback<> onSuccess, ErrorCallback onError);
 };
 
 } // namespace velkaro

@@ -69,6 +69,9 @@ struct ZNGEResolveGameCampaignRequest {
     int numCompleted = 0;
     std::optional<std::string> dailyRewardType = std::nullopt;
     bool noDailyReward = false;
+    /// Sent when set, with the revision of the savegame at the kick-off, so that the backend resolves the match once.
+    std::string requestId = {};
+    std::optional<int> basedOn = std::nullopt;
 };
 
 struct ZNGEResolveGamePVPEventRequest {
@@ -80,6 +83,9 @@ struct ZNGEResolveGamePVPEventRequest {
     int rivalRes = 0;
     std::optional<std::string> dailyRewardType = std::nullopt;
     bool noDailyReward = false;
+    /// Sent when set, with the revision of the savegame at the kick-off, so that the backend resolves the match once.
+    std::string requestId = {};
+    std::optional<int> basedOn = std::nullopt;
 };
 
 struct ZNGESellHeroRequest {

@@ -1,11 +1,15 @@
 #include "backend/Replies.h"
 #include "framework/server/UnfinishedCalls.h"
 #include "framework/server/ZNGENubrix.h"
+#include "framework/zngameengine/globals/ZNGEGameMode.h"
 #include "framework/zngameengine/globals/ZNGEGlobalData.h"
 #include "framework/zngameengine/globals/ZNGEModelContainerKeys.h"
+#include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGEModelContainer.h"
+#include "framework/zngameengine/models/ZNGETemplatesModel.h"
 #include "framework/zngameengine/models/savegame/ZNGESavegameStorage.h"
 #include "framework/zngameengine/services/ZNGETimingService.h"
+#include "game/models/vo/KTGameVO.h"
 #include "library/nubrix/auth/AuthFacade.h"
 #include "library/utils/ShareObjectStorage.h"
 #include "platform/runtime/Runtime.h"
@@ -949,6 +953,110 @@ TEST_P(TwoDevicesTest, RestOnTheOtherDeviceLetsADrinkThrough) {
         restart(device);
         EXPECT_EQ(hero().currentHP(), full);
         EXPECT_EQ(currentSavegame().getItemAmount(DRINK), 4);
+    }
+}
+
+// The other device has not seen the first win when it wins the same chapter: each win counts, with the chapter's reward
+// of the wins that the backend then holds, and each day of play its daily reward. A resolution whose reply was lost is
+// sent again at the next start, and counts nothing more.
+TEST_P(TwoDevicesTest, AWinOnAStaleDeviceCountsOnceBesideTheOtherDevicesWin) {
+    static constexpr const char* CHAPTER = "act_1_chapter_1";
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    const auto winsShown = [] { return currentSavegame().getNumCompletedChapter("main", "a1", CHAPTER); };
+    const auto winsOnBackend = [&] {
+        return player.backend().savegame()["campaign"]["main"]["a1"][CHAPTER]["numCompleted"].get<int>();
+    };
+    // The wins at which each chapter reward was given, and the days of the daily rewards.
+    const auto rewardsOnBackend = [&] {
+        std::vector<int> chapter;
+        std::vector<int> daily;
+        const Json savegame = player.backend().savegame();
+        for (const Json& reward : savegame["rewards"]) {
+            if (reward["type"] == "campaign")
+                chapter.push_back(reward["info"]["numCompleted"]);
+            if (reward["type"] == "dailyReward")
+                daily.push_back(reward["info"]["rewardDay"]);
+        }
+        return std::pair{chapter, daily};
+    };
+    const auto rewardsShown = [] {
+        std::vector<int> chapter;
+        std::vector<int> daily;
+        for (const auto& reward : currentSavegame().getRewardsByType("campaign"))
+            chapter.push_back(reward->info.numCompleted);
+        for (const auto& reward : currentSavegame().getRewardsByType("dailyReward"))
+            daily.push_back(reward->info.rewardDay);
+        return std::pair{chapter, daily};
+    };
+    const auto winMatch = [&] {
+        globalModel().gameMode = ZNGEGameMode::CAMPAIGN;
+        globalModel().setSelectedCampaignID("main");
+        globalModel().setSelectedActID("a1");
+        globalModel().setSelectedChapterID(CHAPTER);
+        EXPECT_EQ(player.run([](auto done, auto fail) { gameManager().startMatch(done, [fail] { fail("failed"); }); }),
+                  OK);
+        const auto game = make<KTGameVO>();
+        game->userGoals = 2;
+        game->rivalGoals = 1;
+        EXPECT_TRUE(gameManager().finishMatch(*game));
+        return player.run([](auto done, auto fail) {
+            gameManager().resolveGameCampaign({}, "main", "a1", CHAPTER, true, done, fail, false);
+        });
+    };
+    const auto settleStoredMatch = [&] {
+        return player.run(
+            [](auto done, auto fail) { gameManager().resolveMatchNotEnded(done, [fail] { fail("failed"); }); });
+    };
+
+    for (const bool repliesAreLost : {false, true}) {
+        SCOPED_TRACE(repliesAreLost ? "the replies lost" : "online");
+        restart(A);
+        player.editSavegame([](Json& savegame) {
+            savegame["campaign"] = Json::object();
+            savegame["rewards"] = Json::array();
+            savegame.erase("dailyReward");
+        });
+        player.finishTutorials();
+        logIn(B);
+        const Purse purse = purseOnBackend();
+
+        use(first);
+        if (repliesAreLost)
+            player.backend().fail("game/resolveGame", {.stage = backend::RequestStage::Applied});
+        EXPECT_EQ(winMatch(), repliesAreLost ? Rules::SERVICE_ERROR : OK);
+        EXPECT_EQ(winsOnBackend(), 1);
+
+        app.leap(date::DAY / date::SECOND);
+        use(second);
+        EXPECT_EQ(winsShown(), 0);
+        if (repliesAreLost)
+            player.backend().fail("game/resolveGame", {.stage = backend::RequestStage::Applied});
+        EXPECT_EQ(winMatch(), repliesAreLost ? Rules::SERVICE_ERROR : OK);
+        EXPECT_EQ(winsOnBackend(), 2);
+        const auto rewards = rewardsOnBackend();
+        std::vector<int> steps;
+        for (const ZNGERewardTemplate& step : templatesModel().getChapterById(CHAPTER)->rewards)
+            if (step.times <= 2)
+                steps.push_back(step.times);
+        std::ranges::sort(steps);
+        EXPECT_EQ(rewards.first, steps);
+        EXPECT_EQ(rewards.second, (std::vector<int>{1, 2}));
+
+        // Each sends its stored match again, which the backend answers as it did.
+        for (const Device device : {first, second, first}) {
+            SCOPED_TRACE("restarted " + nameOf(device));
+            restart(device);
+            EXPECT_EQ(settleStoredMatch(), OK);
+            EXPECT_FALSE(gameManager().isUnresolvedMatchStored());
+            player.save();
+            EXPECT_EQ(winsShown(), 2);
+            EXPECT_EQ(rewardsShown(), rewards);
+            EXPECT_EQ(purseShown(), purse);
+        }
+        EXPECT_EQ(winsOnBackend(), 2);
+        EXPECT_EQ(rewardsOnBackend(), rewards);
+        EXPECT_EQ(purseOnBackend(), purse);
     }
 }
 

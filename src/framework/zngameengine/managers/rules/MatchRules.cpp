@@ -58,10 +58,11 @@ void ZNGEGameManager::setCurrentMatchAsComplete() {
 void ZNGEGameManager::resolveGameCampaign(const HeroList&, const std::string& campaignID, const std::string& actID,
                                           const std::string& chapterID, bool isWinner, Callback<> onSuccess,
                                           ErrorCallback onError, bool noDailyReward) {
-    // The savegame's own count may already include this match, if an earlier reply was lost.
+    // The savegame's own count may already include this match, if an earlier reply was lost. The match's request id
+    // tells the backend a repeat from a match that this device played before it saw another device's win.
     const auto match = getUnresolvedMatch();
     const bool isRecorded = match && match->chapterId == chapterID && match->winsBefore >= 0;
-    const ZNGEResolveGameCampaignRequest request{
+    ZNGEResolveGameCampaignRequest request{
         .savegameId = currentSavegame().id,
         .campaignId = campaignID,
         .actId = actID,
@@ -71,6 +72,10 @@ void ZNGEGameManager::resolveGameCampaign(const HeroList&, const std::string& ca
             isRecorded ? match->winsBefore : currentSavegame().getNumCompletedChapter(campaignID, actID, chapterID),
         .noDailyReward = noDailyReward,
     };
+    if (isRecorded && !match->requestId.empty()) {
+        request.requestId = match->requestId;
+        request.basedOn = match->basedOn;
+    }
     resolveGameHeroOrShipCampaign(request, onSuccess, onError);
 }
 
@@ -81,7 +86,8 @@ void ZNGEGameManager::resolveGameHeroOrShipCampaign(const ZNGEResolveGameCampaig
         self->save(onSuccess, onError);
     };
     const auto onRefused = [onResolved, onError](const ErrorText& code) {
-        // The count has moved on, so an earlier attempt went through.
+        // The count has moved on since the kick-off, and the match went without a request id that the backend
+        // knows never to have been applied: it takes the call for an earlier attempt that went through.
         if (code == ErrorCode::INVALID_NUM_COMPLETED_CAMPAIGN)
             onResolved();
         else

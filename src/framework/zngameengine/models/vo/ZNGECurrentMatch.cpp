@@ -4,13 +4,21 @@
 #include "framework/zngameengine/globals/ZNGEGameResult.h"
 #include "framework/zngameengine/models/ZNGEGlobalModel.h"
 #include "framework/zngameengine/models/ZNGESavegameModel.h"
+#include "platform/core/Crypto.h"
 
 namespace velkaro {
+
+namespace {
+
+constexpr int REQUEST_ID_BYTES = 16;
+
+} // namespace
 
 Fields ZNGECurrentMatch::fields() {
     return {{"gameMode", gameMode},   {"campaignId", campaignId}, {"actId", actId},
             {"chapterId", chapterId}, {"eventId", eventId},       {"selectedHeroIds", selectedHeroIds},
-            {"result", result},       {"winsBefore", winsBefore}};
+            {"result", result},       {"winsBefore", winsBefore}, {"requestId", requestId},
+            {"basedOn", basedOn}};
 }
 
 void ZNGECurrentMatch::init() {
@@ -26,6 +34,8 @@ void ZNGECurrentMatch::init() {
     }
     selectedHeroIds = currentClientData().selectedHeroesIds;
     result = ZNGEGameResult::UNFINISHED;
+    requestId = crypto::toHex(crypto::randomBytes(REQUEST_ID_BYTES));
+    basedOn = currentSavegame().revision;
 }
 
 } // namespace velkaro

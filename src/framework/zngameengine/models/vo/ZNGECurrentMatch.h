@@ -32,10 +32,14 @@ public:
     /// The chapter's wins at the kick-off, by which the backend knows a result that it has already counted. Negative
     /// when unknown.
     int winsBefore = -1;
+    /// The id under which the backend resolves this match once, whichever attempt reaches it, and the revision of the
+    /// savegame at the kick-off. A match stored without an id is resolved without one.
+    std::string requestId;
+    int basedOn = -1;
 
     virtual Fields fields();
 
-    /// Takes the global model's selection and the current lineup.
+    /// Takes the global model's selection and the current lineup, and gives the match a request id of its own.
     virtual void init();
     virtual void update(const ZNGEGameVO&) {}
     virtual void finish(const ZNGEGameVO&) {}
