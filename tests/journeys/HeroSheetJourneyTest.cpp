@@ -1,4 +1,6 @@
+#include "framework/zngameengine/globals/ZNGEScreensTags.h"
 #include "framework/zngameengine/gui/popup/ZNGEPopupManager.h"
+#include "framework/zngameengine/screens/ZNGEScreenManager.h"
 #include "game/globals/KTExtraParamKey.h"
 #include "game/globals/KTScreenTags.h"
 #include "game/gui/KTTextBalloon.h"
@@ -260,6 +262,33 @@ TEST_F(HeroSheetJourneyTest, ALevelUpWhoseReplyWasLostShowsOnceThePlayerHasReadW
     game.waitForScreen(KTScreenTags::CHARACTER_SHEET);
     EXPECT_EQ(currentSavegame().basicCoins, RICH - price);
     EXPECT_EQ(game.backend().count("game/levelUpHero"), 2);
+}
+
+// The sheet turns to the powers page by itself only as the player comes to it.
+TEST_F(HeroSheetJourneyTest, ASheetShownAgainAfterALostReplyComesBackOnThePageThePlayerWasOn) {
+    open("liv", [&](TestPlayer& player) {
+        const auto& power = hero()->powers().back();
+        power->setLevel(power->level() - 1);
+        player.save();
+    });
+    ASSERT_EQ(page(), KTCharacterSheetView::POWERS_PAGE);
+    game.find<KTCharacterSheetView>()->scrollToPage(KTCharacterSheetView::PROPERTIES_PAGE);
+    game.advance(1);
+
+    loseTheReply("game/levelUpHero", KTCharacterSheetView::LEVEL_UP_HERO_EVENT, RICH - hero()->pxForNextLevel());
+    dismissPopup();
+    game.waitFor("the level", [&] { return hero()->currentLevel() == 2; });
+    game.waitForScreen(KTScreenTags::CHARACTER_SHEET);
+    game.advance(1);
+    EXPECT_EQ(page(), KTCharacterSheetView::PROPERTIES_PAGE);
+    EXPECT_TRUE(game.canTouch(evolveButton()));
+
+    // Once shown again, the sheet is the one that the player came to: back from the shop, the points lead again.
+    game.show(ZNGEScreensTags::IAPS);
+    screenManager().back();
+    game.waitForScreen(KTScreenTags::CHARACTER_SHEET);
+    game.advance(1);
+    EXPECT_EQ(page(), KTCharacterSheetView::POWERS_PAGE);
 }
 
 TEST_F(HeroSheetJourneyTest, ASaleWhoseReplyWasLostSaysSoAndLeavesTheSheetOnceRead) {

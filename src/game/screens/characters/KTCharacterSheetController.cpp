@@ -20,6 +20,8 @@ namespace {
 using View = KTCharacterSheetView;
 
 constexpr double POWERS_PAGE_DELAY = 0.3;
+/// The page that a sheet shown again was on, which it comes back to. Only the showing again carries it.
+constexpr const char* SHOWN_PAGE_KEY = "sheetShownPage";
 
 std::string reasonFor(const char* action, const ZNGEHeroVO& hero) {
     return std::string(action) + ":" + hero.templateID();
@@ -91,9 +93,17 @@ void KTCharacterSheetController::preinitialize(Callback<> onSuccess, Callback<> 
 }
 
 void KTCharacterSheetController::initialize(const Ref<Sprite>& container, Callback<> onSuccess, Callback<> onError) {
-    const auto onEntered = [this, onSuccess] {
+    const std::optional<int> shownPage = valueAt(extraParams, SHOWN_PAGE_KEY).find<int>();
+    extraParams.erase(SHOWN_PAGE_KEY);
+    // A player who comes to the sheet is led to the points that are there to spend; one who was already on it, and
+    // sees it again after a call, stays on the page where they were.
+    const auto onEntered = [this, onSuccess, shownPage] {
         onSuccess();
-        if (!lhTutorialManager().checkTutorial(view()) && hero()->availablePowerLevels() > 0)
+        if (lhTutorialManager().checkTutorial(view()))
+            return;
+        if (shownPage)
+            view().scrollToPage(*shownPage);
+        else if (hero()->availablePowerLevels() > 0)
             view().scrollToPage(View::POWERS_PAGE);
     };
     KTScreenController::initialize(container, onEntered, onError);
@@ -117,7 +127,11 @@ void KTCharacterSheetController::onPurchaseFailed(const ErrorText& code, int fai
 }
 
 void KTCharacterSheetController::showAgain() {
-    hero() ? KTScreenController::showAgain() : leave();
+    if (!hero())
+        return leave();
+    extraParams[SHOWN_PAGE_KEY] = view().shownPage();
+    KTScreenController::showAgain();
+    extraParams.erase(SHOWN_PAGE_KEY);
 }
 
 void KTCharacterSheetController::leave() {

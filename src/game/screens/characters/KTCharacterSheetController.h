@@ -29,7 +29,7 @@ private:
     void updateView() { view().setComponentsValues(hero()); }
     /// With the mark of the failed calls as the purchase began.
     void onPurchaseFailed(const ErrorText& code, int failedCalls);
-    /// A hero whose sale has been settled has gone: the sheet is left as after the sale.
+    /// On the page that it was on. A hero whose sale has been settled has gone: the sheet is left as after the sale.
     void showAgain() override;
     /// After the backend refused a payment because another device had changed or sold the hero: the sheet shows the
     /// hero as it now is, or goes back when the hero is gone. The player is told by the game as a whole.

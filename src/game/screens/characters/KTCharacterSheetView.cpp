@@ -196,6 +196,10 @@ void KTCharacterSheetView::scrollToPage(int page) {
     applyFooterRule();
 }
 
+int KTCharacterSheetView::shownPage() const {
+    return _pageIndicator->selectedIndex();
+}
+
 void KTCharacterSheetView::applyFooterRule() {
     const bool showsPowerFooter =
         _pageIndicator->selectedIndex() == POWERS_PAGE && _hero && _hero->availablePowerLevels() > 0;

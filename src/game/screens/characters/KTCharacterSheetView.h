@@ -42,6 +42,8 @@ public:
     void updateAvailablePowerPoints();
     /// While a tutorial runs, the sheet keeps to the page that it explains.
     void scrollToPage(int page);
+    /// The page that the indicator shows: the one shown, or the one being turned to.
+    int shownPage() const;
 
     void playRecoverHealthSound();
     void playLevelUpSound();
