@@ -40,6 +40,7 @@ inline constexpr std::string_view NO_STAGE_KEY = "606.1";
 inline constexpr std::string_view NO_ACT_KEY = "606.2";
 inline constexpr std::string_view NO_CHAPTER_KEY = "606.3";
 inline constexpr std::string_view NO_IS_WINNER = "606.4";
+inline constexpr std::string_view NO_RIVAL_SAVEGAME_ID = "606.5";
 inline constexpr std::string_view INVALID_NUM_COMPLETED_CAMPAIGN = "606.13";
 inline constexpr std::string_view NO_HERO_KEY = "607.0";
 inline constexpr std::string_view NO_HERO_NEW_LEVEL = "607.1";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace velkaro::backend::actions {
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int POINTS_PER_GOAL = 2;
 constexpr int MAX_COUNTED_GOALS = 3;
+/// Rivals of a run played or replaced, kept by the latest: more than a player's other devices can still show.
+constexpr int KEPT_GONE_RIVALS = 8;
 
 const Event* pvpEventParam(const Call& call) {
     const Event* event = lookUp(call.catalog.events, call.params.text("eventKey", code::NO_STAGE_KEY));
@@ -71,23 +74,57 @@ void rewardReachedBands(Savegame& savegame, const Event& event, const std::strin
     }
 }
 
-// Taking the rival away is what makes a repeated resolution harmless.
+/// Keeps what a rival who is played or replaced was worth, for a device that has not seen it gone.
+void keepGoneRival(Json& entry, Json rival) {
+    const std::optional<std::string> id = json::text(rival, "rivalSavegameId");
+    if (!id)
+        return;
+    Json& gone = entry["goneRivals"];
+    if (!gone.is_object())
+        gone = Json::object();
+    gone.erase(*id);
+    gone[*id] = rival["pointsToWin"];
+    if (countOf(gone) > KEPT_GONE_RIVALS)
+        gone.erase(gone.begin());
+}
+
+/// What a win over the rival that the match was played against is worth; none when the match cannot count. Taking the
+/// rival away is what makes a repeat harmless. A device that names the rival it played may have played one that
+/// another device has played or replaced since: under a request id that was never applied, that match counts on what
+/// the rival was worth, and the rival shown now stays.
+std::optional<int> worthOfPlayed(Call& call, const Json& entry, const std::optional<std::string>& named) {
+    const Json& shown = json::member(entry, "rival");
+    if (!shown.is_null() && (!named || json::text(shown, "rivalSavegameId") == named))
+        return shown["pointsToWin"].get<int>();
+    if (!named || !isFirstOfItsId(call))
+        return std::nullopt;
+    const Json& gone = json::member(json::member(entry, "goneRivals"), *named);
+    return gone.is_number_integer() ? std::optional(gone.get<int>()) : std::nullopt;
+}
+
 bool resolveEventMatch(Call& call, Savegame& savegame, bool isWinner) {
     const Event* event = pvpEventParam(call);
     const int lead = call.params.integer("userRes", code::NO_POINTS) - call.params.integer("rivalRes", code::NO_POINTS);
+    const std::optional<std::string> named =
+        call.params.has("rivalSavegameId")
+            ? std::optional(call.params.text("rivalSavegameId", code::NO_RIVAL_SAVEGAME_ID))
+            : std::nullopt;
     if (!event)
         return false;
     const Run run = event->schedule.latestRun(call.now);
-    if (!run.isOpenAt(call.now) || json::member(savegame.eventEntry(run.rankingKey), "rival").is_null())
+    if (!run.isOpenAt(call.now))
+        return false;
+    const std::optional<int> pointsToWin = worthOfPlayed(call, savegame.eventEntry(run.rankingKey), named);
+    if (!pointsToWin)
         return false;
 
     Json& entry = savegame.editEventEntry(run.rankingKey);
-    const int pointsToWin = entry["rival"]["pointsToWin"];
-    const int gained = isWinner ? pointsToWin + POINTS_PER_GOAL * std::clamp(lead, 0, MAX_COUNTED_GOALS) : 0;
+    const int gained = isWinner ? *pointsToWin + POINTS_PER_GOAL * std::clamp(lead, 0, MAX_COUNTED_GOALS) : 0;
     const int points = clampedCount(entry["rankingPoints"].get<std::int64_t>() + gained);
     entry["rankingPoints"] = points;
     entry["numRivals"] = entry["numRivals"].get<int>() + 1;
-    entry["rival"] = nullptr;
+    if (!entry["rival"].is_null() && (!named || json::text(entry["rival"], "rivalSavegameId") == named))
+        keepGoneRival(entry, std::exchange(entry["rival"], nullptr));
     call.world.scoreboard.record(run.rankingKey, call.user(), points, call.now);
     rewardReachedBands(savegame, *event, run.rankingKey, points);
     return true;
@@ -123,7 +160,10 @@ Reply getPVPEventRival(Call& call) {
         savegame.editEventEntry(run.rankingKey)["refreshRival"] = numRefreshes + 1;
     }
     Json rival = chooseRival(call, savegame, shown);
-    savegame.editEventEntry(run.rankingKey)["rival"] = std::move(rival);
+    Json& entry = savegame.editEventEntry(run.rankingKey);
+    if (!shown.empty())
+        keepGoneRival(entry, entry["rival"]);
+    entry["rival"] = std::move(rival);
     return call.document();
 }
 

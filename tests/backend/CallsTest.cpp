@@ -1215,7 +1215,8 @@ TEST_F(BackendCalls, EventMatchesGivePointsAndEachBandOnce) {
     playCup(player, 9, 0);
     const Json won = document();
     EXPECT_EQ(won["events"][RUN], parsed(R"({"refreshRival": 0, "numRivals": 1, "rankingPoints": 16,
-                                              "rewards": {"12": true, "16": true}, "rival": null})"));
+                                              "rewards": {"12": true, "16": true}, "rival": null,
+                                              "goneRivals": {"invented3": 10}})"));
     player.call("game/resolveGame", cupResult(9, 0));
     EXPECT_EQ(document(), won);
 

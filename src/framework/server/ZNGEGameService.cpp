@@ -37,11 +37,13 @@ void ZNGEGameService::resolveGameCampaign(const ZNGEResolveGameCampaignRequest& 
 
 void ZNGEGameService::resolveEventPVP(const ZNGEResolveGamePVPEventRequest& request, Callback<> onSuccess,
                                       ErrorCallback onError) {
-    const Json params = {
+    Json params = {
         {"savegameId", request.savegameId},     {"stageType", STAGE_EVENT_PVP},           {"eventKey", request.eventId},
         {"isWinner", request.isWinner ? 1 : 0}, {"giveUp", request.giveUp ? 1 : 0},       {"userRes", request.userRes},
         {"rivalRes", request.rivalRes},         {"noDailyReward", request.noDailyReward},
     };
+    if (!request.rivalSavegameId.empty())
+        params["rivalSavegameId"] = request.rivalSavegameId;
     resolveGame(params, request.dailyRewardType, {request.requestId, request.basedOn}, onSuccess, onError);
 }
 

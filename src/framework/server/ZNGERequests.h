@@ -86,6 +86,8 @@ struct ZNGEResolveGamePVPEventRequest {
     /// Sent when set, with the revision of the savegame at the kick-off, so that the backend resolves the match once.
     std::string requestId = {};
     std::optional<int> basedOn = std::nullopt;
+    /// Sent when set: the rival that the match was played against.
+    std::string rivalSavegameId = {};
 };
 
 struct ZNGESellHeroRequest {

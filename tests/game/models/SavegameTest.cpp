@@ -144,7 +144,7 @@ TEST_F(SavegameTest, WritesTheClientPartAsItWasRead) {
         "musicEnabled": false, "soundEnabled": true, "notificationsEnabled": true,
         "currentMatch": {"gameMode": "EVENTSPVP", "campaignId": null, "actId": null, "chapterId": null, "eventId": "e",
                          "selectedHeroIds": ["h"], "result": "WIN", "winsBefore": -1,
-                         "requestId": "e5a1", "basedOn": 12,
+                         "requestId": "e5a1", "basedOn": 12, "rivalSavegameId": "s9",
                          "matchResult": {"clientGoals": 2, "rivalGoals": 1, "abandoned": false}},
         "firstRun": false, "alertsInitialized": true, "level": 0, "version": 40, "appVersion": "1.6", "resourceVersion": null,
         "tutorialsFinished": {"old": 1, "UI_PACKS": 0}, "totalSpentHardCoin": 5, "totalSpentSoftCoin": 70})");

@@ -1060,6 +1060,98 @@ TEST_P(TwoDevicesTest, AWinOnAStaleDeviceCountsOnceBesideTheOtherDevicesWin) {
     }
 }
 
+// The other device still shows the rival when its match against it ends, which the first device has played, and then
+// perhaps replaced: each match counts on what its own rival was worth, and the new rival stays for its match. A
+// resolution whose reply was lost is sent again, and counts once.
+TEST_P(TwoDevicesTest, AnEventMatchOnAStaleDeviceCountsOnTheRivalThatItPlayed) {
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    const auto entryOnBackend = [&](const std::string& rankingKey) {
+        return player.backend().savegame()["events"][rankingKey];
+    };
+    const auto resolve = [&](const std::string& eventId) {
+        return player.run([&](auto done, auto fail) {
+            gameManager().resolveGameEventPVP({}, eventId, true, false, 2, 1, done, fail, false);
+        });
+    };
+    // The results screen sends a resolution that failed again.
+    const auto winMatch = [&](const std::string& eventId, bool isReplyLost = false) {
+        EXPECT_EQ(player.run([](auto done, auto fail) { gameManager().startMatch(done, [fail] { fail("failed"); }); }),
+                  OK);
+        const auto game = make<KTGameVO>();
+        game->userGoals = 2;
+        game->rivalGoals = 1;
+        EXPECT_TRUE(gameManager().finishMatch(*game));
+        if (isReplyLost) {
+            player.backend().fail("game/resolveGame", {.stage = backend::RequestStage::Applied});
+            EXPECT_EQ(resolve(eventId), Rules::SERVICE_ERROR);
+        }
+        EXPECT_EQ(resolve(eventId), OK);
+        EXPECT_FALSE(gameManager().isUnresolvedMatchStored());
+    };
+    const auto settleAgain = [&](Device device) {
+        restart(device);
+        EXPECT_EQ(player.run([](auto done, auto fail) {
+            gameManager().resolveMatchNotEnded(done, [fail] { fail("failed"); });
+        }),
+                  OK);
+    };
+    for (const bool repliesAreLost : {false, true})
+        for (const bool isReplaced : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (repliesAreLost ? "the replies lost" : "online")
+                                            << (isReplaced ? ", the rival replaced" : ""));
+            restart(A);
+            player.finishTutorials();
+            std::string eventId;
+            std::string ranking;
+            {
+                const auto event = player.enterEvent();
+                eventId = event->id;
+                ranking = event->ranking;
+            }
+            logIn(B);
+            const std::string rankingKey = currentSavegame().getEventProgressById(eventId)->rankingKey;
+            const int worth = static_cast<int>(currentSavegame().getEventProgressById(eventId)->rival->pointsToWin);
+            const int before = entryOnBackend(rankingKey)["rankingPoints"];
+            const int played = entryOnBackend(rankingKey)["numRivals"];
+
+            use(first);
+            winMatch(eventId, repliesAreLost);
+            int expected = before + worth + 2;
+            EXPECT_EQ(entryOnBackend(rankingKey)["rankingPoints"], expected);
+            int newWorth = 0;
+            if (isReplaced) {
+                ASSERT_EQ(player.run([&](auto done, auto fail) {
+                    gameManager().getPVPEventRival(eventId, ranking, done, fail);
+                }),
+                          OK);
+                newWorth = static_cast<int>(currentSavegame().getEventProgressById(eventId)->rival->pointsToWin);
+            }
+
+            use(second);
+            ASSERT_TRUE(currentSavegame().getEventProgressById(eventId)->rival);
+            winMatch(eventId, repliesAreLost);
+            expected += worth + 2;
+            EXPECT_EQ(entryOnBackend(rankingKey)["rankingPoints"], expected);
+            EXPECT_EQ(entryOnBackend(rankingKey)["numRivals"], played + 2);
+            EXPECT_EQ(entryOnBackend(rankingKey)["rival"].is_null(), !isReplaced);
+
+            if (isReplaced) {
+                use(first);
+                winMatch(eventId);
+                expected += newWorth + 2;
+                EXPECT_EQ(entryOnBackend(rankingKey)["rankingPoints"], expected);
+            }
+            for (const Device device : {first, second}) {
+                SCOPED_TRACE("restarted " + nameOf(device));
+                settleAgain(device);
+                player.save();
+                EXPECT_EQ(currentSavegame().getEventProgressById(eventId)->rankingPoints, expected);
+            }
+            EXPECT_EQ(entryOnBackend(rankingKey)["rankingPoints"], expected);
+        }
+}
+
 // A device whose clock is a day or a week off the backend's, ahead or behind, beside one whose clock is right: each
 // pays once for what it shows, a hero is sold once, the backend's day is rewarded once, and stamina recovers at its
 // rate.

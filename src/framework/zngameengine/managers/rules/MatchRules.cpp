@@ -99,7 +99,7 @@ void ZNGEGameManager::resolveGameHeroOrShipCampaign(const ZNGEResolveGameCampaig
 void ZNGEGameManager::resolveGameEventPVP(const HeroList&, const std::string& eventID, bool isWinner, bool abandoned,
                                           int userRes, int rivalRes, Callback<> onSuccess, ErrorCallback onError,
                                           bool noDailyReward) {
-    const ZNGEResolveGamePVPEventRequest request{
+    ZNGEResolveGamePVPEventRequest request{
         .savegameId = currentSavegame().id,
         .eventId = eventID,
         .isWinner = isWinner,
@@ -108,6 +108,12 @@ void ZNGEGameManager::resolveGameEventPVP(const HeroList&, const std::string& ev
         .rivalRes = rivalRes,
         .noDailyReward = noDailyReward,
     };
+    // Another device may have played the rival since the kick-off, or replaced it.
+    if (const auto match = getUnresolvedMatch(); match && match->eventId == eventID && !match->requestId.empty()) {
+        request.requestId = match->requestId;
+        request.basedOn = match->basedOn;
+        request.rivalSavegameId = match->rivalSavegameId;
+    }
     resolveGameHeroOrShipEventPVP(request, onSuccess, onError);
 }
 

@@ -15,10 +15,17 @@ constexpr int REQUEST_ID_BYTES = 16;
 } // namespace
 
 Fields ZNGECurrentMatch::fields() {
-    return {{"gameMode", gameMode},   {"campaignId", campaignId}, {"actId", actId},
-            {"chapterId", chapterId}, {"eventId", eventId},       {"selectedHeroIds", selectedHeroIds},
-            {"result", result},       {"winsBefore", winsBefore}, {"requestId", requestId},
-            {"basedOn", basedOn}};
+    return {{"gameMode", gameMode},
+            {"campaignId", campaignId},
+            {"actId", actId},
+            {"chapterId", chapterId},
+            {"eventId", eventId},
+            {"selectedHeroIds", selectedHeroIds},
+            {"result", result},
+            {"winsBefore", winsBefore},
+            {"requestId", requestId},
+            {"basedOn", basedOn},
+            {"rivalSavegameId", rivalSavegameId}};
 }
 
 void ZNGECurrentMatch::init() {
@@ -31,6 +38,8 @@ void ZNGECurrentMatch::init() {
         winsBefore = currentSavegame().getNumCompletedChapter(campaignId, actId, chapterId);
     } else if (gameMode == ZNGEGameMode::EVENT_PVP) {
         eventId = selection.selectedEventID().value_or("");
+        if (const auto progress = currentSavegame().getEventProgressById(eventId); progress && progress->rival)
+            rivalSavegameId = progress->rival->rivalSavegameId;
     }
     selectedHeroIds = currentClientData().selectedHeroesIds;
     result = ZNGEGameResult::UNFINISHED;

@@ -36,6 +36,8 @@ public:
     /// savegame at the kick-off. A match stored without an id is resolved without one.
     std::string requestId;
     int basedOn = -1;
+    /// The rival of an event match, as the savegame showed it at the kick-off.
+    std::string rivalSavegameId;
 
     virtual Fields fields();
 
