@@ -110,6 +110,16 @@ protected:
         ZNGEModelContainer::instance().setModel(ZNGEModelContainerKeys::SAVEGAME_MODEL, _devices[device]);
     }
 
+    /// Kicks off a match on the stage that the game has selected and ends it won 2:1, unresolved as yet.
+    void playAMatchWonTwoToOne() {
+        EXPECT_EQ(player.run([](auto done, auto fail) { gameManager().startMatch(done, [fail] { fail("failed"); }); }),
+                  OK);
+        const auto game = make<KTGameVO>();
+        game->userGoals = 2;
+        game->rivalGoals = 1;
+        EXPECT_TRUE(gameManager().finishMatch(*game));
+    }
+
     /// Sets the device's clock so far ahead of the backend's, or behind it when negative, as its player may have.
     void setClockAhead(Device device, double milliseconds) {
         _clockAhead[device] = milliseconds;
@@ -994,12 +1004,7 @@ TEST_P(TwoDevicesTest, AWinOnAStaleDeviceCountsOnceBesideTheOtherDevicesWin) {
         globalModel().setSelectedCampaignID("main");
         globalModel().setSelectedActID("a1");
         globalModel().setSelectedChapterID(CHAPTER);
-        EXPECT_EQ(player.run([](auto done, auto fail) { gameManager().startMatch(done, [fail] { fail("failed"); }); }),
-                  OK);
-        const auto game = make<KTGameVO>();
-        game->userGoals = 2;
-        game->rivalGoals = 1;
-        EXPECT_TRUE(gameManager().finishMatch(*game));
+        playAMatchWonTwoToOne();
         return player.run([](auto done, auto fail) {
             gameManager().resolveGameCampaign({}, "main", "a1", CHAPTER, true, done, fail, false);
         });
@@ -1076,12 +1081,7 @@ TEST_P(TwoDevicesTest, AnEventMatchOnAStaleDeviceCountsOnTheRivalThatItPlayed) {
     };
     // The results screen sends a resolution that failed again.
     const auto winMatch = [&](const std::string& eventId, bool isReplyLost = false) {
-        EXPECT_EQ(player.run([](auto done, auto fail) { gameManager().startMatch(done, [fail] { fail("failed"); }); }),
-                  OK);
-        const auto game = make<KTGameVO>();
-        game->userGoals = 2;
-        game->rivalGoals = 1;
-        EXPECT_TRUE(gameManager().finishMatch(*game));
+        playAMatchWonTwoToOne();
         if (isReplyLost) {
             player.backend().fail("game/resolveGame", {.stage = backend::RequestStage::Applied});
             EXPECT_EQ(resolve(eventId), Rules::SERVICE_ERROR);
