@@ -19,6 +19,11 @@ constexpr std::size_t MOST_QUADS_PASSED = 32;
 
 constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 
+/// What a scroll's content is cut to where nothing within it cuts it: far beyond any window, so that a quad across the
+/// window's edge keeps its corners and texels as it moves, and lines up with itself moved, as a dragged page's sky. The
+/// scissor still ends its pixels at the window's edge.
+constexpr Rectangle UNCUT{-1e6, -1e6, 2e6, 2e6};
+
 /// The matrix that takes one rectangle onto another.
 Matrix stretching(const Rectangle& from, const Rectangle& to) {
     return Matrix::placement({to.x, to.y}, {to.width / from.width, to.height / from.height}, 0, {from.x, from.y});
@@ -128,7 +133,7 @@ bool Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& ma
     auto& commands = _list.commands;
     // An upright quad is cut to the clip here, so that it can share a run with quads under other clips.
     const bool isUpright = matrix.b == 0 && matrix.c == 0;
-    const Rectangle area = isUpright ? _target : _state.clip;
+    const Rectangle area = isUpright || _state.clip == UNCUT ? _target : _state.clip;
     DrawCommand* run = runToJoin(page, area, extent);
     if (!run) {
         commands.push_back({.blendMode = _state.blendMode,
@@ -206,8 +211,8 @@ void Painter::endLayer(const Layer& layer, DrawCommand end) {
     _list.commands.push_back(std::move(end));
 }
 
-// The content's origin goes onto a whole pixel as `snapToPixels` puts it, and its clip becomes the target's, so that
-// what lies across the area's edges is drawn whole and moves with the rest.
+// The content's origin goes onto a whole pixel as `snapToPixels` puts it, and its clip is lifted, so that what lies
+// across the area's edges, or the window's, is drawn whole and moves with the rest.
 std::optional<Painter::Scroll> Painter::beginScroll(const void* owner, const Rectangle& view, const Matrix& content) {
     const Matrix& matrix = _state.matrix;
     if (_state.layers > 0 || _state.isInScroll || _state.blendMode != BlendMode::Normal || matrix.b != 0 ||
@@ -224,7 +229,7 @@ std::optional<Painter::Scroll> Painter::beginScroll(const void* owner, const Rec
                               .area = area,
                               .owner = reinterpret_cast<std::uintptr_t>(owner),
                               .origin = {std::round(origin.tx), std::round(origin.ty)}});
-    _state.clip = _target;
+    _state.clip = UNCUT;
     _state.sight = area;
     _state.isInScroll = true;
     return scroll;
@@ -251,7 +256,8 @@ Rectangle Painter::coveredSince(const Layer& layer, Point spread) const {
     if (!covered)
         return {};
     const Point reach = spread * DrawCommand::BLUR_REACH;
-    return intersect(_state.clip,
+    // A layer holds no more than the window shows, in a scroll too.
+    return intersect(intersect(_state.clip, _target),
                      between(std::floor(covered->x - reach.x), std::floor(covered->y - reach.y),
                              std::ceil(covered->right() + reach.x), std::ceil(covered->bottom() + reach.y)));
 }

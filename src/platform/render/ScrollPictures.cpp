@@ -19,14 +19,30 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 // A picture is copied over what lies beneath it as normal blending mixes it in, which shows the same only where all
-// that it holds blends so too.
+// that it holds blends so too, or adds light over an opaque quad of its own drawn before, as a page's rays over its
+// sky: such a pixel is opaque in the picture too, and holds what the content alone makes of it.
 bool blendsNormally(const DrawList& list, std::size_t begin, std::size_t end) {
+    const Rectangle& view = list.commands[begin].area;
+    std::vector<Rectangle> opaque;
+    int depth = 0;
     for (std::size_t index = begin + 1; index < end; ++index) {
         const DrawCommand& command = list.commands[index];
-        const bool isNormal = command.blendMode == BlendMode::Normal ||
-                              (command.kind == Kind::Quads && command.blendMode == BlendMode::None);
-        if (!isNormal && command.kind != Kind::BeginLayer)
+        const bool isQuads = command.kind == Kind::Quads;
+        const bool isNormal =
+            command.blendMode == BlendMode::Normal || (isQuads && command.blendMode == BlendMode::None);
+        if (isQuads && isNormal && depth == 0 && meet(command.extent, intersect(command.area, view)))
+            for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad)
+                if (const auto corners = std::span(list.vertices).subspan(quad * 4, 4);
+                    isUpright(corners) && isOpaqueQuad(command.page.get(), corners))
+                    opaque.push_back(intersect(uprightExtent(corners), command.area));
+        const Rectangle lit = intersect(intersect(command.extent, command.area), view);
+        const bool addsOverOpaque = isQuads && depth == 0 && command.blendMode == BlendMode::Add &&
+                                    std::ranges::any_of(opaque, [&](const Rectangle& under) {
+                                        return lit.isEmpty() || intersect(lit, under) == lit;
+                                    });
+        if (!isNormal && command.kind != Kind::BeginLayer && !addsOverOpaque)
             return false;
+        depth += command.depthChange();
     }
     return true;
 }

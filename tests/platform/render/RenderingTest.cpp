@@ -1201,9 +1201,9 @@ Ref<List> addCardColumn(TestStage& app, const Rectangle& area) {
 // it is drawn over the copy. Every frame of a column and of a row of pages, dragged both ways by whole and by
 // fractional steps, then thrown, looks as the frame drawn whole, in which the scroll's picture is drawn anew, and as
 // the frame that draws the content in its place where it lies on whole pixels, which shows the same over what the
-// content draws opaque, or over nothing but one translucent sheet. The
-// column lies low, where the line at which its picture wraps around comes into view as it is dragged up, across rows
-// whose labels glow.
+// content draws opaque, or over nothing but one translucent sheet; so do pages whose turned light is added over their
+// own opaque sky, which crosses the window's edge as they are dragged. The column lies low, where the line at which its
+// picture wraps around comes into view as it is dragged up, across rows whose labels glow.
 TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     addPattern();
     const auto column = addCardColumn(app, {40, 600, 300, 500});
@@ -1219,6 +1219,21 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
         title->setPosition(170, 60);
         title->setFilter(make<GlowFilter>(0x00FFFF, 1, 4));
     }
+    const auto lit = app.add<ScrollContainer>();
+    lit->setPosition(0, 380);
+    lit->setSize(640, 200);
+    lit->content().setHorizontalLayout();
+    for (int page = 0; page < 3; ++page) {
+        const auto sheet = lit->content().add<Sprite>();
+        sheet->add<Quad>(640, 200, 0x203060 + page * 0x201000);
+        const auto glow = sheet->add<Quad>(560, 150, 0x302010);
+        glow->setPosition(40, 25);
+        glow->setBlendMode(BlendMode::Add);
+        const auto light = sheet->add<Quad>(300, 60, 0x806020);
+        light->setPosition(180, 40);
+        light->setRotation(0.4);
+        light->setBlendMode(BlendMode::Add);
+    }
     const auto over = addQuad({0, 0, 40, 40}, RED);
     over->setAlpha(0.7);
 
@@ -1229,13 +1244,17 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     };
     const std::vector<double> steps{-20, -13.5, -30, -7.25, -41, -1, 25, 9.5, 33, 0.5, -12};
     double moved = 0;
-    for (const auto& [what, from, axis] : {Drag{"column", {190, 850}, {0, 1}}, Drag{"pages", {320, 230}, {1, 0}}}) {
+    double litMoved = 0;
+    for (const auto& [what, from, axis] : {Drag{"column", {190, 850}, {0, 1}}, Drag{"pages", {320, 230}, {1, 0}},
+                                           Drag{"lit pages", {320, 480}, {1, 0}}}) {
         // Each frame is drawn after those before it, as the player sees it, and then compared.
         for (std::size_t upTo = 0; upTo <= steps.size() + 3; ++upTo) {
             column->stopScrolling();
             column->scrollToPosition({0, 300});
             pages->stopScrolling();
             pages->scrollToPosition({640, 0});
+            lit->stopScrolling();
+            lit->scrollToPosition({640, 0});
             Bitmap sent = wholeFrame();
             app.press(from);
             Point finger = from;
@@ -1248,7 +1267,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
                     return;
                 if (const MovedPixels* movedNow = Renderer::current().movedAreas())
                     for (const Rectangle& area : movedNow->areas)
-                        moved += areaOf(area);
+                        (std::string_view(what) == "lit pages" ? litMoved : moved) += areaOf(area);
                 sent = sentAfter(sent, drawn);
                 const auto differing =
                     std::mismatch(sent.pixels.begin(), sent.pixels.end(), drawn.pixels.begin(), drawn.pixels.end());
@@ -1281,8 +1300,9 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
             Renderer::current().keepsScrollPictures = true;
             // Content drawn in its place lies where it is, also between pixels.
             const auto isOnWholePixels = [](Point at) { return at.x == std::round(at.x) && at.y == std::round(at.y); };
-            const bool liesOnWholePixels =
-                isOnWholePixels(column->scrollPosition()) && isOnWholePixels(pages->scrollPosition());
+            const bool liesOnWholePixels = isOnWholePixels(column->scrollPosition()) &&
+                                           isOnWholePixels(pages->scrollPosition()) &&
+                                           isOnWholePixels(lit->scrollPosition());
             for (const auto& [than, other] : {std::pair{"drawn whole", &whole}, {"drawn in place", &inPlace}}) {
                 if (other == &inPlace && !liesOnWholePixels)
                     continue;
@@ -1297,6 +1317,9 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     }
     // The column's opaque cards move by the thousands of pixels in a window that keeps its picture.
     EXPECT_EQ(moved > 100'000, GetParam()) << moved;
+    // So do the lit pages' skies, which their picture holds with the light over them and moves whole across the
+    // window's edge.
+    EXPECT_EQ(litMoved > 100'000, GetParam()) << litMoved;
 }
 
 // Drawn as for a driver that is not a software one, every frame shows what it shows for the software driver, which
