@@ -61,6 +61,7 @@ void PageCopies::prepare(TexturePage& page, const DrawList* list, const std::sha
         grow(page);
     if (std::exchange(page.stale, false)) {
         _damage.notePageChange(page);
+        ++page._changes;
         page.patches.clear();
         for (const auto& part : page.drawnParts)
             part->stale = true;
@@ -79,6 +80,7 @@ void PageCopies::prepare(TexturePage& page, const DrawList* list, const std::sha
                                    Rectangle{static_cast<double>(patch.x), static_cast<double>(patch.y),
                                              static_cast<double>(pixels.width), static_cast<double>(pixels.height)});
             page._opacity.forget(patch.x, patch.y, pixels.width, pixels.height);
+            ++page._changes;
             _state.patchTexture(patch.x, patch.y, pixels.width, pixels.height, pixels.pixels.data());
         }
         page.patches.clear();
@@ -92,6 +94,7 @@ void PageCopies::prepare(TexturePage& page, const DrawList* list, const std::sha
             std::ranges::find(list->places, part->place, &std::shared_ptr<const void>::get) != list->places.end()) {
             part->stale = false;
             _damage.notePageChange(page, part->area);
+            ++page._changes;
             renderPart(page, *part, context);
         }
 }
@@ -124,6 +127,7 @@ void PageCopies::upload(TexturePage& page, const Bitmap& pixels) {
 // when it came, need not be painted again, as the first frame of a screen with many new texts would.
 void PageCopies::grow(TexturePage& page) {
     _damage.notePageChange(page);
+    ++page._changes;
     const unsigned held = std::exchange(page._name, createTexture());
     _state.readAsKept();
     _state.fillTexture(page._name, page.width, page.rowsOnCard, nullptr);

@@ -9,11 +9,6 @@
 
 namespace velkaro {
 
-namespace {
-
-/// Each pixel of a quad of these corners shows one texel of the page as it is: the quad stands upright at the page's
-/// own scale, with the texels' centres on the pixels' centres, so that filtering mixes in nothing and the nearest texel
-/// draws the very same.
 bool showsTexelsAsTheyAre(const TexturePage& page, std::span<const Vertex> corners) {
     // Far below what would move a sample an eighth of a colour step from its texel's centre.
     constexpr double TOLERANCE = 1e-4;
@@ -33,6 +28,8 @@ bool showsTexelsAsTheyAre(const TexturePage& page, std::span<const Vertex> corne
            isSame(double{bottomLeft.v} * page.height - top, height) && isWhole(topLeft.x - left) &&
            isWhole(topLeft.y - top);
 }
+
+namespace {
 
 /// A quad that shows each texel on a pixel of its own, with an opaque colour, is drawn as the rectangle in its middle
 /// whose texels are all opaque, unblended, and the rim around it, once the middle is at least this large.

@@ -8,6 +8,13 @@
 
 namespace velkaro {
 
+class TexturePage;
+
+/// Each pixel of a quad of these corners shows one texel of the page as it is: the quad stands upright at the page's
+/// own scale, with the texels' centres on the pixels' centres, so that filtering mixes in nothing and the nearest texel
+/// draws the very same.
+bool showsTexelsAsTheyAre(const TexturePage& page, std::span<const Vertex> corners);
+
 /// How each quad of a draw list is best drawn, as the renderer sends the list to the card: unblended where it hides
 /// what lies beneath it, from the nearest texel where it shows each texel on a pixel of its own, or as parts of it that
 /// are sent after the list's quads: the opaque middle of a picture apart from its rim, or the parts of a large picture

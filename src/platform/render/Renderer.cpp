@@ -103,8 +103,10 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     _state.drawCalls = 0;
     _layers.startFrame();
     _pages.prepareAll(list, _context);
-    if (_software)
+    if (_software) {
         _software->findHiders(list);
+        _software->findCrossfades(list, mixesCrossfades);
+    }
     if (std::exchange(_drawsInWindow, windowKeepsPicture) != windowKeepsPicture)
         _damage.forget();
     if (windowKeepsPicture)
@@ -233,6 +235,7 @@ void Renderer::executeAround(const DrawList& list, const RenderTarget& target, c
 void Renderer::execute(const DrawList& list, const RenderTarget& target, const std::optional<Rectangle>& area,
                        bool isUploaded, Skip skip, std::size_t first, std::size_t end, bool isContinued) {
     _skip = skip;
+    _drawnCommands = {first, end};
     _scrollArea = std::exchange(_startsWithin, std::nullopt);
     const Size size = target.size;
     _layers.restart();
@@ -346,6 +349,18 @@ void Renderer::uploadVertices(const DrawList& list) {
 // drawn are left out, since the driver would carry each of them through its vertices and the set-up of its triangles
 // for nothing. A software driver parts the runs further, and draws some quads in parts of their own.
 void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
+    const auto isSkipped = [&](std::size_t quad) {
+        return _skip != Skip::None && _kept.holdsQuad(quad) == (_skip == Skip::Kept);
+    };
+    // A software driver mixes a picture faded in over another into one, which is drawn in place of the one beneath,
+    // where both are drawn.
+    const std::size_t index = static_cast<std::size_t>(&command - list.commands.data());
+    const std::optional<std::size_t> mixed = _software ? _software->mixedCommand() : std::nullopt;
+    const bool isMixed = mixed && (index == *mixed || index == *mixed + 1) && *mixed >= _drawnCommands[0] &&
+                         *mixed + 1 < _drawnCommands[1] && !isSkipped(list.commands[*mixed].firstQuad) &&
+                         !isSkipped(list.commands[*mixed + 1].firstQuad);
+    if (isMixed && index != *mixed)
+        return;
     const Program& program = command.colorMatrix >= 0 ? _state.shaders.recolored
                              : !command.page          ? _state.shaders.plain
                              : command.tinted         ? _state.shaders.textured
@@ -355,15 +370,12 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         glUniformMatrix3x4fv(program.uniform("rows"), 1, GL_FALSE, list.colorMatrices[command.colorMatrix].rows.data());
     float rowScale = 1;
     if (const TexturePage* page = command.page.get()) {
-        glBindTexture(GL_TEXTURE_2D, page->_name);
+        glBindTexture(GL_TEXTURE_2D, isMixed ? _software->mixedPicture() : page->_name);
         rowScale = static_cast<float>(page->height) / static_cast<float>(page->rowsOnCard);
         glUniform1f(program.uniform("rowScale"), rowScale);
     }
     if (_software)
         _software->startQuads(command, program, rowScale);
-    const auto isSkipped = [&](std::size_t quad) {
-        return _skip != Skip::None && _kept.holdsQuad(quad) == (_skip == Skip::Kept);
-    };
     const std::size_t end = command.firstQuad + command.quadCount;
     for (std::size_t next = command.firstQuad; next < end;) {
         if (_software && _software->drawsApart(next)) {

@@ -65,6 +65,9 @@ public:
     bool drawsBesideHiders = true;
     /// Off, a moving scroll's content is drawn in its place, within its view, as it is at rest: to compare the two.
     bool keepsScrollPictures = true;
+    /// Off, a picture faded in over another is blended over it as it is drawn, rather than mixed with it first, as it
+    /// shows the same: to compare the two.
+    bool mixesCrossfades = true;
     /// Off, from the next context on, a driver that can draw in spans is given pages and targets whose bytes go red,
     /// green, blue, alpha, and no program that it draws in spans, as a driver that cannot is: to compare the two.
     bool drawsInSpans = true;
@@ -109,6 +112,8 @@ private:
     std::optional<Rectangle> _scrollArea;
     /// The same for the next `execute`, which begins within such a scroll.
     std::optional<Rectangle> _startsWithin;
+    /// The commands that `execute` draws, from the first to the end.
+    std::array<std::size_t, 2> _drawnCommands{};
     unsigned _indexBuffer = 0;
     std::size_t _indexedQuads = 0;
     std::array<int, 2> _largestViewport{};

@@ -24,7 +24,8 @@ bool SoftwareDriver::isSoftware(const char* name) {
 // drawn, so that more places come into use, and the later ones may hold textures deleted long before: so the frame
 // waits for it there.
 SoftwareDriver::SoftwareDriver(RenderState& state, bool allowsSpans)
-    : _state(state), _drawsSpans(allowsSpans && hasExtension("GL_EXT_texture_format_BGRA8888")) {
+    : _state(state), _drawsSpans(allowsSpans && hasExtension("GL_EXT_texture_format_BGRA8888")),
+      _canMix(_drawsSpans && hasExtension("GL_EXT_read_format_bgra")) {
     state.setDriverNeeds({.waitsBetweenFramebuffers = true, .isBlueFirst = _drawsSpans});
     glGenSamplers(1, &_nearestSampler);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -40,10 +41,18 @@ SoftwareDriver::SoftwareDriver(RenderState& state, bool allowsSpans)
     glBindBuffer(GL_ARRAY_BUFFER, state.vertexBuffer);
 }
 
-void SoftwareDriver::release() const {
+void SoftwareDriver::release() {
+    _crossfades.release();
     glDeleteBuffers(1, &_pictureBuffer);
     glDeleteVertexArrays(1, &_pictureArray);
     glDeleteSamplers(1, &_nearestSampler);
+}
+
+void SoftwareDriver::findCrossfades(const DrawList& list, bool mixes) {
+    if (_canMix && mixes)
+        _crossfades.find(list, _state);
+    else
+        _crossfades.forget();
 }
 
 const std::vector<Vertex>& SoftwareDriver::split(const DrawList& list, bool leavesOutEmptyCells) {

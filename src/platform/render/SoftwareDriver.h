@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Crossfades.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Hiders.h"
 #include "platform/render/QuadSplits.h"
@@ -33,7 +34,7 @@ public:
     SoftwareDriver(const SoftwareDriver&) = delete;
     SoftwareDriver& operator=(const SoftwareDriver&) = delete;
     /// Deletes what it made in the context, which is still there.
-    void release() const;
+    void release();
 
     /// Whether the driver draws upright quads in spans of eight bits to a channel, where a tile of its own holds
     /// nothing else, which costs it half as much a pixel as its general way. It does that only from and into textures
@@ -58,6 +59,13 @@ public:
 
     /// Reckons the quads of `list` that hide what lies beneath them anew, once its pages are on the card.
     void findHiders(const DrawList& list) { _hiders.find(list); }
+    /// Mixes the pictures of `list` of which one fades in over another (`Crossfades`), once its pages are on the card,
+    /// where it `mixes` them and draws in spans; else the driver blends them.
+    void findCrossfades(const DrawList& list, bool mixes);
+    /// The command whose picture is drawn from the mix of it and the one faded in over it, in the next command, which
+    /// is then left out, where both are drawn; and the texture that holds the mix.
+    std::optional<std::size_t> mixedCommand() const { return _crossfades.mixedCommand(); }
+    unsigned mixedPicture() const { return _crossfades.picture(); }
     /// Reckons where the pictures that `scrolls` keeps of the scrolls of `list` show what the window showed the frame
     /// before, moved, once they are up to date.
     void findMoves(const DrawList& list, const ScrollPictures& scrolls) { _moves.find(list, scrolls); }
@@ -88,8 +96,11 @@ private:
 
     RenderState& _state;
     bool _drawsSpans = false;
+    /// It draws in spans and reads pictures back blue first, as the mix needs.
+    bool _canMix = false;
     QuadSplits _splits;
     Hiders _hiders;
+    Crossfades _crossfades;
     ScrollMoves _moves;
     /// For the command whose quads are drawn: the program that draws them in general and the one in spans, whether
     /// they are drawn from a page and may be drawn in spans, and the program in use.

@@ -60,6 +60,7 @@ public:
 private:
     friend class Renderer;
     friend class PageCopies;
+    friend class Crossfades;
     friend class QuadSplits;
     friend bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
     friend std::vector<Rectangle> opaqueInsidesOfQuad(const TexturePage* page, std::span<const Vertex> corners);
@@ -69,6 +70,8 @@ private:
     int _rowsCopied = 0;
     /// Of the copy on the card.
     Opacity _opacity;
+    /// How often the copy on the card has changed, so that what was read of it can tell when it is out of date.
+    unsigned _changes = 0;
     /// Expires with the context that `_name` belongs to.
     std::weak_ptr<const void> _context;
 };

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <png.h>
+#include <random>
 
 namespace velkaro {
 
@@ -470,6 +471,43 @@ TEST_F(Rendering, WhatIsDrawnInSpansShowsWhatItShowsWithout) {
             {{140, 14}, BLUE},
             {{304, 124}, RED},
             {{340, 124}, BLUE}});
+}
+
+// Where one opaque picture fades in over another at the same place, each showing its texels as they are, as a
+// backdrop that gives way to the next page's, the two are mixed before they are drawn: at every level the window shows
+// the very bytes that the driver's blend gives, in the tiles drawn in spans and in one that a filtered picture keeps on
+// the driver's general way, and the faded picture's pixels are not shaded again.
+TEST_F(Rendering, APictureFadedInOverAnotherShowsWhatTheDriversBlendGives) {
+    std::mt19937 random(7);
+    const auto noise = [&] {
+        Bitmap pixels(320, 320);
+        for (std::uint32_t& pixel : pixels.pixels)
+            pixel = 0xFF000000 | (random() & 0xFFFFFF);
+        return Texture::fromBitmap(pixels, 1);
+    };
+    app.add<Image>(noise())->setPosition(10, 20);
+    const auto faded = app.add<Image>(noise());
+    faded->setPosition(10, 20);
+    app.add<Image>(framedTexture())->setPosition(200.5, 200.25);
+
+    Renderer& renderer = Renderer::current();
+    const auto drawn = [&](bool mixes) {
+        renderer.mixesCrossfades = mixes;
+        app.stage().handleContextLoss();
+        const double before = renderer.tally().shaded;
+        Bitmap shot = app.screenshot();
+        return std::pair{std::move(shot), renderer.tally().shaded - before};
+    };
+    // At the first two, the driver rounds some products of its blend down from half a level, and at the last some of
+    // those of the faded picture.
+    for (const int level : {2, 64, 128, 253}) {
+        SCOPED_TRACE(level);
+        faded->setAlpha(level / 255.0);
+        const auto [blended, blendedShaded] = drawn(false);
+        const auto [mixed, mixedShaded] = drawn(true);
+        EXPECT_TRUE(mixed.pixels == blended.pixels) << channelsApart(mixed, blended).second << " channels differ";
+        EXPECT_LE(mixedShaded, blendedShaded - 320 * 320);
+    }
 }
 
 // The last picture to join is faded, and its run is drawn with each quad's own colour: the opaque ones unblended in one
