@@ -198,8 +198,10 @@ void Painter::endWithGlow(const Layer& layer, double spread, Color color, double
 
 void Painter::endMasked(const Layer& content, const Layer& mask, bool inverted) {
     _state = content.outer;
-    // Nothing shows beyond a plain mask, so that part need not be cleared, masked or copied.
-    const Rectangle area = coveredSince(inverted ? content : mask, {});
+    // Nothing shows beyond a plain mask, nor beyond what the content covers within it, so that part need not be
+    // cleared, masked or copied: a light that rests beside the shape that it sweeps over leaves out the layers.
+    const Rectangle area =
+        inverted ? coveredSince(content, {}) : intersect(coveredSince(mask, {}), coveredSince(content, {}, &mask));
     _list.commands[mask.firstCommand].area = area;
     endLayer(content, {.kind = inverted ? Kind::EndMaskedInverted : Kind::EndMasked, .area = area});
 }
@@ -245,12 +247,12 @@ Point Painter::toPixels(Point length) const {
     return {length.x * std::hypot(matrix.a, matrix.b), length.y * std::hypot(matrix.c, matrix.d)};
 }
 
-Rectangle Painter::coveredSince(const Layer& layer, Point spread) const {
+Rectangle Painter::coveredSince(const Layer& layer, Point spread, const Layer* until) const {
     std::optional<Rectangle> covered;
     const auto cover = [&](const Rectangle& area) { covered = covered ? unite(*covered, area) : area; };
-    for (std::size_t index = layer.firstVertex; index < _list.vertices.size(); ++index)
+    for (std::size_t index = layer.firstVertex; index < (until ? until->firstVertex : _list.vertices.size()); ++index)
         cover({_list.vertices[index].x, _list.vertices[index].y, 0, 0});
-    for (std::size_t index = layer.firstCommand; index < _list.commands.size(); ++index)
+    for (std::size_t index = layer.firstCommand; index < (until ? until->firstCommand : _list.commands.size()); ++index)
         if (const DrawCommand& inner = _list.commands[index]; inner.kind != Kind::Quads && !inner.area.isEmpty())
             cover(inner.area);
     if (!covered)

@@ -102,7 +102,9 @@ private:
     DrawCommand* runToJoin(const std::shared_ptr<TexturePage>& page, const Rectangle& area, const Rectangle& extent);
     void endLayer(const Layer& layer, DrawCommand end);
     Point toPixels(Point length) const;
-    Rectangle coveredSince(const Layer& layer, Point spread) const;
+    /// The whole pixels that what was drawn since `layer` began covers, as far as `spread` reaches, and only until
+    /// `until` began where it is given.
+    Rectangle coveredSince(const Layer& layer, Point spread, const Layer* until = nullptr) const;
 
     DrawList& _list;
     Rectangle _target;

@@ -1175,6 +1175,46 @@ TEST_P(PartialFrames, LeaveOutTheLayersBesideWhatIsDrawn) {
     EXPECT_EQ(waits[2], waits[1]);
 }
 
+// Nothing of a masked picture shows beyond what its content covers, so a light that rests beside the shape that it
+// sweeps over leaves the layers out of a frame that draws over that shape, which waits for the driver no more than
+// without the masked picture; once the light stands in the shape, it shows there.
+TEST_P(PartialFrames, LeaveOutAMaskWhoseContentRestsBesideItsShape) {
+    addPattern();
+    const auto lit = app.add<MaskedSprite>(make<Quad>(120, 40));
+    lit->setPosition(80, 600);
+    const auto light = lit->add<Quad>(20, 40, 0xFFFFFF);
+    light->setAlpha(0.6);
+    // What the mover leaves each frame lies within the shape.
+    const auto mover = addQuad({100, 610, 20, 20}, RED);
+    wholeFrame();
+    app.screenshot();
+    const auto waitsOver = [&](const char* what) {
+        mover->setX(mover->x() + 10);
+        const int waitsBefore = Renderer::current().tally().waits;
+        Bitmap drawn = app.screenshot();
+        const int waits = Renderer::current().tally().waits - waitsBefore;
+        EXPECT_LT(drawnArea(), 50 * 50) << what;
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << what;
+        app.screenshot();
+        return std::pair{waits, std::move(drawn)};
+    };
+    lit->setVisible(false);
+    app.screenshot();
+    const auto [alone, unlit] = waitsOver("no mask");
+    lit->setVisible(true);
+    for (const double besideAt : {-20.0, 120.0}) {
+        light->setX(besideAt);
+        app.screenshot();
+        EXPECT_EQ(waitsOver("light beside").first, alone) << "light at " << besideAt;
+    }
+    // Where the mover leaves, beside where it goes.
+    const int shownAt = toInt(mover->x()) + 5;
+    light->setX(mover->x() - lit->x());
+    app.screenshot();
+    const Bitmap shown = waitsOver("light inside").second;
+    EXPECT_NE(shown.at(shownAt, 620), unlit.at(shownAt, 620));
+}
+
 // Of a batch of quads, only the run between the first and the last that meet a rectangle is drawn there: a row that
 // changes at its end, and a grid that changes in its middle, give the driver a few of their quads and not all.
 TEST_P(PartialFrames, DrawOfABatchOnlyTheQuadsThatMeetTheRectangle) {
