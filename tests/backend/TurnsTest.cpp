@@ -19,13 +19,16 @@ TEST(Turns, RunOneAtATimeInTheOrderAskedForAndGiveWhatTheWorkGivesOrThrows) {
     std::vector<int> order;
     std::atomic<int> running = 0;
     std::atomic<int> mostAtOnce = 0;
+    // The callers that may ask, and those that have begun to.
     std::atomic<int> asked = 0;
+    std::atomic<int> asking = 0;
     std::vector<std::jthread> callers;
     for (int caller = 0; caller < 8; ++caller)
         callers.emplace_back([&, caller] {
             // Each asks once the one before has asked.
             while (asked != caller)
                 std::this_thread::yield();
+            ++asking;
             const int given = turns.take([&, caller] {
                 if (caller == 0)
                     std::this_thread::sleep_for(100ms);
@@ -36,8 +39,10 @@ TEST(Turns, RunOneAtATimeInTheOrderAskedForAndGiveWhatTheWorkGivesOrThrows) {
             });
             EXPECT_EQ(given, caller * 10);
         });
+    // The next may ask only once this one has begun and has had the time to take its place in the line, so that a
+    // caller that comes late to its turn still has it.
     for (int caller = 0; caller < 8; ++caller) {
-        while (asked != caller)
+        while (asking != caller + 1)
             std::this_thread::yield();
         std::this_thread::sleep_for(20ms);
         ++asked;
