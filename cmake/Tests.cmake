@@ -15,12 +15,17 @@ set_target_properties(velkaro_test_pch PROPERTIES EXCLUDE_FROM_ALL ON)
 add_executable(velkaro-empty-window EXCLUDE_FROM_ALL bench/empty_window/EmptyWindow.cpp)
 target_link_libraries(velkaro-empty-window PRIVATE velkaro_platform PkgConfig::PLATFORM)
 
-velkaro_sources(sources bench EXCLUDE "^bench/empty_window/")
+# A veteran's data folder for the real game, whose dragged lists are measured in its own window.
+add_executable(velkaro-veteran EXCLUDE_FROM_ALL bench/veteran/Veteran.cpp)
+target_link_libraries(velkaro-veteran PRIVATE velkaro_test_support)
+target_precompile_headers(velkaro-veteran REUSE_FROM velkaro_test_pch)
+
+velkaro_sources(sources bench EXCLUDE "^bench/(empty_window|veteran)/")
 add_executable(velkaro-bench EXCLUDE_FROM_ALL ${sources})
 # The waiting screens are also measured under another program's window.
 find_package(X11 REQUIRED)
 target_link_libraries(velkaro-bench PRIVATE velkaro_test_support benchmark::benchmark_main X11::X11)
-add_dependencies(velkaro-bench content velkaro-empty-window)
+add_dependencies(velkaro-bench content velkaro-empty-window velkaro-veteran)
 
 velkaro_sources(sources tests/tour)
 add_executable(velkaro-tour EXCLUDE_FROM_ALL ${sources})
