@@ -66,9 +66,9 @@ void Hiders::find(const DrawList& list) {
     }
 }
 
-// What a hider spares is what the quads of the commands before it shade where it lies; what it costs, a pass for each
-// rectangle beside it.
-std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangle& area,
+// What a hider spares is what the quads of the commands before it cost to shade where it lies; what it costs, a pass
+// for each rectangle beside it.
+std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangle& area, std::span<const float> weights,
                                             const std::function<bool(std::size_t quad)>& isDrawn,
                                             const std::function<bool(std::size_t scroll)>& isDrawnInPlace) const {
     std::optional<Hider> best;
@@ -89,7 +89,7 @@ std::optional<Hiders::Hider> Hiders::within(const DrawList& list, const Rectangl
         double spared = 0;
         for (const Rectangle& there : hidden) {
             cutOutHidden(beside, {there}, parts);
-            spared += shadedArea(list, 0, list.commands[hider.command].firstQuad, there);
+            spared += shadedArea(list, 0, list.commands[hider.command].firstQuad, there, nullptr, weights);
         }
         if (spared -= PASS_COST * static_cast<double>(beside.size()); spared > mostSpared) {
             mostSpared = spared;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
     void find(const DrawList& list);
     /// The hider within `area` that spares more than drawing beside it costs, of those that `isDrawn` and, within a
     /// scroll, of those whose scroll `isDrawnInPlace`; none when none does, or when a layer drawn before it meets
-    /// `area`, since a blur takes in pixels beyond where it is drawn.
-    std::optional<Hider> within(const DrawList& list, const Rectangle& area,
+    /// `area`, since a blur takes in pixels beyond where it is drawn. What a pixel of each quad costs to shade its
+    /// weight says.
+    std::optional<Hider> within(const DrawList& list, const Rectangle& area, std::span<const float> weights,
                                 const std::function<bool(std::size_t quad)>& isDrawn,
                                 const std::function<bool(std::size_t scroll)>& isDrawnInPlace) const;
 

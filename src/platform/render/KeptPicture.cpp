@@ -25,8 +25,9 @@ constexpr double LEAST_GAIN = 0.25;
 // their places. The picture takes in more of them once more have stood still for as long. When some of them change, a
 // picture that saved what it cost is drawn again at once of the rest, which have stood still for as long as it was
 // kept.
-bool KeptPicture::isUsed(const DrawList& list, Size window, const std::vector<Rectangle>* changes, FrameDamage& damage,
-                         RenderState& state, const std::function<void(const RenderTarget&)>& draw) {
+bool KeptPicture::isUsed(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
+                         std::span<const float> weights, FrameDamage& damage, RenderState& state,
+                         const std::function<void(const RenderTarget&)>& draw) {
     if (_kept.framebuffer && (!damage.keptStillHolds() || _kept.size != window)) {
         const bool hasPaidBack = _framesKept >= _framesToPayBack;
         const bool keepsTheRest = hasPaidBack && _kept.size == window;
@@ -48,13 +49,14 @@ bool KeptPicture::isUsed(const DrawList& list, Size window, const std::vector<Re
     const std::size_t keepable = damage.findKeepable(_framesToKeep, holdsKept);
     if (keepable == 0 || (hasKept && (!holdsKept || keepable <= damage.keptPieces())))
         return useKept();
-    // Where the frame draws, those pieces would shade so many pixels, and a copy as many as there are.
+    // Where the frame draws, those pieces would shade so many pixels, as dear as their weights say, and a copy as many
+    // as there are.
     const std::size_t quads = list.vertices.size() / 4;
     const std::vector<Rectangle> whole{{0, 0, window.width, window.height}};
     const auto shadedWhereDrawn = [&] {
         double shaded = 0;
         for (const Rectangle& area : changes ? *changes : whole)
-            shaded += shadedArea(list, 0, quads, area, &_keptQuads);
+            shaded += shadedArea(list, 0, quads, area, &_keptQuads, weights);
         return shaded;
     };
     double copied = 0;
@@ -74,7 +76,7 @@ bool KeptPicture::isUsed(const DrawList& list, Size window, const std::vector<Re
         return hasKept;
     }
     _framesKept = 0;
-    _framesToPayBack = shadedArea(list, 0, quads, whole.front(), &_keptQuads) / (shaded - copied);
+    _framesToPayBack = shadedArea(list, 0, quads, whole.front(), &_keptQuads, weights) / (shaded - copied);
 
     if (!_kept.framebuffer)
         _kept = state.makeTarget(window, false);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -23,9 +24,11 @@ public:
 
     /// Whether the frame copies the picture, made when it pays where the frame draws (`changes`, or all of the window)
     /// and they have stayed as they are for a while; `draw` then draws the list into it, leaving out what it does not
-    /// hold.
-    bool isUsed(const DrawList& list, Size window, const std::vector<Rectangle>* changes, FrameDamage& damage,
-                RenderState& state, const std::function<void(const RenderTarget&)>& draw);
+    /// hold. What a pixel of each quad costs to shade, counted in pixels of the copy, its weight says, where the driver
+    /// gives them; else each costs one.
+    bool isUsed(const DrawList& list, Size window, const std::vector<Rectangle>* changes,
+                std::span<const float> weights, FrameDamage& damage, RenderState& state,
+                const std::function<void(const RenderTarget&)>& draw);
     const RenderTarget& picture() const { return _kept; }
     /// Whether the picture holds the quad of the window's list, or the layer that begins at its command.
     bool holdsQuad(std::size_t quad) const { return _keptQuads[quad] != 0; }

@@ -33,6 +33,12 @@ Rectangle between(double left, double top, double right, double bottom) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Within a scroll, a corner lies on a grid of this many steps to the pixel. A vertex so placed is held exactly, and
+/// moving it by whole pixels gives the very bits that placing it there gives, so that what only moved draws alike;
+/// without it, a position reckoned at a scale other than one may land one bit of a float apart from where the frame
+/// before, moved as far, put it, and count as changed.
+constexpr double SCROLL_GRID = 1024;
+
 } // namespace
 
 Painter::Painter(DrawList& list, Size target) : _list(list), _target{0, 0, target.width, target.height} {
@@ -149,6 +155,8 @@ bool Painter::addQuad(const std::shared_ptr<TexturePage>& page, const Matrix& ma
     run->tinted |= color != OPAQUE_WHITE;
     const auto corner = [&](double x, double y, double u, double v) {
         Point at = matrix.apply(Point{x, y});
+        if (_state.isInScroll)
+            at = {std::round(at.x * SCROLL_GRID) / SCROLL_GRID, std::round(at.y * SCROLL_GRID) / SCROLL_GRID};
         if (isUpright) {
             const Point cut{std::clamp(at.x, _state.clip.x, _state.clip.right()),
                             std::clamp(at.y, _state.clip.y, _state.clip.bottom())};

@@ -104,6 +104,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     _layers.startFrame();
     _pages.prepareAll(list, _context);
     if (_software) {
+        _software->weighShading(list);
         _software->findHiders(list);
         _software->findCrossfades(list, mixesCrossfades);
     }
@@ -116,10 +117,11 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
                                      : canvas(window);
     _drawnAreas.clear();
     bool isUploaded = false;
+    const std::span<const float> weights = _software ? _software->shadingWeights() : std::span<const float>{};
     if (!keepsScrollPictures)
         _scrolls.release(_state);
     else
-        _scrolls.update(list, window, _damage, _state,
+        _scrolls.update(list, window, weights, _damage, _state,
                         [&](const RenderTarget& target, const Rectangle& area, std::size_t first, std::size_t end) {
                             execute(list, target, area, isUploaded, Skip::None, first, end);
                             isUploaded = true;
@@ -127,7 +129,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     if (_software)
         _software->findMoves(list, _scrolls);
     const std::vector<Rectangle>* changes = _damage.compare(list, window);
-    const bool usesKept = _kept.isUsed(list, window, changes, _damage, _state, [&](const RenderTarget& kept) {
+    const bool usesKept = _kept.isUsed(list, window, changes, weights, _damage, _state, [&](const RenderTarget& kept) {
         execute(list, kept, {}, false, Skip::Unkept);
         isUploaded = true;
     });

@@ -52,15 +52,21 @@ bool blendsNormally(const DrawList& list, std::size_t begin, std::size_t end) {
 constexpr double LEAST_CONTENT_DEPTH = 1.5;
 /// A blur clears its layer, blurs it along each axis and brings it down.
 constexpr double BLUR_PASSES = 4;
+/// A picture that draws more than this share of its view again in this many frames in a row, while it moves, as a
+/// carousel whose pages grow toward its middle does, costs the copy on top of what drawing the content in its place
+/// would, so its scroll is drawn in its place from then on, until it comes to rest.
+constexpr double MOST_REDRAWN_SHARE = 0.5;
+constexpr int MOST_REDRAWN_FRAMES = 3;
 
-// Of the quads as they lie, and of each blur over its area.
-double contentDepth(const DrawList& list, std::size_t begin, std::size_t end) {
+// Of the quads as they lie, as dear as their weights say, and of each blur over its area.
+double contentDepth(const DrawList& list, std::size_t begin, std::size_t end, std::span<const float> weights) {
     const Rectangle& area = list.commands[begin].area;
     double shaded = 0;
     for (std::size_t index = begin + 1; index < end; ++index) {
         const DrawCommand& command = list.commands[index];
         if (command.kind == Kind::Quads)
-            shaded += shadedArea(list, command.firstQuad, command.firstQuad + command.quadCount, area);
+            shaded +=
+                shadedArea(list, command.firstQuad, command.firstQuad + command.quadCount, area, nullptr, weights);
         else if (command.kind == Kind::EndBlurred || command.kind == Kind::EndWithGlow)
             shaded += BLUR_PASSES * areaOf(intersect(command.area, area));
     }
@@ -118,8 +124,8 @@ void ScrollPictures::forEachPart(Size size, Point shift, const Rectangle& area, 
         }
 }
 
-void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage& damage, RenderState& state,
-                            const Draw& draw) {
+void ScrollPictures::update(const DrawList& list, Size window, std::span<const float> weights,
+                            const FrameDamage& damage, RenderState& state, const Draw& draw) {
     if (_window != window) {
         release(state);
         _window = window;
@@ -127,12 +133,16 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
     _pictures.clear();
     for (const std::unique_ptr<Kept>& kept : _kept)
         kept->isSeen = false;
+    _owners.clear();
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         const DrawCommand& command = list.commands[index];
         if (command.kind != Kind::BeginScroll)
             continue;
         const std::size_t end = endOfScroll(list, index);
-        if (end == index || !blendsNormally(list, index, end) || contentDepth(list, index, end) < LEAST_CONTENT_DEPTH)
+        _owners.push_back(command.owner);
+        if (end == index || !blendsNormally(list, index, end) ||
+            contentDepth(list, index, end, weights) < LEAST_CONTENT_DEPTH ||
+            std::ranges::find(_drawnInPlace, command.owner) != _drawnInPlace.end())
             continue;
         auto found = std::ranges::find_if(_kept, [&](const auto& kept) { return kept->owner == command.owner; });
         const bool isNew = found == _kept.end();
@@ -145,9 +155,17 @@ void ScrollPictures::update(const DrawList& list, Size window, const FrameDamage
         Kept& kept = **found;
         kept.owner = command.owner;
         kept.isSeen = true;
-        _pictures.emplace_back(index, bringUpToDate(kept, list, index, end, isNew, damage, state, draw));
+        const Picture& picture =
+            _pictures.emplace_back(index, bringUpToDate(kept, list, index, end, isNew, damage, state, draw)).second;
+        kept.redrawnFrames = picture.hasMoved && areaOf(kept.drawn) > MOST_REDRAWN_SHARE * areaOf(command.area)
+                                 ? kept.redrawnFrames + 1
+                                 : 0;
+        if (kept.redrawnFrames >= MOST_REDRAWN_FRAMES)
+            _drawnInPlace.push_back(command.owner);
         index = end;
     }
+    std::erase_if(_drawnInPlace,
+                  [&](std::uintptr_t owner) { return std::ranges::find(_owners, owner) == _owners.end(); });
     // A scroll that is not drawn as one may change in any way before it is again, so its picture is given up.
     for (auto kept = _kept.begin(); kept != _kept.end();) {
         if ((*kept)->isSeen) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -53,8 +54,10 @@ public:
     ScrollPictures& operator=(const ScrollPictures&) = delete;
 
     /// Brings the picture of each scroll of `list` up to date, before `damage` compares the list: it knows which
-    /// pages changed since the frame before.
-    void update(const DrawList& list, Size window, const FrameDamage& damage, RenderState& state, const Draw& draw);
+    /// pages changed since the frame before. What a pixel of each quad costs to shade, counted in pixels of a copy, its
+    /// weight says, where the driver gives them; else each costs one.
+    void update(const DrawList& list, Size window, std::span<const float> weights, const FrameDamage& damage,
+                RenderState& state, const Draw& draw);
     /// The picture of the scroll that begins at the command of the list last updated; none where its content is
     /// drawn in its place.
     const Picture* pictureAt(std::size_t command) const;
@@ -77,6 +80,8 @@ private:
         DrawList content;
         std::vector<Rectangle> drawn;
         bool isSeen = false;
+        /// How many frames in a row it moved and drew most of its view again.
+        int redrawnFrames = 0;
     };
 
     /// Of the scroll's content, between its commands, as a list of its own.
@@ -90,6 +95,9 @@ private:
     void moveHome(Kept& kept, const Rectangle& retained, Point offset, RenderState& state) const;
 
     std::vector<std::unique_ptr<Kept>> _kept;
+    /// The scrolls whose content changed over most of the view frame after frame, drawn in their place until they
+    /// are no longer drawn as scrolls.
+    std::vector<std::uintptr_t> _drawnInPlace;
     Size _window;
     /// For the list last updated, the picture of each scroll kept, by the command that begins it.
     std::vector<std::pair<std::size_t, Picture>> _pictures;
@@ -99,6 +107,8 @@ private:
     DrawList _moved;
     std::vector<Rectangle> _areas;
     std::vector<Rectangle> _blurs;
+    /// Of the scrolls of the list last updated.
+    std::vector<std::uintptr_t> _owners;
 };
 
 } // namespace velkaro

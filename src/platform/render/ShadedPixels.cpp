@@ -37,7 +37,7 @@ Rectangle uprightExtent(std::span<const Vertex> corners) {
 }
 
 double shadedArea(const DrawList& list, std::size_t first, std::size_t end, const Rectangle& clip,
-                  const std::vector<std::uint8_t>* marks) {
+                  const std::vector<std::uint8_t>* marks, std::span<const float> weights) {
     double shaded = 0;
     for (std::size_t quad = first; quad < end; ++quad) {
         if (marks && !(*marks)[quad])
@@ -48,7 +48,7 @@ double shadedArea(const DrawList& list, std::size_t first, std::size_t end, cons
             continue;
         const double area = std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
                                      (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x));
-        shaded += std::min(area, inSight.width * inSight.height);
+        shaded += std::min(area, inSight.width * inSight.height) * (weights.empty() ? 1 : weights[quad]);
     }
     return shaded;
 }

@@ -34,8 +34,9 @@ Rectangle uprightExtent(std::span<const Vertex> corners);
 /// Whether a quad's corners lie on an upright rectangle, in the order top left, top right, bottom left, bottom right.
 bool isUpright(std::span<const Vertex> corners);
 /// What the quads from `first` to `end` cover of `clip`: exactly for a quad that lies inside, else at most the part of
-/// its upright extent there. Only those marked, when marks are given.
+/// its upright extent there. Only those marked, when marks are given; each pixel of a quad counted as many times as
+/// its weight says, when weights are given, as what shading it costs the driver.
 double shadedArea(const DrawList& list, std::size_t first, std::size_t end, const Rectangle& clip,
-                  const std::vector<std::uint8_t>* marks = nullptr);
+                  const std::vector<std::uint8_t>* marks = nullptr, std::span<const float> weights = {});
 
 } // namespace velkaro

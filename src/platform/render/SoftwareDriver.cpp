@@ -60,6 +60,20 @@ const std::vector<Vertex>& SoftwareDriver::split(const DrawList& list, bool leav
     return _splits.parts();
 }
 
+// A quad that filters its texels is drawn the general way, which shades a pixel at up to twice the cost of the spans in
+// which a quad that shows its texels as they are, a plain quad or a copied picture is drawn. It counts one and a half
+// times: at twice, pictures that stand still beside the figures that sway on the main menu are kept so soon that they
+// are drawn again more often than they save.
+void SoftwareDriver::weighShading(const DrawList& list) {
+    constexpr float FILTERED_WEIGHT = 1.5;
+    _shadingWeights.assign(list.vertices.size() / 4, 1);
+    for (const DrawCommand& command : list.commands)
+        if (command.kind == DrawCommand::Kind::Quads && command.page)
+            for (std::size_t quad = command.firstQuad; quad < command.firstQuad + command.quadCount; ++quad)
+                if (!showsTexelsAsTheyAre(*command.page, std::span(list.vertices).subspan(quad * 4, 4)))
+                    _shadingWeights[quad] = FILTERED_WEIGHT;
+}
+
 void SoftwareDriver::startQuads(const DrawCommand& command, const Program& program, float rowScale) {
     _program = &program;
     _spanning = command.tinted ? &_state.shaders.spanTextured : &_state.shaders.spanUntinted;
@@ -172,8 +186,9 @@ std::optional<Hiders::Hider>
 SoftwareDriver::hiderWithin(const DrawList& list, const Rectangle& area,
                             const std::function<bool(std::size_t quad)>& isDrawn,
                             const std::function<bool(std::size_t command)>& isShown) const {
-    std::optional<Hiders::Hider> hider = _hiders.within(
-        list, area, isDrawn, [&](std::size_t scroll) { return isShown(scroll) && !_moves.hasPicture(scroll); });
+    std::optional<Hiders::Hider> hider = _hiders.within(list, area, _shadingWeights, isDrawn, [&](std::size_t scroll) {
+        return isShown(scroll) && !_moves.hasPicture(scroll);
+    });
     const auto isCopied = [&](std::size_t command) {
         return isShown(command) && !_hiders.hasLayerBefore(command, area);
     };

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -57,6 +58,9 @@ public:
     std::size_t drawApart(const DrawList& list, const DrawCommand& command, std::size_t quad, std::size_t end,
                           const std::function<bool(std::size_t quad)>& isSkipped);
 
+    /// Reckons anew what shading a pixel of each quad of `list` costs, counted in pixels that a picture is copied by.
+    void weighShading(const DrawList& list);
+    std::span<const float> shadingWeights() const { return _shadingWeights; }
     /// Reckons the quads of `list` that hide what lies beneath them anew, once its pages are on the card.
     void findHiders(const DrawList& list) { _hiders.find(list); }
     /// Mixes the pictures of `list` of which one fades in over another (`Crossfades`), once its pages are on the card,
@@ -99,6 +103,7 @@ private:
     /// It draws in spans and reads pictures back blue first, as the mix needs.
     bool _canMix = false;
     QuadSplits _splits;
+    std::vector<float> _shadingWeights;
     Hiders _hiders;
     Crossfades _crossfades;
     ScrollMoves _moves;

@@ -6,6 +6,7 @@
 #include "platform/display/StatisticsPanel.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/DamageAreas.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Resample.h"
@@ -17,6 +18,7 @@
 #include "support/TestStage.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
 #include <png.h>
 #include <random>
@@ -868,6 +870,35 @@ TEST_P(PartialFrames, KeepAPictureOfWhatStandsStillUnderWhatMoves) {
     }
 }
 
+// A pixel that the software driver filters from four texels costs it up to twice one that shows its texel as it is, as
+// the kept picture's copy does: so a backdrop drawn larger than its page is kept under a piece that moves, while at its
+// page's scale it is drawn again where the piece moves. The frames look as those drawn whole either way.
+TEST_P(PartialFrames, KeepABackdropThatIsFilteredUnderWhatMoves) {
+    Bitmap pattern(640, 960);
+    for (int y = 0; y < pattern.height; ++y)
+        for (int x = 0; x < pattern.width; ++x)
+            pattern.at(x, y) = premultiplied(static_cast<Color>(x * 0x010300 + y * 0x000105), 1);
+    std::map<double, double> quadsAtScale;
+    for (const double scale : {1.0, 1.25}) {
+        const auto backdrop = app.add<Image>(Texture::fromBitmap(pattern, 1));
+        backdrop->setScale(scale);
+        const auto mover = addQuad({0, 600, 30, 30}, 0xFFFFFF);
+        wholeFrame();
+        for (int frame = 1; frame <= 20; ++frame) {
+            mover->setPosition(frame * 20, 600 + frame % 3 * 10);
+            const double quadsBefore = Renderer::current().tally().quads;
+            const Bitmap drawn = app.screenshot();
+            quadsAtScale[scale] = Renderer::current().tally().quads - quadsBefore;
+            if (frame == 20) {
+                EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << "at scale " << scale;
+            }
+        }
+        backdrop->removeFromParent();
+        mover->removeFromParent();
+    }
+    EXPECT_LT(quadsAtScale[1.25], quadsAtScale[1.0]) << "only the moving piece is drawn over the copy";
+}
+
 // When a command of a kept picture that has saved what it cost changes, the commands before it, which stood still all
 // that while, are kept again at once instead of being drawn under what moves until they have stood still anew.
 TEST_P(PartialFrames, KeepAtOnceWhatStillStandsOfAPictureThatChanged) {
@@ -1398,6 +1429,81 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     // So do the lit pages' skies, which their picture holds with the light over them and moves whole across the
     // window's edge.
     EXPECT_EQ(litMoved > 100'000, GetParam()) << litMoved;
+}
+
+// Within a scroll a corner lies on a grid that a float holds exactly anywhere in the window, so that content moved by
+// whole pixels has the very bits that placing it there gives. At a scale other than one a corner may have more
+// fractional bits than a float holds: moved below a power of two, where a float holds finer fractions, the corner of
+// the frame before keeps its coarser bits and one placed anew does not, so it would count as changed.
+TEST(ScrollCorners, MoveByWholePixelsBitForBit) {
+    const auto texture = Texture::fromColor(8, 8, GREEN);
+    constexpr double SCALE = 27.0 / 32;
+    const auto cornersAt = [&](double origin) {
+        DrawList list;
+        Painter painter(list, {540, 960});
+        painter.transform(Matrix::scaling(SCALE, SCALE));
+        const Matrix content = Matrix::translation(0, origin / SCALE);
+        const std::optional<Painter::Scroll> scroll = painter.beginScroll(&list, {0, 0, 640, 1136}, content);
+        painter.transform(content);
+        painter.snapToPixels();
+        for (int row = 0; row < 40; ++row)
+            painter.draw(*texture, Rectangle{10.1, 60.3 + row * 17.17, 100.3, 15.7});
+        painter.endScroll(*scroll);
+        return list.vertices;
+    };
+    const std::vector<Vertex> before = cornersAt(0);
+    const std::vector<Vertex> after = cornersAt(-10);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t corner = 0; corner < before.size(); ++corner) {
+        EXPECT_EQ(static_cast<double>(before[corner].y) - 10, static_cast<double>(after[corner].y)) << corner;
+        EXPECT_EQ(before[corner].x, after[corner].x) << corner;
+    }
+}
+
+// A column of pictures drawn larger than their pages, filtered, costs the software driver enough to be kept in a
+// picture while it moves, though its rows overlap only a little: dragged, it draws only the rows that come into view. A
+// column whose rows all change as it moves, as a carousel's pages grow toward its middle, would draw its picture again
+// whole and copy it too, so after a few frames it is drawn in its place. The frames look as those drawn whole.
+TEST_P(PartialFrames, KeepAPictureOfAFilteredColumnWhileItPays) {
+    addPattern();
+    Bitmap card(150, 32, premultiplied(0x204060, 1));
+    for (int x = 0; x < card.width; ++x)
+        card.at(x, 0) = premultiplied(0xC08020, 1);
+    const auto column = app.add<ScrollContainer>();
+    column->setPosition(40, 200);
+    column->setSize(300, 700);
+    column->content().setVerticalLayout({.gap = -16});
+    std::vector<Ref<Image>> rows;
+    for (int row = 0; row < 40; ++row) {
+        rows.push_back(column->content().add<Image>(Texture::fromBitmap(card, 0.5)));
+        rows.back()->setAlpha(0.9);
+    }
+    for (const bool isCarousel : {false, true}) {
+        column->stopScrolling();
+        column->scrollToPosition({0, 300});
+        wholeFrame();
+        app.press({190, 800});
+        for (int step = 1; step <= 8; ++step) {
+            if (isCarousel)
+                for (std::size_t row = 0; row < rows.size(); ++row)
+                    rows[row]->setAlpha(0.5 + 0.05 * static_cast<double>((row + step) % 8));
+            app.moveTo({190, 800 - 10.0 * step});
+            const double quadsBefore = Renderer::current().tally().quads;
+            const double pixelsBefore = Renderer::current().tally().pixels;
+            const Bitmap drawn = app.screenshot();
+            const double quads = Renderer::current().tally().quads - quadsBefore;
+            const double pixels = Renderer::current().tally().pixels - pixelsBefore;
+            if (step == 8) {
+                // Only the rows that come into view, of a picture; of one drawn in its place, nothing but the window.
+                if (!isCarousel)
+                    EXPECT_LT(quads, 6);
+                else
+                    EXPECT_LE(pixels, drawnArea());
+                EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << (isCarousel ? "carousel" : "column");
+            }
+        }
+        app.release();
+    }
 }
 
 // Drawn as for a driver that is not a software one, every frame shows what it shows for the software driver, which
