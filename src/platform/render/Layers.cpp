@@ -1,10 +1,12 @@
 #include "platform/render/Layers.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/render/TexturePage.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace velkaro {
 
@@ -72,6 +74,100 @@ void Layers::endMasked(RenderState& state, const DrawCommand& command) {
     copy(state, leave(state), 1);
     applyBlendMode(command.blendMode);
     copy(state, leave(state), command.alpha);
+}
+
+namespace {
+
+/// A quad of a command that the program draws through a mask takes it from a page, unrecoloured and normally.
+bool isPlainTextured(const DrawCommand& command) {
+    return command.kind == Kind::Quads && command.page && command.colorMatrix < 0 &&
+           command.blendMode == BlendMode::Normal && command.quadCount > 0;
+}
+
+/// An upright quad whose page's place goes the same way as its corners, and of one colour.
+bool isUprightPart(std::span<const Vertex> corners) {
+    const Vertex& first = corners[0];
+    const Vertex& last = corners[3];
+    return first.x < last.x && first.y < last.y && corners[1].y == first.y && corners[2].x == first.x &&
+           corners[1].x == last.x && corners[2].y == last.y && corners[1].v == first.v && corners[2].u == first.u &&
+           corners[1].u == last.u && corners[2].v == last.v &&
+           std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == first.color; });
+}
+
+constexpr std::size_t MOST_MASK_PARTS = 4;
+
+} // namespace
+
+bool Layers::drawsThroughMask(const DrawList& list, std::size_t begin) {
+    const std::span<const DrawCommand> commands = list.commands;
+    if (begin + 4 >= commands.size())
+        return false;
+    const DrawCommand& content = commands[begin + 1];
+    const DrawCommand& mask = commands[begin + 3];
+    if (commands[begin + 2].kind != Kind::BeginLayer || commands[begin + 4].kind != Kind::EndMasked ||
+        !isPlainTextured(content) || content.quadCount != 1 || !isPlainTextured(mask) ||
+        mask.quadCount > MOST_MASK_PARTS)
+        return false;
+    const std::span<const Vertex> parts = std::span(list.vertices).subspan(mask.firstQuad * 4, mask.quadCount * 4);
+    for (std::size_t part = 0; part < mask.quadCount; ++part) {
+        const std::span<const Vertex> corners = parts.subspan(part * 4, 4);
+        if (!isUprightPart(corners))
+            return false;
+        // Side by side, so that each pixel of the mask comes from one of them.
+        for (std::size_t other = 0; other < part; ++other) {
+            const Vertex& first = parts[other * 4];
+            const Vertex& last = parts[other * 4 + 3];
+            if (first.x < corners[3].x && corners[0].x < last.x && first.y < corners[3].y && corners[0].y < last.y)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Layers::drawThroughMask(RenderState& state, const DrawList& list, std::size_t begin) {
+    const DrawCommand& content = list.commands[begin + 1];
+    const DrawCommand& mask = list.commands[begin + 3];
+    const DrawCommand& end = list.commands[begin + 4];
+    std::array<float, 4 * MOST_MASK_PARTS> edges{};
+    std::array<float, 4 * MOST_MASK_PARTS> mapping{};
+    std::array<float, MOST_MASK_PARTS> alphas{};
+    for (std::size_t part = 0; part < mask.quadCount; ++part) {
+        const Vertex& first = list.vertices[(mask.firstQuad + part) * 4];
+        const Vertex& last = list.vertices[(mask.firstQuad + part) * 4 + 3];
+        const double across = (double{last.u} - first.u) / (double{last.x} - first.x);
+        const double down = (double{last.v} - first.v) / (double{last.y} - first.y);
+        const std::size_t at = part * 4;
+        edges[at] = first.x, edges[at + 1] = first.y, edges[at + 2] = last.x, edges[at + 3] = last.y;
+        mapping[at] = static_cast<float>(across), mapping[at + 1] = static_cast<float>(first.u - first.x * across);
+        mapping[at + 2] = static_cast<float>(down), mapping[at + 3] = static_cast<float>(first.v - first.y * down);
+        alphas[part] = static_cast<float>(first.color >> 24) / 255.0F;
+    }
+    const Program& program = state.shaders.throughMask;
+    program.use();
+    glUniform1i(program.uniform("mask"), 1);
+    glUniform1i(program.uniform("parts"), static_cast<int>(mask.quadCount));
+    glUniform4fv(program.uniform("edges"), MOST_MASK_PARTS, edges.data());
+    glUniform4fv(program.uniform("mapping"), MOST_MASK_PARTS, mapping.data());
+    glUniform4fv(program.uniform("alphas"), 1, alphas.data());
+    glUniform4fv(program.uniform("color"), 1, faded(Colors::WHITE, end.alpha).data());
+    const auto rowScaleOf = [](const TexturePage& page) {
+        return static_cast<float>(page.height) / static_cast<float>(page.rowsOnCard);
+    };
+    glUniform1f(program.uniform("maskRowScale"), rowScaleOf(*mask.page));
+    glUniform1f(program.uniform("rowScale"), rowScaleOf(*content.page));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mask.page->_name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, content.page->_name);
+    // Both pages are filtered as their own quads' are in the layers, whatever sampler the run before took.
+    GLint sampler = 0;
+    glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
+    glBindSampler(0, 0);
+    applyBlendMode(end.blendMode);
+    state.tally.addShaded(list, content.firstQuad, content.firstQuad + 1, state.scissorArea());
+    state.drawQuads(content.firstQuad, content.firstQuad + 1);
+    endBlendMode(end.blendMode);
+    glBindSampler(0, static_cast<GLuint>(sampler));
 }
 
 // A wide blur skips pixels instead of taking more samples.

@@ -26,6 +26,11 @@ public:
     void begin(RenderState& state);
     void endBlurred(RenderState& state, const DrawCommand& command);
     void endMasked(RenderState& state, const DrawCommand& command);
+    /// Whether the masked layers that `begin` opens hold a single quad through a mask of up to four upright quads side
+    /// by side, each drawn normally from a page, which `drawThroughMask` then draws in one pass without them.
+    static bool drawsThroughMask(const DrawList& list, std::size_t begin);
+    /// Draws the content's quad multiplied by its mask within the scissor box, as the layers bring it down.
+    static void drawThroughMask(RenderState& state, const DrawList& list, std::size_t begin);
     /// Fills the scissor box from `source`, faded to `alpha`, as the blend mode set mixes it in.
     void copy(RenderState& state, const RenderTarget& source, double alpha) const;
     /// How many pixels the layers hold together.

@@ -284,7 +284,14 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
             if (const std::size_t layerEnd = isInSight && !isSkipped ? index : endOfLayer(commands, index);
                 layerEnd > index)
                 index = layerEnd;
-            else if (!isSkipped)
+            else if (!isSkipped && Layers::drawsThroughMask(list, index)) {
+                // Nothing shows beyond the content's quad or the mask's, which go without layers of their own.
+                const Rectangle area =
+                    intersect(intersect(command.area, commands[index + 1].area), commands[index + 3].area);
+                if (_state.scissor(_scrollArea ? intersect(area, *_scrollArea) : area))
+                    Layers::drawThroughMask(_state, list, index);
+                index = endOfLayer(commands, index);
+            } else if (!isSkipped)
                 _layers.begin(_state);
             break;
         }

@@ -89,6 +89,56 @@ void main() {
     result = vec4(clamp(color * rows, 0.0, color.a), color.a);
 })";
 
+// The same place carried as a quad's program carries it, and also the point in the list's own space.
+constexpr const char* THROUGH_MASK_VERTEX = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pagePosition;
+layout(location = 2) in vec4 color;
+uniform vec4 projection;
+uniform float rowScale;
+TINT out vec4 tint;
+PLACE out vec2 place;
+AFFINE out vec2 spot;
+void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    place = vec2(pagePosition.x, pagePosition.y * rowScale);
+    spot = position;
+    tint = color.bgra;
+})";
+
+// A quad multiplied by the alpha of a mask of up to four upright quads at the same place, which lie side by side: what
+// the content's layer, the mask's and the step that multiplies one by the other give, level by level, as eight bits a
+// channel round them, so that the pixels come out as they do through the layers. Each part is read everywhere, so that
+// the page's level of detail comes from the place as it does where the part is drawn.
+constexpr const char* THROUGH_MASK = R"(
+uniform sampler2D page;
+uniform sampler2D mask;
+uniform int parts;
+uniform vec4 edges[4];
+uniform vec4 mapping[4];
+uniform vec4 alphas;
+uniform float maskRowScale;
+uniform vec4 color;
+TINT in vec4 tint;
+PLACE in vec2 place;
+AFFINE in vec2 spot;
+out vec4 result;
+vec4 levels(vec4 value) { return floor(clamp(value, 0.0, 1.0) * 255.0 + 0.5); }
+void main() {
+    float covered = 0.0;
+    for (int part = 0; part < 4; ++part) {
+        if (part >= parts)
+            break;
+        vec4 map = mapping[part];
+        vec2 at = vec2(spot.x * map.x + map.y, (spot.y * map.z + map.w) * maskRowScale);
+        float alpha = SAMPLE(mask, at).a * alphas[part];
+        if (all(greaterThanEqual(spot, edges[part].xy)) && all(lessThan(spot, edges[part].zw)))
+            covered = levels(vec4(alpha)).x;
+    }
+    vec4 product = levels(SAMPLE(page, place) * tint) * covered + 128.0;
+    result = floor((product + floor(product / 256.0)) / 256.0) / 255.0 * color;
+})";
+
 // The viewport as a fan of four corners, which the software driver takes as one rectangle, where a triangle would keep
 // every tile that it meets from being drawn in spans.
 constexpr const char* COVER_VERTEX = R"(
@@ -166,12 +216,14 @@ Shaders Shaders::compile() {
             .spanUntinted = {QUAD_VERTEX, UNTINTED, SPANS},
             .plain = {QUAD_VERTEX, PLAIN, SPANS},
             .recolored = {QUAD_VERTEX, RECOLORED, GENERAL},
+            .throughMask = {THROUGH_MASK_VERTEX, THROUGH_MASK, GENERAL},
             .copy = {COVER_VERTEX, COPY},
             .blur = {COVER_VERTEX, BLUR}};
 }
 
 void Shaders::release() const {
-    for (const Program& program : {textured, untinted, spanTextured, spanUntinted, plain, recolored, copy, blur})
+    for (const Program& program :
+         {textured, untinted, spanTextured, spanUntinted, plain, recolored, throughMask, copy, blur})
         glDeleteProgram(program.name());
 }
 

@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-/// A linked program of the current context. Every one samples texture unit 0.
+/// A linked program of the current context. Every one samples texture unit 0, and one also unit 1.
 class Program {
 public:
     Program() = default;
@@ -35,10 +35,14 @@ struct Shaders {
     Program plain;
     /// Also `rows`, a `ColorMatrix`.
     Program recolored;
+    /// Also `mask`, on texture unit 1, and `maskRowScale`, its `rowScale`; `parts`, how many quads it has, up to
+    /// four, each within `edges` (left, top, right, bottom) with its page's place `mapping` from the list's point
+    /// (scale and offset across, then down) and `alphas`, its tint's; and `color`, which multiplies the product.
+    Program throughMask;
 
     /// Those above, which take `Vertex`es.
-    std::array<const Program*, 6> quadPrograms() const {
-        return {&textured, &untinted, &spanTextured, &spanUntinted, &plain, &recolored};
+    std::array<const Program*, 7> quadPrograms() const {
+        return {&textured, &untinted, &spanTextured, &spanUntinted, &plain, &recolored, &throughMask};
     }
 
     /// These fill the scissor box from a layer, with four vertices as a fan and no attributes. They read the layer

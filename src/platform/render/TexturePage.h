@@ -61,6 +61,7 @@ private:
     friend class Renderer;
     friend class PageCopies;
     friend class Crossfades;
+    friend class Layers;
     friend class QuadSplits;
     friend bool isOpaqueQuad(const TexturePage* page, std::span<const Vertex> corners);
     friend std::vector<Rectangle> opaqueInsidesOfQuad(const TexturePage* page, std::span<const Vertex> corners);

@@ -275,6 +275,50 @@ TEST_F(Rendering, MasksFollowTheirShapeInvertAndNest) {
     expect({{{100, 100}, RED}, {{200, 100}, BLUE}, {{100, 130}, BLUE}});
 }
 
+// A light through a shape of quads side by side, as a button's glow, is drawn in one pass without the layers, pixel for
+// pixel as they would give it: at a fraction of a pixel, on whole pixels, half outside the shape, and across its soft
+// edge and its slices. A mask of two pages, which goes through the layers, shows what they give.
+TEST_F(Rendering, DrawALightThroughItsShapeInOnePassAsTheLayersWould) {
+    addQuad({0, 0, 400, 200}, 0x336699);
+    Bitmap glow(24, 36);
+    for (int y = 0; y < glow.height; ++y)
+        for (int x = 0; x < glow.width; ++x)
+            glow.at(x, y) = premultiplied(0xFFEEAA, (1 + x % 12 + y % 7) / 20.0);
+    const Ref<Texture> lightTexture = Texture::fromBitmap(glow, 2);
+    const Ref<Texture> shapeTexture = Texture::roundedRectangle(60, 30, 24);
+    const auto shapeOf = [&] {
+        const auto shape = make<ThreeSliceImage>(shapeTexture, 14, 32);
+        shape->setSize(211, 37.5);
+        shape->setY(-3);
+        return shape;
+    };
+    const auto lit = app.add<MaskedSprite>(shapeOf());
+    lit->setPosition(60, 40);
+    const auto light = lit->add<Image>(lightTexture);
+    light->setAlpha(0.6);
+    light->setScaleY(1.4);
+    light->setVisible(false);
+    const Bitmap unlit = app.screenshot();
+    light->setVisible(true);
+    for (const double lightAt : {-7.25, 5.3, 5.5, 6.0, 33.5, 93.7, 201.3}) {
+        light->setX(lightAt);
+        lit->setMask(shapeOf());
+        int waitsBefore = Renderer::current().tally().waits;
+        const Bitmap inOnePass = app.screenshot();
+        const int waitsInOnePass = Renderer::current().tally().waits - waitsBefore;
+
+        const auto twoPages = make<Sprite>();
+        twoPages->addChild(shapeOf());
+        twoPages->add<Image>(Texture::fromBitmap(Bitmap(4, 4)));
+        lit->setMask(twoPages);
+        waitsBefore = Renderer::current().tally().waits;
+        const Bitmap throughLayers = app.screenshot();
+        EXPECT_LT(waitsInOnePass, Renderer::current().tally().waits - waitsBefore) << "light at " << lightAt;
+        EXPECT_EQ(inOnePass.pixels, throughLayers.pixels) << "light at " << lightAt;
+        EXPECT_NE(inOnePass.pixels, unlit.pixels) << "light at " << lightAt;
+    }
+}
+
 TEST_F(Rendering, ARenderTextureOutlivesWhatWasDrawnAndALostContext) {
     addQuad({0, 0, 100, 100}, BLUE);
     const auto canvas = make<RenderTexture>(60, 60);
