@@ -35,8 +35,8 @@ Reply consumeRewards(Call& call);
 // HeroWrites.cpp
 /// A device's id, as the savegame and hero calls carry it.
 inline constexpr std::size_t MAX_DEVICE_ID_BYTES = 64;
-/// What a call does to a hero: what is paid for, its stamina, or its sale.
-enum class HeroChange { Grown, Rested, Sold };
+/// What a call does to a hero: what is paid for (an evolution among it), its stamina, or its sale.
+enum class HeroChange { Grown, Evolved, Rested, Sold };
 /// The "device" that makes the call; empty for the unnamed one.
 std::string deviceOf(const Params& params);
 /// The "heroId" of a paid call: the hero's id in the client part. A call without one is checked against nothing.
@@ -64,8 +64,9 @@ void checkCopyLeft(Call& call, const std::string& reserveId, ReserveCount& count
 /// part holds.
 void noteReserveSale(Call& call, const std::string& reserveId, ReserveCount& count);
 /// Marks the heroes that an update of the client part from `before` to `after`, by `device` on the revision `basedOn`,
-/// adds, changes or removes, and the reserve heroes that it takes from the reserve; forgets the reserve's sales that it
-/// shows.
+/// adds, changes or removes, and the reserve heroes that it takes from the reserve, with the copies that it uses;
+/// forgets the reserve's sales that it shows. Refuses with "405" an update that spends as an evolution's card a copy
+/// that another device has sold since `basedOn`.
 void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, const std::string& device,
                     std::optional<int> basedOn);
 

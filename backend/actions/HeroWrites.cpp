@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unordered_map>
 
 // The client part says which heroes a player owns, and each device holds a copy of it that may be several saves old. A
@@ -29,6 +30,15 @@
 // whom and at which revision), after its client part shows it: a device that took the copy into its squad unaware,
 // and whose update another device's has overtaken since, leaves the hero out as it puts its changes over the newer
 // document.
+//
+// A copy may also be spent as the card of an evolution, which a device makes by itself, in a save: the hero of its
+// template gains an evolution that no call paid for. Each update's uses of copies, into the squad or as cards, are kept
+// in the copy's entry as its sales are ("used", each by whom and at which revision), and so is each evolution that a
+// call paid for in the hero's entry ("evolved"), by which an update's evolutions tell a card from a payment. A device
+// whose update another device's has overtaken, and which used a copy that the other used first, loses its own use as
+// it puts its changes over the newer document: the hero made of it leaves, or the evolution is taken back. An update
+// that spends as a card a copy sold meanwhile, of which the seller's save never came, is refused, so that its device
+// does so too.
 namespace velkaro::backend::actions {
 
 namespace {
@@ -39,10 +49,14 @@ constexpr const char* RESTED = "rested";
 constexpr const char* SOLD = "sold";
 constexpr const char* SALES = "sales";
 constexpr const char* PAID = "paid";
+constexpr const char* USED = "used";
+constexpr const char* EVOLVED = "evolved";
 constexpr const char* RESERVE = "pendingHeroes";
 /// Heroes are few, but ids of sold ones gather: those written longest ago are forgotten beyond this.
 constexpr std::size_t MAX_HEROES = 512;
 constexpr std::size_t MAX_ID_BYTES = 64;
+/// A hero evolves a few times at most; the paid evolutions beyond these are old enough to be shown everywhere.
+constexpr std::size_t MAX_EVOLUTIONS_KEPT = 16;
 /// The members of a hero record that a paid call changes; stamina is the drink's.
 constexpr std::array GROWTH = {"totalXP", "numEvolutions", "powers", "templateId"};
 
@@ -124,8 +138,9 @@ int salesUnshown(Call& call, const std::string& reserveId) {
 
 /// Forgets the sales that an update of the reserve shows, by `device` on the revision `basedOn`, which took `taken`
 /// copies of each hero from the reserve: another device's sales that the document on which it was made listed, and then
-/// its own, as far as it took as many copies. A device that sold a copy and never heard of it still shows it.
-void forgetSalesShown(Json& writes, const std::string& device, std::optional<int> basedOn, const ReserveCopies& taken) {
+/// its own, as far as it took as many copies. A device that sold a copy and never heard of it still shows it. What
+/// `taken` keeps is what the update took otherwise.
+void forgetSalesShown(Json& writes, const std::string& device, std::optional<int> basedOn, ReserveCopies& taken) {
     for (auto& item : writes.items()) {
         Json& entry = item.value();
         if (!json::has(entry, SALES))
@@ -147,6 +162,105 @@ void forgetSalesShown(Json& writes, const std::string& device, std::optional<int
             entry.erase(SALES);
         else
             entry[SALES] = std::move(unshown);
+        if (found != taken.end())
+            found->second = shown;
+    }
+}
+
+/// The reserve heroes of `clientData` by template, each id once.
+std::map<std::string, std::vector<std::string>> copiesByTemplate(const Json& clientData) {
+    std::map<std::string, std::vector<std::string>> byTemplate;
+    ReserveCopies seen;
+    for (const Json& hero : json::elements(clientData, RESERVE))
+        if (const auto id = reserveIdOf(hero); id && seen[*id]++ == 0)
+            byTemplate[*json::text(hero, "id")].push_back(*id);
+    return byTemplate;
+}
+
+int evolutionsOf(const Json* hero) {
+    return hero ? std::max(1, json::integer(*hero, "numEvolutions").value_or(1)) : 1;
+}
+
+/// What cards and new heroes an update uses of each template's reserve copies.
+struct TemplateUses {
+    std::vector<std::string> newHeroes;
+    /// The evolutions that it gives heroes of the template beyond those that its device has paid for since its basis.
+    int cards = 0;
+};
+
+std::map<std::string, TemplateUses> usesOf(const Json& writes, const Json& before, const Json& after,
+                                           const std::string& device, std::optional<int> basedOn) {
+    std::map<std::string, TemplateUses> uses;
+    const auto was = heroesById(before);
+    for (const auto& [id, hero] : heroesById(after)) {
+        const auto old = was.find(id);
+        TemplateUses& ofTemplate = uses[json::text(*hero, "templateId").value_or("")];
+        if (old == was.end())
+            ofTemplate.newHeroes.push_back(id);
+        const int gained = evolutionsOf(hero) - evolutionsOf(old == was.end() ? nullptr : old->second);
+        if (gained <= 0)
+            continue;
+        int paid = 0;
+        for (const Json& evolution : json::elements(json::member(writes, id), EVOLVED))
+            if (json::text(evolution, "by") == device && (!basedOn || revisionOf(evolution) > *basedOn))
+                ++paid;
+        ofTemplate.cards += std::max(0, gained - paid);
+    }
+    return uses;
+}
+
+/// Refuses an update that spends a reserve copy as a card while the copies that it takes of its template, counted first
+/// for its new heroes and cards, include one that another device has sold since the update's basis: the seller's save
+/// has not come, and the update's device, which never heard of the sale, takes the evolution back as it puts its
+/// changes over the document that lists the sale.
+void refuseCardsSold(const Json& writes, const Json& before, const ReserveCopies& taken,
+                     const std::map<std::string, TemplateUses>& uses, const std::string& device,
+                     std::optional<int> basedOn) {
+    if (!basedOn)
+        return;
+    const ReserveCopies held = reserveCopiesOf(before);
+    for (const auto& [templateId, copies] : copiesByTemplate(before)) {
+        const auto used = uses.find(templateId);
+        if (used == uses.end() || used->second.cards <= 0)
+            continue;
+        int took = 0;
+        int unsold = 0;
+        bool isSoldElsewhere = false;
+        for (const std::string& id : copies) {
+            const auto sales = json::elements(json::member(writes, id), SALES);
+            const auto found = taken.find(id);
+            took += found == taken.end() ? 0 : std::max(0, found->second);
+            unsold += std::max(0, held.at(id) - static_cast<int>(sales.size()));
+            isSoldElsewhere |= std::ranges::any_of(
+                sales, [&](const Json& sale) { return isWrittenByAnother(sale, device, *basedOn); });
+        }
+        const int spent = static_cast<int>(used->second.newHeroes.size()) + used->second.cards;
+        if (isSoldElsewhere && std::min(spent, took) > unsold)
+            throw Refusal(code::SAVEGAME_OUT_OF_DATE, "A reserve hero spent as a card has been sold on another device");
+    }
+}
+
+/// Notes in the entries of the copies that an update took, beyond those that sales and the heroes marked sold account
+/// for, a use for each new hero and card of their template, as far as the copies go.
+void noteCopiesUsed(Json& writes, const Json& before, const ReserveCopies& taken,
+                    const std::map<std::string, TemplateUses>& uses, const std::set<std::string>& marked,
+                    const Json& write) {
+    for (const auto& [templateId, copies] : copiesByTemplate(before)) {
+        const auto used = uses.find(templateId);
+        if (used == uses.end())
+            continue;
+        int left = static_cast<int>(std::ranges::count_if(
+                       used->second.newHeroes, [&](const std::string& id) { return !marked.contains(id); })) +
+                   used->second.cards;
+        for (const std::string& id : copies) {
+            const auto found = taken.find(id);
+            for (int copy = 0; left > 0 && found != taken.end() && copy < found->second; ++copy, --left) {
+                Json& entry = writes[id];
+                if (!entry.is_object())
+                    entry = Json::object();
+                entry[USED].push_back(write);
+            }
+        }
     }
 }
 
@@ -248,6 +362,12 @@ void noteHeroWrite(Call& call, const std::string& heroId, HeroChange change) {
     entry[change == HeroChange::Rested ? RESTED : CHANGED] = write;
     if (change == HeroChange::Sold)
         entry[SOLD] = true;
+    if (change == HeroChange::Evolved) {
+        Json& evolutions = entry[EVOLVED];
+        evolutions.push_back(write);
+        if (evolutions.size() > MAX_EVOLUTIONS_KEPT)
+            evolutions.erase(0);
+    }
     keepBounded(writesOf(savegame));
 }
 
@@ -296,6 +416,8 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
     const Json write = {{"by", device}, {"at", savegame.revision() + 1}};
     std::vector<std::pair<std::string, const char*>> changes;
     std::vector<std::pair<std::string, Json>> paidFor;
+    std::optional<ReserveCopies> usedCopies;
+    std::map<std::string, TemplateUses> uses;
     if (json::has(after, RESERVE)) {
         // A copy taken from the reserve, into the squad or by a sale, is gone for every device that saw it.
         ReserveCopies taken = reserveCopiesOf(before);
@@ -307,10 +429,15 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
         for (const auto& [id, copies] : taken)
             if (copies > 0 && changes.size() < MAX_HEROES)
                 changes.emplace_back(id, CHANGED);
+        const Json& known = json::member(savegame.document(), HERO_WRITES);
+        if (json::has(after, "heroes"))
+            uses = usesOf(known, before, after, device, basedOn);
+        refuseCardsSold(known, before, taken, uses, device, basedOn);
         if (savegame.document().contains(HERO_WRITES)) {
             paidFor = heroesOfPaidCopies(writesOf(savegame), before, after, taken);
             forgetSalesShown(writesOf(savegame), device, basedOn, taken);
         }
+        usedCopies = std::move(taken);
     }
     if (!json::has(after, "heroes"))
         return noteChanges(savegame, changes, write);
@@ -328,11 +455,15 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
         if (!now.contains(id))
             changes.emplace_back(id, CHANGED);
     noteChanges(savegame, changes, write);
+    std::set<std::string> marked;
     for (const auto& [id, sale] : paidFor) {
         Json& entry = writesOf(savegame)[id];
         entry[CHANGED] = {{"by", json::member(sale, "by")}, {"at", savegame.revision() + 1}};
         entry[SOLD] = true;
+        marked.insert(id);
     }
+    if (usedCopies && !uses.empty())
+        noteCopiesUsed(writesOf(savegame), before, *usedCopies, uses, marked, write);
 }
 
 } // namespace velkaro::backend::actions

@@ -48,13 +48,13 @@ void sell(Call& call, const Params& hero, ReserveCount& reserve) {
 }
 
 /// Charges for a change of the hero that the call names, once it is known to be the one that its device saw.
-void chargeFor(Call& call, const Price& price) {
+void chargeFor(Call& call, const Price& price, HeroChange change = HeroChange::Grown) {
     const auto hero = paidHeroOf(call.params);
     if (hero)
-        checkHeroUnchanged(call, *hero, HeroChange::Grown);
+        checkHeroUnchanged(call, *hero, change);
     call.savegame().charge(price);
     if (hero)
-        noteHeroWrite(call, *hero, HeroChange::Grown);
+        noteHeroWrite(call, *hero, change);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ Reply upgradeHero(Call& call) {
     const auto stretch = std::ranges::find(stretches.begin() + 1, stretches.end(), maxLevel, &Stretch::maxLevel);
     if (stretch == stretches.end())
         throw Refusal(code::INVALID_MAX_LEVEL_STRETCH, "No evolution leads to this level");
-    chargeFor(call, stretch->upgradeCost);
+    chargeFor(call, stretch->upgradeCost, HeroChange::Evolved);
     return call.document();
 }
 

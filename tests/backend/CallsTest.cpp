@@ -698,6 +698,50 @@ TEST_F(BackendCalls, AHeroMadeOfAReserveCopyThatWasPaidForIsMarkedSoldByItsSelle
     }
 }
 
+// An update tells a reserve copy spent as an evolution's card from an evolution that a call paid for, and notes what it
+// used of the copies; one that spends as a card a copy that another device sold since its basis, whose seller's save
+// never came, is refused, and goes through as before once it is made on the document that lists the sale.
+TEST_F(BackendCalls, AnUpdateNotesTheReserveCopiesThatItUsesAndRefusesACardThatWasSoldMeanwhile) {
+    const auto copy = [](int won) { return Json{{"id", "H1"}, {"creationDate", won}}; };
+    const auto hero = [](const char* id, int evolutions) {
+        return Json{{"id", id}, {"templateId", "H1"}, {"numEvolutions", evolutions}};
+    };
+    const auto update = [&](const Json& reserve, const Json& heroes, const char* device, int basedOn) {
+        return player.errorOf("savegames/update",
+                              {{"savegame", {{"clientData", {{"pendingHeroes", reserve}, {"heroes", heroes}}}}},
+                               {"basedOn", basedOn},
+                               {"device", device}});
+    };
+    const auto uses = [&] { return json::elements(document()["heroWrites"]["H15"], "used").size(); };
+
+    ASSERT_EQ(update({copy(5), copy(5), copy(5)}, Json::array({hero("h1", 1)}), "a", document()["__v"]), "");
+    // An evolution paid for, beside a copy that expired, uses none.
+    ASSERT_EQ(player.errorOf("game/upgradeHero", {{"heroKey", "H1"},
+                                                  {"maxLevelStretch", 4},
+                                                  {"heroId", "h1"},
+                                                  {"device", "a"},
+                                                  {"basedOn", document()["__v"]}}),
+              "");
+    EXPECT_EQ(document()["heroWrites"]["h1"]["evolved"].size(), 1U);
+    ASSERT_EQ(update({copy(5), copy(5)}, Json::array({hero("h1", 2)}), "a", document()["__v"].get<int>() - 1), "");
+    EXPECT_EQ(uses(), 0U);
+    // A card, and then a hero taken into the squad, use one each.
+    ASSERT_EQ(update(Json::array({copy(5)}), Json::array({hero("h1", 3)}), "a", document()["__v"]), "");
+    EXPECT_EQ(uses(), 1U);
+    ASSERT_EQ(update(Json::array(), {hero("h1", 3), hero("h2", 1)}, "a", document()["__v"]), "");
+    EXPECT_EQ(uses(), 2U);
+    EXPECT_EQ(document()["heroWrites"]["H15"]["used"][1]["by"], "a");
+
+    ASSERT_EQ(update(Json::array({copy(6)}), {hero("h1", 3), hero("h2", 1)}, "a", document()["__v"]), "");
+    const int seen = document()["__v"];
+    ASSERT_EQ(player.errorOf(
+                  "game/sellHero",
+                  {{"heroKey", "H1"}, {"heroLevel", 1}, {"pendingHeroId", "H16"}, {"device", "a"}, {"basedOn", seen}}),
+              "");
+    EXPECT_EQ(update(Json::array(), {hero("h1", 3), hero("h2", 2)}, "b", seen), "405");
+    EXPECT_EQ(update(Json::array(), {hero("h1", 3), hero("h2", 2)}, "b", document()["__v"]), "");
+}
+
 TEST_F(BackendCalls, TheMarkOfHeroWritesKeepsTheHeroesWrittenLastAndEveryReserveSaleThatItCounts) {
     const auto update = [&](const Json& clientData) {
         return player.errorOf(

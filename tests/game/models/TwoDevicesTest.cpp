@@ -871,6 +871,128 @@ TEST_P(TwoDevicesTest, AReserveCopyThatWasSoldNeverAlsoStandsInTheSquad) {
     }
 }
 
+// A copy of a reserve hero is used once, whichever devices use it: sold, taken into the squad or spent as the card of
+// an evolution. The use that the backend learns of first stands; the other device, which still showed the copy, loses
+// its own as it hears of the first, whether it played online or offline and came back: a hero that it made of the copy
+// leaves its squad, and an evolution that it made with the copy as its card is taken back, with the power levels that
+// only that evolution paid for, while a level raised with a point that the hero had before stays. Of two copies won
+// together, each device may use one.
+TEST_P(TwoDevicesTest, AReserveCopyIsUsedOnceAcrossDevices) {
+    enum class Use { Sale, SaleUnsaved, Squad, Card };
+    struct Case {
+        const char* hero;
+        Use first;
+        Use second;
+        bool isSecondOffline = false;
+        int copies = 1;
+    };
+    const Device first = GetParam();
+    const Device second = otherThan(first);
+    for (const auto& [templateId, use1, use2, isSecondOffline, copies] :
+         {Case{"zuri", Use::Squad, Use::Squad}, Case{"oskar", Use::Squad, Use::Squad, true},
+          Case{"nura", Use::Card, Use::Squad}, Case{"kumo", Use::Squad, Use::Card},
+          Case{"yuki", Use::Card, Use::Card, true}, Case{"gus", Use::Sale, Use::Card},
+          Case{"rocco", Use::SaleUnsaved, Use::Card}, Case{"ines", Use::SaleUnsaved, Use::Card, true},
+          Case{"malik", Use::Card, Use::Squad, false, 2}, Case{"dara", Use::SaleUnsaved, Use::Card, false, 2}}) {
+        SCOPED_TRACE(testing::Message() << templateId << ", " << copies << " copies: uses " << static_cast<int>(use1)
+                                        << ", " << static_cast<int>(use2)
+                                        << (isSecondOffline ? ", the second offline" : ""));
+        restart(A);
+        app.clock().advance(date::MINUTE);
+        // Each start draws the same numbers, which would give the new hero the id of one given before.
+        for (int draw = 0; draw < _heroesGiven; ++draw)
+            runtime().random();
+        ++_heroesGiven;
+        const std::string evolved = player.giveHero(templateId);
+        player.setItem(ZNGEGlobalData::SLOT_KEY, countOf(currentClientData().heroes) + 1);
+        const std::string copy = player.givePendingHero(templateId);
+        if (copies == 2) {
+            const auto& won = *currentClientData().getPendingHero(copy);
+            currentClientData().pendingHeroes.push_back(
+                make<ZNGEPendingHeroVO>(won.heroTemplate(), won.creationTime()));
+            player.save();
+        }
+        logIn(B);
+        const int credit = currentClientData().getPendingHero(copy)->heroTemplate()->getCoinValuePerlevel(1).amount;
+        const int coins = purseOnBackend().coins;
+        const int evolutions = currentClientData().getHero(evolved)->numEvolutions();
+        const auto apply = [&](Use use) {
+            return player.run([&](auto done, auto fail) {
+                switch (use) {
+                case Use::Sale:
+                case Use::SaleUnsaved:
+                    return gameManager().sellPendingHero(copy, done, fail);
+                case Use::Squad:
+                    return gameManager().addHeroToTemplate(
+                        copy, [done](const auto&) { done(); }, fail);
+                case Use::Card:
+                    return gameManager().upgradeHeroFromEvolveCard(
+                        copy, [done](const auto&) { done(); }, fail);
+                }
+            });
+        };
+        const auto heroesOfTemplate = [&](const Json& clientData) {
+            return std::ranges::count(clientData["heroes"], templateId,
+                                      [](const Json& hero) { return hero["templateId"]; });
+        };
+
+        use(first);
+        if (use1 == Use::SaleUnsaved)
+            player.backend().fail(UPDATE, {.times = TestBackend::ALWAYS});
+        EXPECT_EQ(apply(use1), use1 == Use::SaleUnsaved ? Rules::SERVICE_ERROR : OK);
+        player.backend().heal();
+
+        use(second);
+        if (isSecondOffline)
+            player.backend().fail(UPDATE, {.times = TestBackend::ALWAYS});
+        EXPECT_EQ(apply(use2), isSecondOffline ? Rules::SERVICE_ERROR : OK);
+        // The evolution's points are spent at once, and so is the one that the hero had before.
+        if (use2 == Use::Card) {
+            const auto hero = [&] { return currentClientData().getHero(evolved); };
+            for (std::size_t power = 0; hero()->availablePowerLevels() > 0 && power < 10; ++power) {
+                const std::string id = hero()->powers().at(power % hero()->powers().size())->templateID();
+                EXPECT_EQ(player.run(
+                              [&](auto done, auto fail) { gameManager().increasePowerLevel(evolved, id, done, fail); }),
+                          isSecondOffline ? Rules::SERVICE_ERROR : OK);
+            }
+        }
+        player.backend().heal();
+        // Back online, the player plays on.
+        if (isSecondOffline) {
+            restart(second);
+            player.save();
+        }
+        EXPECT_TRUE(savegameModel().takePlayedElsewhere());
+
+        const bool isSold = use1 == Use::Sale || use1 == Use::SaleUnsaved;
+        const int paid = coins + (isSold ? credit : 0);
+        const bool isSecondKept = copies == 2;
+        const auto inSquad = 1 + (use1 == Use::Squad ? 1 : 0) + (isSecondKept && use2 == Use::Squad ? 1 : 0);
+        const int evolvedTo = evolutions + (use1 == Use::Card ? 1 : 0) + (isSecondKept && use2 == Use::Card ? 1 : 0);
+        for (const Device device : {second, first, second}) {
+            SCOPED_TRACE("restarted " + nameOf(device));
+            restart(device);
+            EXPECT_EQ(reserve(), IdList{});
+            EXPECT_EQ(purseShown().coins, paid);
+            EXPECT_EQ(std::ranges::count(currentClientData().heroes, templateId,
+                                         [](const auto& hero) { return hero->templateID(); }),
+                      inSquad);
+            const auto& hero = *currentClientData().getHero(evolved);
+            EXPECT_EQ(hero.numEvolutions(), evolvedTo);
+            EXPECT_EQ(hero.availablePowerLevels(), use2 == Use::Card ? 0 : hero.maxPowerLevels());
+            player.save();
+        }
+        const Json held = player.backend().savegame()["clientData"];
+        EXPECT_EQ(heroesOfTemplate(held), inSquad);
+        EXPECT_EQ(reserveOnBackend(), IdList{});
+        EXPECT_EQ(purseOnBackend().coins, paid);
+        for (const Json& hero : held["heroes"])
+            if (hero["id"] == evolved) {
+                EXPECT_EQ(hero["numEvolutions"], evolvedTo);
+            }
+    }
+}
+
 TEST_P(TwoDevicesTest, RaisesOnBothDevicesStandWhenTheHeroHadThePoints) {
     const Device first = GetParam();
     const Device second = otherThan(first);

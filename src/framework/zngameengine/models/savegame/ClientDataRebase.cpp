@@ -230,6 +230,38 @@ bool dropHeroes(Json& clientData, const std::set<std::string>& ids) {
     return true;
 }
 
+bool takeBackEvolutions(Json& clientData, const std::string& id, int count, const Json& theirs,
+                        const PowerPoints& powerPoints) {
+    if (!json::member(clientData, "heroes").is_array())
+        return false;
+    const auto hero = std::ranges::find_if(clientData["heroes"], [&](const Json& held) { return held["id"] == id; });
+    if (hero == clientData["heroes"].end())
+        return false;
+    const auto others = heroesById(json::member(theirs, "heroes"));
+    const auto other = others.find(id);
+    const Json& theirHero = other == others.end() ? json::null() : *other->second;
+    const int evolutions = json::integer(*hero, "numEvolutions").value_or(1);
+    const int kept = std::max(json::integer(theirHero, "numEvolutions").value_or(1), evolutions - count);
+    if (kept >= evolutions)
+        return false;
+    (*hero)["numEvolutions"] = kept;
+    const auto points = powerPoints ? powerPoints(*hero) : std::nullopt;
+    if (!points || !json::member(*hero, "powers").is_array())
+        return true;
+    const auto least = powerLevels(json::member(theirHero, "powers"));
+    Json& powers = (*hero)["powers"];
+    for (int spent = powerLevelsSpent(powers); spent > *points; --spent) {
+        const auto raised = std::find_if(powers.rbegin(), powers.rend(), [&](const Json& power) {
+            const auto found = least.find(json::text(power, "templateId").value_or(""));
+            return json::integer(power, "level").value_or(0) > (found == least.end() ? 0 : found->second);
+        });
+        if (raised == powers.rend())
+            break;
+        (*raised)["level"] = json::integer(*raised, "level").value_or(0) - 1;
+    }
+    return true;
+}
+
 Json rebaseClientData(const Json& base, const Json& mine, const Json& theirs, bool theirsMayHoldMine,
                       const PowerPoints& powerPoints) {
     Json clientData = membersOfBoth(

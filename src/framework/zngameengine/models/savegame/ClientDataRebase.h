@@ -33,4 +33,10 @@ Json rebaseClientData(const Json& base, const Json& mine, const Json& theirs, bo
 /// Drops these heroes from the squad, and so from the lineup. Whether any was there.
 bool dropHeroes(Json& clientData, const std::set<std::string>& ids);
 
+/// Takes `count` evolutions back from the hero with this id, though never below what `theirs` holds of it, and with
+/// them the power levels raised above those of `theirs` that its points (`powerPoints`) no longer cover, the last
+/// powers first. Whether the hero changed.
+bool takeBackEvolutions(Json& clientData, const std::string& id, int count, const Json& theirs,
+                        const PowerPoints& powerPoints);
+
 } // namespace velkaro

@@ -181,53 +181,109 @@ int copiesOf(const std::map<std::string, int>& copies, const std::string& id) {
     return found == copies.end() ? 0 : found->second;
 }
 
-/// The heroes that this device took into its squad since `base` from reserve copies that another device has sold
-/// meanwhile, as the backend's mark of the sales that it paid for ("paid") tells, and that the other device's save took
-/// from the reserve too: a copy is used once. Template by template, the copies that this device took count first as
-/// those that were left to take, and a new hero as made of one of those before anything else that took one (a drop, an
-/// evolution, an expiry).
-std::set<std::string> heroesOfCopiesSoldElsewhere(const Json& base, const Json& local, const Json& remote,
-                                                  const std::string& device) {
+/// What this device made since `base` of reserve copies that another device has used meanwhile: the new heroes to leave
+/// out of the squad, and the evolutions to take back, by hero.
+struct UsedTwice {
+    std::set<std::string> heroes;
+    std::map<std::string, int> evolutions;
+};
+
+int evolutionsOf(const Json& hero) {
+    return std::max(1, json::integer(hero, "numEvolutions").value_or(1));
+}
+
+/// A copy is used once: sold, taken into the squad or spent as an evolution's card. The backend's marks tell which
+/// copies another device has used since `base` (the sales that it paid for, "paid", and the uses of updates, "used"),
+/// and which it has paid for while its client part still holds them ("sales"); where this device took such a copy from
+/// its reserve too, its own use gives way. Template by template, the copies that this device took count first as those
+/// that were left to take, for its new heroes first, then for the evolutions that no call of its own paid for (the
+/// backend's "evolved"), and then for anything else that took one (a drop, an expiry).
+UsedTwice copiesUsedElsewhere(const Json& base, const Json& local, const Json& remote, const std::string& device) {
     struct Template {
         int taken = 0;
         int takenTwice = 0;
         std::vector<std::string> newHeroes;
+        std::vector<std::pair<std::string, int>> cards;
     };
+    const double basis = revisionOf(base);
+    const auto isAnothers = [&](const Json& write) { return json::text(write, "by") != device; };
+    const auto isSince = [&](const Json& write) { return json::number(write, "at").value_or(0) > basis; };
+    const Json& writes = json::member(remote, "heroWrites");
+    const auto usesElsewhere = [&](const Json& entry) {
+        int count = 0;
+        for (const char* uses : {"paid", "used"})
+            count += static_cast<int>(std::ranges::count_if(
+                json::elements(entry, uses), [&](const Json& use) { return isAnothers(use) && isSince(use); }));
+        return count;
+    };
+    // The reserve may hold tens of thousands of heroes, and this runs at every reply that another device's use could
+    // meet.
+    if (std::ranges::none_of(json::members(writes), [&](const auto& entry) { return usesElsewhere(entry.second) > 0; }))
+        return {};
     std::map<std::string, std::string> templateOf;
     for (const Json& hero : json::elements(clientDataOf(base), "pendingHeroes"))
         templateOf.try_emplace(reserveIdOf(hero), json::text(hero, "id").value_or(""));
     const auto held = reserveCopiesOf(base);
     const auto kept = reserveCopiesOf(local);
     const auto left = reserveCopiesOf(remote);
-    const Json& writes = json::member(remote, "heroWrites");
     std::map<std::string, Template> templates;
+    bool isAnyTwice = false;
     for (const auto& [id, templateId] : templateOf) {
+        const Json& entry = json::member(writes, id);
         const int copies = copiesOf(held, id);
-        int soldElsewhere = 0;
-        for (const Json& sale : json::elements(json::member(writes, id), "paid"))
-            if (json::text(sale, "by") != device && json::number(sale, "at").value_or(0) > revisionOf(base))
-                ++soldElsewhere;
+        const int usedElsewhere = usesElsewhere(entry);
+        // What the backend has paid another device for is gone, though its client part may still hold it.
+        const int sold = static_cast<int>(std::ranges::count_if(json::elements(entry, "sales"), isAnothers));
+        const int taken = std::max(0, copies - copiesOf(kept, id));
         Template& copiesOfTemplate = templates[templateId];
-        copiesOfTemplate.taken += std::max(0, copies - copiesOf(kept, id));
+        copiesOfTemplate.taken += taken;
         copiesOfTemplate.takenTwice +=
-            std::min(soldElsewhere, std::max(0, copies - copiesOf(kept, id) - copiesOf(left, id)));
+            std::min(usedElsewhere, std::max(0, taken - std::max(0, copiesOf(left, id) - sold)));
+        isAnyTwice |= copiesOfTemplate.takenTwice > 0;
     }
-    const std::set<std::string> was = heroIdsOf(base);
+    if (!isAnyTwice)
+        return {};
+
+    std::map<std::string, const Json*> was;
+    for (const Json& hero : json::elements(clientDataOf(base), "heroes"))
+        was.try_emplace(json::text(hero, "id").value_or(""), &hero);
     const std::set<std::string> others = heroIdsOf(remote);
     for (const Json& hero : json::elements(clientDataOf(local), "heroes")) {
         const std::string id = json::text(hero, "id").value_or("");
-        if (was.contains(id) || others.contains(id))
+        const auto found = templates.find(json::text(hero, "templateId").value_or(""));
+        if (found == templates.end())
             continue;
-        if (const auto found = templates.find(json::text(hero, "templateId").value_or("")); found != templates.end())
+        const auto before = was.find(id);
+        if (before == was.end() && !others.contains(id))
             found->second.newHeroes.push_back(id);
+        const int paid = static_cast<int>(
+            std::ranges::count_if(json::elements(json::member(writes, id), "evolved"),
+                                  [&](const Json& evolution) { return !isAnothers(evolution) && isSince(evolution); }));
+        const int gained = evolutionsOf(hero) - (before == was.end() ? 1 : evolutionsOf(*before->second)) - paid;
+        if (gained > 0)
+            found->second.cards.emplace_back(id, gained);
     }
-    std::set<std::string> heroes;
-    for (const auto& [templateId, copies] : templates) {
+    UsedTwice twice;
+    for (auto& [templateId, copies] : templates) {
+        const int unused = copies.taken - copies.takenTwice;
         const int made = std::min(static_cast<int>(copies.newHeroes.size()), copies.taken);
-        for (int paid = made - (copies.taken - copies.takenTwice); paid > 0; --paid)
-            heroes.insert(copies.newHeroes[static_cast<std::size_t>(paid - 1)]);
+        for (int paid = made - unused; paid > 0; --paid)
+            twice.heroes.insert(copies.newHeroes[static_cast<std::size_t>(paid - 1)]);
+        int cards = 0;
+        for (const auto& [id, count] : copies.cards)
+            cards += count;
+        // The evolutions of a hero that leaves go with it.
+        int takenBack = std::min(cards, copies.taken - made) - std::max(0, unused - made);
+        std::ranges::stable_partition(copies.cards,
+                                      [&](const auto& card) { return twice.heroes.contains(card.first); });
+        for (const auto& [id, count] : copies.cards) {
+            const int back = std::min(count, std::max(0, takenBack));
+            if (back > 0 && !twice.heroes.contains(id))
+                twice.evolutions[id] += back;
+            takenBack -= back;
+        }
     }
-    return heroes;
+    return twice;
 }
 
 /// The power points of a hero record with its evolutions, by its template.
@@ -307,9 +363,20 @@ Json ZNGESavegameStorage::rebase(const Json& base, const Json& local, const Json
     }
     const bool mayHoldOurs = lastWriteBy(remote, deviceId()) > revisionOf(base);
     Json clientData = rebaseClientData(clientDataOf(base), ours, clientDataOf(remote), mayHoldOurs, powerPointsOf);
-    if (dropHeroes(clientData, heroesOfCopiesSoldElsewhere(base, local, remote, deviceId())))
-        log::info("Another device has sold reserve heroes that this device took into its squad");
+    giveWayToCopiesUsedElsewhere(clientData, base, local, remote);
     return withClientData(remote, clientData);
+}
+
+void ZNGESavegameStorage::giveWayToCopiesUsedElsewhere(Json& clientData, const Json& base, const Json& local,
+                                                       const Json& remote) {
+    const UsedTwice twice = copiesUsedElsewhere(base, local, remote, deviceId());
+    bool isChanged = dropHeroes(clientData, twice.heroes);
+    for (const auto& [id, count] : twice.evolutions)
+        isChanged |= takeBackEvolutions(clientData, id, count, clientDataOf(remote), powerPointsOf);
+    if (isChanged) {
+        log::info("Another device has used reserve heroes that this device took into its squad or evolved with");
+        _isPlayedElsewhere = true;
+    }
 }
 
 void ZNGESavegameStorage::dropSoldHeroes(Json& working, const Json* known, bool showsOwnSales) {
@@ -420,6 +487,8 @@ void ZNGESavegameStorage::reconcile(const Json& remote, JsonCallback onSuccess, 
             local = nullptr;
         isLocal = isCopyOf(local, remote) && !isOvertaken(local, remote);
         result = isLocal ? withClientData(remote, clientDataOf(local)) : remote;
+        if (isLocal && isCopyOf(base, remote))
+            giveWayToCopiesUsedElsewhere(result[CLIENT_DATA], base, local, remote);
     }
     if (isCopyOf(base, remote) && isPlayedElsewhere(base, remote))
         countFromTheTaking(result, base, held, remote, takenAt());
@@ -532,9 +601,12 @@ void ZNGESavegameStorage::adopt(const Json& remote, bool keepsClientData, JsonCa
     const bool isPlayedOnAnother = !isStale && isPlayedElsewhere(lastSynced, remote);
     if (isPlayedOnAnother && isCopyOf(local, remote))
         working = rebase(lastSynced, local, remote);
-    else if ((keepsClientData || isStale) && isCopyOf(local, remote))
+    else if ((keepsClientData || isStale) && isCopyOf(local, remote)) {
         working[CLIENT_DATA] = clientDataOf(local);
-    else
+        // A sale that the backend paid for before this device's use of the copy, whose seller's save never came.
+        if (!isStale)
+            giveWayToCopiesUsedElsewhere(working[CLIENT_DATA], lastSynced, local, remote);
+    } else
         isLocal = false;
     if (isPlayedOnAnother)
         countFromTheTaking(working, lastSynced, local, remote, lastTaken);

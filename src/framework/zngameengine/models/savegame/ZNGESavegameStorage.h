@@ -57,6 +57,9 @@ private:
     bool isPlayedElsewhere(const Json& base, const Json& remote);
     /// The backend's document with this device's changes since `base` put over its client part.
     Json rebase(const Json& base, const Json& local, const Json& remote);
+    /// Leaves out of `clientData` the heroes that this device made since `base` of reserve copies that another device
+    /// used first, as `remote` tells, and takes back the evolutions that it bought with such copies.
+    void giveWayToCopiesUsedElsewhere(Json& clientData, const Json& base, const Json& local, const Json& remote);
     /// Writes one of the copies, counting the device's refusals.
     void store(ShareObjectStorage& copy, const Json& document);
     /// Whether the working copy must give way to the backend's document, which it then no longer hides.
