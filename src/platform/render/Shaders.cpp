@@ -45,6 +45,8 @@ precision highp sampler2D;
 #define SAMPLE(page, place) texture(page, place)
 )";
 
+// Where SPOT is defined, it also carries the point in the list's own space, which the light through its mask reads. The
+// quads' own programs never define it: an output more would keep a software driver from drawing them in spans.
 constexpr const char* QUAD_VERTEX = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pagePosition;
@@ -53,9 +55,15 @@ uniform vec4 projection;
 uniform float rowScale;
 TINT out vec4 tint;
 PLACE out vec2 place;
+#ifdef SPOT
+AFFINE out vec2 spot;
+#endif
 void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
     place = vec2(pagePosition.x, pagePosition.y * rowScale);
+#ifdef SPOT
+    spot = position;
+#endif
     tint = color.bgra;
 })";
 
@@ -89,22 +97,10 @@ void main() {
     result = vec4(clamp(color * rows, 0.0, color.a), color.a);
 })";
 
-// The same place carried as a quad's program carries it, and also the point in the list's own space.
-constexpr const char* THROUGH_MASK_VERTEX = R"(
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 pagePosition;
-layout(location = 2) in vec4 color;
-uniform vec4 projection;
-uniform float rowScale;
-TINT out vec4 tint;
-PLACE out vec2 place;
-AFFINE out vec2 spot;
-void main() {
-    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-    place = vec2(pagePosition.x, pagePosition.y * rowScale);
-    spot = position;
-    tint = color.bgra;
-})";
+// What the light through its mask adds to the quads' form.
+constexpr const char* SPOT = R"(
+#define SPOT
+)";
 
 // A quad multiplied by the alpha of a mask of up to four upright quads at the same place, which lie side by side: what
 // the content's layer, the mask's and the step that multiplies one by the other give, level by level, as eight bits a
@@ -177,9 +173,9 @@ void main() {
     result = (silhouette ? vec4(min(2.0 * sum.a, 1.0)) : sum) * color;
 })";
 
-void attach(GLuint program, GLenum kind, const char* form, const char* source) {
+void attach(GLuint program, GLenum kind, const char* form, const char* also, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    const std::array pieces{PRELUDE, form, source};
+    const std::array pieces{PRELUDE, form, also, source};
     glShaderSource(shader, pieces.size(), pieces.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -188,9 +184,10 @@ void attach(GLuint program, GLenum kind, const char* form, const char* source) {
 
 } // namespace
 
-Program::Program(const char* vertexSource, const char* fragmentSource, const char* form) : _name(glCreateProgram()) {
-    attach(_name, GL_VERTEX_SHADER, form, vertexSource);
-    attach(_name, GL_FRAGMENT_SHADER, form, fragmentSource);
+Program::Program(const char* vertexSource, const char* fragmentSource, const char* form, const char* also)
+    : _name(glCreateProgram()) {
+    attach(_name, GL_VERTEX_SHADER, form, also, vertexSource);
+    attach(_name, GL_FRAGMENT_SHADER, form, also, fragmentSource);
     glLinkProgram(_name);
     GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
@@ -216,7 +213,7 @@ Shaders Shaders::compile() {
             .spanUntinted = {QUAD_VERTEX, UNTINTED, SPANS},
             .plain = {QUAD_VERTEX, PLAIN, SPANS},
             .recolored = {QUAD_VERTEX, RECOLORED, GENERAL},
-            .throughMask = {THROUGH_MASK_VERTEX, THROUGH_MASK, GENERAL},
+            .throughMask = {QUAD_VERTEX, THROUGH_MASK, GENERAL, SPOT},
             .copy = {COVER_VERTEX, COPY},
             .blur = {COVER_VERTEX, BLUR}};
 }

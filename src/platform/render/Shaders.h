@@ -8,8 +8,9 @@ namespace velkaro {
 class Program {
 public:
     Program() = default;
-    /// Throws with the driver's message when it does not compile. `form` comes before each source, as definitions.
-    Program(const char* vertexSource, const char* fragmentSource, const char* form = "");
+    /// Throws with the driver's message when it does not compile. `form` comes before each source, as definitions, and
+    /// `also` after it, as definitions of this program's own.
+    Program(const char* vertexSource, const char* fragmentSource, const char* form = "", const char* also = "");
 
     unsigned name() const { return _name; }
     void use() const;
