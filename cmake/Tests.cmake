@@ -44,7 +44,9 @@ endif()
 add_executable(velkaro-tests tests/support/TestMain.cpp ${sources})
 target_link_libraries(velkaro-tests PRIVATE velkaro_test_support)
 target_precompile_headers(velkaro-tests REUSE_FROM velkaro_test_pch)
-add_dependencies(velkaro-tests velkaro-backend)
+# They read the baked content and start the backend's own program, so that building them alone, as for a run of a few
+# of them, makes both.
+add_dependencies(velkaro-tests velkaro-backend content)
 
 include(GoogleTest)
 # The veteran's home for the kill trial is made only when the soak asks for it.
