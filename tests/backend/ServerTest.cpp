@@ -522,38 +522,56 @@ TEST(BackendServer, BeyondTheCapacityTheReplyTakenSlowestMakesRoom) {
 
 TEST(BackendServer, ANewcomerKeepsItsPlaceWhileItsRequestIsOnItsWay) {
     constexpr int CAPACITY = 10;
+    // A newcomer keeps its place for a quarter of a second, counted from when the server takes it in, which is after it
+    // connects: a trial whose request has come whole this long after it began to connect shows whether it kept its
+    // place. One that came later, as on a busy machine, shows nothing either way and is taken again.
+    constexpr auto ON_ITS_WAY = 200ms;
+    constexpr int NUM_TRIALS = 3;
     const std::string request = "GET /config_lang.json HTTP/1.1\r\nConnection: close\r\n\r\n";
     const std::pair<const char*, std::size_t> cases[] = {{"before its first byte", 0},
                                                          {"halfway through its head", request.size() / 2}};
     for (const auto& [name, numSentFirst] : cases) {
-        TestBackend server({.requestTime = 120s, .maxConnections = CAPACITY});
-        BackendClient player = server.client();
-        player.signUp();
-        // Every other place is being answered.
-        server.hold("users/me");
-        std::vector<std::future<std::string>> errors;
-        for (int index = 0; index < CAPACITY - 1; ++index)
-            errors.push_back(std::async(std::launch::async, [&server, token = player.accessToken] {
-                BackendClient caller = server.client();
-                caller.accessToken = token;
-                return caller.errorOf("users/me");
-            }));
-        while (server.count("users/me") < CAPACITY - 1)
-            std::this_thread::sleep_for(10ms);
+        bool wasInTime = false;
+        for (int trial = 0; trial < NUM_TRIALS && !wasInTime; ++trial) {
+            TestBackend server({.requestTime = 120s, .maxConnections = CAPACITY});
+            // The player's own connection closes, so that the newcomer is taken in at once rather than once that one
+            // may go.
+            const std::string token = [&] {
+                BackendClient player = server.client();
+                player.signUp();
+                return player.accessToken;
+            }();
+            // Every other place is being answered.
+            server.hold("users/me");
+            std::vector<std::future<std::string>> errors;
+            for (int index = 0; index < CAPACITY - 1; ++index)
+                errors.push_back(std::async(std::launch::async, [&server, token] {
+                    BackendClient caller = server.client();
+                    caller.accessToken = token;
+                    return caller.errorOf("users/me");
+                }));
+            while (server.count("users/me") < CAPACITY - 1)
+                std::this_thread::sleep_for(10ms);
 
-        std::optional<SlowClients> later;
-        const auto answer = exchangeAndHangUp(server.port(), request.substr(numSentFirst), 5s, [&](int socket) {
-            ::send(socket, request.data(), numSentFirst, MSG_NOSIGNAL);
-            std::this_thread::sleep_for(100ms);
-            // Those who come meanwhile wait for a place.
-            later.emplace(server.port(), SlowClients::Counts{.tricklingHeads = 3}, 1s);
-            std::this_thread::sleep_for(300ms);
-        });
-        ASSERT_TRUE(answer.has_value()) << name;
-        EXPECT_THAT(*answer, StartsWith("HTTP/1.1 200")) << name;
-        server.release();
-        for (auto& error : errors)
-            EXPECT_EQ(error.get(), "") << name;
+            std::optional<SlowClients> later;
+            const auto begun = std::chrono::steady_clock::now();
+            const auto answer = exchangeAndHangUp(server.port(), request.substr(numSentFirst), 5s, [&](int socket) {
+                ::send(socket, request.data(), numSentFirst, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(50ms);
+                // Those who come meanwhile wait for a place.
+                later.emplace(server.port(), SlowClients::Counts{.tricklingHeads = 3}, 1s);
+                std::this_thread::sleep_for(50ms);
+                wasInTime = std::chrono::steady_clock::now() - begun < ON_ITS_WAY;
+            });
+            server.release();
+            for (auto& error : errors)
+                EXPECT_EQ(error.get(), "") << name;
+            if (!wasInTime)
+                continue;
+            ASSERT_TRUE(answer.has_value()) << name;
+            EXPECT_THAT(*answer, StartsWith("HTTP/1.1 200")) << name;
+        }
+        EXPECT_TRUE(wasInTime) << name << ": the request never came in time";
     }
 }
 
