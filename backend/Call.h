@@ -8,10 +8,10 @@
 #include "backend/Scoreboard.h"
 #include "backend/Users.h"
 
-#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace velkaro::backend {
 
@@ -30,10 +30,11 @@ struct World {
 /// What a call answers. A savegame is shared with `SavegameCache` rather than copied while the other calls wait.
 class Reply {
 public:
-    template <typename Value>
-    requires std::constructible_from<Json, Value&&> Reply(Value&& value)
-        : _value(std::make_shared<const Json>(std::forward<Value>(value))) {}    // NOLINT(*-explicit-*)
-    Reply(std::shared_ptr<const Json> document) : _value(std::move(document)) {} // NOLINT(*-explicit-*)
+    /// Anything that makes a document, which a reply itself does not, so that copying one copies it.
+    template <typename Value, typename = std::enable_if_t<std::is_constructible_v<Json, Value&&> &&
+                                                          !std::is_same_v<std::remove_cvref_t<Value>, Reply>>>
+    Reply(Value&& value) : _value(std::make_shared<const Json>(std::forward<Value>(value))) {} // NOLINT(*-explicit-*)
+    Reply(std::shared_ptr<const Json> document) : _value(std::move(document)) {}               // NOLINT(*-explicit-*)
 
     const Json& value() const { return *_value; }
 

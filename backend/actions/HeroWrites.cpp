@@ -445,8 +445,9 @@ void noteHeroWrites(Savegame& savegame, const Json& before, const Json& after, c
     const auto now = heroesById(after);
     for (const auto& [id, hero] : now) {
         const auto old = was.find(id);
-        if (old == was.end() ||
-            std::ranges::any_of(GROWTH, [&](const char* member) { return differsIn(*old->second, *hero, member); }))
+        if (old == was.end() || std::ranges::any_of(GROWTH, [&, hero = hero](const char* member) {
+                return differsIn(*old->second, *hero, member);
+            }))
             changes.emplace_back(id, CHANGED);
         if (old != was.end() && hasLostStamina(*old->second, *hero))
             changes.emplace_back(id, RESTED);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
 

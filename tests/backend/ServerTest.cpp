@@ -555,14 +555,15 @@ TEST(BackendServer, ANewcomerKeepsItsPlaceWhileItsRequestIsOnItsWay) {
 
             std::optional<SlowClients> later;
             const auto begun = std::chrono::steady_clock::now();
-            const auto answer = exchangeAndHangUp(server.port(), request.substr(numSentFirst), 5s, [&](int socket) {
-                ::send(socket, request.data(), numSentFirst, MSG_NOSIGNAL);
-                std::this_thread::sleep_for(50ms);
-                // Those who come meanwhile wait for a place.
-                later.emplace(server.port(), SlowClients::Counts{.tricklingHeads = 3}, 1s);
-                std::this_thread::sleep_for(50ms);
-                wasInTime = std::chrono::steady_clock::now() - begun < ON_ITS_WAY;
-            });
+            const auto answer = exchangeAndHangUp(
+                server.port(), request.substr(numSentFirst), 5s, [&, numSentFirst = numSentFirst](int socket) {
+                    ::send(socket, request.data(), numSentFirst, MSG_NOSIGNAL);
+                    std::this_thread::sleep_for(50ms);
+                    // Those who come meanwhile wait for a place.
+                    later.emplace(server.port(), SlowClients::Counts{.tricklingHeads = 3}, 1s);
+                    std::this_thread::sleep_for(50ms);
+                    wasInTime = std::chrono::steady_clock::now() - begun < ON_ITS_WAY;
+                });
             server.release();
             for (auto& error : errors)
                 EXPECT_EQ(error.get(), "") << name;

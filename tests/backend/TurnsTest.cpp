@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <thread>
 

@@ -154,7 +154,7 @@ TEST(WayBackOfANewPlayer, NeverCirclesNorReachesTheTitle) {
         std::set<std::string> walked;
         std::string from;
         bool isPlaying = false;
-        Pupil pupil(game, [&](const std::string& screen) {
+        Pupil pupil(game, [&, language = language](const std::string& screen) {
             const bool canGoBack = screen == Tags::OPEN_PACK ||
                                    (screenManager().currentScreen() && screenManager().currentScreen()->hasBackBtn);
             const auto chapter = currentSavegame().getActualChapterByActId(KTConstants::TUTORIAL_ACT_ID);
@@ -175,7 +175,7 @@ TEST(WayBackOfANewPlayer, NeverCirclesNorReachesTheTitle) {
             }
         });
         pupil.learnEverything();
-        pupil.playUntil([&] {
+        pupil.playUntil([chapters = chapters] {
             const auto chapter = currentSavegame().getActualChapterByActId(KTConstants::TUTORIAL_ACT_ID);
             return chapter && chapter->order > chapters;
         });

@@ -33,6 +33,7 @@
 #include "tour/Tour.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace velkaro {
 

@@ -196,7 +196,7 @@ void addRuns(Opacity::Cover& cover, const std::vector<Band>& bands, const Grid& 
         const double lower = grid.ys[band.bottom];
         for (const auto& [left, right] : ends[index]) {
             cover.area += (right - left) * (lower - upper);
-            const auto chain = [&](std::size_t neighbour, std::vector<double>& into) {
+            const auto chain = [&, left = left, right = right](std::size_t neighbour, std::vector<double>& into) {
                 into = {left};
                 if (meetsExactly && neighbour < bands.size())
                     for (const auto& [from, to] : ends[neighbour])

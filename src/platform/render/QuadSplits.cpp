@@ -133,7 +133,8 @@ bool QuadSplits::splitAtOpaqueMiddle(const TexturePage& page, std::span<const Ve
 bool QuadSplits::splitAtEmptyCells(const TexturePage& page, std::span<const Vertex> corners, bool& isUpright) {
     const auto& [topLeft, topRight, bottomLeft, bottomRight] =
         std::array{corners[0], corners[1], corners[2], corners[3]};
-    if (std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.color != topLeft.color; }))
+    if (std::ranges::any_of(corners,
+                            [&topLeft = topLeft](const Vertex& corner) { return corner.color != topLeft.color; }))
         return false;
     // Upright on the page, along the quad's edges either way round, and a parallelogram on the screen, so that one map
     // takes the page to the screen.

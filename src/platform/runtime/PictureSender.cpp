@@ -11,6 +11,7 @@
 #include <string_view>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <utility>
 
 // After the others: the library's header defines words such as `None` and `Status` as macros.
 #include "platform/runtime/X11Library.h"

@@ -5,6 +5,7 @@
 #include "platform/display/Quad.h"
 #include "support/TestStage.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velkaro {

@@ -11,6 +11,7 @@
 #include "support/PlayedSounds.h"
 #include "support/TestGui.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velkaro {

@@ -827,7 +827,9 @@ TEST_P(TwoDevicesTest, AReserveCopyThatWasSoldNeverAlsoStandsInTheSquad) {
                     copy, [done](const auto&) { done(); }, fail);
             });
         };
-        const auto inSquad = [&] { return currentClientData().getHeroByTemplateId(templateId) != nullptr; };
+        const auto inSquad = [&templateId = templateId] {
+            return currentClientData().getHeroByTemplateId(templateId) != nullptr;
+        };
 
         int paid = coins;
         if (isSoldFirst) {
@@ -931,7 +933,7 @@ TEST_P(TwoDevicesTest, AReserveCopyIsUsedOnceAcrossDevices) {
                 }
             });
         };
-        const auto heroesOfTemplate = [&](const Json& clientData) {
+        const auto heroesOfTemplate = [&templateId = templateId](const Json& clientData) {
             return std::ranges::count(clientData["heroes"], templateId,
                                       [](const Json& hero) { return hero["templateId"]; });
         };

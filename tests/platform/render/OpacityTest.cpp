@@ -1,5 +1,6 @@
 #include "platform/render/Opacity.h"
 
+#include <cmath>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <optional>

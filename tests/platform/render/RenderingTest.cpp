@@ -1322,19 +1322,19 @@ protected:
         if (!badge) {
             add<Quad>(300, 64, 0x204060);
             add<Quad>(150, 64, 0xC08020)->setAlpha(0.5);
-            label = add<TextField>(200, 40);
-            label->setPosition(20, 12);
-            label->setFilter(make<GlowFilter>(0xFFFF00, 1, 3));
+            _label = add<TextField>(200, 40);
+            _label->setPosition(20, 12);
+            _label->setFilter(make<GlowFilter>(0xFFFF00, 1, 3));
             badge = add<Quad>(24, 24, 0x40C040);
             badge->setPosition(260, 32);
             badge->setPivot(12, 12);
         }
         setSize(300, 64);
-        label->setText("row " + std::to_string(data().as<int>()));
+        _label->setText("row " + std::to_string(data().as<int>()));
     }
 
 private:
-    Ref<TextField> label;
+    Ref<TextField> _label;
 };
 
 /// A list of forty cards, one under another, over `area`.
@@ -1413,7 +1413,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
             Point finger = from;
             Bitmap drawn;
             // A window that keeps its picture is sent each frame as the renderer says, moving what moved.
-            const auto frame = [&] {
+            const auto frame = [&, what = what] {
                 const double framesBefore = Renderer::current().tally().frames;
                 drawn = app.screenshot();
                 if (Renderer::current().tally().frames == framesBefore || !GetParam())

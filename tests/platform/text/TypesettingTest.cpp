@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "support/TestRuntime.h"
 
+#include <cmath>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 

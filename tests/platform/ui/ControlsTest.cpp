@@ -234,7 +234,8 @@ TEST_F(ControlsTest, AListScrolledBeforeItIsOnTheStageGoesThereWhenItArrives) {
         app.stage().addChild(list);
         app.advance(0.1);
         const auto rows = list->renderers();
-        const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each->index() == index; });
+        const auto row =
+            std::ranges::find_if(rows, [index = index](const auto& each) { return each->index() == index; });
         ASSERT_NE(row, rows.end()) << index << ": " << rows.size() << " rows";
         EXPECT_EQ((*row)->stageBounds().center().y, middle) << index;
         list->removeFromParent();

@@ -68,7 +68,8 @@ Json powersRaisedOnBoth(const Json& base, const Json& mine, const Json& theirs) 
         const int raised = level - (before == was.end() ? 0 : before->second);
         if (raised <= 0)
             continue;
-        const auto entry = std::ranges::find_if(powers, [&](const Json& power) { return power["templateId"] == id; });
+        const auto entry =
+            std::ranges::find_if(powers, [&id = id](const Json& power) { return power["templateId"] == id; });
         if (entry == powers.end())
             powers.push_back({{"templateId", id}, {"level", level}});
         else
