@@ -149,6 +149,13 @@ void RenderState::begin(const RenderTarget& target, const std::optional<Rectangl
     glViewport(_viewport[0] - target.origin[0], _viewport[1] - target.origin[1], _viewport[2], _viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     scissor(_bounds);
+    const float downward = target.isUpward ? -1 : 1;
+    for (const Program* program : shaders.quadPrograms()) {
+        program->use();
+        glUniform4f(program->uniform("projection"), static_cast<float>(2 / size.width) / _enlarged[0],
+                    static_cast<float>(downward * 2 / size.height) / _enlarged[1], -1.0F / _enlarged[0],
+                    -downward / _enlarged[1]);
+    }
 }
 
 bool RenderState::scissor(const Rectangle& wanted) {

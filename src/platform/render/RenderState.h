@@ -79,7 +79,7 @@ public:
     void forgetBound() { _bound = {}; }
 
     /// Draws `target`, within `area` or else all of it, from now on, outside every layer, with a viewport that keeps
-    /// every point where it falls.
+    /// every point where it falls and the quads' programs projecting onto it.
     void begin(const RenderTarget& target, const std::optional<Rectangle>& area,
                const std::array<int, 2>& largestViewport);
     /// Within the area that is being drawn. False when that leaves nothing.

@@ -106,7 +106,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
     if (_software) {
         _software->weighShading(list);
         _software->findHiders(list);
-        _software->findCrossfades(list, mixesCrossfades);
+        _software->findCrossfades(list, window, _largestViewport, mixesCrossfades);
     }
     if (std::exchange(_drawsInWindow, windowKeepsPicture) != windowKeepsPicture)
         _damage.forget();
@@ -239,17 +239,8 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
     _skip = skip;
     _drawnCommands = {first, end};
     _scrollArea = std::exchange(_startsWithin, std::nullopt);
-    const Size size = target.size;
     _layers.restart();
     _state.begin(target, area, _largestViewport);
-    const float downward = target.isUpward ? -1 : 1;
-    const std::array<int, 2>& enlarged = _state.enlarged();
-    for (const Program* program : _state.shaders.quadPrograms()) {
-        program->use();
-        glUniform4f(program->uniform("projection"), static_cast<float>(2 / size.width) / enlarged[0],
-                    static_cast<float>(downward * 2 / size.height) / enlarged[1], -1.0F / enlarged[0],
-                    -downward / enlarged[1]);
-    }
     // The kept picture is copied over all of it, as it was cleared when made; the copy counts what it draws. A list
     // that goes on over what was drawn there draws over that.
     if (skip == Skip::Kept && !isContinued) {
@@ -367,9 +358,11 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
     const std::optional<std::size_t> mixed = _software ? _software->mixedCommand() : std::nullopt;
     const bool isMixed = mixed && (index == *mixed || index == *mixed + 1) && *mixed >= _drawnCommands[0] &&
                          *mixed + 1 < _drawnCommands[1] && !isSkipped(list.commands[*mixed].firstQuad) &&
-                         !isSkipped(list.commands[*mixed + 1].firstQuad);
+                         !isSkipped(list.commands[*mixed + 1].firstQuad) && _software->showsMixHere();
     if (isMixed && index != *mixed)
         return;
+    if (isMixed && _software->mixesInWindow())
+        return _software->showMix();
     const Program& program = command.colorMatrix >= 0 ? _state.shaders.recolored
                              : !command.page          ? _state.shaders.plain
                              : command.tinted         ? _state.shaders.textured

@@ -25,7 +25,8 @@ bool SoftwareDriver::isSoftware(const char* name) {
 // waits for it there.
 SoftwareDriver::SoftwareDriver(RenderState& state, bool allowsSpans)
     : _state(state), _drawsSpans(allowsSpans && hasExtension("GL_EXT_texture_format_BGRA8888")),
-      _canMix(_drawsSpans && hasExtension("GL_EXT_read_format_bgra")) {
+      _canMix(_drawsSpans && hasExtension("GL_EXT_read_format_bgra")),
+      _canMixScaled(_canMix && hasExtension("GL_EXT_color_buffer_float")) {
     state.setDriverNeeds({.waitsBetweenFramebuffers = true, .isBlueFirst = _drawsSpans});
     glGenSamplers(1, &_nearestSampler);
     glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -48,11 +49,34 @@ void SoftwareDriver::release() {
     glDeleteSamplers(1, &_nearestSampler);
 }
 
-void SoftwareDriver::findCrossfades(const DrawList& list, bool mixes) {
-    if (_canMix && mixes)
-        _crossfades.find(list, _state);
-    else
-        _crossfades.forget();
+// Drawing a picture to be mixed binds the page's own filtering. A filtered picture that is drawn from a mix in the
+// window costs what a copy does, so that the kept picture does not take it in, which would leave the one faded in over
+// it to be blended, filtered, over the copy.
+void SoftwareDriver::findCrossfades(const DrawList& list, Size window, const std::array<int, 2>& largestViewport,
+                                    bool mixes) {
+    if (!_canMix || !mixes)
+        return _crossfades.forget();
+    _crossfades.find(list, _canMixScaled ? std::optional(window) : std::nullopt, largestViewport, _state);
+    glBindSampler(0, _samplesNearest ? _nearestSampler : 0);
+    if (mixesInWindow())
+        _shadingWeights[list.commands[*mixedCommand()].firstQuad] = 1;
+}
+
+bool SoftwareDriver::showsMixHere() const {
+    const RenderTarget& drawn = _state.drawn();
+    const std::optional<Rectangle>& area = _crossfades.windowArea();
+    return !area ||
+           (drawn.size == _crossfades.windowPicture().size && drawn.isUpward && drawn.origin == std::array{0, 0});
+}
+
+// The mix covers the pixels of the first picture, which are all opaque, one to one.
+void SoftwareDriver::showMix() {
+    const Rectangle scissored = _state.scissorArea();
+    if (_state.scissor(intersect(scissored, *_crossfades.windowArea()))) {
+        applyBlendMode(BlendMode::None);
+        showPicture(_crossfades.windowPicture());
+    }
+    _state.scissor(scissored);
 }
 
 const std::vector<Vertex>& SoftwareDriver::split(const DrawList& list, bool leavesOutEmptyCells) {

@@ -8,6 +8,7 @@
 #include "platform/render/ScrollMoves.h"
 #include "platform/render/ScrollPictures.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -63,13 +64,19 @@ public:
     std::span<const float> shadingWeights() const { return _shadingWeights; }
     /// Reckons the quads of `list` that hide what lies beneath them anew, once its pages are on the card.
     void findHiders(const DrawList& list) { _hiders.find(list); }
-    /// Mixes the pictures of `list` of which one fades in over another (`Crossfades`), once its pages are on the card,
-    /// where it `mixes` them and draws in spans; else the driver blends them.
-    void findCrossfades(const DrawList& list, bool mixes);
+    /// Mixes the pictures of `list`, drawn into a window of that size, of which one fades in over another
+    /// (`Crossfades`), once its pages are on the card, where it `mixes` them and draws in spans; else the driver blends
+    /// them.
+    void findCrossfades(const DrawList& list, Size window, const std::array<int, 2>& largestViewport, bool mixes);
     /// The command whose picture is drawn from the mix of it and the one faded in over it, in the next command, which
     /// is then left out, where both are drawn; and the texture that holds the mix.
     std::optional<std::size_t> mixedCommand() const { return _crossfades.mixedCommand(); }
     unsigned mixedPicture() const { return _crossfades.picture(); }
+    /// Whether the mix can be shown where the list is drawn now: a mix of the pictures as the window shows them, only
+    /// into a picture of the window. Such a mix is shown in place of the command's quads.
+    bool showsMixHere() const;
+    bool mixesInWindow() const { return _crossfades.windowArea().has_value(); }
+    void showMix();
     /// Reckons where the pictures that `scrolls` keeps of the scrolls of `list` show what the window showed the frame
     /// before, moved, once they are up to date.
     void findMoves(const DrawList& list, const ScrollPictures& scrolls) { _moves.find(list, scrolls); }
@@ -100,8 +107,10 @@ private:
 
     RenderState& _state;
     bool _drawsSpans = false;
-    /// It draws in spans and reads pictures back blue first, as the mix needs.
+    /// It draws in spans and reads pictures back blue first, as the mix needs, and draws into floats, as a mix of
+    /// scaled pictures needs.
     bool _canMix = false;
+    bool _canMixScaled = false;
     QuadSplits _splits;
     std::vector<float> _shadingWeights;
     Hiders _hiders;

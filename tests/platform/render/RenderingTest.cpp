@@ -519,10 +519,11 @@ TEST_F(Rendering, WhatIsDrawnInSpansShowsWhatItShowsWithout) {
             {{340, 124}, BLUE}});
 }
 
-// Where one opaque picture fades in over another at the same place, each showing its texels as they are, as a
-// backdrop that gives way to the next page's, the two are mixed before they are drawn: at every level the window shows
-// the very bytes that the driver's blend gives, in the tiles drawn in spans and in one that a filtered picture keeps on
-// the driver's general way, and the faded picture's pixels are not shaded again.
+// Where one opaque picture fades in over another at the same place, as a backdrop that gives way to the next page's,
+// the two are mixed before they are drawn: at every level the window shows the very bytes that the driver's blend
+// gives, in the tiles drawn in spans and in one that a filtered picture keeps on the driver's general way, and the
+// faded picture's pixels are not shaded again. Pictures that show their texels as they are are mixed as they are;
+// scaled ones, as they are drawn into the window, filtered.
 TEST_F(Rendering, APictureFadedInOverAnotherShowsWhatTheDriversBlendGives) {
     std::mt19937 random(7);
     const auto noise = [&] {
@@ -531,28 +532,39 @@ TEST_F(Rendering, APictureFadedInOverAnotherShowsWhatTheDriversBlendGives) {
             pixel = 0xFF000000 | (random() & 0xFFFFFF);
         return Texture::fromBitmap(pixels, 1);
     };
-    app.add<Image>(noise())->setPosition(10, 20);
+    const auto under = app.add<Image>(noise());
+    under->setPosition(10, 20);
     const auto faded = app.add<Image>(noise());
     faded->setPosition(10, 20);
     app.add<Image>(framedTexture())->setPosition(200.5, 200.25);
 
     Renderer& renderer = Renderer::current();
-    const auto drawn = [&](bool mixes) {
+    // A frame after the first, in which the pictures were read.
+    const auto drawn = [&](bool mixes, int level) {
         renderer.mixesCrossfades = mixes;
         app.stage().handleContextLoss();
+        faded->setAlpha((level + 1) / 255.0);
+        app.screenshot();
+        faded->setAlpha(level / 255.0);
         const double before = renderer.tally().shaded;
         Bitmap shot = app.screenshot();
         return std::pair{std::move(shot), renderer.tally().shaded - before};
     };
-    // At the first two, the driver rounds some products of its blend down from half a level, and at the last some of
-    // those of the faded picture.
-    for (const int level : {2, 64, 128, 253}) {
-        SCOPED_TRACE(level);
-        faded->setAlpha(level / 255.0);
-        const auto [blended, blendedShaded] = drawn(false);
-        const auto [mixed, mixedShaded] = drawn(true);
-        EXPECT_TRUE(mixed.pixels == blended.pixels) << channelsApart(mixed, blended).second << " channels differ";
-        EXPECT_LE(mixedShaded, blendedShaded - 320 * 320);
+    // 0.84375 draws the 320 texels on 270 pixels, 0.85 on 272. At the first two levels, the driver rounds some products
+    // of its blend down from half a level, and at the last some of those of the faded picture.
+    for (const auto& [scaleX, scaleY] : {std::pair{1.0, 1.0}, {0.84375, 0.85}, {1.5, 1.5}}) {
+        for (const auto& image : {under, faded}) {
+            image->setScaleX(scaleX);
+            image->setScaleY(scaleY);
+        }
+        const double area = 320 * scaleX * 320 * scaleY;
+        for (const int level : {2, 64, 128, 253}) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", level, scaleX, scaleY));
+            const auto [blended, blendedShaded] = drawn(false, level);
+            const auto [mixed, mixedShaded] = drawn(true, level);
+            EXPECT_TRUE(mixed.pixels == blended.pixels) << channelsApart(mixed, blended).second << " channels differ";
+            EXPECT_LT(mixedShaded, blendedShaded - area / 2);
+        }
     }
 }
 
