@@ -69,8 +69,10 @@ constexpr double DRAG_EVERY = 500;
 constexpr double DRAG_LENGTH = 300;
 constexpr int DRAG_STEPS = 12;
 constexpr double DRAG_STEP = 1000.0 / 60;
-/// Heroes in the reserve while it scrolls.
+/// Heroes in the reserve while it scrolls, and in one that only the device can hold.
 constexpr int RESERVE_HEROES = 40;
+constexpr int HUGE_RESERVE_HEROES = 40'000;
+constexpr const char* HUGE_RESERVE = "reserve of 40,000, scrolling";
 
 /// An X server without a screen, for as long as this lives.
 class VirtualDisplay {
@@ -449,6 +451,24 @@ void scrolling(Table& table, Journey& game) {
     }
 }
 
+/// A reserve too large for the backend's savegame, which the device keeps and the game shows.
+void hugeReserve(Table& table, Journey& game) {
+    if (!isMeasured(HUGE_RESERVE))
+        return;
+    game.prepare([](TestPlayer& player) {
+        player.winChapters(10);
+        player.giveHero("zuri", 14);
+        player.fillDeviceReserve(HUGE_RESERVE_HEROES);
+    });
+    game.launch();
+    game.waitForScreen(KTScreenTags::SPLASH);
+    closePopups(game);
+    game.show(KTScreenTags::TEAM_RESERVE);
+    closePopups(game);
+    run(game, SETTLING_SECONDS);
+    table.add(HUGE_RESERVE, run(game, MEASURED_SECONDS, Dragger(game)));
+}
+
 /// One row a screen, of all of them or of those that VELKARO_SCREENS names, in a window of 640 x 1136 unless
 /// VELKARO_WINDOW names another size. Each should take under 10% of a core at 640 x 1136, and playing under 40% with
 /// its 99th percentile frame under 16.7 ms; a window that another covers, under 1%.
@@ -458,7 +478,7 @@ void waitingScreens(benchmark::State& state) {
     Table rows;
     log::redirect([](log::Level, std::string_view) {});
     for ([[maybe_unused]] auto once : state)
-        for (const auto& visit : {firstStart, veteran, scrolling}) {
+        for (const auto& visit : {firstStart, veteran, scrolling, hugeReserve}) {
             Journey game({.screenSize = windowSize()});
             game.options().window = window;
             visit(rows, game);

@@ -4,12 +4,10 @@
 // is fresh.
 
 #include "game/models/KTSavegameModel.h"
-#include "library/utils/ShareObjectStorage.h"
 #include "platform/core/Date.h"
 #include "platform/core/Log.h"
 #include "support/TestPlayer.h"
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -38,30 +36,13 @@ void prepare(TestPlayer& player) {
     player.setCoins(12500, 140);
 }
 
-/// Heroes won over the last five days, each a millisecond before the next, since heroes of one template won at one
-/// moment are one. They go into the device's copy of the savegame, newer than the backend's, which the game sends at
-/// its start: the backend takes no savegame as large as a reserve of many thousand heroes.
-void fillTheReserve(int heroes) {
-    const std::array ids{"bram", "nura", "mio", "ivo", "zuri", "greta", "liv", "kumo"};
-    ShareObjectStorage device("savegame.json");
-    Json copy = device.getObject();
-    Json& reserve = copy["clientData"]["pendingHeroes"];
-    const double now = date::systemNow();
-    for (int hero = 0; hero < heroes; ++hero)
-        reserve.push_back({{"id", ids[hero % ids.size()]}, {"creationDate", now - (hero % 5) * date::DAY - hero}});
-    Json& version = copy["clientData"]["version"];
-    version = version.get<int>() + 1;
-    if (!device.updateObject(copy))
-        throw std::runtime_error("The veteran's reserve could not be stored");
-}
-
 void leaveVeteran(const std::filesystem::path& folder, int reserveHeroes) {
     auto clock = std::make_shared<VirtualClock>();
     clock->setUtc(date::systemNow());
     TestRuntime app({.clock = clock});
     TestPlayer player(app);
     prepare(player);
-    fillTheReserve(reserveHeroes);
+    player.fillDeviceReserve(reserveHeroes);
     player.backend().stop();
 
     const std::filesystem::path embedded = folder / "embedded";

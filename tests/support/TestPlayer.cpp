@@ -15,9 +15,11 @@
 #include "game/server/KTNubrix.h"
 #include "library/nubrix/auth/AuthFacade.h"
 #include "library/nubrix/services/Users.h"
+#include "library/utils/ShareObjectStorage.h"
 #include "platform/core/Date.h"
 #include "support/TestGameData.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -165,6 +167,20 @@ std::string TestPlayer::givePendingHero(std::string_view templateId, double ageI
     currentClientData().pendingHeroes.push_back(hero);
     save();
     return hero->id();
+}
+
+void TestPlayer::fillDeviceReserve(int heroes) {
+    const std::array ids{"bram", "nura", "mio", "ivo", "zuri", "greta", "liv", "kumo"};
+    ShareObjectStorage device("savegame.json");
+    Json copy = device.getObject();
+    Json& reserve = copy["clientData"]["pendingHeroes"];
+    const double now = timingService().getTime();
+    for (int hero = 0; hero < heroes; ++hero)
+        reserve.push_back({{"id", ids[hero % ids.size()]}, {"creationDate", now - (hero % 5) * date::DAY - hero}});
+    Json& version = copy["clientData"]["version"];
+    version = version.get<int>() + 1;
+    if (!device.updateObject(copy))
+        throw std::runtime_error("The reserve could not be stored on the device");
 }
 
 void TestPlayer::setStamina(std::string_view heroId, int stamina) {

@@ -47,6 +47,11 @@ public:
     std::string giveHero(std::string_view templateId, int level = 1);
     /// Gives the id of the new reserve hero, who was won `ageInDays` ago.
     std::string givePendingHero(std::string_view templateId, double ageInDays = 0);
+    /// Adds that many heroes won over the last five days, each a millisecond before the next, since heroes of one
+    /// template won at one moment are one, to the device's copy of the savegame alone, which is then newer than the
+    /// backend's and is sent at the game's next start: the backend takes no savegame as large as a reserve of many
+    /// thousand heroes, so the device keeps it. Unlike the others, it leaves the two apart.
+    void fillDeviceReserve(int heroes);
     void setStamina(std::string_view heroId, int stamina);
     /// Records one win, without its reward, for each of the first chapters of the story.
     void winChapters(int count);
