@@ -137,6 +137,22 @@ TEST_F(TimingService, EndsCountdownsAfterTheirLastTickAlsoWhileDeactivated) {
     EXPECT_FALSE(timing->removeCountdown("hero_2"));
 }
 
+// As a reserve's heroes do, by the thousand.
+TEST_F(TimingService, KeepsTheTimeOfCountdownsThatCallNobodyAndEndsThem) {
+    timing->initialize();
+    timing->setCountdown("hero_1", timing->getTime() + 2500);
+    timing->setCountdown("hero_2", timing->getTime() + 9500, [this](const auto&) { trace += 'E'; });
+    test.advance(1.2);
+    const auto kept = timing->getCountdown("hero_1");
+    ASSERT_TRUE(kept);
+    EXPECT_NEAR(kept->timeLeft(), 1500, 100);
+    test.advance(2);
+    EXPECT_NEAR(kept->timeLeft(), -500, 100);
+    EXPECT_FALSE(timing->getCountdown("hero_1"));
+    EXPECT_TRUE(timing->getCountdown("hero_2"));
+    EXPECT_EQ(trace, "");
+}
+
 TEST_F(TimingService, FallsBackWithoutItsMainSource) {
     struct WithoutMain : ZNGETimingService {
         Ref<ITimeService> createTimeService() override { return nullptr; }

@@ -1,12 +1,14 @@
 #include "platform/ui/List.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace velkaro {
 
 void List::setLine(Axis axis, const LineLayout& layout) {
     _axis = axis;
     _line = layout;
+    _offsets.clear();
     requestLayout();
 }
 
@@ -15,6 +17,7 @@ void List::setItems(std::vector<Value> items) {
     _items = std::move(items);
     _lengths.assign(_items.size(), std::nullopt);
     _typicalLength.reset();
+    _offsets.clear();
     _breadth = 0;
     requestLayout();
 }
@@ -69,11 +72,22 @@ double List::lengthOf(int index) const {
     return _lengths[index].value_or(_typicalLength.value_or(0));
 }
 
+void List::setLength(int index, std::optional<double> length) {
+    const double former = lengthOf(index);
+    _lengths[index] = length;
+    if (lengthOf(index) != former)
+        _offsets.clear();
+}
+
 double List::offsetOf(int index) const {
-    double offset = 0;
-    for (int before = 0; before < index; ++before)
-        offset += lengthOf(before) + _line.gap;
-    return offset;
+    if (_offsets.empty()) {
+        _offsets.reserve(_items.size() + 1);
+        double offset = 0;
+        _offsets.push_back(offset);
+        for (int item = 0; item < countOf(_items); ++item)
+            _offsets.push_back(offset += lengthOf(item) + _line.gap);
+    }
+    return _offsets[index];
 }
 
 double List::totalLength() const {
@@ -107,10 +121,19 @@ void List::onViewChanged() {
 void List::fill(Size view) {
     const double start = _virtual ? along(_axis, scrollPosition()) - leadingPadding() : -UNBOUNDED;
     const double end = _virtual ? start + along(_axis, view) : UNBOUNDED;
+    // The first item that reaches past the start, or the last: where each item ends only grows along the list unless
+    // a gap overlaps them.
     int first = 0;
-    double offset = 0;
-    while (first < countOf(_items) - 1 && offset + lengthOf(first) <= start)
-        offset += lengthOf(first++) + _line.gap;
+    if (_line.gap >= 0 && !_items.empty()) {
+        const auto ends = std::views::iota(0, countOf(_items) - 1);
+        const auto reaching =
+            std::ranges::partition_point(ends, [&](int item) { return offsetOf(item) + lengthOf(item) <= start; });
+        first = static_cast<int>(reaching - ends.begin());
+    } else {
+        while (first < countOf(_items) - 1 && offsetOf(first) + lengthOf(first) <= start)
+            ++first;
+    }
+    double offset = offsetOf(first);
 
     // Those that the lengths known so far put out of view go first, to be reused.
     int last = first;
@@ -162,10 +185,12 @@ void List::measureItem(const Ref<ItemRenderer>& renderer) {
     if (renderer->index() < 0)
         return;
     const Size size = sizeInParent(*renderer);
-    _lengths[renderer->index()] = along(_axis, size);
+    setLength(renderer->index(), along(_axis, size));
     _breadth = std::max(_breadth, along(crossing(_axis), size));
-    if (!(_typicalLength > 0))
+    if (!(_typicalLength > 0)) {
         _typicalLength = along(_axis, size);
+        _offsets.clear();
+    }
 }
 
 void List::releaseOwned() {

@@ -49,6 +49,7 @@ private:
     /// A place within the ends near `place` where an item begins, if the view shows the whole of `kept` from there.
     double wholeItemsFrom(double place, int kept) const;
     double lengthOf(int index) const;
+    void setLength(int index, std::optional<double> length);
     double offsetOf(int index) const;
     double totalLength() const;
 
@@ -60,6 +61,9 @@ private:
     /// Along the axis. An item that has never been shown counts as long as the first that was.
     std::vector<std::optional<double>> _lengths;
     std::optional<double> _typicalLength;
+    /// Where each item and the end begin, summed as `offsetOf` once did item by item, which every frame of a scroll
+    /// asked of a list of thousands; reckoned again only once a length changes. Empty until asked.
+    mutable std::vector<double> _offsets;
     double _breadth = 0;
     std::map<int, Ref<ItemRenderer>> _active;
     std::vector<Ref<ItemRenderer>> _spare;

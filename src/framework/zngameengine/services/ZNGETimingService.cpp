@@ -234,7 +234,15 @@ void ZNGETimingService::runCallbacks(double now) {
 }
 
 void ZNGETimingService::runCountdowns(double now) {
-    for (const std::string& id : idsOf(_countdowns)) {
+    // Most countdowns only keep the time, as a reserve of thousands of heroes does for each of them; those are brought
+    // up to it in place, and only the ids of those that call someone are walked from a copy.
+    std::vector<std::string> calling;
+    for (const auto& [id, countdown] : _countdowns) {
+        countdown->lastTickTime = now;
+        if (countdown->tickCallback || now >= countdown->endTime)
+            calling.push_back(id);
+    }
+    for (const std::string& id : calling) {
         const auto found = _countdowns.find(id);
         if (found == _countdowns.end())
             continue;
