@@ -16,8 +16,9 @@ namespace {
 
 using Kind = DrawCommand::Kind;
 
-/// Beyond this share of the target, drawing it whole costs no more: the driver's cost follows the pixels drawn far more
-/// than the rectangles.
+/// Beyond this share of the target, drawing it whole costs no more than drawing its changes in several rectangles, each
+/// another pass over the commands that meet it. One rectangle is drawn as it is however large, as a dragged list's
+/// view under a title that stands still: the whole would cost one pass too, and the pixels beside it, and sending them.
 constexpr double MOST_SHARE = 0.75;
 /// Pages noted while nothing is drawn, as when the window is hidden.
 constexpr std::size_t MOST_NOTED_PAGES = 512;
@@ -118,7 +119,7 @@ const std::vector<Rectangle>* FrameDamage::compare(const DrawList& list, Size ta
         double covered = 0;
         for (const Rectangle& change : changes)
             covered += areaOf(change);
-        isPartial = covered <= MOST_SHARE * areaOf(whole);
+        isPartial = covered <= MOST_SHARE * areaOf(whole) || (changes.size() == 1 && covered < areaOf(whole));
     }
     keep(list, target);
     _keptHolds = holdsKept && _keptPieces > 0;

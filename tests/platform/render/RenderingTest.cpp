@@ -844,8 +844,32 @@ TEST_P(PartialFrames, DrawOnlyWhatChangedAndLeaveNothingStale) {
     }
 }
 
+// A change over most of the window in one rectangle, as a dragged list's view beneath a title that stands still, is
+// drawn there alone; changes as large apart draw the whole window.
+TEST_P(PartialFrames, DrawOneLargeChangeAloneAndSeveralAsTheWhole) {
+    addPattern();
+    const double height = app.stage().stageHeight();
+    const auto view = addQuad({0, 100, 640, height - 160}, RED);
+    const auto other = addQuad({0, height - 40, 640, 40}, RED);
+    wholeFrame();
+    for (const bool changesOther : {false, true}) {
+        view->setColor(view->color() == RED ? BLUE : RED);
+        if (changesOther)
+            other->setColor(BLUE);
+        const Bitmap drawn = app.screenshot();
+        const double share = Renderer::current().drawnShare();
+        if (changesOther) {
+            EXPECT_EQ(share, 1);
+        } else {
+            EXPECT_GT(share, 0.75);
+            EXPECT_LT(share, 1);
+        }
+        EXPECT_EQ(drawn.pixels, wholeFrame().pixels) << share;
+    }
+}
+
 // Many changes count as the tiles that they touch: drawn alone where they are, in a corner or in two far apart, and
-// the whole frame when they are scattered over most of the screen.
+// as the whole frame or the one rectangle around them when they are scattered over most of the screen.
 TEST_P(PartialFrames, CountManyChangesAsTheTilesThatTheyTouch) {
     app.add<Image>(Texture::fromColor(400, 400, BLUE));
     constexpr int SIDE = 10;
@@ -884,7 +908,11 @@ TEST_P(PartialFrames, CountManyChangesAsTheTilesThatTheyTouch) {
         const Bitmap drawn = app.screenshot();
         const double share = Renderer::current().drawnShare();
         EXPECT_LE(share, mostShare) << "spread " << spread << (isSplit ? ", split" : "");
-        EXPECT_EQ(share == 1, mostShare == 1) << "spread " << spread << (isSplit ? ", split" : "");
+        const std::vector<Rectangle>* areas = Renderer::current().drawnAreas();
+        if (mostShare < 1)
+            EXPECT_LT(share, 1) << "spread " << spread << (isSplit ? ", split" : "");
+        else
+            EXPECT_TRUE(!areas || areas->size() == 1) << "spread " << spread;
         const Bitmap whole = wholeFrame();
         EXPECT_EQ(drawn.pixels, whole.pixels) << "spread " << spread << (isSplit ? ", split" : "");
     }
