@@ -240,7 +240,8 @@ bool Stage::draw() {
     renderContent(painter);
     foldVeil(*_drawList, window);
     const Window* shown = runtime().window();
-    _drawCalls = Renderer::current().drawToWindow(*_drawList, window, shown && shown->keepsPicture());
+    _drawCalls = Renderer::current().drawToWindow(*_drawList, window, shown && shown->keepsPicture(),
+                                                  shown && shown->movesPixels());
     // The list would keep disposed textures on the card for as long as the screen stands still.
     _drawList->clear();
     return true;

@@ -97,7 +97,7 @@ void Renderer::setUp() {
     _context = std::make_shared<char>();
 }
 
-int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture) {
+int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture, bool movesPixels) {
     setUp();
     ++_state.tally.frames;
     _state.drawCalls = 0;
@@ -112,6 +112,7 @@ int Renderer::drawToWindow(const DrawList& list, Size window, bool windowKeepsPi
         _damage.forget();
     if (windowKeepsPicture)
         releaseCanvas();
+    _leavesMovedOut = windowKeepsPicture && movesPixels && _software;
     const RenderTarget picture = windowKeepsPicture
                                      ? RenderTarget{.framebuffer = WINDOW_FRAMEBUFFER, .size = window, .isUpward = true}
                                      : canvas(window);
@@ -299,17 +300,8 @@ void Renderer::execute(const DrawList& list, const RenderTarget& target, const s
             // has none has its content drawn, within its area.
             const bool isSkipped = skip != Skip::None && _kept.holdsLayer(index) == (skip == Skip::Kept);
             const ScrollPictures::Picture* picture = _scrolls.pictureAt(index);
-            if (isInSight && !isSkipped && picture) {
-                applyBlendMode(BlendMode::Normal);
-                RenderTarget part = *picture->target;
-                const Rectangle inSight = _state.scissorArea();
-                ScrollPictures::forEachPart(part.size, picture->shift, inSight,
-                                            [&](const Rectangle& inPart, const std::array<int, 2>& origin) {
-                                                part.origin = origin;
-                                                _state.scissor(inPart);
-                                                showPicture(part);
-                                            });
-            }
+            if (isInSight && !isSkipped && picture)
+                showScroll(target, index, *picture);
             if (isInSight && !isSkipped && !picture)
                 _scrollArea = command.area;
             else
@@ -406,6 +398,30 @@ void Renderer::drawQuads(const DrawList& list, const DrawCommand& command) {
         _state.drawQuads(first, last);
     }
     endBlendMode(command.blendMode);
+}
+
+// Where the window moves pixels that only moved itself, their copy is left out of the window's picture, which is read
+// back only where it drew else: so a dragged list costs its band and what changed, not its whole view again.
+void Renderer::showScroll(const RenderTarget& target, std::size_t command, const ScrollPictures::Picture& picture) {
+    static const std::vector<Rectangle> NONE;
+    const std::vector<Rectangle>& moved =
+        _leavesMovedOut && target.framebuffer == WINDOW_FRAMEBUFFER && _layers.depth() == 0
+            ? _software->movedPixelsOf(command)
+            : NONE;
+    applyBlendMode(BlendMode::Normal);
+    RenderTarget part = *picture.target;
+    const Rectangle inSight = _state.scissorArea();
+    ScrollPictures::forEachPart(part.size, picture.shift, inSight,
+                                [&](const Rectangle& inPart, const std::array<int, 2>& origin) {
+                                    part.origin = origin;
+                                    _state.scissor(inPart);
+                                    if (moved.empty())
+                                        return showPicture(part);
+                                    _shown.assign(1, inPart);
+                                    for (const Rectangle& area : moved)
+                                        leaveOut(_shown, area, _parts);
+                                    _software->showPicture(part, _shown);
+                                });
 }
 
 // A software driver copies it from the nearest texel; any other, as a layer is brought down.

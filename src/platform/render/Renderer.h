@@ -38,8 +38,10 @@ public:
     ~Renderer();
 
     /// Draws over black, and gives the number of draw calls. Only where the picture differs from the last one is it
-    /// drawn again: in the window when it keeps its picture, else on a copy that is kept and then given whole.
-    int drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture);
+    /// drawn again: in the window when it keeps its picture, else on a copy that is kept and then given whole. A window
+    /// that `movesPixels` itself where the frame says that it only moved them (`movedAreas`) is left to: the picture
+    /// drawn does not hold them, and shows there what it showed before.
+    int drawToWindow(const DrawList& list, Size window, bool windowKeepsPicture, bool movesPixels = false);
     /// The next frame draws the whole window again.
     void forgetPicture() { _damage.forget(); }
     /// How much of the window the last frame drew again: 1 for all of it.
@@ -96,6 +98,9 @@ private:
     /// Fills the scissor box from `picture`, a pixel from the texel that it holds there as its origin says, blending as
     /// set.
     void showPicture(const RenderTarget& picture);
+    /// Copies the picture of the scroll that begins at the command over what is in sight, less what the window moves
+    /// itself.
+    void showScroll(const RenderTarget& target, std::size_t command, const ScrollPictures::Picture& picture);
 
     /// Pages watch this to learn that their copies are gone.
     std::shared_ptr<const void> _context;
@@ -126,6 +131,11 @@ private:
     std::vector<Rectangle> _drawnAreas;
     bool _isDrawnWhole = true;
     MovedPixels _moved;
+    /// The window moves the pixels that the frame only moved, so the picture drawn in it leaves them out.
+    bool _leavesMovedOut = false;
+    /// Kept, so that a steady frame allocates little.
+    std::vector<Rectangle> _shown;
+    std::vector<Rectangle> _parts;
     /// Where the driver is a software one, what is done only for it.
     std::optional<SoftwareDriver> _software;
 };

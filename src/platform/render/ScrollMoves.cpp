@@ -50,12 +50,17 @@ ScrollMoves::movedWithin(const Rectangle& area, const std::function<bool(std::si
     return most;
 }
 
-void ScrollMoves::findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const {
-    moved.areas.clear();
+const ScrollMoves::Scroll* ScrollMoves::mostMoved() const {
     const Scroll* most = nullptr;
     for (const Scroll& scroll : _scrolls)
         if (!most || areaOf(scroll.moved) > areaOf(most->moved))
             most = &scroll;
+    return most;
+}
+
+void ScrollMoves::findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const {
+    moved.areas.clear();
+    const Scroll* most = mostMoved();
     if (!most)
         return;
     moved.offset = most->offset;
@@ -67,6 +72,12 @@ void ScrollMoves::findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixe
             for (const Rectangle& there : *drawn)
                 addApart(moved.areas, intersect(area, there), parts);
     }
+}
+
+const std::vector<Rectangle>& ScrollMoves::movedPixelsOf(std::size_t command) const {
+    static const std::vector<Rectangle> NONE;
+    const Scroll* most = mostMoved();
+    return most && most->command == command ? most->moved : NONE;
 }
 
 void ScrollMoves::findOverlays(const DrawList& list, std::size_t end, const Rectangle& area,

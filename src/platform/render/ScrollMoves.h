@@ -33,6 +33,10 @@ public:
     /// Where the frame that drew `drawn` of the window, or else all of it, shows what the one before showed moved: of
     /// the scroll that moved most.
     void findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const;
+    /// Where the scroll that begins at the command shows what the window showed the frame before, moved, if it is the
+    /// one that `findMovedPixels` takes: within what the frame draws, a window that moves those pixels itself needs
+    /// none of them from the picture drawn. Empty otherwise.
+    const std::vector<Rectangle>& movedPixelsOf(std::size_t command) const;
 
 private:
     struct Scroll {
@@ -45,6 +49,8 @@ private:
         std::vector<Rectangle> overlays;
     };
 
+    /// Of the scrolls, the one that shows most of what the window showed moved, if any.
+    const Scroll* mostMoved() const;
     /// What the commands after the scroll that ends at `end` draw over `area`, as rectangles that hold it.
     static void findOverlays(const DrawList& list, std::size_t end, const Rectangle& area,
                              std::vector<Rectangle>& overlays);

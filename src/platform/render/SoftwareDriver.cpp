@@ -242,9 +242,12 @@ void SoftwareDriver::sampleNearest(bool nearest) {
 // pixel's texel itself: a pixel's centre lies at the centre of its texel, so each shows the very texel that it would.
 // A fan of four corners, which a driver that draws in spans takes as one rectangle.
 void SoftwareDriver::showPicture(const RenderTarget& picture) {
-    const Rectangle& area = _state.scissorArea();
-    if (area.isEmpty())
-        return;
+    const Rectangle area = _state.scissorArea();
+    showPicture(picture, std::span(&area, 1));
+}
+
+void SoftwareDriver::showPicture(const RenderTarget& picture, std::span<const Rectangle> areas) {
+    const Rectangle& box = _state.scissorArea();
     const RenderTarget& target = _state.target();
     const auto u = [&](double x) { return static_cast<float>((x - picture.origin[0]) / picture.size.width); };
     const auto v = [&](double y) {
@@ -254,8 +257,21 @@ void SoftwareDriver::showPicture(const RenderTarget& picture) {
     const auto corner = [&](double x, double y) {
         return Vertex{static_cast<float>(x), static_cast<float>(y), u(x), v(y), 0xFFFFFFFF};
     };
-    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y), corner(area.right(), area.bottom()),
-                             corner(area.x, area.bottom())};
+    // Two triangles a rectangle, which meet along its diagonal, so that each pixel is drawn once, as by a fan.
+    _pictureCorners.clear();
+    double covered = 0;
+    for (const Rectangle& wanted : areas) {
+        const Rectangle area = intersect(wanted, box);
+        if (area.isEmpty())
+            continue;
+        covered += area.width * area.height;
+        const std::array corners{corner(area.x, area.y), corner(area.right(), area.y),
+                                 corner(area.right(), area.bottom()), corner(area.x, area.bottom())};
+        for (const std::size_t at : {0, 1, 2, 0, 2, 3})
+            _pictureCorners.push_back(corners[at]);
+    }
+    if (_pictureCorners.empty())
+        return;
     const Program& program = _state.shaders.spanUntinted;
     program.use();
     glUniform1f(program.uniform("rowScale"), 1);
@@ -264,12 +280,13 @@ void SoftwareDriver::showPicture(const RenderTarget& picture) {
     glBindVertexArray(_pictureArray);
     glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
     // Given new storage, so that the driver need not wait for a copy that still reads the corners before.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(_pictureCorners) * GLsizeiptr{sizeof(Vertex)}, _pictureCorners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_pictureCorners.size()));
     glBindVertexArray(_state.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _state.vertexBuffer);
     glBindSampler(0, _samplesNearest ? _nearestSampler : 0);
-    _state.tally.addCovered(area.width * area.height);
+    _state.tally.addCovered(covered);
     ++_state.drawCalls;
 }
 

@@ -84,6 +84,9 @@ public:
     void findMovedPixels(const std::vector<Rectangle>* drawn, MovedPixels& moved) const {
         _moves.findMovedPixels(drawn, moved);
     }
+    /// Where a window that moves the pixels that the frame only moved needs none from the picture of the scroll that
+    /// begins at the command.
+    const std::vector<Rectangle>& movedPixelsOf(std::size_t command) const { return _moves.movedPixelsOf(command); }
     /// Within `area`, the quad that spares the most of what lies beneath it, of those that `isDrawn` there and, within
     /// a scroll, of those whose scroll `isShown` there and is drawn in its place; or where a scroll's picture, of those
     /// that `isShown` there, shows more of what the window showed the frame before, moved, that picture, as it hides
@@ -99,6 +102,9 @@ public:
     /// Fills the scissor box from `picture`, a pixel from the texel that it holds there as its origin says, blending as
     /// set.
     void showPicture(const RenderTarget& picture);
+    /// The same over each of `areas`, within the scissor box, in one call: the driver's cost of a call, as it readies
+    /// its threads and bins what is drawn, stays that of one however many parts a picture is shown in.
+    void showPicture(const RenderTarget& picture, std::span<const Rectangle> areas);
 
 private:
     /// Draws the quad in the scissor box of each of its parts.
@@ -129,6 +135,7 @@ private:
     /// The corners of a picture that `showPicture` draws.
     unsigned _pictureArray = 0;
     unsigned _pictureBuffer = 0;
+    std::vector<Vertex> _pictureCorners;
 };
 
 } // namespace velkaro

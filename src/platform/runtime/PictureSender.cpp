@@ -150,6 +150,10 @@ PictureSender::~PictureSender() {
         _x->freeGC(static_cast<Display*>(_display), static_cast<GC>(_context));
 }
 
+bool PictureSender::movesAreas(Size window) const {
+    return _isSent && window == _size && _x->canMoveAreas();
+}
+
 void PictureSender::send(Size window, const std::vector<Rectangle>* changed, const MovedPixels* moved) {
     if (window != _size) {
         _size = window;
@@ -159,7 +163,7 @@ void PictureSender::send(Size window, const std::vector<Rectangle>* changed, con
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const Rectangle whole{0, 0, window.width, window.height};
-    if (const bool wasSent = std::exchange(_isSent, true); wasSent && moved && _x->canMoveAreas()) {
+    if (const bool wasSent = std::exchange(_isSent, true); wasSent && moved && movesAreas(window)) {
         // The copies come first, from the picture that the window holds, and what else changed after them.
         move(*moved);
         _unmoved.assign(1, whole);

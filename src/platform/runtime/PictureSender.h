@@ -33,6 +33,9 @@ public:
     void send(Size window, const std::vector<Rectangle>* changed, const MovedPixels* moved = nullptr);
     /// The window has lost its picture.
     void forget() { _isSent = false; }
+    /// Whether the next `send` of a picture of that size has the server move what `moved` says, as the window then
+    /// holds the last picture sent, so that the picture drawn need not hold those pixels.
+    bool movesAreas(Size window) const;
     /// Whether the rows go through memory shared with the X server.
     bool sharesMemory() const { return _shared != nullptr; }
 

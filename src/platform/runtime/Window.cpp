@@ -201,6 +201,7 @@ Window::Window(const WindowOptions& options) {
     }
     // An offscreen window draws into a buffer that no swap replaces, and so does one that is sent its picture.
     _keepsPicture = options.offscreen || _sender || keepPictureAcrossSwaps();
+    _movesPixelsOffscreen = options.offscreen && options.movesPixels;
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     SDL_StopTextInput();
     if (!options.offscreen)
@@ -250,6 +251,10 @@ void Window::setIcon(const std::string& picture) {
 
 void Window::setTextInputActive(bool active) {
     active ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+bool Window::movesPixels() const {
+    return _sender ? _isSeenWhole && _sender->movesAreas(pixelSize()) : _movesPixelsOffscreen;
 }
 
 void Window::present(const std::vector<Rectangle>* changed, const MovedPixels* moved) {

@@ -25,6 +25,9 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Draws without a display, for tests and benchmarks.
     bool offscreen = false;
+    /// Offscreen, it is taken to move within itself the pixels that a frame says only moved, as a window that is sent
+    /// its picture does, so that a test that plays the server's part sees what such a window shows.
+    bool movesPixels = false;
 };
 
 /// The window and its OpenGL ES 3 context, which is current for as long as the window lives. A window that is shown
@@ -49,6 +52,9 @@ public:
     void present(const std::vector<Rectangle>* changed = nullptr, const MovedPixels* moved = nullptr);
     /// Whether the picture stays in the window after `present`, so that the next frame need only draw what changed.
     bool keepsPicture() const { return _keepsPicture; }
+    /// Whether the next `present` moves what `moved` says within the window itself, rather than take those pixels from
+    /// the picture drawn, which then need not hold them.
+    bool movesPixels() const;
 
     /// Hands the input that has arrived to the runtime and its surface.
     void deliverInput(Runtime& runtime);
@@ -85,6 +91,7 @@ private:
     /// Whether nothing covers any of it, as the X server last told: only then does it hold all of its picture.
     bool _isSeenWhole = false;
     bool _keepsPicture = false;
+    bool _movesPixelsOffscreen = false;
 };
 
 } // namespace velkaro

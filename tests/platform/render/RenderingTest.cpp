@@ -729,11 +729,15 @@ TEST_F(Rendering, SmallRenderTexturesShareAPageAndMayShowEachOther) {
 class PartialFrames : public Rendering, public testing::WithParamInterface<bool> {
 protected:
     PartialFrames() : Rendering(GetParam() ? keptWindow() : RuntimeOptions{}) {}
+    explicit PartialFrames(RuntimeOptions options) : Rendering(std::move(options)) {}
 
-    static RuntimeOptions keptWindow() {
+    static RuntimeOptions keptWindow(bool movesPixels = false) {
         return {.device = {.screenSize = {640, 960}},
-                .window = std::make_shared<Window>(WindowOptions{.size = Size{640, 960}, .offscreen = true})};
+                .window = std::make_shared<Window>(
+                    WindowOptions{.size = Size{640, 960}, .offscreen = true, .movesPixels = movesPixels})};
     }
+
+    void scrollListsByMovingWhatTheyShow();
 
     /// A picture of the whole window, in which no two neighbours have the same colour.
     void addPattern() {
@@ -1397,7 +1401,10 @@ Ref<List> addCardColumn(TestStage& app, const Rectangle& area) {
 // content draws opaque, or over nothing but one translucent sheet; so do pages whose turned light is added over their
 // own opaque sky, which crosses the window's edge as they are dragged. The column lies low, where the line at which its
 // picture wraps around comes into view as it is dragged up, across rows whose labels glow.
-TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
+// A window that moves the pixels that only moved itself is given none of them, and then holds what one that is sent
+// them does.
+void PartialFrames::scrollListsByMovingWhatTheyShow() {
+    const bool windowMoves = runtime().window() && runtime().window()->movesPixels();
     addPattern();
     const auto column = addCardColumn(app, {40, 600, 300, 500});
     const auto pages = app.add<ScrollContainer>();
@@ -1438,6 +1445,7 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     const std::vector<double> steps{-20, -13.5, -30, -7.25, -41, -1, 25, 9.5, 33, 0.5, -12};
     double moved = 0;
     double litMoved = 0;
+    int leftOut = 0;
     for (const auto& [what, from, axis] : {Drag{"column", {190, 850}, {0, 1}}, Drag{"pages", {320, 230}, {1, 0}},
                                            Drag{"lit pages", {320, 480}, {1, 0}}}) {
         // Each frame is drawn after those before it, as the player sees it, and then compared.
@@ -1462,6 +1470,10 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
                     for (const Rectangle& area : movedNow->areas)
                         (std::string_view(what) == "lit pages" ? litMoved : moved) += areaOf(area);
                 sent = sentAfter(sent, drawn);
+                if (windowMoves) {
+                    leftOut += sent.pixels != drawn.pixels ? 1 : 0;
+                    return;
+                }
                 const auto differing =
                     std::mismatch(sent.pixels.begin(), sent.pixels.end(), drawn.pixels.begin(), drawn.pixels.end());
                 EXPECT_EQ(differing.first, sent.pixels.end())
@@ -1496,14 +1508,15 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
             const bool liesOnWholePixels = isOnWholePixels(column->scrollPosition()) &&
                                            isOnWholePixels(pages->scrollPosition()) &&
                                            isOnWholePixels(lit->scrollPosition());
+            const Bitmap& shown = windowMoves ? sent : drawn;
             for (const auto& [than, other] : {std::pair{"drawn whole", &whole}, {"drawn in place", &inPlace}}) {
                 if (other == &inPlace && !liesOnWholePixels)
                     continue;
                 const auto differing =
-                    std::mismatch(drawn.pixels.begin(), drawn.pixels.end(), other->pixels.begin(), other->pixels.end());
-                EXPECT_EQ(differing.first, drawn.pixels.end())
+                    std::mismatch(shown.pixels.begin(), shown.pixels.end(), other->pixels.begin(), other->pixels.end());
+                EXPECT_EQ(differing.first, shown.pixels.end())
                     << what << ", frame " << upTo << " differs from that " << than << " at pixel "
-                    << differing.first - drawn.pixels.begin();
+                    << differing.first - shown.pixels.begin();
             }
             app.release();
         }
@@ -1513,7 +1526,25 @@ TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
     // So do the lit pages' skies, which their picture holds with the light over them and moves whole across the
     // window's edge.
     EXPECT_EQ(litMoved > 100'000, GetParam()) << litMoved;
+    // Its picture then leaves out what moved, frame after frame.
+    EXPECT_EQ(leftOut > 10, windowMoves) << leftOut;
 }
+
+TEST_P(PartialFrames, ScrollListsByMovingWhatTheyShow) {
+    scrollListsByMovingWhatTheyShow();
+}
+
+/// Drawn in a window that moves the pixels that a frame only moved itself, as one sent its picture does.
+class MovingWindow : public PartialFrames {
+protected:
+    MovingWindow() : PartialFrames(keptWindow(true)) {}
+};
+
+TEST_P(MovingWindow, ScrollListsByMovingWhatTheyShow) {
+    scrollListsByMovingWhatTheyShow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, MovingWindow, testing::Values(true), [](const auto&) { return "ThatMovesItsPixels"; });
 
 // Within a scroll a corner lies on a grid that a float holds exactly anywhere in the window, so that content moved by
 // whole pixels has the very bits that placing it there gives. At a scale other than one a corner may have more
