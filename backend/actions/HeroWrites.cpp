@@ -278,14 +278,13 @@ std::vector<std::pair<std::string, Json>> heroesOfPaidCopies(Json& writes, const
         std::vector<std::string> newHeroes;
     };
     std::map<std::string, Template> templates;
-    ReserveCopies held;
-    for (const Json& hero : json::elements(before, RESERVE))
-        if (const auto id = reserveIdOf(hero); id && held[*id]++ == 0)
-            templates[*json::text(hero, "id")].copies.push_back(*id);
+    const ReserveCopies held = reserveCopiesOf(before);
+    for (auto& [templateId, ids] : copiesByTemplate(before))
+        templates[templateId].copies = std::move(ids);
     for (auto& [templateId, copies] : templates)
         for (const std::string& id : copies.copies) {
             const int sold = static_cast<int>(json::elements(json::member(writes, id), SALES).size());
-            copies.unsold += std::max(0, held[id] - sold);
+            copies.unsold += std::max(0, held.at(id) - sold);
             copies.taken += std::max(0, taken[id]);
         }
     const auto was = heroesById(before);
